@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs that is not yet installed.
+# Safe to run again; needs root. Usage: scripts/install-deps.sh [--tests]
+set -euo pipefail
+
+packages=(
+  build-essential g++ cmake pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
+  libqt6webenginecore6-bin libqt6svg6 qt6-image-formats-plugins
+  libgl-dev libxkbcommon-dev
+  libpugixml-dev libcurl4-openssl-dev libsodium-dev libssh2-1-dev
+  libbenchmark-dev libxml2-utils
+  xvfb xauth fonts-dejavu-core fonts-liberation
+)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(
+    chromium
+    python3 python3-pyftpdlib python3-openssl vsftpd openssh-server openssh-client openssl
+  )
+fi
+
+# Node.js may come from elsewhere on a developer machine; Debian's only when none is there.
+if [[ "${1:-}" == "--tests" ]] && ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "These packages are missing; run this script as root: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debian starts vsftpd and sshd on install; the tests run their own copies on high ports.
+if [[ "${1:-}" == "--tests" ]]; then
+  for svc in vsftpd ssh; do
+    if command -v systemctl >/dev/null 2>&1; then systemctl disable --now "$svc" >/dev/null 2>&1 || true; fi
+    service "$svc" stop >/dev/null 2>&1 || true
+  done
+fi

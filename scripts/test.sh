@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: C++ tests, player tests in Chromium,
+# and the publishing tests against servers started on 127.0.0.1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --tests
+bash scripts/build.sh
+if [[ -f tests/player/package.json ]]; then
+  (cd tests/player && npm ci --no-audit --no-fund --loglevel=error)
+fi
+export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
+ctest --test-dir build --output-on-failure --timeout 900 -j2

@@ -1,0 +1,63 @@
+#include "appfolders.h"
+#include "lib.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace datelark {
+
+namespace {
+
+bool folderIsWritable(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral(".write-probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+AppFolders AppFolders::forApplicationFolder(const QString& applicationFolder, const QString& fallbackWritable)
+{
+    AppFolders f;
+    f.application = withTrailingSlash(QDir::cleanPath(applicationFolder));
+    if (folderIsWritable(f.application)) {
+        f.writable = f.application;
+    } else {
+        QString fallback = fallbackWritable;
+        if (fallback.isEmpty())
+            fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                       QStringLiteral("/Quillmoor Datelark");
+        QDir().mkpath(fallback);
+        f.writable = withTrailingSlash(QDir::cleanPath(fallback));
+    }
+    f.temp = f.writable + QStringLiteral("temp/");
+    f.colors = f.writable + QStringLiteral("colors/");
+    f.swf = f.application + QStringLiteral("swf/");
+    f.calendarFiles = f.temp + QStringLiteral("calendar_files/");
+    f.sounds = f.application + QStringLiteral("MouseOver Sounds/");
+    f.backgrounds = f.application + QStringLiteral("backgrounds/");
+    return f;
+}
+
+void AppFolders::prepare() const
+{
+    ensureFolder(temp, true);
+    ensureFolder(colors, false);
+    ensureFolder(swf, false);
+    ensureFolder(calendarFiles, true);
+    ensureFolder(sounds, false);
+    ensureFolder(backgrounds, false);
+}
+
+void AppFolders::clearTemp() const
+{
+    ensureFolder(temp, true);
+    ensureFolder(calendarFiles, true);
+}
+
+} // namespace datelark

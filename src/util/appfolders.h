@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace datelark {
+
+// Every folder the program reads from or writes to, computed once at start-up. Paths end
+// with "/". Shipped data (player, script, holidays, tips, help, samples) is read from the
+// application folder; the writable folders live there too when it is writable, otherwise
+// in the user's application-data folder, so an installed program never writes into its
+// install folder.
+struct AppFolders {
+    QString application;   // executable and shipped data files
+    QString writable;      // application, or the user's data folder
+    QString temp;          // writable + "temp/"
+    QString colors;        // writable + "colors/"
+    QString swf;           // application + "swf/"
+    QString calendarFiles; // temp + "calendar_files/"
+    QString sounds;        // application + "MouseOver Sounds/"
+    QString backgrounds;   // application + "backgrounds/"
+
+    // Computes the folders for an application folder without touching the disk.
+    static AppFolders forApplicationFolder(const QString& applicationFolder, const QString& fallbackWritable = {});
+    // Creates and empties the folders as start-up does, in start-up order.
+    void prepare() const;
+    // Empties temp and calendar files (before a project is opened).
+    void clearTemp() const;
+};
+
+} // namespace datelark

@@ -1,0 +1,302 @@
+#include "lib.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace datelark {
+
+namespace {
+
+bool isPathSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\' || c == u':';
+}
+
+QString removeChars(const QString& text, QStringView chars)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (!chars.contains(c))
+            out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
+QString fileNameOf(const QString& path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (isPathSeparator(path.at(i)))
+            return path.mid(i + 1);
+    }
+    return path;
+}
+
+QString baseNameOf(const QString& path)
+{
+    const QString name = fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return path;
+    return name.left(dot);
+}
+
+QString withTrailingSlash(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(u'/') || path.endsWith(u'\\'))
+        return path;
+    return path + u'/';
+}
+
+QString trimControl(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 0x20)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString cleanFileName(const QString& text)
+{
+    return trimControl(removeChars(text, u"*\":\\/?<>|"));
+}
+
+QString cleanPath(const QString& text)
+{
+    return trimControl(removeChars(text, u"*\"|?<>"));
+}
+
+QString makeFilePath(const QString& folder, const QString& name, const QString& extension)
+{
+    const QString path = cleanPath(withTrailingSlash(folder)) + cleanFileName(name) + cleanFileName(extension);
+    if (path.size() > MaxPathLength)
+        return QString();
+    return path;
+}
+
+QString applicationFolder()
+{
+    return withTrailingSlash(QCoreApplication::applicationDirPath());
+}
+
+QString documentsFolder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? QString() : withTrailingSlash(docs);
+}
+
+QString ensureFolder(const QString& path, bool clear)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        QDir().mkdir(path);
+    if (clear)
+        deleteFiles(path, QStringLiteral("*"));
+    return path;
+}
+
+void deleteFiles(const QString& folder, const QString& mask)
+{
+    QDir dir(folder);
+    const QStringList names =
+        dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        dir.remove(name);
+}
+
+QString colorToRgbHex(Colour colour)
+{
+    return QStringLiteral("%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QString colorToHex(Colour colour)
+{
+    return QStringLiteral("0x") + colorToRgbHex(colour);
+}
+
+bool parseInteger(const QString& text, qint64* value)
+{
+    QStringView s(text);
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    int base = 10;
+    if (s.startsWith(u'$') || s.startsWith(u'x') || s.startsWith(u'X')) {
+        base = 16;
+        s = s.mid(1);
+    } else if (s.startsWith(u"0x") || s.startsWith(u"0X")) {
+        base = 16;
+        s = s.mid(2);
+    }
+    if (s.isEmpty())
+        return false;
+    quint64 result = 0;
+    for (QChar c : s) {
+        const int digit = c.isDigit() ? c.digitValue()
+                          : (base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f') ? c.toLower().unicode() - 'a' + 10
+                                                                                        : -1;
+        if (digit < 0 || digit >= base)
+            return false;
+        result = result * base + digit;
+        // Hexadecimal may fill all 32 bits (colours); decimal stays within a signed integer.
+        if (result > (base == 16 ? 0xFFFFFFFFull : 0x80000000ull))
+            return false;
+    }
+    if (base == 10 && !negative && result > 0x7FFFFFFFull)
+        return false;
+    qint64 v = base == 16 ? static_cast<qint64>(static_cast<qint32>(static_cast<quint32>(result)))
+                          : static_cast<qint64>(result);
+    *value = negative ? -v : v;
+    return true;
+}
+
+Colour hexToColor(const QString& text)
+{
+    struct Named {
+        const char16_t* name;
+        Colour rgb;
+    };
+    static const Named names[] = {
+        {u"clBlack", 0x000000},  {u"clMaroon", 0x800000}, {u"clGreen", 0x008000},      {u"clOlive", 0x808000},
+        {u"clNavy", 0x000080},   {u"clPurple", 0x800080}, {u"clTeal", 0x008080},       {u"clGray", 0x808080},
+        {u"clSilver", 0xC0C0C0}, {u"clRed", 0xFF0000},    {u"clLime", 0x00FF00},       {u"clYellow", 0xFFFF00},
+        {u"clBlue", 0x0000FF},   {u"clFuchsia", 0xFF00FF}, {u"clAqua", 0x00FFFF},      {u"clWhite", 0xFFFFFF},
+        {u"clMoneyGreen", 0xC0DCC0}, {u"clSkyBlue", 0xA6CAF0}, {u"clCream", 0xFFFBF0}, {u"clMedGray", 0xA0A0A4},
+        {u"clNone", NoColour},
+    };
+    for (const Named& n : names) {
+        if (text.compare(QStringView(n.name), Qt::CaseInsensitive) == 0)
+            return n.rgb;
+    }
+    qint64 value = 0;
+    if (!parseInteger(text, &value))
+        throw ConversionError(QStringLiteral("'%1' is not a valid colour value").arg(text));
+    return static_cast<Colour>(static_cast<quint32>(value));
+}
+
+QString xmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString xmlUnescape(const QString& text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    out.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    out.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    out.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    out.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return out;
+}
+
+QString removeChar(const QString& text, QChar c)
+{
+    QString out = text;
+    out.remove(c);
+    return out;
+}
+
+QString replaceChar(const QString& text, QChar c, QChar replacement)
+{
+    QString out = text;
+    out.replace(c, replacement);
+    return out;
+}
+
+QString normalizeDateText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c == u'.' || c == u'-' || c == u',' || c == u'\\')
+            c = u'/';
+    }
+    return trimControl(out);
+}
+
+bool tryParseDateText(const QString& text, QDate* date)
+{
+    const QStringView s = QStringView(text).trimmed();
+    const auto parts = s.split(u'/');
+    if (parts.size() != 3)
+        return false;
+    int numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        const QStringView part = parts.at(i);
+        if (part.isEmpty() || part.size() > 4)
+            return false;
+        int n = 0;
+        for (QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return false;
+            n = n * 10 + (c.unicode() - '0');
+        }
+        numbers[i] = n;
+    }
+    int year = numbers[2];
+    if (parts.at(2).size() <= 2) {
+        // Two-digit years fall in the fifty years either side of this one.
+        const int thisYear = Clock::today().year();
+        const int pivot = thisYear - 50;
+        year += (pivot / 100) * 100;
+        if (year < pivot)
+            year += 100;
+    }
+    const QDate d(year, numbers[0], numbers[1]);
+    if (!d.isValid() || year < 1)
+        return false;
+    *date = d;
+    return true;
+}
+
+QDate parseDateText(const QString& text)
+{
+    QDate d;
+    if (!tryParseDateText(text, &d))
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return d;
+}
+
+QString formatDateText(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+namespace {
+QDate g_fixedToday;
+}
+
+QDate Clock::today()
+{
+    return g_fixedToday.isValid() ? g_fixedToday : QDate::currentDate();
+}
+
+void Clock::setToday(const QDate& date)
+{
+    g_fixedToday = date;
+}
+
+} // namespace datelark
