@@ -1,0 +1,127 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QQueue>
+
+namespace datelark::ui {
+
+namespace {
+
+struct TestState {
+    bool on = false;
+    QQueue<QMessageBox::StandardButton> answers;
+    QQueue<QString> fileNames;
+    QStringList messages;
+    QStringList fileDialogs;
+};
+
+TestState& state()
+{
+    static TestState s;
+    return s;
+}
+
+QString appCaption(const QString& caption)
+{
+    return caption.isEmpty() ? QStringLiteral("Quillmoor Datelark") : caption;
+}
+
+} // namespace
+
+QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                             const QString& text, QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    TestState& s = state();
+    if (s.on) {
+        s.messages << text;
+        if (!s.answers.isEmpty())
+            return s.answers.dequeue();
+        // Unanswered in a test: the safest button.
+        for (auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+            if (buttons.testFlag(b))
+                return b;
+        return QMessageBox::NoButton;
+    }
+    QMessageBox box(icon, appCaption(caption), text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void Dialogs::information(QWidget* parent, const QString& text, const QString& caption)
+{
+    message(parent, QMessageBox::Information, caption, text, QMessageBox::Ok);
+}
+
+void Dialogs::error(QWidget* parent, const QString& text, const QString& caption)
+{
+    message(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok);
+}
+
+QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
+{
+    TestState& s = state();
+    if (s.on) {
+        s.fileDialogs << title;
+        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
+    }
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                              const QString& filter, bool confirmOverwrite)
+{
+    TestState& s = state();
+    if (s.on) {
+        s.fileDialogs << title;
+        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
+    }
+    QString start = folder;
+    if (!fileName.isEmpty())
+        start = folder.isEmpty() ? fileName : (folder.endsWith(u'/') ? folder : folder + u'/') + fileName;
+    QFileDialog::Options options;
+    if (!confirmOverwrite)
+        options |= QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(parent, title, start, filter, nullptr, options);
+}
+
+void Dialogs::setTestMode(bool on)
+{
+    state() = TestState();
+    state().on = on;
+}
+
+bool Dialogs::testMode()
+{
+    return state().on;
+}
+
+void Dialogs::setNextAnswer(QMessageBox::StandardButton answer)
+{
+    state().answers.enqueue(answer);
+}
+
+void Dialogs::setNextFileName(const QString& path)
+{
+    state().fileNames.enqueue(path);
+}
+
+QStringList Dialogs::shownMessages()
+{
+    return state().messages;
+}
+
+QStringList Dialogs::shownFileDialogs()
+{
+    return state().fileDialogs;
+}
+
+void Dialogs::clearRecords()
+{
+    state().messages.clear();
+    state().fileDialogs.clear();
+}
+
+} // namespace datelark::ui
