@@ -88,6 +88,8 @@ public:
 
     QString toXml() const override;
     void collectRequiredFiles(FflashMovie& document) const override;
+    // Background, picture and border (when writeBackground), then the selection frame.
+    void paint(QPainter& painter) const override;
 
     // Switches of the attribute writer; writeBackground also switches the background painting.
     bool writePosition = true;
