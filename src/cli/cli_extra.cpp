@@ -3,9 +3,13 @@
 
 namespace datelark::cli {
 
+QList<Command> holidayCommands();
+
 QList<Command> extraCommands()
 {
-    return {};
+    QList<Command> commands;
+    commands += holidayCommands();
+    return commands;
 }
 
 } // namespace datelark::cli

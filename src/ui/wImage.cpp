@@ -1,0 +1,77 @@
+#include "wImage.h"
+
+#include "wEvent.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace datelark::ui {
+
+TimageWindow::TimageWindow(TeventsWindow* editor) : QDialog(editor), m_editor(editor)
+{
+    setObjectName(QStringLiteral("imageWindow"));
+    setWindowTitle(QStringLiteral("Insert Image"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto* group = new QGroupBox(QStringLiteral("Image Options"), this);
+    m_fileName = new QLineEdit(group);
+    m_fileName->setObjectName(QStringLiteral("fileNameBox"));
+    auto* form = new QFormLayout(group);
+    form->setContentsMargins(8, 2, 8, 4);
+    form->addRow(QStringLiteral("File Name:"), m_fileName);
+
+    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_ok->setObjectName(QStringLiteral("okButton"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_cancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(4);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    setFixedSize(317, 88);
+
+    connect(m_ok, &QPushButton::clicked, this, &TimageWindow::RzButtonOkClick);
+    connect(m_cancel, &QPushButton::clicked, this, &TimageWindow::RzButtonCancelClick);
+}
+
+TimageWindow::~TimageWindow() = default;
+
+void TimageWindow::prepare()
+{
+    m_fileName->setText(QStringLiteral("http://"));
+    m_fileName->setFocus();
+}
+
+void TimageWindow::insertImage()
+{
+    prepare();
+    exec();
+}
+
+void TimageWindow::RzButtonOkClick()
+{
+    const QString name = m_fileName->text();
+    if (m_editor && !name.isEmpty() && name != QLatin1String("http://"))
+        m_editor->replaceSelection(QStringLiteral("<img src=\"") + name + QStringLiteral("\"/>"));
+    accept();
+}
+
+void TimageWindow::RzButtonCancelClick()
+{
+    reject();
+}
+
+} // namespace datelark::ui
