@@ -164,11 +164,20 @@ bool KxobjectBaseClass::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     int dx = 0, dy = 0;
     switch (key) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: return false;
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    default:
+        return false;
     }
     if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) && keyResize)
         setSize(qMax(0, m_width + dx), qMax(0, m_height + dy));
@@ -229,17 +238,28 @@ QRect KxobjectBaseClass::resizedBounds(const QRect& start, HitZone zone, QPoint 
     int x1 = start.left(), y1 = start.top();
     int x2 = x1 + start.width(), y2 = y1 + start.height();
     switch (zone) {
-    case HitZone::Left: x1 = qMin(x1 + delta.x(), x2 - 1); break;
-    case HitZone::Right: x2 = qMax(x2 + delta.x(), x1 + 1); break;
-    case HitZone::Top: y1 = qMin(y1 + delta.y(), y2 - 1); break;
-    case HitZone::Bottom: y2 = qMax(y2 + delta.y(), y1 + 1); break;
-    case HitZone::TopLeft: return resizedBounds(resizedBounds(start, HitZone::Top, delta), HitZone::Left, delta);
-    case HitZone::TopRight: return resizedBounds(resizedBounds(start, HitZone::Top, delta), HitZone::Right, delta);
+    case HitZone::Left:
+        x1 = qMin(x1 + delta.x(), x2 - 1);
+        break;
+    case HitZone::Right:
+        x2 = qMax(x2 + delta.x(), x1 + 1);
+        break;
+    case HitZone::Top:
+        y1 = qMin(y1 + delta.y(), y2 - 1);
+        break;
+    case HitZone::Bottom:
+        y2 = qMax(y2 + delta.y(), y1 + 1);
+        break;
+    case HitZone::TopLeft:
+        return resizedBounds(resizedBounds(start, HitZone::Top, delta), HitZone::Left, delta);
+    case HitZone::TopRight:
+        return resizedBounds(resizedBounds(start, HitZone::Top, delta), HitZone::Right, delta);
     case HitZone::BottomLeft:
         return resizedBounds(resizedBounds(start, HitZone::Bottom, delta), HitZone::Left, delta);
     case HitZone::BottomRight:
         return resizedBounds(resizedBounds(start, HitZone::Bottom, delta), HitZone::Right, delta);
-    case HitZone::Client: break;
+    case HitZone::Client:
+        break;
     }
     return QRect(x1, y1, x2 - x1, y2 - y1);
 }

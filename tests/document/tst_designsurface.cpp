@@ -40,8 +40,8 @@ QImage render(const KxobjectBaseClass& object, QRgb background = 0xFF7F7F7F)
 
 bool near(QRgb a, QRgb b, int tolerance = 12)
 {
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
+           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 // Pixels of the one-pixel outline of the rectangle from (x1, y1) to (x2, y2) inclusive.
@@ -66,8 +66,8 @@ void verifyDotted(const QImage& image, const QList<QPoint>& pixels, QRgb ink, QR
         else if (c == (ground | 0xFF000000))
             ++grounds;
         else
-            QFAIL(qPrintable(QStringLiteral("unexpected colour %1 at %2,%3")
-                                 .arg(c, 8, 16, QLatin1Char('0')).arg(p.x()).arg(p.y())));
+            QFAIL(qPrintable(
+                QStringLiteral("unexpected colour %1 at %2,%3").arg(c, 8, 16, QLatin1Char('0')).arg(p.x()).arg(p.y())));
     }
     QVERIFY2(inks > 0 && grounds > 0, qPrintable(QStringLiteral("%1 ink, %2 ground").arg(inks).arg(grounds)));
 }
@@ -190,7 +190,8 @@ void TestDesignSurface::bandPacking_data()
     QTest::addColumn<QRect>("band");
 
     QTest::newRow("up and left") << QPoint(50, 10) << QPoint(5, 40) << qintptr(10 << 16 | 50) << QRect(5, 10, 45, 30);
-    QTest::newRow("negative raised to 0") << QPoint(-7, 30) << QPoint(20, -2) << qintptr(30 << 16) << QRect(0, 0, 20, 30);
+    QTest::newRow("negative raised to 0")
+        << QPoint(-7, 30) << QPoint(20, -2) << qintptr(30 << 16) << QRect(0, 0, 20, 30);
     QTest::newRow("cut to 16 bits") << QPoint(65536 + 12, 3) << QPoint(4, 65535) << qintptr(3 << 16 | 12)
                                     << QRect(4, 3, 8, 65532);
     // Ordered as unsigned numbers: 65535 stays the largest, it never turns into -1.
@@ -212,7 +213,7 @@ void TestDesignSurface::bandPacking()
 void TestDesignSurface::rubberBandSelectsWhatItMeets()
 {
     Surface s;
-    FflashComponentBaseClass& above = s.add(0, 0, 10, 10);     // ends above the band's top row
+    FflashComponentBaseClass& above = s.add(0, 0, 10, 10); // ends above the band's top row
     FflashComponentBaseClass& inside = s.add(20, 20, 10, 10);
     FflashComponentBaseClass& corner = s.add(49, 39, 5, 5);   // shares only the pixel (49, 39)
     FflashComponentBaseClass& beside = s.add(50, 20, 10, 10); // starts where the band ends
@@ -412,13 +413,13 @@ void TestDesignSurface::arrowKeys_data()
         << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << true << QRect(11, 20, 30, 40);
     QTest::newRow("ctrl+left narrows") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier) << true
                                        << false << QRect(10, 20, 29, 40);
-    QTest::newRow("ctrl+up shortens") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << true
-                                      << true << QRect(10, 20, 30, 39);
-    QTest::newRow("shift+down lengthens") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true
-                                          << true << QRect(10, 20, 30, 41);
+    QTest::newRow("ctrl+up shortens") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << true
+                                      << QRect(10, 20, 30, 39);
+    QTest::newRow("shift+down lengthens")
+        << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << true << QRect(10, 20, 30, 41);
     QTest::newRow("right without keyMove") << int(Qt::Key_Right) << none << true << false << QRect(10, 20, 30, 40);
-    QTest::newRow("shift+left with neither") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                             << false << false << QRect(10, 20, 30, 40);
+    QTest::newRow("shift+left with neither")
+        << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false << QRect(10, 20, 30, 40);
     QTest::newRow("other key") << int(Qt::Key_A) << none << true << true << QRect(10, 20, 30, 40);
 }
 
@@ -452,8 +453,8 @@ void TestDesignSurface::paintFillModes_data()
     QTest::newRow("gradient halfway") << Fill::Gradient << QPoint(20, 3) << QRgb(0x7F007F);
     QTest::newRow("picture") << Fill::Picture << QPoint(4, 4) << QRgb(0x00FF00);
     QTest::newRow("beside the picture nothing is painted") << Fill::Picture << QPoint(30, 15) << QRgb(0x7F7F7F);
-    QTest::newRow("writeBackground off paints nothing") << Fill::SolidWithoutBackground << QPoint(10, 10)
-                                                        << QRgb(0x7F7F7F);
+    QTest::newRow("writeBackground off paints nothing")
+        << Fill::SolidWithoutBackground << QPoint(10, 10) << QRgb(0x7F7F7F);
 }
 
 void TestDesignSurface::paintFillModes()
@@ -467,8 +468,12 @@ void TestDesignSurface::paintFillModes()
     c.setBkfillclr(0xFF0000);
     c.setBkgradclr(0x0000FF);
     switch (fill) {
-    case Fill::Solid: c.setBkdobk(true); break;
-    case Fill::Gradient: c.setBkdogradient(true); break;
+    case Fill::Solid:
+        c.setBkdobk(true);
+        break;
+    case Fill::Gradient:
+        c.setBkdogradient(true);
+        break;
     case Fill::Picture: {
         QImage green(8, 8, QImage::Format_RGB32);
         green.fill(0xFF00FF00);
@@ -485,9 +490,8 @@ void TestDesignSurface::paintFillModes()
         break;
     }
     const QImage image = render(c);
-    QVERIFY2(near(image.pixel(at), expected),
-             qPrintable(QString::number(image.pixel(at) & 0xFFFFFF, 16) + QStringLiteral(" != ")
-                        + QString::number(expected, 16)));
+    QVERIFY2(near(image.pixel(at), expected), qPrintable(QString::number(image.pixel(at) & 0xFFFFFF, 16) +
+                                                         QStringLiteral(" != ") + QString::number(expected, 16)));
 }
 
 void TestDesignSurface::paintBorders_data()
