@@ -388,6 +388,26 @@ TeventData* FflashMovie::addEvent(std::unique_ptr<TeventData> event)
     return raw;
 }
 
+void FflashMovie::addEvents(std::vector<std::unique_ptr<TeventData>> events)
+{
+    if (m_inversions != 0) {
+        for (auto& e : events)
+            addEvent(std::move(e));
+        return;
+    }
+    // Adding one by one to a list in date order keeps it in date order with ties in the order
+    // added: a stable sort of the new events merged stably after the old ones.
+    const auto byDate = [](const std::unique_ptr<TeventData>& a, const std::unique_ptr<TeventData>& b) {
+        return a->startDate < b->startDate;
+    };
+    std::stable_sort(events.begin(), events.end(), byDate);
+    const auto oldSize = std::ptrdiff_t(m_events.size());
+    m_events.reserve(m_events.size() + events.size());
+    for (auto& e : events)
+        m_events.push_back(std::move(e));
+    std::inplace_merge(m_events.begin(), m_events.begin() + oldSize, m_events.end(), byDate);
+}
+
 int FflashMovie::indexOfEvent(const TeventData* event) const
 {
     for (size_t i = 0; i < m_events.size(); ++i) {

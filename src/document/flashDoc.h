@@ -176,6 +176,8 @@ public:
     TeventData* eventAt(int index) const { return m_events.at(size_t(index)).get(); }
     int indexOfEvent(const TeventData* event) const;
     TeventData* addEvent(std::unique_ptr<TeventData> event);
+    // The same as addEvent for each event in turn.
+    void addEvents(std::vector<std::unique_ptr<TeventData>> events);
     void removeEventAt(int index);
     void swapEvents(int a, int b);
     // Removes every event of a holiday category, scanning from the last; returns how many.
@@ -238,7 +240,7 @@ protected:
     void resized() override;
 
 private:
-    QString eventElement(const TeventData& event, const QString& extra) const;
+    void appendEventElement(QString& out, const TeventData& event, const QString& extra) const;
     void applyCalendarElement(const void* element); // a pugi::xml_node
     void insertEventAt(int index, std::unique_ptr<TeventData> event);
     int inversionAt(int index) const; // 1 when events index and index + 1 are out of date order

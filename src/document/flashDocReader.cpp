@@ -66,7 +66,16 @@ void FflashMovie::loadFromFile(const QString& path)
     setDocumentFolder(withTrailingSlash(info.absolutePath()));
 
     bool found = false;
+    // Events are placed by date as addEvent would place them one by one, in one merge at the
+    // end: a large file in date order then opens in linear time.
+    std::vector<std::unique_ptr<TeventData>> read;
+    auto addEvent = [&read](std::unique_ptr<TeventData> e) {
+        read.push_back(std::move(e));
+        return read.back().get();
+    };
     auto closingSteps = [&] {
+        addEvents(std::move(read));
+        read.clear();
         markHolidayChecks();
         if (!found)
             m_host->showMessage(CannotOpen);

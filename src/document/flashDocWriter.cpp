@@ -23,42 +23,74 @@ QString withoutLineFeeds(const QString& text)
 }
 
 // The rule text of a repeating event for its start date.
-QString ruleText(const QString& recurType, const QDate& d)
+void appendRuleText(QString& out, const QString& recurType, const QDate& d)
 {
-    if (recurType == QLatin1String("day"))
-        return QStringLiteral(" day=\"%1\" pattern=\"1\"").arg(d.dayOfYear());
-    if (recurType == QLatin1String("week"))
-        return QStringLiteral(" day=\"%1\" pattern=\"1\"").arg(d.dayOfWeek() % 7);
-    if (recurType == QLatin1String("month"))
-        return QStringLiteral(" monthday=\"%1\" pattern=\"1\"").arg(d.day());
-    if (recurType == QLatin1String("year"))
-        return QStringLiteral(" monthday=\"%1\" month=\"%2\" pattern=\"1\"").arg(d.day()).arg(d.month());
-    return QString();
+    if (recurType == QLatin1String("day") || recurType == QLatin1String("week")) {
+        out += QLatin1String(" day=\"");
+        out += QString::number(recurType == QLatin1String("day") ? d.dayOfYear() : d.dayOfWeek() % 7);
+        out += QLatin1String("\" pattern=\"1\"");
+    } else if (recurType == QLatin1String("month") || recurType == QLatin1String("year")) {
+        out += QLatin1String(" monthday=\"");
+        out += QString::number(d.day());
+        if (recurType == QLatin1String("year")) {
+            out += QLatin1String("\" month=\"");
+            out += QString::number(d.month());
+        }
+        out += QLatin1String("\" pattern=\"1\"");
+    }
+}
+
+// Escapes into the output directly; line feeds of event texts are dropped on the way.
+void appendEscaped(QString& out, QStringView text, bool dropLineFeeds)
+{
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\n':
+            if (!dropLineFeeds)
+                out += c;
+            break;
+        default: out += c;
+        }
+    }
 }
 
 } // namespace
 
-QString FflashMovie::eventElement(const TeventData& e, const QString& extra) const
+void FflashMovie::appendEventElement(QString& out, const TeventData& e, const QString& extra) const
 {
-    const QString content = xmlEscape(withoutLineFeeds(e.text) + extra);
-    const QString state = xmlEscape(e.state);
-    const QString catagory = xmlEscape(e.catagory);
     if (e.isRange) {
-        return QLatin1String("  <range from=\"") + normalizeDateText(e.dateText) + QLatin1String("\" to=\"") +
-               normalizeDateText(e.endDateText) + QLatin1String("\" state=\"") + state +
-               QLatin1String("\" catagory=\"") + catagory + QLatin1String("\">") + content +
-               QLatin1String("</range>") + CRLF;
+        out += QLatin1String("  <range from=\"");
+        out += normalizeDateText(e.dateText);
+        out += QLatin1String("\" to=\"");
+        out += normalizeDateText(e.endDateText);
+        out += QLatin1String("\" state=\"");
+    } else if (!e.recurrent) {
+        out += QLatin1String("  <day date=\"");
+        out += normalizeDateText(e.dateText);
+        out += QLatin1String("\" state=\"");
+    } else {
+        const QDate d = parseDateText(e.dateText);
+        out += QLatin1String("  <recurrent date=\"");
+        out += normalizeDateText(e.dateText);
+        out += QLatin1String("\" type=\"");
+        appendEscaped(out, e.recurType, false);
+        out += QLatin1String("\"");
+        appendRuleText(out, e.recurType, d);
+        out += QLatin1String(" state=\"");
     }
-    if (!e.recurrent) {
-        return QLatin1String("  <day date=\"") + normalizeDateText(e.dateText) + QLatin1String("\" state=\"") + state +
-               QLatin1String("\" catagory=\"") + catagory + QLatin1String("\">") + content + QLatin1String("</day>") +
-               CRLF;
-    }
-    const QDate d = parseDateText(e.dateText);
-    return QLatin1String("  <recurrent date=\"") + normalizeDateText(e.dateText) + QLatin1String("\" type=\"") +
-           xmlEscape(e.recurType) + QLatin1String("\"") + ruleText(e.recurType, d) + QLatin1String(" state=\"") +
-           state + QLatin1String("\" catagory=\"") + catagory + QLatin1String("\">") + content +
-           QLatin1String("</recurrent>") + CRLF;
+    appendEscaped(out, e.state, false);
+    out += QLatin1String("\" catagory=\"");
+    appendEscaped(out, e.catagory, false);
+    out += QLatin1String("\">");
+    appendEscaped(out, e.text, true);
+    appendEscaped(out, extra, false);
+    out += e.isRange ? QLatin1String("</range>") : e.recurrent ? QLatin1String("</recurrent>") : QLatin1String("</day>");
+    out += CRLF;
 }
 
 QString FflashMovie::toXml() const
@@ -70,8 +102,16 @@ QString FflashMovie::toXml() const
         parseDateText(e->dateText);
     }
 
-    QString events;
-    events.reserve(int(n) * 96 + 128);
+    // The file is built in one text; the estimate saves most reallocations of a large file.
+    qsizetype estimate = 8000;
+    for (const auto& e : m_events)
+        estimate += 120 + e->text.size() + e->text.size() / 4;
+    QString out;
+    out.reserve(estimate);
+    out += QLatin1String("<?xml version=\"1.0\"?>") + CRLF;
+    out += CRLF;
+    out += QLatin1String("<events init=\"0\" rinit=\"1/1/2000\" from=\"1/1/2000\">") + CRLF;
+    QString& events = out;
     events += QLatin1String("<day date=\"0\" state=\"special\" catagory=\"\"></day>") + CRLF;
 
     // 3. Ranges first, in list order.
@@ -79,16 +119,26 @@ QString FflashMovie::toXml() const
     for (size_t i = 0; i < n; ++i) {
         if (m_events[i]->isRange) {
             ranges.push_back(i);
-            events += eventElement(*m_events[i], QString());
+            appendEventElement(events, *m_events[i], QString());
         }
     }
 
-    // Same-day one-day events, in list order, for the grouping of step 4.2.
-    QHash<QDate, std::vector<size_t>> oneDayByDate;
-    for (size_t i = 0; i < n; ++i) {
-        const TeventData& e = *m_events[i];
-        if (!e.recurrent && !e.isRange)
-            oneDayByDate[e.startDate].push_back(i);
+    // Same-day one-day events chained in list order, for the grouping of step 4.2.
+    constexpr size_t none = size_t(-1);
+    std::vector<size_t> nextSameDay(n, none);
+    {
+        std::vector<std::pair<qint64, size_t>> oneDay;
+        oneDay.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            const TeventData& e = *m_events[i];
+            if (!e.recurrent && !e.isRange)
+                oneDay.emplace_back(e.startDate.toJulianDay(), i);
+        }
+        std::sort(oneDay.begin(), oneDay.end());
+        for (size_t k = 1; k < oneDay.size(); ++k) {
+            if (oneDay[k].first == oneDay[k - 1].first)
+                nextSameDay[oneDay[k - 1].second] = oneDay[k].second;
+        }
     }
 
     // The range texts that fall on each day an element is written for (step 4.3), found in
@@ -130,30 +180,30 @@ QString FflashMovie::toXml() const
         }
     }
 
-    // 4. The other events, grouping one-day events of a day into the first of them.
-    QHash<QDate, size_t> groupCursor;
+    // 4. The other events, grouping one-day events of a day into the first of them (the
+    // first one not yet written heads its chain).
+    QString extra;
     for (size_t i = 0; i < n; ++i) {
         const TeventData& e = *m_events[i];
         if (e.written || e.isRange)
             continue;
-        QString extra;
+        extra.clear();
         if (!e.recurrent) {
-            const std::vector<size_t>& sameDay = oneDayByDate[e.startDate];
-            // Events of the day before this one were written already; the ones after it join it.
-            size_t& cursor = groupCursor[e.startDate];
-            while (cursor < sameDay.size() && sameDay[cursor] <= i)
-                ++cursor;
-            for (; cursor < sameDay.size(); ++cursor) {
-                const TeventData& f = *m_events[sameDay[cursor]];
-                if (!f.text.isEmpty())
-                    extra += QLatin1String("<bR><bR>") + withoutLineFeeds(f.text);
-                f.written = true;
+            for (size_t f = nextSameDay[i]; f != none; f = nextSameDay[f]) {
+                const TeventData& same = *m_events[f];
+                if (!same.text.isEmpty()) {
+                    extra += QLatin1String("<bR><bR>");
+                    extra += withoutLineFeeds(same.text);
+                }
+                same.written = true;
             }
         }
-        const auto rangeText = rangeTextByDate.constFind(e.startDate);
-        if (rangeText != rangeTextByDate.constEnd())
-            extra += *rangeText;
-        events += eventElement(e, extra);
+        if (!rangeTextByDate.isEmpty()) {
+            const auto rangeText = rangeTextByDate.constFind(e.startDate);
+            if (rangeText != rangeTextByDate.constEnd())
+                extra += *rangeText;
+        }
+        appendEventElement(events, e, extra);
         e.written = true;
     }
 
@@ -168,12 +218,6 @@ QString FflashMovie::toXml() const
     }
 
     // 6.
-    QString out;
-    out.reserve(events.size() + 6000);
-    out += QLatin1String("<?xml version=\"1.0\"?>") + CRLF;
-    out += CRLF;
-    out += QLatin1String("<events init=\"0\" rinit=\"1/1/2000\" from=\"1/1/2000\">") + CRLF;
-    out += events;
     out += CRLF;
     out += QLatin1String("<quillmoorcalendar version=\"4.0\">") + CRLF;
     out += CRLF;

@@ -229,6 +229,13 @@ QString replaceChar(const QString& text, QChar c, QChar replacement)
 
 QString normalizeDateText(const QString& text)
 {
+    bool clean = !text.isEmpty() && text.front().unicode() > 0x20 && text.back().unicode() > 0x20;
+    for (qsizetype i = 0; clean && i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        clean = c != u'.' && c != u'-' && c != u',' && c != u'\\';
+    }
+    if (clean)
+        return text; // the usual case: shared, not copied
     QString out = text;
     for (QChar& c : out) {
         if (c == u'.' || c == u'-' || c == u',' || c == u'\\')
@@ -239,28 +246,29 @@ QString normalizeDateText(const QString& text)
 
 bool tryParseDateText(const QString& text, QDate* date)
 {
+    // Month/day/year with "/" separators, read without allocating: calendars hold many dates.
     const QStringView s = QStringView(text).trimmed();
-    const auto parts = s.split(u'/');
-    if (parts.size() != 3)
-        return false;
-    int numbers[3];
-    for (int i = 0; i < 3; ++i) {
-        const QStringView part = parts.at(i);
-        if (part.isEmpty() || part.size() > 4)
-            return false;
-        int n = 0;
-        for (QChar c : part) {
-            if (c < u'0' || c > u'9')
+    int numbers[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    for (QChar c : s) {
+        if (c == u'/') {
+            if (++part > 2)
                 return false;
-            n = n * 10 + (c.unicode() - '0');
+        } else if (c >= u'0' && c <= u'9') {
+            if (++digits[part] > 4)
+                return false;
+            numbers[part] = numbers[part] * 10 + (c.unicode() - '0');
+        } else {
+            return false;
         }
-        numbers[i] = n;
     }
+    if (part != 2 || digits[0] == 0 || digits[1] == 0 || digits[2] == 0)
+        return false;
     int year = numbers[2];
-    if (parts.at(2).size() <= 2) {
+    if (digits[2] <= 2) {
         // Two-digit years fall in the fifty years either side of this one.
-        const int thisYear = Clock::today().year();
-        const int pivot = thisYear - 50;
+        const int pivot = Clock::today().year() - 50;
         year += (pivot / 100) * 100;
         if (year < pivot)
             year += 100;
