@@ -1,0 +1,140 @@
+// The events of the calendar file, indexed once on load so that a month switch only looks
+// at the 42 visible days: one-day texts by day, ranges by start, repeats by their rule key.
+
+function cutAt(text, mark) {
+  var i = text.indexOf(mark);
+  return i < 0 ? text : text.slice(0, i);
+}
+
+class EventIndex {
+  constructor() {
+    this._byDay = new Map();
+    this._ranges = [];
+    this._daily = [];
+    this._weekly = [[], [], [], [], [], [], []];
+    this._monthly = [];
+    this._yearly = [];
+    this._count = 0;
+  }
+
+  _addDay(dn, item) {
+    var list = this._byDay.get(dn);
+    if (list) list.push(item);
+    else this._byDay.set(dn, [item]);
+  }
+
+  // One element of the file becomes one or more items { order, state, text }. Same-day texts
+  // were joined with "<bR><bR>" by the writer and range texts appended after "<Br>": the
+  // reader's rule splits them again, so a range text shows once, from its own element.
+  _addElement(el, order) {
+    var kind = el.localName;
+    var state = (el.getAttribute('state') || '').trim().toLowerCase() === 'holiday' ? 'holiday' : 'event';
+    var content = el.textContent || '';
+    var item, start;
+    if (kind === 'day') {
+      var date = el.getAttribute('date');
+      if (date === null || date.trim() === '0') return;
+      start = parseDateText(date);
+      if (start === null) return;
+      var parts = cutAt(content, '<Br>').split('<bR><bR>');
+      for (var i = 0; i < parts.length; i++) {
+        if (i > 0 && parts[i] === '') continue;
+        this._addDay(start, { order: order, sub: i, state: state, text: parts[i] });
+        this._count++;
+      }
+    } else if (kind === 'range') {
+      start = parseDateText(el.getAttribute('from'));
+      var end = parseDateText(el.getAttribute('to'));
+      if (start === null) return;
+      if (end === null) end = start;
+      if (end < start) { var t = start; start = end; end = t; }
+      this._ranges.push({ order: order, sub: 0, state: state, text: content, start: start, end: end });
+      this._count++;
+    } else if (kind === 'recurrent') {
+      start = parseDateText(el.getAttribute('date'));
+      if (start === null) return;
+      item = { order: order, sub: 0, state: state, text: cutAt(content, '<Br>'), start: start };
+      var type = el.getAttribute('type');
+      var p = dayParts(start);
+      if (type === 'day') this._daily.push(item);
+      else if (type === 'week') this._weekly[weekday(start)].push(item);
+      else if (type === 'month') pushKeyed(this._monthly, p.d, item);
+      // The same day of the year, as the program's events list counts it: 1 March 2007 (day 60)
+      // comes back on 29 February 2008.
+      else if (type === 'year') pushKeyed(this._yearly, dayOfYear(start), item);
+      else this._addDay(start, item);
+      this._count++;
+    }
+  }
+
+  _finish() {
+    this._ranges.sort(function (a, b) { return a.start - b.start; });
+  }
+
+  // Items of the days first .. first+count-1, as an array of arrays in file order.
+  _itemsFor(first, count) {
+    var last = first + count - 1;
+    var out = new Array(count);
+    var i, j, list;
+    for (i = 0; i < count; i++) out[i] = [];
+
+    for (i = 0; i < this._ranges.length; i++) {
+      var r = this._ranges[i];
+      if (r.start > last) break;
+      if (r.end < first) continue;
+      var from = Math.max(r.start, first), to = Math.min(r.end, last);
+      for (j = from; j <= to; j++) out[j - first].push(r);
+    }
+
+    for (i = 0; i < count; i++) {
+      var dn = first + i;
+      var items = out[i];
+      list = this._byDay.get(dn);
+      if (list) for (j = 0; j < list.length; j++) items.push(list[j]);
+      addRepeats(items, this._daily, dn);
+      addRepeats(items, this._weekly[weekday(dn)], dn);
+      addRepeats(items, this._monthly[dayParts(dn).d], dn);
+      addRepeats(items, this._yearly[dayOfYear(dn)], dn);
+      if (items.length > 1) items.sort(byOrder);
+    }
+    return out;
+  }
+}
+
+function pushKeyed(table, key, item) {
+  (table[key] || (table[key] = [])).push(item);
+}
+
+function byOrder(a, b) {
+  return a.order - b.order || a.sub - b.sub;
+}
+
+// A repeat shows from its start date on.
+function addRepeats(items, list, dn) {
+  if (!list) return;
+  for (var j = 0; j < list.length; j++) if (list[j].start <= dn) items.push(list[j]);
+}
+
+// Reads the calendar file text. Throws when it is not a calendar file.
+function readCalendarFile(text) {
+  var doc = new DOMParser().parseFromString(text, 'application/xml');
+  var root = doc.documentElement;
+  if (!root || root.localName !== 'events' || doc.getElementsByTagName('parsererror').length) {
+    throw new Error('not a calendar file');
+  }
+  var index = new EventIndex();
+  var cal = null, viewer, order = 0;
+  for (var k = root.firstElementChild; k; k = k.nextElementSibling) {
+    if (k.localName === 'quillmoorcalendar') {
+      for (var c = k.firstElementChild; c; c = c.nextElementSibling) {
+        if (c.localName === 'calendar' && !cal) cal = c;
+      }
+    } else {
+      index._addElement(k, order++);
+    }
+  }
+  if (!cal) throw new Error('not a calendar file');
+  viewer = cal.getElementsByTagName('dateviewer')[0] || null;
+  index._finish();
+  return { settings: readSettings(cal, viewer), events: index };
+}

@@ -1,0 +1,588 @@
+// The calendar drawn into the page: title, month heading with buttons, the grid of six
+// weeks, the mouse-over drop-down and the date viewer.
+
+var BASE_CSS =
+  '.dlk{position:relative;box-sizing:border-box;overflow:hidden;text-align:left;line-height:1.2;' +
+  '-webkit-user-select:none;user-select:none;touch-action:manipulation;background-repeat:no-repeat;' +
+  'background-position:center;background-size:cover}' +
+  '.dlk *{box-sizing:border-box}.dlk [hidden]{display:none!important}' +
+  '.dlk-in{position:absolute;inset:0;display:flex;flex-direction:column}' +
+  '.dlk-title{text-align:center;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;flex:none}' +
+  '.dlk-nav{display:flex;align-items:center;flex:none}' +
+  '.dlk-nav button{flex:none;height:100%;aspect-ratio:1;padding:0;border:0;background:none;cursor:pointer;' +
+  'font:inherit;font-weight:bold;color:inherit;line-height:1}' +
+  '.dlk-my{flex:1;text-align:center;font-weight:bold;white-space:nowrap;overflow:hidden}' +
+  '.dlk-grid{flex:1;display:flex;flex-direction:column;min-height:0}' +
+  '.dlk-names{display:flex;flex:none}' +
+  '.dlk-names div{flex:1 1 0;min-width:0;text-align:center;overflow:hidden;white-space:nowrap}' +
+  '.dlk-clip{flex:1;position:relative;overflow:hidden;min-height:0}' +
+  '.dlk-page{position:absolute;inset:0;display:flex;flex-direction:column}' +
+  '.dlk-w{flex:1 1 0;display:flex;min-height:0}' +
+  '.dlk-d{flex:1 1 0;min-width:0;display:flex;align-items:center;border:1px solid;cursor:pointer;' +
+  'overflow:hidden;padding:0 2px;outline:none}' +
+  '.dlk-d:focus-visible{box-shadow:inset 0 0 0 2px currentColor}' +
+  '.dlk-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}' +
+  '.dlk-drop{position:absolute;z-index:3;padding:3px 6px;border:1px solid rgba(0,0,0,.35);' +
+  'box-shadow:0 2px 6px rgba(0,0,0,.3);overflow:hidden;white-space:pre-line;pointer-events:none}' +
+  '.dlk-drop .dlk-ev+.dlk-ev,.dlk-view .dlk-ev+.dlk-ev{border-top:1px dotted;margin-top:3px;padding-top:3px}' +
+  '.dlk-view{position:absolute;z-index:4;display:flex;flex-direction:column;padding:6px;' +
+  '-webkit-user-select:text;user-select:text}' +
+  '.dlk-vh{display:flex;align-items:flex-start;font-weight:bold;margin-bottom:6px;flex:none}' +
+  '.dlk-vh span{flex:1}' +
+  '.dlk-vh button{border:0;background:none;font:inherit;font-size:1.3em;line-height:1;cursor:pointer;' +
+  'padding:0 2px;color:inherit}' +
+  '.dlk-vb{flex:1;overflow:auto;white-space:pre-line;overflow-wrap:anywhere}' +
+  '.dlk-ev img{max-width:100%;height:auto}' +
+  '.dlk-msg{display:flex;align-items:center;justify-content:center;text-align:center;padding:8px;' +
+  'font:12px/1.3 Arial,sans-serif;color:#000;background:#fff;border:1px solid #808080;overflow:hidden}';
+
+function installBaseCss() {
+  if (document.getElementById('datelark-player-css')) return;
+  var style = document.createElement('style');
+  style.id = 'datelark-player-css';
+  style.textContent = BASE_CSS;
+  (document.head || document.documentElement).appendChild(style);
+}
+
+function el(tag, cls, parent) {
+  var e = document.createElement(tag);
+  if (cls) e.className = cls;
+  if (parent) parent.appendChild(e);
+  return e;
+}
+
+function attr(node, name, value) {
+  node.setAttribute(name, value);
+}
+
+function on(target, type, handler) {
+  target.addEventListener(type, handler);
+}
+
+function clamp(v, lo, hi) {
+  return Math.max(lo, Math.min(hi, v));
+}
+
+function hex(c) {
+  return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
+}
+
+function familyCss(f) {
+  return 'background:' + paint(f) + ';border-color:' + hex(f.border);
+}
+
+var FAMILIES = ['weekend', 'event', 'hday', 'special'];
+var calendarCount = 0;
+
+function plainText(item) {
+  if (item.plain === undefined) item.plain = safeFragment(item.text).textContent.replace(/\s+/g, ' ').trim();
+  return item.plain;
+}
+
+function fragmentOf(item) {
+  if (!item.frag) item.frag = safeFragment(item.text);
+  return item.frag.cloneNode(true);
+}
+
+class Calendar {
+  // host: the element the calendar replaces the content of; data: the read calendar file;
+  // opts: { width, height, transparent, base } where base is the calendar file's address.
+  constructor(host, data, opts) {
+    this._s = data.settings;
+    this._events = data.events;
+    this._width = opts.width;
+    this._height = opts.height;
+    this._base = opts.base;
+    this._id = 'dlk' + ++calendarCount;
+    this._selected = null;
+    this._focusDay = null;
+    this._dropDay = null;
+    this._touchDay = null;
+    this._pointer = '';
+    this._items = [];
+    this._clone = null;
+    this._audio = null;
+    this._build(host, opts.transparent);
+    var t = dayParts(todayNumber());
+    this._show(t.y, t.m);
+  }
+
+  _build(host, transparent) {
+    var s = this._s, W = this._width, H = this._height;
+    var scale = W / 200;
+    var pad = Math.round(clamp(2 * scale, 2, 6));
+    var gap = W >= 300 ? 2 : 1;
+    var colW = (W - 2 * pad) / 7;
+    // The title takes the colour of the month and day names: the program never sets the
+    // titletext colour, so it would stay black on any background.
+    var titleFont = s.titletextsize > 0 ? s.titletextsize : Math.round(clamp(8 + 4 * scale, 11, 22));
+    var monthFont = Math.round(clamp(8 + 4 * scale, 11, 22));
+    var nameFont = Math.round(clamp(colW * 0.25, 9, 14));
+    var titleH = s.calendarlabel ? Math.round(titleFont * 1.6) : 0;
+    var navH = Math.round(monthFont * 1.8);
+    var namesH = Math.round(nameFont * 1.7);
+    var rowH = (H - 2 * pad - titleH - navH - namesH - 2) / 6;
+    var dayFont = Math.round(clamp(rowH * 0.4, 9, 24));
+    var longest = 0;
+    s.days.forEach(function (d) { longest = Math.max(longest, d.length); });
+    var fullNames = colW >= longest * nameFont * 0.62;
+
+    installBaseCss();
+    var c = '.' + this._id, f = s.families;
+    var css = c + '{width:' + W + 'px;height:' + H + 'px;color:' + hex(s.titleformatcolor) + '}' +
+      c + ' .dlk-in{inset:' + pad + 'px}' +
+      c + ' .dlk-title{height:' + titleH + 'px;font-size:' + titleFont + 'px;line-height:' + titleH + 'px' +
+      (s.titletextbold ? ';font-weight:bold' : '') + (s.titletextitalic ? ';font-style:italic' : '') + '}' +
+      c + ' .dlk-nav{height:' + navH + 'px;font-size:' + monthFont + 'px}' +
+      c + ' .dlk-names{height:' + namesH + 'px;line-height:' + namesH + 'px;font-size:' + nameFont + 'px}' +
+      c + ' .dlk-page,' + c + ' .dlk-w{gap:' + gap + 'px}' +
+      c + ' .dlk-page{padding-top:' + gap + 'px}' +
+      c + ' .dlk-d{font-size:' + dayFont + 'px;color:' + hex(s.defaulttextcolor) + ';justify-content:' +
+      (s.defaulttextalign === 'left' ? 'flex-start' : s.defaulttextalign === 'right' ? 'flex-end' : 'center') +
+      (s.defaulttextbold ? ';font-weight:bold' : '') + (s.defaulttextitalic ? ';font-style:italic' : '') + ';' +
+      familyCss(f.dayup) + '}';
+    if (f.dayover.present) css += c + ' .dlk-d:hover{' + familyCss(f.dayover) + '}';
+    FAMILIES.forEach(function (name) {
+      css += c + ' .dlk-d.dlk-' + name + '{' + familyCss(f[name + 'up']) + '}';
+    });
+    FAMILIES.forEach(function (name) {
+      if (f[name + 'over'].present) css += c + ' .dlk-d.dlk-' + name + ':hover{' + familyCss(f[name + 'over']) + '}';
+    });
+    css += c + ' .dlk-d.dlk-sel,' + c + ' .dlk-d.dlk-sel:hover{' + familyCss(f.daysel) + ';color:' + hex(s.selectedtextcolor) + '}' +
+      c + ' .dlk-d.dlk-dis,' + c + ' .dlk-d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + hex(s.disabledtextcolor) + '}' +
+      c + ' .dlk-drop{color:' + hex(s.captionfontcolor) + ';background:' + hex(s.captionfontbkcolor) +
+      ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}' +
+      c + ' .dlk-view{color:' + hex(s.defaulttextcolor) + ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}';
+
+    var root = el('div', 'dlk ' + this._id);
+    var style = el('style', '', root);
+    style.textContent = css;
+    if (!transparent) root.style.backgroundColor = hex(s.bkfillclr);
+    var image = s.bkimage && safeUrl(new URL(s.bkimage, this._base).href, false);
+    if (image) root.style.backgroundImage = 'url("' + image + '")';
+    if (s.bordersolid) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + hex(s.bordercolor);
+    this._root = root;
+
+    var inner = el('div', 'dlk-in', root);
+    inner.style.fontFamily = s.titleformatfont;
+    if (s.calendarlabel) {
+      var title = el('div', 'dlk-title', inner);
+      title.textContent = s.calendarlabel;
+      title.style.fontFamily = s.titletextfont || s.titleformatfont;
+    }
+    var nav = el('div', 'dlk-nav', inner);
+    this._prevButton = el('button', 'dlk-prev', nav);
+    this._prevButton.type = 'button';
+    this._prevButton.textContent = '\u2039';
+    attr(this._prevButton, 'aria-label', 'Previous month');
+    this._heading = el('div', 'dlk-my', nav);
+    this._heading.id = this._id + '-h';
+    if (!s.showmonthyear) this._heading.style.visibility = 'hidden';
+    this._nextButton = el('button', 'dlk-next', nav);
+    this._nextButton.type = 'button';
+    this._nextButton.textContent = '\u203a';
+    attr(this._nextButton, 'aria-label', 'Next month');
+
+    var grid = el('div', 'dlk-grid', inner);
+    attr(grid, 'role', 'grid');
+    attr(grid, 'aria-labelledby', this._heading.id);
+    this._grid = grid;
+    var names = el('div', 'dlk-names', grid);
+    attr(names, 'role', 'row');
+    s.days.forEach(function (d) {
+      var n = el('div', '', names);
+      attr(n, 'role', 'columnheader');
+      n.textContent = fullNames ? d : d.slice(0, 3);
+      if (!fullNames) attr(n, 'aria-label', d);
+    });
+    this._clip = el('div', 'dlk-clip', grid);
+    this._page = el('div', 'dlk-page', this._clip);
+    attr(this._page, 'role', 'rowgroup');
+    this._cells = [];
+    for (var r = 0; r < 6; r++) {
+      var week = el('div', 'dlk-w', this._page);
+      attr(week, 'role', 'row');
+      for (var i = 0; i < 7; i++) {
+        var cell = el('div', 'dlk-d', week);
+        attr(cell, 'role', 'gridcell');
+        cell.tabIndex = -1;
+        el('span', 'dlk-n', cell);
+        this._cells.push(cell);
+      }
+    }
+
+    this._live = el('div', 'dlk-sr', root);
+    attr(this._live, 'aria-live', 'polite');
+    this._drop = el('div', 'dlk-drop', root);
+    attr(this._drop, 'role', 'tooltip');
+    this._drop.id = this._id + '-drop';
+    this._drop.hidden = true;
+    this._drop.style.fontFamily = s.captionfont;
+    this._buildViewer();
+
+    host.textContent = '';
+    host.appendChild(root);
+    attr(root, 'data-state', 'ready');
+    this._listen();
+  }
+
+  _buildViewer() {
+    var v = this._s.viewer, W = this._width, H = this._height;
+    var view = el('div', 'dlk-view', this._root);
+    var w = clamp(v.w, 60, W), h = clamp(v.h, 60, H);
+    // The file places the viewer 5 pixels in; it is centred when the calendar is larger.
+    view.style.left = Math.round(clamp(Math.max(v.x, (W - w) / 2), 0, W - w)) + 'px';
+    view.style.top = Math.round(clamp(Math.max(v.y, (H - h) / 2), 0, H - h)) + 'px';
+    view.style.width = w + 'px';
+    view.style.height = h + 'px';
+    if (v.background) {
+      view.style.background = v.gradient
+        ? 'linear-gradient(' + (90 + v.angle) + 'deg,' + rgba(v.fill, v.fillAlpha) + ',' + rgba(v.grad, v.gradAlpha) + ')'
+        : rgba(v.fill, v.fillAlpha);
+    }
+    if (v.bordered) view.style.border = '1px ' + (v.borderSolid ? 'solid ' : 'dashed ') + hex(v.border);
+    view.style.fontFamily = this._s.defaulttextfont;
+    attr(view, 'role', 'dialog');
+    view.hidden = true;
+    var head = el('div', 'dlk-vh', view);
+    this._viewDate = el('span', '', head);
+    this._viewDate.id = this._id + '-vd';
+    attr(view, 'aria-labelledby', this._viewDate.id);
+    this._closeButton = el('button', '', head);
+    this._closeButton.type = 'button';
+    this._closeButton.textContent = '\u00d7';
+    attr(this._closeButton, 'aria-label', 'Close');
+    this._viewBody = el('div', 'dlk-vb', view);
+    this._view = view;
+  }
+
+  _listen() {
+    var self = this;
+    function guard(fn) {
+      return function (e) {
+        try {
+          fn.call(self, e);
+        } catch (err) {
+          if (window.console) console.error('Calendar:', err);
+        }
+      };
+    }
+    on(this._prevButton, 'click', guard(function () { this._changeMonth(-1); }));
+    on(this._nextButton, 'click', guard(function () { this._changeMonth(1); }));
+    on(this._closeButton, 'click', guard(function () { this._closeViewer(true); }));
+    on(this._root, 'keydown', guard(function (e) {
+      if (e.key === 'Escape' && (!this._view.hidden || !this._drop.hidden)) {
+        var wasOpen = !this._view.hidden;
+        this._hideDrop();
+        this._closeViewer(wasOpen);
+        e.preventDefault();
+      }
+    }));
+    var grid = this._page;
+    on(this._clip, 'pointerdown', guard(function (e) { this._pointer = e.pointerType; }));
+    on(this._clip, 'click', guard(function (e) {
+      var cell = e.target.closest ? e.target.closest('.dlk-d') : null;
+      if (cell && grid.contains(cell)) this._clickDay(+cell.getAttribute('data-dn'));
+    }));
+    on(this._clip, 'mouseover', guard(function (e) {
+      var cell = e.target.closest ? e.target.closest('.dlk-d') : null;
+      if (cell && grid.contains(cell)) this._showDrop(+cell.getAttribute('data-dn'));
+    }));
+    on(this._clip, 'mouseleave', guard(function () {
+      if (document.activeElement && this._page.contains(document.activeElement)) return;
+      this._hideDrop();
+    }));
+    on(this._page, 'focusin', guard(function (e) {
+      var dn = +e.target.getAttribute('data-dn');
+      if (dn) this._showDrop(dn);
+    }));
+    on(this._page, 'focusout', guard(function (e) {
+      if (!e.relatedTarget || !this._page.contains(e.relatedTarget)) this._hideDrop();
+    }));
+    on(this._page, 'keydown', guard(this._key));
+  }
+
+  _monthRange() {
+    var first = dayNumber(this._y, this._m, 1);
+    return { first: first, last: first + daysInMonth(this._y, this._m) - 1, start: first - weekday(first) };
+  }
+
+  _inMonth(dn) {
+    var r = this._monthRange();
+    return dn >= r.first && dn <= r.last;
+  }
+
+  _fullDate(dn) {
+    var p = dayParts(dn), s = this._s, wd = s.days[weekday(dn)], mn = s.months[p.m - 1];
+    return this._dayFirst() ? wd + ', ' + p.d + ' ' + mn + ' ' + p.y : wd + ', ' + mn + ' ' + p.d + ', ' + p.y;
+  }
+
+  _dayFirst() {
+    return this._s.dateformat.indexOf('dd') === 0;
+  }
+
+  _dateText(dn) {
+    var p = dayParts(dn);
+    return this._dayFirst() ? p.d + '/' + p.m + '/' + p.y : p.m + '/' + p.d + '/' + p.y;
+  }
+
+  // The items of a visible day that have a text to show.
+  _textsOf(dn) {
+    var list = this._items[dn - this._monthRange().start] || [];
+    return list.filter(function (it) { return it.text !== ''; });
+  }
+
+  // Draws the month into the grid; only the 42 visible days are looked at.
+  _show(y, m) {
+    this._y = y;
+    this._m = m;
+    var r = this._monthRange();
+    var today = todayNumber();
+    this._items = this._events._itemsFor(r.start, 42);
+    var focus = this._focusDay;
+    if (focus === null || focus < r.first || focus > r.last) {
+      focus = this._selected !== null && this._selected >= r.first && this._selected <= r.last ? this._selected
+        : today >= r.first && today <= r.last ? today : r.first;
+    }
+    this._focusDay = focus;
+    for (var i = 0; i < 42; i++) {
+      var dn = r.start + i, cell = this._cells[i], items = this._items[i];
+      var cls = 'dlk-d', label = this._fullDate(dn);
+      if (dn < r.first || dn > r.last) {
+        cls += ' dlk-dis';
+      } else {
+        var holiday = false;
+        for (var j = 0; j < items.length; j++) if (items[j].state === 'holiday') holiday = true;
+        var wd = i % 7;
+        cls += dn === today ? ' dlk-special' : holiday ? ' dlk-hday' : items.length ? ' dlk-event'
+          : wd === 0 || wd === 6 ? ' dlk-weekend' : '';
+        if (dn === this._selected) cls += ' dlk-sel';
+        var texts = [];
+        for (j = 0; j < items.length; j++) {
+          var t = items[j].text && plainText(items[j]);
+          if (t) texts.push(t);
+        }
+        if (texts.length) label += ': ' + texts.join('; ');
+      }
+      if (cell.className !== cls) cell.className = cls;
+      var p = dayParts(dn);
+      cell.firstChild.textContent = p.d;
+      attr(cell, 'data-dn', dn);
+      attr(cell, 'data-date', p.y + '-' + (p.m < 10 ? '0' : '') + p.m + '-' + (p.d < 10 ? '0' : '') + p.d);
+      attr(cell, 'aria-label', label);
+      attr(cell, 'aria-selected', dn === this._selected ? 'true' : 'false');
+      if (dn === today) attr(cell, 'aria-current', 'date');
+      else cell.removeAttribute('aria-current');
+      cell.tabIndex = dn === focus ? 0 : -1;
+    }
+    this._heading.textContent = this._s.months[m - 1] + ' ' + y;
+  }
+
+  _cellOf(dn) {
+    var i = dn - this._monthRange().start;
+    return i >= 0 && i < 42 ? this._cells[i] : null;
+  }
+
+  _animationsOn() {
+    if (window.DATELARK_ANIMATE === false) return false;
+    return !(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+  }
+
+  // Moves delta months; focusDay, when given, is the day to focus in the new month.
+  _changeMonth(delta, focusDay) {
+    var total = this._y * 12 + (this._m - 1) + delta;
+    var y = Math.floor(total / 12), m = total - y * 12 + 1;
+    if (y < 1 || y > 9999) return;
+    this._hideDrop();
+    this._closeViewer(false);
+    var hadFocus = this._page.contains(document.activeElement);
+    this._endSlide();
+    var old = null;
+    if (this._animationsOn() && this._clip.animate) {
+      old = this._page.cloneNode(true);
+      old.removeAttribute('role');
+      attr(old, 'aria-hidden', 'true');
+      old.inert = true;
+      this._clip.appendChild(old);
+    }
+    if (focusDay === undefined) {
+      var d = dayParts(this._focusDay).d;
+      focusDay = dayNumber(y, m, Math.min(d, daysInMonth(y, m)));
+    }
+    this._focusDay = focusDay;
+    this._show(y, m);
+    this._live.textContent = this._heading.textContent;
+    if (hadFocus) this._cellOf(this._focusDay).focus();
+    if (old) this._slide(old, delta > 0 ? 1 : -1);
+  }
+
+  // transition: 0 left to right, 1 right to left, 2 top to bottom, 3 bottom to top; going back
+  // a month runs the other way.
+  _slide(old, sign) {
+    var t = this._s.transition;
+    var axis = t === 2 || t === 3 ? 'Y' : 'X';
+    var dir = (t === 1 || t === 3 ? -1 : 1) * sign;
+    var opts = { duration: 350, easing: 'ease-in-out' };
+    function move(p) { return 'translate' + axis + '(' + p + '%)'; }
+    this._clone = old;
+    old.animate([{ transform: move(0) }, { transform: move(100 * dir) }], opts);
+    var self = this;
+    this._page.animate([{ transform: move(-100 * dir) }, { transform: move(0) }], opts).onfinish = function () {
+      if (self._clone === old) self._endSlide();
+    };
+  }
+
+  _endSlide() {
+    if (!this._clone) return;
+    this._clone.remove();
+    this._clone = null;
+    this._page.getAnimations().forEach(function (a) { a.finish(); });
+  }
+
+  _goTo(dn) {
+    var p = dayParts(dn);
+    if (this._inMonth(dn)) {
+      this._moveFocus(dn);
+    } else {
+      this._changeMonth((p.y - this._y) * 12 + (p.m - this._m), dn);
+    }
+  }
+
+  _moveFocus(dn) {
+    var old = this._cellOf(this._focusDay);
+    if (old) old.tabIndex = -1;
+    this._focusDay = dn;
+    var cell = this._cellOf(dn);
+    cell.tabIndex = 0;
+    cell.focus();
+  }
+
+  _key(e) {
+    var dn = this._focusDay, wd = weekday(dn), p = dayParts(dn), target;
+    switch (e.key) {
+      case 'ArrowLeft': target = dn - 1; break;
+      case 'ArrowRight': target = dn + 1; break;
+      case 'ArrowUp': target = dn - 7; break;
+      case 'ArrowDown': target = dn + 7; break;
+      case 'Home': target = dn - wd; break;
+      case 'End': target = dn + 6 - wd; break;
+      case 'PageUp':
+      case 'PageDown': {
+        var delta = e.key === 'PageUp' ? -1 : 1;
+        var total = p.y * 12 + p.m - 1 + delta, y = Math.floor(total / 12), m = total - y * 12 + 1;
+        this._changeMonth(delta, dayNumber(y, m, Math.min(p.d, daysInMonth(y, m))));
+        e.preventDefault();
+        return;
+      }
+      case 'Enter':
+      case ' ':
+        this._pointer = 'keyboard';
+        this._clickDay(dn);
+        e.preventDefault();
+        return;
+      default:
+        return;
+    }
+    e.preventDefault();
+    this._goTo(target);
+  }
+
+  _playSound() {
+    if (!this._s.mouseoversound) return;
+    try {
+      if (!this._audio) {
+        var url = safeUrl(new URL(this._s.mouseoversound, this._base).href, false);
+        if (!url) return;
+        this._audio = new Audio(url);
+      }
+      this._audio.currentTime = 0;
+      var played = this._audio.play();
+      if (played && played.catch) played.catch(function () {});
+    } catch (e) {
+      // A browser that refuses to play stays silent.
+    }
+  }
+
+  _clickDay(dn) {
+    var touch = this._pointer === 'touch';
+    this._playSound();
+    if (!this._inMonth(dn)) {
+      var p = dayParts(dn);
+      this._changeMonth((p.y - this._y) * 12 + (p.m - this._m), dn);
+    }
+    this._select(dn);
+    if (!this._textsOf(dn).length) {
+      this._hideDrop();
+      return;
+    }
+    // On a touch screen the first tap shows the drop-down, a second tap the viewer.
+    if (touch && this._s.docaption && this._touchDay !== dn) {
+      this._touchDay = dn;
+      this._showDrop(dn);
+      return;
+    }
+    this._touchDay = null;
+    this._openViewer(dn);
+  }
+
+  _select(dn) {
+    var old = this._selected;
+    this._selected = dn;
+    this._focusDay = dn;
+    this._show(this._y, this._m);
+    if (old !== dn && this._page.contains(document.activeElement)) this._cellOf(dn).focus();
+  }
+
+  _fillEvents(box, items, max) {
+    box.textContent = '';
+    for (var i = 0; i < items.length && i < max; i++) {
+      var div = el('div', 'dlk-ev', box);
+      div.appendChild(fragmentOf(items[i]));
+    }
+    if (items.length > max) el('div', 'dlk-ev', box).textContent = '\u2026';
+  }
+
+  _showDrop(dn) {
+    if (!this._s.docaption || !this._view.hidden || !this._inMonth(dn)) return this._hideDrop();
+    if (this._dropDay === dn && !this._drop.hidden) return;
+    var items = this._textsOf(dn);
+    if (!items.length) return this._hideDrop();
+    this._dropDay = dn;
+    this._fillEvents(this._drop, items, Math.max(1, this._s.daymax));
+    var cell = this._cellOf(dn);
+    var rootBox = this._root.getBoundingClientRect(), box = cell.getBoundingClientRect();
+    var W = this._width, H = this._height;
+    this._drop.style.maxWidth = Math.max(120, Math.min(W - 4, 320)) + 'px';
+    this._drop.style.maxHeight = H - 4 + 'px';
+    this._drop.hidden = false;
+    var dw = this._drop.offsetWidth, dh = this._drop.offsetHeight;
+    var left = clamp(box.left - rootBox.left + box.width / 2 - dw / 2, 2, W - dw - 2);
+    var top = box.bottom - rootBox.top + 2;
+    if (top + dh > H - 2) top = Math.max(2, box.top - rootBox.top - dh - 2);
+    this._drop.style.left = Math.round(left) + 'px';
+    this._drop.style.top = Math.round(top) + 'px';
+  }
+
+  _hideDrop() {
+    this._dropDay = null;
+    this._drop.hidden = true;
+  }
+
+  _openViewer(dn) {
+    this._hideDrop();
+    this._viewDate.textContent = this._s.days[weekday(dn)] + ' ' + this._dateText(dn);
+    this._fillEvents(this._viewBody, this._textsOf(dn), Infinity);
+    this._view.hidden = false;
+    this._viewBody.scrollTop = 0;
+    this._closeButton.focus();
+  }
+
+  _closeViewer(refocus) {
+    if (this._view.hidden) return;
+    this._view.hidden = true;
+    if (refocus) {
+      var cell = this._cellOf(this._focusDay);
+      if (cell) cell.focus();
+    }
+  }
+}
