@@ -1,0 +1,144 @@
+#pragma once
+
+// Shared set-up of the widget tests of event editing: an application folder with a holiday
+// list, the long-lived windows made as at start-up, the events frame, and a document whose
+// host passes the holiday ticks on to the hooks as the main window does.
+
+#include "dialogs.h"
+#include "eventEditor.h"
+#include "eventWindows.h"
+#include "flashDoc.h"
+#include "uiglobals.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace eventstest {
+
+using namespace datelark;
+using namespace datelark::ui;
+
+class HookHost : public DocumentHost {
+public:
+    void clearHolidayChecks() override
+    {
+        if (appHooks().clearHolidayChecks)
+            appHooks().clearHolidayChecks();
+    }
+    void markHolidayChecks(FflashMovie& document) override
+    {
+        if (appHooks().markHolidayChecks)
+            appHooks().markHolidayChecks(document);
+    }
+    void showMessage(const QString& text) override { messages << text; }
+    void reportError(const QString& text) override { messages << text; }
+    QStringList messages;
+};
+
+inline HookHost& host()
+{
+    static HookHost h;
+    return h;
+}
+
+// Writes the application folder, makes the windows and the frame once per test program.
+inline TFrame2* setUpWindows(const QString& appFolder, const QByteArray& holidaysXml)
+{
+    Dialogs::setTestMode(true);
+    if (!holidaysXml.isNull()) {
+        QFile f(appFolder + QStringLiteral("/holidays.xml"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(holidaysXml) != holidaysXml.size())
+            qFatal("cannot write holidays.xml");
+    }
+    appFolders() = AppFolders::forApplicationFolder(appFolder);
+    appFolders().prepare();
+    createEventWindows(nullptr);
+    auto* frame = qobject_cast<TFrame2*>(appHooks().createEventsFrame(nullptr));
+    frame->resize(800, 500);
+    frame->show();
+    return frame;
+}
+
+// What New does: a fresh document with its defaults, unmodified.
+inline FflashMovie* newDocument()
+{
+    if (FflashMovie* old = currentDocument())
+        old->releaseDocument();
+    documentLoading = true;
+    auto* document = new FflashMovie(appFolders(), &host());
+    setCurrentDocument(document);
+    document->setModified(false);
+    documentLoading = false;
+    return document;
+}
+
+inline std::unique_ptr<TeventData> makeEvent(const QString& date, const QString& text,
+                                             const QString& recurType = QString(), int rangeDays = 0)
+{
+    auto e = std::make_unique<TeventData>();
+    e->dateText = date;
+    e->startDate = parseDateText(date);
+    e->text = text;
+    e->value = QStringLiteral("up");
+    e->state = QStringLiteral("event");
+    if (!recurType.isNull()) {
+        e->recurrent = true;
+        e->recurType = recurType;
+    }
+    if (rangeDays > 0) {
+        e->isRange = true;
+        e->endDate = e->startDate.addDays(rangeDays - 1);
+        e->endDateText = formatDateText(e->endDate);
+    }
+    return e;
+}
+
+// Acts on the next modal dialog of type T as soon as it is shown; call it before the code that
+// opens the dialog. A dialog that does not come within a few seconds is given up on, and
+// whatever modal window stands instead is closed so that the test cannot hang.
+template <typename T>
+void onNextModal(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer;
+    const QDeadlineTimer deadline(5000);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action] {
+        T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+            return;
+        }
+        if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+        }
+    });
+    timer->start();
+}
+
+template <typename T>
+T* child(QObject* parent, const char* name)
+{
+    T* c = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no child %s", name);
+    return c;
+}
+
+inline void click(QObject* parent, const char* name)
+{
+    QTest::mouseClick(child<QWidget>(parent, name), Qt::LeftButton);
+}
+
+} // namespace eventstest
