@@ -48,18 +48,28 @@ const QString KeyMarker = QStringLiteral("~key");
 
 } // namespace
 
-RegistryStore::RegistryStore(const QString& iniPath)
+QString userConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Quillmoor Software/");
+}
+
+RegistryStore::RegistryStore(const QString& iniPath) : m_path(iniPath)
 {
     QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    reopen();
+}
+
+void RegistryStore::reopen()
+{
+    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
 }
 
 RegistryStore::~RegistryStore() = default;
 
 QString RegistryStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Quillmoor Software/Datelark.ini");
+    return userConfigFolder() + QStringLiteral("Datelark.ini");
 }
 
 QStringList RegistryStore::path(const QString& backslashPath)
@@ -185,7 +195,12 @@ bool RegistryStore::deleteValue(const QStringList& key, const QString& name)
 bool RegistryStore::flush()
 {
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    // QSettings keeps unsaved changes in memory and would show them to later reads (and try
+    // to write them again); drop them so the store tells what the file really holds.
+    reopen();
+    return false;
 }
 
 } // namespace datelark

@@ -9,6 +9,10 @@ class QSettings;
 
 namespace datelark {
 
+// The folder of the user's own settings, key file and known hosts:
+// GenericConfigLocation + "/Quillmoor Software/" (XDG_CONFIG_HOME moves it, as tests do).
+QString userConfigFolder();
+
 // The current user's settings store, laid out like the registry: key paths of "\"-separated
 // names holding string values. Value names match without regard to letter case; key names
 // keep theirs, so "Site" and "site" are two keys. One key name may hold any character, "\"
@@ -32,7 +36,8 @@ public:
     bool hasValue(const QStringList& key, const QString& name) const;
     QString readString(const QStringList& key, const QString& name, const QString& fallback = QString()) const;
 
-    // Writes go to disk at once; false when the store cannot be written.
+    // Writes go to disk at once; false when the store cannot be written. A failed write is
+    // dropped: the store then reads what the file holds, not what could not be saved.
     bool writeString(const QStringList& key, const QString& name, const QString& value);
     bool writeStrings(const QStringList& key, const QList<QPair<QString, QString>>& values);
     bool createKey(const QStringList& key);
@@ -43,6 +48,9 @@ private:
     QString group(const QStringList& key) const;
     QString actualValueName(const QStringList& key, const QString& name) const;
     bool flush();
+    void reopen();
+
+    QString m_path;
 
     std::unique_ptr<QSettings> m_settings;
 };

@@ -1,0 +1,130 @@
+#include "wFTP_helpers.h"
+
+#include "lib.h"
+#include "wServers_store.h"
+
+#include <cmath>
+
+namespace datelark {
+
+namespace {
+
+// Two decimals, grouped, and no more than 7 significant digits.
+QString unitText(double value, const QLocale& locale)
+{
+    int decimals = 2;
+    const double integerDigits = value >= 1 ? std::floor(std::log10(value)) + 1 : 1;
+    if (integerDigits > 5)
+        decimals = std::max(0, 7 - int(integerDigits));
+    QString text = locale.toString(value, 'f', decimals);
+    return text;
+}
+
+} // namespace
+
+QString formatFileSize(qint64 n, const QLocale& locale)
+{
+    if (n <= 0)
+        return QStringLiteral("0");
+    if (n < 1024)
+        return QString::number(n) + QStringLiteral(" Bytes");
+    if (n < 1048576)
+        return QString::number(n / 1024) + QStringLiteral(" KB");
+    if (n < 1073741824)
+        return unitText(double(n) / 1048576.0, locale) + QStringLiteral(" MB");
+    return unitText(double(n) / 1073741824.0, locale) + QStringLiteral(" GB");
+}
+
+QString remoteFileName(const QString& entry)
+{
+    const qsizetype cut = std::max(entry.lastIndexOf(u'/'), entry.lastIndexOf(u':'));
+    return cut < 0 ? entry : entry.mid(cut + 1);
+}
+
+bool isBareEntry(const QString& entry)
+{
+    return !entry.contains(u'/') && !entry.contains(u':');
+}
+
+bool needsExistenceCheck(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= 0 && QStringView(name).mid(dot) == u".flv";
+}
+
+QString maskedCommand(const QString& command)
+{
+    // Any letter case: the password must never reach the log.
+    if (command.startsWith(QLatin1String("PASS"), Qt::CaseInsensitive))
+        return QStringLiteral("PASS ****");
+    return command;
+}
+
+ProgressValues progressValues(qint64 position, qint64 total, const QLocale& locale)
+{
+    ProgressValues v;
+    v.line = formatFileSize(position, locale) + QStringLiteral(" of ") + formatFileSize(total, locale) +
+             QStringLiteral(" complete");
+    const auto bar = [](qint64 n) { return n < 0 ? 0 : int(std::min<qint64>(n / 1000, std::numeric_limits<int>::max())); };
+    v.barMaximum = bar(total);
+    v.barPosition = bar(position);
+    return v;
+}
+
+QString connectingLogLine(const QString& host, const QDateTime& when, const QLocale& locale)
+{
+    return QStringLiteral("Connecting to ") + host + QString(9, u' ') + locale.toString(when.date(), QLocale::ShortFormat) +
+           u' ' + locale.toString(when.time(), QLocale::LongFormat);
+}
+
+QString joinRemotePath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+QList<UploadStep> planUpload(const QStringList& requiredFiles, const QString& remoteFolder)
+{
+    QList<UploadStep> steps;
+    for (qsizetype i = requiredFiles.size() - 1; i >= 0; --i) {
+        const QString& entry = requiredFiles.at(i);
+        if (isBareEntry(entry))
+            steps.append({entry, joinRemotePath(remoteFolder, entry), false});
+    }
+    for (const QString& entry : requiredFiles) {
+        if (isBareEntry(entry))
+            continue;
+        const QString name = remoteFileName(entry);
+        steps.append({entry, joinRemotePath(remoteFolder, name), needsExistenceCheck(name)});
+    }
+    return steps;
+}
+
+QString uploadDoneStatus(int failed, int total)
+{
+    if (failed <= 0)
+        return QStringLiteral("Done.");
+    return QStringLiteral("Done with errors: %1 of %2 files failed.").arg(failed).arg(total);
+}
+
+LoginChoice chooseLogin(const KxServerData& profile)
+{
+    LoginChoice c;
+    if (profile.Anonymous) {
+        c.user = QString::fromLatin1(AnonymousUser);
+        c.password = QString::fromLatin1(AnonymousAddress);
+        return c;
+    }
+    c.user = trimControl(profile.Username);
+    c.password = trimControl(profile.Password);
+    if (c.user.isEmpty())
+        c.password.clear();
+    else if (c.password.isEmpty())
+        c.askPassword = true;
+    return c;
+}
+
+} // namespace datelark

@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""A throw-away FTP server for the publishing tests and the upload benchmark.
+
+Serves ROOT on 127.0.0.1:PORT to one user. Modes: "plain" FTP, "explicit" FTPS with TLS
+required on the control connection only. Prints "READY" once it listens.
+"""
+import argparse
+import logging
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--port", type=int, required=True)
+    p.add_argument("--root", required=True)
+    p.add_argument("--user", required=True)
+    p.add_argument("--password", required=True)
+    p.add_argument("--mode", choices=["plain", "explicit"], default="plain")
+    p.add_argument("--cert", help="PEM file with the certificate and its key (explicit mode)")
+    p.add_argument("--throttle", type=int, default=0, help="bytes per second a data connection reads")
+    p.add_argument("--verbose", action="store_true")
+    a = p.parse_args()
+
+    logging.basicConfig(level=logging.INFO if a.verbose else logging.ERROR, stream=sys.stderr)
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(a.user, a.password, a.root, perm="elradfmwMT")
+
+    if a.mode == "explicit":
+        from pyftpdlib.handlers import TLS_FTPHandler
+
+        handler = TLS_FTPHandler
+        handler.certfile = a.cert
+        handler.tls_control_required = True
+        handler.tls_data_required = False
+    else:
+        handler = FTPHandler
+    handler.authorizer = authorizer
+    handler.permit_foreign_addresses = False
+    handler.banner = "Datelark test server ready."
+    if a.throttle > 0:
+        dtp = ThrottledDTPHandler
+        dtp.read_limit = a.throttle
+        handler.dtp_handler = dtp
+
+    server = FTPServer(("127.0.0.1", a.port), handler)
+    print("READY", flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
