@@ -40,25 +40,6 @@ void appendRuleText(QString& out, const QString& recurType, const QDate& d)
     }
 }
 
-// Escapes into the output directly; line feeds of event texts are dropped on the way.
-void appendEscaped(QString& out, QStringView text, bool dropLineFeeds)
-{
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\n':
-            if (!dropLineFeeds)
-                out += c;
-            break;
-        default: out += c;
-        }
-    }
-}
-
 } // namespace
 
 void FflashMovie::appendEventElement(QString& out, const TeventData& e, const QString& extra) const
@@ -78,17 +59,17 @@ void FflashMovie::appendEventElement(QString& out, const TeventData& e, const QS
         out += QLatin1String("  <recurrent date=\"");
         out += normalizeDateText(e.dateText);
         out += QLatin1String("\" type=\"");
-        appendEscaped(out, e.recurType, false);
+        appendXmlEscaped(out, e.recurType);
         out += QLatin1String("\"");
         appendRuleText(out, e.recurType, d);
         out += QLatin1String(" state=\"");
     }
-    appendEscaped(out, e.state, false);
+    appendXmlEscaped(out, e.state);
     out += QLatin1String("\" catagory=\"");
-    appendEscaped(out, e.catagory, false);
+    appendXmlEscaped(out, e.catagory);
     out += QLatin1String("\">");
-    appendEscaped(out, e.text, true);
-    appendEscaped(out, extra, false);
+    appendXmlEscaped(out, e.text, true); // line feeds of the text are dropped
+    appendXmlEscaped(out, extra);
     out += e.isRange ? QLatin1String("</range>") : e.recurrent ? QLatin1String("</recurrent>") : QLatin1String("</day>");
     out += CRLF;
 }

@@ -183,10 +183,8 @@ Colour hexToColor(const QString& text)
     return static_cast<Colour>(static_cast<quint32>(value));
 }
 
-QString xmlEscape(const QString& text)
+void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
     for (QChar c : text) {
         switch (c.unicode()) {
         case '&': out += QLatin1String("&amp;"); break;
@@ -194,9 +192,20 @@ QString xmlEscape(const QString& text)
         case '>': out += QLatin1String("&gt;"); break;
         case '\'': out += QLatin1String("&apos;"); break;
         case '"': out += QLatin1String("&quot;"); break;
+        case '\n':
+            if (!dropLineFeeds)
+                out += c;
+            break;
         default: out += c;
         }
     }
+}
+
+QString xmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    appendXmlEscaped(out, text);
     return out;
 }
 

@@ -54,6 +54,8 @@ bool parseInteger(const QString& text, qint64* value);
 
 // XML text
 QString xmlEscape(const QString& text);
+// xmlEscape appended to out; a writer of large files saves the temporaries.
+void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds = false);
 inline QString xmlEscapeWide(const QString& text) { return xmlEscape(text); }
 QString xmlUnescape(const QString& text);
 
