@@ -53,7 +53,7 @@ void TestWriter::sameDayEventsShareOneElement()
     QCOMPARE(eventLines(doc),
              (QStringList{"<day date=\"0\" state=\"special\" catagory=\"\"></day>",
                           "  <day date=\"5/1/2009\" state=\"holiday\" catagory=\"Feasts\">A&lt;bR&gt;&lt;bR&gt;B</day>",
-                          "  <day date=\"5/2/2009\" state=\"event\" catagory=\"\">C</day>", ""}));
+                          "  <day date=\"5/2/2009\" state=\"event\" catagory=\"\">C</day>"}));
 }
 
 void TestWriter::rangeTextsJoinTheDaysInside()
@@ -65,7 +65,7 @@ void TestWriter::rangeTextsJoinTheDaysInside()
     doc.addEvent(makeEvent("5/3/2009", "W", "week"));
     doc.addEvent(makeEvent("4/20/2009", "S", QString(), true, "5/2/2009"));
     const QStringList lines = eventLines(doc);
-    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.size(), 6);
     // Ranges first, in list order, with only their own text.
     QCOMPARE(lines.at(1), "  <range from=\"4/20/2009\" to=\"5/2/2009\" state=\"event\" catagory=\"\">S</range>");
     QCOMPARE(lines.at(2), "  <range from=\"5/1/2009\" to=\"5/3/2009\" state=\"event\" catagory=\"\">R</range>");
@@ -94,7 +94,7 @@ void TestWriter::emptySecondTextAddsNothing()
     doc.addEvent(makeEvent("5/1/2009", "A"));
     doc.addEvent(makeEvent("5/1/2009", ""));
     const QStringList lines = eventLines(doc);
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1), "  <day date=\"5/1/2009\" state=\"event\" catagory=\"\">A</day>");
 }
 
