@@ -88,13 +88,14 @@ function serve(root) {
 }
 
 // A headless Chromium with a fresh profile; animations are off unless motion is asked for.
-async function launch({ motion = false } = {}) {
+async function launch({ motion = false, touch = false } = {}) {
   const profile = tempDir('dlk-profile-');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.DATELARK_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     reducedMotion: motion ? 'no-preference' : 'reduce',
     viewport: { width: 900, height: 800 },
+    hasTouch: touch,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run']
   });
@@ -108,8 +109,9 @@ async function launch({ motion = false } = {}) {
 }
 
 // Opens a page and waits until every calendar on it is drawn or shows its failure.
-async function open(context, url, { count = 1 } = {}) {
+async function open(context, url, { count = 1, today } = {}) {
   const page = await context.newPage();
+  if (today) await page.addInitScript((t) => { window.DATELARK_TODAY = t; }, today);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   page.errors = errors;
