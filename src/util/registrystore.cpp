@@ -1,50 +1,67 @@
 #include "registrystore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace datelark {
 
 namespace {
 
-// QSettings treats "/" and "\" as group separators and folds some characters, so every name
-// is stored percent-encoded; "~" marks a key so that an empty key still exists.
-QString encodeName(const QString& name)
+// Characters that would break the file's lines, sections or "name=value" pairs are
+// percent-encoded; everything else stays readable.
+QByteArray encode(const QString& text, const char* special)
 {
-    QString out;
-    const QByteArray utf8 = name.toUtf8();
+    QByteArray out;
+    const QByteArray utf8 = text.toUtf8();
+    out.reserve(utf8.size());
     for (char ch : utf8) {
         const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == ' ')
-            out += QLatin1Char(static_cast<char>(c));
+        if (c < 0x20 || c == 0x7F || c == '%' || std::strchr(special, ch))
+            out += '%' + QByteArray::number(c, 16).rightJustified(2, '0').toUpper();
         else
-            out += QStringLiteral("%%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+            out += ch;
     }
-    // Upper-case letters are marked so that names differing only in case never meet in
-    // stores that fold case.
-    QString marked;
-    for (QChar c : out) {
-        if (c.isUpper())
-            marked += u'^';
-        marked += c;
-    }
-    return marked;
+    return out;
 }
 
-QString decodeName(const QString& encoded)
+QString decode(const QByteArray& text)
 {
-    QString plain;
-    for (QChar c : encoded) {
-        if (c != u'^')
-            plain += c;
-    }
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(plain.toLatin1()));
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text));
 }
 
-const QString KeyMarker = QStringLiteral("~key");
+QByteArray encodeKeyName(const QString& name)
+{
+    return encode(name, "\\[]");
+}
+
+// A value name also never starts a comment or a section, nor holds "=".
+QByteArray encodeValueName(const QString& name)
+{
+    return encode(name, "=[];");
+}
+
+QByteArray encodeValue(const QString& value)
+{
+    QByteArray v = encode(value, "");
+    return v;
+}
+
+qsizetype indexOfValue(const QList<QPair<QString, QString>>& values, const QString& name)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (values.at(i).first.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -54,16 +71,7 @@ QString userConfigFolder()
            QStringLiteral("/Quillmoor Software/");
 }
 
-RegistryStore::RegistryStore(const QString& iniPath) : m_path(iniPath)
-{
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    reopen();
-}
-
-void RegistryStore::reopen()
-{
-    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
-}
+RegistryStore::RegistryStore(const QString& iniPath) : m_path(QFileInfo(iniPath).absoluteFilePath()) {}
 
 RegistryStore::~RegistryStore() = default;
 
@@ -77,38 +85,131 @@ QStringList RegistryStore::path(const QString& backslashPath)
     return backslashPath.split(u'\\', Qt::SkipEmptyParts);
 }
 
-QString RegistryStore::fileName() const
+RegistryStore::Stamp RegistryStore::stampOf() const
 {
-    return m_settings->fileName();
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+        return Stamp{};
+    return Stamp{qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-QString RegistryStore::group(const QStringList& key) const
+void RegistryStore::refresh() const
 {
-    QStringList parts;
-    parts.reserve(key.size());
-    for (const QString& name : key)
-        parts << encodeName(name);
-    return parts.join(u'/');
+    const Stamp now = stampOf();
+    if (now == m_stamp && now.inode != -1)
+        return;
+    m_root = Node();
+    m_stamp = now;
+    QFile file(m_path);
+    if (file.open(QIODevice::ReadOnly))
+        parse(file.readAll(), m_root);
+}
+
+void RegistryStore::parse(const QByteArray& text, Node& root)
+{
+    Node* current = nullptr;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            current = &root;
+            for (const QByteArray& name : line.mid(1, line.size() - 2).split('\\')) {
+                if (!name.isEmpty())
+                    current = &current->children[decode(name)];
+            }
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (!current || current == &root || eq <= 0)
+            continue;
+        const QString name = decode(line.left(eq));
+        const QString value = decode(line.mid(eq + 1));
+        const qsizetype at = indexOfValue(current->values, name);
+        if (at >= 0)
+            current->values[at].second = value;
+        else
+            current->values.append({name, value});
+    }
+}
+
+void RegistryStore::serialize(const Node& node, QStringList& names, QByteArray& out)
+{
+    if (!names.isEmpty()) {
+        QByteArrayList parts;
+        for (const QString& n : names)
+            parts << encodeKeyName(n);
+        out += '[' + parts.join('\\') + "]\n";
+        for (const auto& [name, value] : node.values)
+            out += encodeValueName(name) + '=' + encodeValue(value) + '\n';
+        out += '\n';
+    }
+    for (auto it = node.children.cbegin(); it != node.children.cend(); ++it) {
+        names.append(it.key());
+        serialize(it.value(), names, out);
+        names.removeLast();
+    }
+}
+
+const RegistryStore::Node* RegistryStore::find(const QStringList& key) const
+{
+    refresh();
+    const Node* node = &m_root;
+    for (const QString& name : key) {
+        const auto it = node->children.constFind(name);
+        if (it == node->children.cend())
+            return nullptr;
+        node = &it.value();
+    }
+    return node;
+}
+
+// Reads the file afresh under the lock, applies the change and replaces the file. On any
+// failure the change is dropped and the store shows what the file holds.
+template <class Change> bool RegistryStore::modify(Change change)
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        m_stamp = Stamp{};
+        refresh();
+        return false;
+    }
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(5000))
+        return false;
+    m_stamp = Stamp{};
+    refresh();
+    if (!change(m_root))
+        return true; // nothing to change
+    QStringList names;
+    QByteArray text = "; Quillmoor Datelark settings\n\n";
+    serialize(m_root, names, text);
+    QSaveFile file(m_path);
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    if (ok) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ok = file.commit();
+    } else {
+        file.cancelWriting();
+    }
+    m_stamp = Stamp{};
+    refresh();
+    return ok;
 }
 
 bool RegistryStore::keyExists(const QStringList& key) const
 {
-    if (key.isEmpty())
-        return true;
-    m_settings->beginGroup(group(key));
-    const bool exists = !m_settings->allKeys().isEmpty();
-    m_settings->endGroup();
-    return exists;
+    return find(key) != nullptr;
 }
 
 QStringList RegistryStore::subKeys(const QStringList& key) const
 {
-    m_settings->beginGroup(group(key));
-    const QStringList groups = m_settings->childGroups();
-    m_settings->endGroup();
-    QStringList names;
-    for (const QString& g : groups)
-        names << decodeName(g);
+    const Node* node = find(key);
+    if (!node)
+        return {};
+    QStringList names = node->children.keys();
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
@@ -118,50 +219,46 @@ QStringList RegistryStore::subKeys(const QStringList& key) const
 
 QStringList RegistryStore::valueNames(const QStringList& key) const
 {
-    m_settings->beginGroup(group(key));
-    const QStringList keys = m_settings->childKeys();
-    m_settings->endGroup();
     QStringList names;
-    for (const QString& k : keys) {
-        if (k != KeyMarker)
-            names << decodeName(k);
+    if (const Node* node = find(key)) {
+        for (const auto& v : node->values)
+            names << v.first;
     }
     return names;
 }
 
-QString RegistryStore::actualValueName(const QStringList& key, const QString& name) const
-{
-    for (const QString& existing : valueNames(key)) {
-        if (existing.compare(name, Qt::CaseInsensitive) == 0)
-            return existing;
-    }
-    return QString();
-}
-
 bool RegistryStore::hasValue(const QStringList& key, const QString& name) const
 {
-    return !actualValueName(key, name).isNull();
+    const Node* node = find(key);
+    return node && indexOfValue(node->values, name) >= 0;
 }
 
 QString RegistryStore::readString(const QStringList& key, const QString& name, const QString& fallback) const
 {
-    const QString actual = actualValueName(key, name);
-    if (actual.isNull())
+    const Node* node = find(key);
+    if (!node)
         return fallback;
-    return m_settings->value(group(key) + u'/' + encodeName(actual)).toString();
+    const qsizetype at = indexOfValue(node->values, name);
+    return at < 0 ? fallback : node->values.at(at).second;
 }
 
 bool RegistryStore::writeStrings(const QStringList& key, const QList<QPair<QString, QString>>& values)
 {
-    const QString g = group(key);
-    m_settings->setValue(g + u'/' + KeyMarker, QString());
-    for (const auto& [name, value] : values) {
-        const QString existing = actualValueName(key, name);
-        if (!existing.isNull() && existing != name)
-            m_settings->remove(g + u'/' + encodeName(existing));
-        m_settings->setValue(g + u'/' + encodeName(name), value);
-    }
-    return flush();
+    if (key.isEmpty())
+        return false;
+    return modify([&](Node& root) {
+        Node* node = &root;
+        for (const QString& name : key)
+            node = &node->children[name];
+        for (const auto& [name, value] : values) {
+            const qsizetype at = indexOfValue(node->values, name);
+            if (at >= 0)
+                node->values[at] = {name, value}; // the writer's spelling of the name wins
+            else
+                node->values.append({name, value});
+        }
+        return true;
+    });
 }
 
 bool RegistryStore::writeString(const QStringList& key, const QString& name, const QString& value)
@@ -171,36 +268,50 @@ bool RegistryStore::writeString(const QStringList& key, const QString& name, con
 
 bool RegistryStore::createKey(const QStringList& key)
 {
-    m_settings->setValue(group(key) + u'/' + KeyMarker, QString());
-    return flush();
+    if (key.isEmpty())
+        return false;
+    if (keyExists(key))
+        return QFileInfo(m_path).isWritable();
+    return modify([&](Node& root) {
+        Node* node = &root;
+        for (const QString& name : key)
+            node = &node->children[name];
+        return true;
+    });
 }
 
 bool RegistryStore::deleteKey(const QStringList& key)
 {
     if (key.isEmpty())
         return false;
-    m_settings->remove(group(key));
-    return flush();
+    return modify([&](Node& root) {
+        Node* parent = &root;
+        for (qsizetype i = 0; i + 1 < key.size(); ++i) {
+            const auto it = parent->children.find(key.at(i));
+            if (it == parent->children.end())
+                return false;
+            parent = &it.value();
+        }
+        return parent->children.remove(key.last()) > 0;
+    });
 }
 
 bool RegistryStore::deleteValue(const QStringList& key, const QString& name)
 {
-    const QString actual = actualValueName(key, name);
-    if (actual.isNull())
+    return modify([&](Node& root) {
+        Node* node = &root;
+        for (const QString& n : key) {
+            const auto it = node->children.find(n);
+            if (it == node->children.end())
+                return false;
+            node = &it.value();
+        }
+        const qsizetype at = indexOfValue(node->values, name);
+        if (at < 0)
+            return false;
+        node->values.removeAt(at);
         return true;
-    m_settings->remove(group(key) + u'/' + encodeName(actual));
-    return flush();
-}
-
-bool RegistryStore::flush()
-{
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
-        return true;
-    // QSettings keeps unsaved changes in memory and would show them to later reads (and try
-    // to write them again); drop them so the store tells what the file really holds.
-    reopen();
-    return false;
+    });
 }
 
 } // namespace datelark
