@@ -100,32 +100,44 @@ inline std::unique_ptr<TeventData> makeEvent(const QString& date, const QString&
     return e;
 }
 
-// Acts on the next modal dialog of type T as soon as it is shown; call it before the code that
-// opens the dialog. A dialog that does not come within a few seconds is given up on, and
-// whatever modal window stands instead is closed so that the test cannot hang.
+// Acts on the next modal dialog of type T as soon as it is shown; make it before the code that
+// opens the dialog and keep it until that code has returned. A dialog that does not come
+// within a few seconds is given up on, and whatever modal window stands instead is closed so
+// that the test cannot hang.
 template <typename T>
-void onNextModal(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(5000);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action] {
+class ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(T*)> action) : m_action(std::move(action))
+    {
+        m_deadline = QDeadlineTimer(5000);
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    bool acted() const { return m_acted; }
+
+private:
+    void poll()
+    {
         T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
+            m_timer.stop();
+            m_acted = true;
+            m_action(dialog);
             return;
         }
-        if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
+        if (m_deadline.hasExpired()) {
+            m_timer.stop();
             if (QWidget* other = QApplication::activeModalWidget())
                 other->close();
         }
-    });
-    timer->start();
-}
+    }
+
+    std::function<void(T*)> m_action;
+    QTimer m_timer;
+    QDeadlineTimer m_deadline;
+    bool m_acted = false;
+};
 
 template <typename T>
 T* child(QObject* parent, const char* name)
@@ -136,9 +148,15 @@ T* child(QObject* parent, const char* name)
     return c;
 }
 
+// Clicks a control; check boxes and radio buttons on their indicator, since their widget
+// may be wider than their text.
 inline void click(QObject* parent, const char* name)
 {
-    QTest::mouseClick(child<QWidget>(parent, name), Qt::LeftButton);
+    auto* widget = child<QWidget>(parent, name);
+    if (widget->inherits("QCheckBox") || widget->inherits("QRadioButton"))
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(7, widget->height() / 2));
+    else
+        QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 } // namespace eventstest

@@ -128,7 +128,7 @@ private Q_SLOTS:
 
         // Editing it opens the editor for a new event on that date.
         bool opened = false;
-        onNextModal<TeventsWindow>([&](TeventsWindow* editor) {
+        ModalDriver<TeventsWindow> driver([&](TeventsWindow* editor) {
             opened = true;
             QCOMPARE(editor->editedEvent(), nullptr);
             click(editor, "cancelButton");
