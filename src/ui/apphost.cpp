@@ -1,0 +1,67 @@
+#include "apphost.h"
+
+#include "dialogs.h"
+#include "main.h"
+#include "settingsPanel.h"
+#include "uiglobals.h"
+#include "wPreview.h"
+
+#include <QFileInfo>
+
+namespace datelark::ui {
+
+void AppHost::showSettings(FflashMovie& document)
+{
+    m_main.settingsPanel()->showSettings(document);
+}
+
+void AppHost::clearHolidayChecks()
+{
+    if (appHooks().clearHolidayChecks)
+        appHooks().clearHolidayChecks();
+}
+
+void AppHost::markHolidayChecks(FflashMovie& document)
+{
+    if (appHooks().markHolidayChecks)
+        appHooks().markHolidayChecks(document);
+}
+
+void AppHost::navigatePreview(const QString& pagePath)
+{
+    m_main.livePreview()->navigate(pagePath);
+}
+
+void AppHost::openPreviewWindow(const QString& pagePath, int width, int height)
+{
+    m_main.openPreviewWindow(pagePath, width, height);
+}
+
+QString AppHost::chooseSaveFileName(const QString& initialFolder, const QString& initialName)
+{
+    const QString folder = initialFolder.isEmpty() ? m_main.saveDialogFolder() : initialFolder;
+    const QString chosen = Dialogs::saveFileName(&m_main, QStringLiteral("Save File"), folder, initialName,
+                                                 TwMain::ProjectFilter);
+    // The dialog opens next time in the project's folder.
+    if (!chosen.isEmpty())
+        m_main.setSaveDialogFolder(withTrailingSlash(QFileInfo(chosen).absolutePath()));
+    return chosen;
+}
+
+void AppHost::showRequiredFiles(FflashMovie& document)
+{
+    if (appHooks().showRequiredFiles)
+        appHooks().showRequiredFiles(document);
+}
+
+void AppHost::showMessage(const QString& text)
+{
+    Dialogs::information(&m_main, text);
+}
+
+void AppHost::reportError(const QString& text)
+{
+    Dialogs::error(&m_main, text);
+}
+
+} // namespace datelark::ui

@@ -1,0 +1,119 @@
+#pragma once
+
+// Shared set-up of the main window's widget tests: an application folder of its own with the
+// shipped player and holiday list, a settings store in a temporary file, the main window made
+// as at start-up, and recorders in place of the publishing windows and the desktop shell.
+
+#include "dialogs.h"
+#include "flashDoc.h"
+#include "main.h"
+#include "registrystore.h"
+#include "settingsPanel.h"
+#include "uiglobals.h"
+#include "wPreview.h"
+#include "wTips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace maintest {
+
+using namespace datelark;
+using namespace datelark::ui;
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class MainFixture {
+public:
+    // prepare runs on the empty application folder before start-up.
+    explicit MainFixture(const std::function<void(const QString& appFolder)>& prepare = {})
+    {
+        Dialogs::setTestMode(true);
+        app = dir.path() + QStringLiteral("/app/");
+        QDir().mkpath(app);
+        for (const char* name : {"swfobject.js", "holidays.xml", "swf/ravirareda.diz"}) {
+            const QString shipped = QStringLiteral(DATELARK_APP_DIR "/") + QLatin1String(name);
+            if (QFileInfo::exists(shipped))
+                writeFile(app + QLatin1String(name), readFile(shipped));
+        }
+        if (prepare)
+            prepare(app);
+        registry = std::make_unique<RegistryStore>(dir.path() + QStringLiteral("/registry.ini"));
+    }
+
+    ~MainFixture()
+    {
+        main.reset();
+        appHooks().showRequiredFiles = nullptr;
+        appHooks().showMySites = nullptr;
+        shellOpenHandler() = [](const QUrl&) {};
+    }
+
+    // Start-up: folders, main window, the other windows; then the first showing.
+    void start(bool show = true)
+    {
+        folders = AppFolders::forApplicationFolder(app);
+        main = startDatelark(folders, *registry);
+        appHooks().showRequiredFiles = [this](FflashMovie& d) { requiredFilesShown << d.documentName(); };
+        appHooks().showMySites = [this](const QStringList& files) { sitesShown << files; };
+        shellOpenHandler() = [this](const QUrl& url) { opened << url; };
+        if (show) {
+            main->show();
+            QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        }
+    }
+
+    FflashMovie* doc() const { return currentDocument(); }
+    TsettingsPanel* panel() const { return main->settingsPanel(); }
+
+    void trigger(const char* actionName)
+    {
+        auto* action = main->findChild<QAction*>(QLatin1String(actionName));
+        QVERIFY2(action, actionName);
+        action->trigger();
+    }
+
+    // A change the user made, so that the unsaved-changes question comes up.
+    void makeChange(const QString& title = QStringLiteral("Changed"))
+    {
+        doc()->setCalendarlabel(title);
+        doc()->setModified(true);
+    }
+
+    QTemporaryDir dir;
+    QString app;
+    AppFolders folders;
+    std::unique_ptr<RegistryStore> registry;
+    std::unique_ptr<TwMain> main;
+    QStringList requiredFilesShown;
+    QList<QStringList> sitesShown;
+    QList<QUrl> opened;
+};
+
+} // namespace maintest
