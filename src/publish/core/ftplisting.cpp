@@ -84,7 +84,7 @@ QList<FtpEntry> parseFtpListing(const QByteArray& listing, const QDateTime& now)
     QList<FtpEntry> entries;
     const QString text = QString::fromUtf8(listing);
     for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
+        while (line.endsWith(u'\r'))
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;

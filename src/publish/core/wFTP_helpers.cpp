@@ -16,8 +16,9 @@ QString unitText(double value, const QLocale& locale)
     const double integerDigits = value >= 1 ? std::floor(std::log10(value)) + 1 : 1;
     if (integerDigits > 5)
         decimals = std::max(0, 7 - int(integerDigits));
-    QString text = locale.toString(value, 'f', decimals);
-    return text;
+    QLocale grouped = locale;
+    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(value, 'f', decimals);
 }
 
 } // namespace
@@ -125,6 +126,54 @@ LoginChoice chooseLogin(const KxServerData& profile)
     else if (c.password.isEmpty())
         c.askPassword = true;
     return c;
+}
+
+} // namespace datelark
+
+#include "ftpclient.h"
+
+#include <QDir>
+
+namespace datelark {
+
+UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredFiles, const QString& documentFolder,
+                                 const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log)
+{
+    UploadReport report;
+    const QList<UploadStep> plan = planUpload(requiredFiles, remoteFolder);
+    report.total = int(plan.size());
+    const auto fail = [&](const UploadStep& step, const QString& reason) {
+        ++report.failed;
+        report.failedEntries << step.entry;
+        log({UploadLogLine::Failed, QStringLiteral("FAILED: %1: %2").arg(step.entry, reason)});
+    };
+    for (const UploadStep& step : plan) {
+        if (client.state() == FtpState::Disconnected) {
+            fail(step, FtpClient::errorText(FtpNotConnected));
+            continue;
+        }
+        if (step.checkFirst) {
+            bool exists = false;
+            const auto c = QObject::connect(&client, &FtpClient::attributesReceived,
+                                            [&exists](const FtpFileAttributes&) { exists = true; });
+            const FtpResult r = client.waitForDone(client.queryAttributes(step.remotePath));
+            QObject::disconnect(c);
+            if (exists) {
+                log({UploadLogLine::Skipped, QStringLiteral("SKIPPED: %1 is already on the server").arg(step.entry)});
+                continue;
+            }
+            if (!r.ok() && r.errorCode != FtpRemoteNotFound) {
+                fail(step, r.errorText);
+                continue;
+            }
+        }
+        const QString local = QDir(documentFolder).filePath(step.entry);
+        log({UploadLogLine::Uploading, QStringLiteral("UPLOADING: ") + local});
+        const FtpResult r = client.waitForDone(client.upload(local, step.remotePath));
+        if (!r.ok())
+            fail(step, r.errorText);
+    }
+    return report;
 }
 
 } // namespace datelark

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace datelark {
 
 struct KxServerData;
@@ -81,5 +83,32 @@ struct LoginChoice {
 // sends both (trimmed); a user name alone asks for the password (never one of an earlier
 // connection); no user name sends no login (the server's own anonymous login).
 LoginChoice chooseLogin(const KxServerData& profile);
+
+} // namespace datelark
+
+namespace datelark {
+
+class FtpClient;
+
+// One line of the upload log, with the colour the window gives it.
+struct UploadLogLine {
+    enum Kind { Uploading, Skipped, Failed } kind;
+    QString text;
+};
+
+struct UploadReport {
+    int total = 0;          // files of the plan
+    int failed = 0;         // files that did not arrive
+    QStringList failedEntries;
+    QString status() const { return uploadDoneStatus(failed, total); }
+};
+
+// "Upload Files Here" without the window: uploads planUpload(requiredFiles, remoteFolder)
+// through the client one file at a time, waiting for each (a local event loop, as the
+// window's doFTPwait), local files taken from documentFolder. Reports "UPLOADING: name"
+// before each file, each failure with its reason, and skipped ".flv" files. A failed file
+// does not stop the others.
+UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredFiles, const QString& documentFolder,
+                                 const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log);
 
 } // namespace datelark

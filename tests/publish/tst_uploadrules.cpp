@@ -1,0 +1,398 @@
+// The upload window's rules that need no window, the folder listing reader, and the upload
+// run over a scripted client.
+#include "ftplisting.h"
+#include "hosttrust.h"
+#include "scriptedftpclient.h"
+#include "wFTP_helpers.h"
+#include "wServers_store.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace datelark;
+using namespace datelark::test;
+
+class TestUploadRules : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileSizes_data();
+    void fileSizes();
+    void fileSizesInUserNumberFormat();
+    void remoteNames_data();
+    void remoteNames();
+    void commandMasking_data();
+    void commandMasking();
+    void progressArithmetic_data();
+    void progressArithmetic();
+    void uploadPlanOrderAndFlvRule();
+    void doneStatus();
+    void loginChoice_data();
+    void loginChoice();
+    void settingsFromProfile();
+    void listingLines_data();
+    void listingLines();
+    void listingYearlessDates();
+    void fingerprints();
+
+    void uploadRunReportsFailuresAndKeepsTheList();
+    void uploadRunSkipsExistingFlv();
+    void uploadRunAfterLostConnection();
+};
+
+void TestUploadRules::fileSizes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("negative") << qint64(-5) << QStringLiteral("0");
+    QTest::newRow("zero") << qint64(0) << QStringLiteral("0");
+    QTest::newRow("one") << qint64(1) << QStringLiteral("1 Bytes");
+    QTest::newRow("1023") << qint64(1023) << QStringLiteral("1023 Bytes");
+    QTest::newRow("1024") << qint64(1024) << QStringLiteral("1 KB");
+    QTest::newRow("1048575") << qint64(1048575) << QStringLiteral("1023 KB");
+    QTest::newRow("1048576") << qint64(1048576) << QStringLiteral("1.00 MB");
+    QTest::newRow("1.5 MB") << qint64(1572864) << QStringLiteral("1.50 MB");
+    QTest::newRow("1023.99 MB") << qint64(1073741823) << QStringLiteral("1,024.00 MB");
+    QTest::newRow("1073741824") << qint64(1073741824) << QStringLiteral("1.00 GB");
+    QTest::newRow("2 GB") << qint64(2147483647) << QStringLiteral("2.00 GB");
+    QTest::newRow("huge, 7 digits") << qint64(123456) * 1073741824 << QStringLiteral("123,456.0 GB");
+}
+
+void TestUploadRules::fileSizes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(formatFileSize(bytes, QLocale::c()), text);
+}
+
+void TestUploadRules::fileSizesInUserNumberFormat()
+{
+    QCOMPARE(formatFileSize(1572864, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("1,50 MB"));
+    QCOMPARE(formatFileSize(1073741823, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("1.024,00 MB"));
+}
+
+void TestUploadRules::remoteNames_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+    QTest::addColumn<bool>("check");
+    QTest::newRow("bare") << QStringLiteral("cal.xml") << QStringLiteral("cal.xml") << true << false;
+    QTest::newRow("folder") << QStringLiteral("media/clip.flv") << QStringLiteral("clip.flv") << false << true;
+    QTest::newRow("drive") << QStringLiteral("C:clip.FLV") << QStringLiteral("clip.FLV") << false << false;
+    QTest::newRow("both, last wins") << QStringLiteral("a:/b/c:d.swf") << QStringLiteral("d.swf") << false << false;
+    QTest::newRow("bare flv") << QStringLiteral("clip.flv") << QStringLiteral("clip.flv") << true << true;
+    QTest::newRow("flv in the middle") << QStringLiteral("x/clip.flv.bak") << QStringLiteral("clip.flv.bak") << false
+                                       << false;
+    QTest::newRow("trailing slash") << QStringLiteral("dir/") << QString() << false << false;
+}
+
+void TestUploadRules::remoteNames()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QFETCH(bool, check);
+    QCOMPARE(remoteFileName(entry), name);
+    QCOMPARE(isBareEntry(entry), bare);
+    QCOMPARE(needsExistenceCheck(name), check);
+}
+
+void TestUploadRules::commandMasking_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("PASS") << QStringLiteral("PASS hunter2") << QStringLiteral("PASS ****");
+    QTest::newRow("PASS empty") << QStringLiteral("PASS") << QStringLiteral("PASS ****");
+    QTest::newRow("lower case pass") << QStringLiteral("pass hunter2") << QStringLiteral("PASS ****");
+    QTest::newRow("PASV") << QStringLiteral("PASV") << QStringLiteral("PASV");
+    QTest::newRow("USER") << QStringLiteral("USER joe") << QStringLiteral("USER joe");
+    QTest::newRow("STOR PASSWORDS") << QStringLiteral("STOR PASSWORDS.txt") << QStringLiteral("STOR PASSWORDS.txt");
+}
+
+void TestUploadRules::commandMasking()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, logged);
+    QCOMPARE(maskedCommand(command), logged);
+}
+
+void TestUploadRules::progressArithmetic_data()
+{
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::newRow("small file") << qint64(500) << qint64(999) << QStringLiteral("500 Bytes of 999 Bytes complete") << 0 << 0;
+    QTest::newRow("start") << qint64(0) << qint64(5000) << QStringLiteral("0 of 4 KB complete") << 5 << 0;
+    QTest::newRow("middle") << qint64(2500000) << qint64(5242880)
+                            << QStringLiteral("2.38 MB of 5.00 MB complete") << 5242 << 2500;
+    QTest::newRow("negative") << qint64(-1) << qint64(-1) << QStringLiteral("0 of 0 complete") << 0 << 0;
+}
+
+void TestUploadRules::progressArithmetic()
+{
+    QFETCH(qint64, position);
+    QFETCH(qint64, total);
+    QFETCH(QString, line);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    const ProgressValues v = progressValues(position, total, QLocale::c());
+    QCOMPARE(v.line, line);
+    QCOMPARE(v.barMaximum, maximum);
+    QCOMPARE(v.barPosition, value);
+}
+
+void TestUploadRules::uploadPlanOrderAndFlvRule()
+{
+    const QStringList files{QStringLiteral("cal.swf"), QStringLiteral("media/a.flv"), QStringLiteral("cal.html"),
+                            QStringLiteral("intro.flv"), QStringLiteral("C:b.FLV"), QStringLiteral("x/c.mp3")};
+    const QList<UploadStep> plan = planUpload(files, QStringLiteral("/www"));
+    QStringList targets;
+    QList<bool> checks;
+    for (const UploadStep& s : plan) {
+        targets << s.remotePath;
+        checks << s.checkFirst;
+    }
+    // Bare entries last to first (a bare ".flv" without the look-up), then the others in order.
+    QCOMPARE(targets, (QStringList{QStringLiteral("/www/intro.flv"), QStringLiteral("/www/cal.html"),
+                                   QStringLiteral("/www/cal.swf"), QStringLiteral("/www/a.flv"),
+                                   QStringLiteral("/www/b.FLV"), QStringLiteral("/www/c.mp3")}));
+    QCOMPARE(checks, (QList<bool>{false, false, false, true, false, false}));
+    QCOMPARE(plan.at(3).entry, QStringLiteral("media/a.flv"));
+    QCOMPARE(planUpload({QStringLiteral("a.xml")}, QStringLiteral("/")).at(0).remotePath, QStringLiteral("/a.xml"));
+    QCOMPARE(joinRemotePath(QStringLiteral("/www/"), QStringLiteral("a")), QStringLiteral("/www/a"));
+}
+
+void TestUploadRules::doneStatus()
+{
+    QCOMPARE(uploadDoneStatus(0, 6), QStringLiteral("Done."));
+    QCOMPARE(uploadDoneStatus(0, 0), QStringLiteral("Done."));
+    QCOMPARE(uploadDoneStatus(2, 6), QStringLiteral("Done with errors: 2 of 6 files failed."));
+    const QString line =
+        connectingLogLine(QStringLiteral("ftp.x.com"), QDateTime(QDate(2009, 3, 7), QTime(14, 5, 9)), QLocale::c());
+    QVERIFY2(line.startsWith(QStringLiteral("Connecting to ftp.x.com         ")) && line.at(32).isDigit(), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("14:05:09")), qPrintable(line));
+}
+
+void TestUploadRules::loginChoice_data()
+{
+    QTest::addColumn<bool>("anonymous");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("sentUser");
+    QTest::addColumn<QString>("sentPassword");
+    QTest::addColumn<bool>("ask");
+    QTest::newRow("anonymous ignores stored login")
+        << true << QStringLiteral("joe") << QStringLiteral("pw") << QStringLiteral("anonymous")
+        << QString::fromLatin1(AnonymousAddress) << false;
+    QTest::newRow("user and password, trimmed") << false << QStringLiteral(" joe ") << QStringLiteral("pw\t")
+                                                << QStringLiteral("joe") << QStringLiteral("pw") << false;
+    QTest::newRow("user without password asks") << false << QStringLiteral("joe") << QString() << QStringLiteral("joe")
+                                                 << QString() << true;
+    QTest::newRow("no user, no login") << false << QString() << QStringLiteral("pw") << QString() << QString() << false;
+}
+
+void TestUploadRules::loginChoice()
+{
+    QFETCH(bool, anonymous);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    KxServerData p;
+    p.Anonymous = anonymous;
+    p.Username = user;
+    p.Password = password;
+    const LoginChoice c = chooseLogin(p);
+    QTEST(c.user, "sentUser");
+    QTEST(c.password, "sentPassword");
+    QTEST(c.askPassword, "ask");
+    QCOMPARE(QString::fromLatin1(WizardAnonymousPassword).size(), 13);
+    QVERIFY(QString::fromLatin1(WizardAnonymousPassword).endsWith(u'@'));
+}
+
+void TestUploadRules::settingsFromProfile()
+{
+    KxServerData p;
+    p.HostName = QStringLiteral("  ftp.example.com ");
+    p.Port = 0;
+    p.Protocol = 4;
+    p.PassiveMode = false;
+    p.Timeout = 0;
+    p.HostDirName = QStringLiteral("public_html");
+    const FtpConnectionSettings s = settingsForProfile(p, QStringLiteral("u"), QStringLiteral("p"), ProxySettings{});
+    QCOMPARE(s.host, QStringLiteral("ftp.example.com"));
+    QCOMPARE(s.protocol, FtpProtocol::FtpSslImplicit);
+    QCOMPARE(defaultPort(s.protocol), 990);
+    QCOMPARE(s.passive, false);
+    QCOMPARE(s.timeoutSecs, 60);
+    QCOMPARE(s.initialFolder, QStringLiteral("public_html"));
+    p.Protocol = 9; // outside the list: plain FTP
+    QCOMPARE(settingsForProfile(p, {}, {}, {}).protocol, FtpProtocol::Ftp);
+}
+
+void TestUploadRules::listingLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::newRow("unix file with year")
+        << QByteArray("-rw-r--r--    1 1000     1000       123456 Mar 05  2020 cal.xml")
+        << QStringLiteral("cal.xml") << false << qint64(123456) << QDateTime(QDate(2020, 3, 5), QTime(0, 0));
+    QTest::newRow("unix folder")
+        << QByteArray("drwxr-xr-x   2 root     root         4096 Jan 01  2024 public_html")
+        << QStringLiteral("public_html") << true << qint64(4096) << QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+    QTest::newRow("name with spaces")
+        << QByteArray("-rw-r--r--   1 u g   7 Feb  9  2021 my  calendar.html") << QStringLiteral("my  calendar.html")
+        << false << qint64(7) << QDateTime(QDate(2021, 2, 9), QTime(0, 0));
+    QTest::newRow("no group") << QByteArray("-rw-r--r--   1 ftp      12 Jul 14  2019 a.swf") << QStringLiteral("a.swf")
+                              << false << qint64(12) << QDateTime(QDate(2019, 7, 14), QTime(0, 0));
+    QTest::newRow("symlink") << QByteArray("lrwxrwxrwx   1 u g   11 Jun 02  2022 www -> public_html")
+                             << QStringLiteral("www") << false << qint64(11) << QDateTime(QDate(2022, 6, 2), QTime(0, 0));
+    QTest::newRow("windows folder") << QByteArray("03-07-09  02:05PM       <DIR>          images\r")
+                                    << QStringLiteral("images") << true << qint64(-1)
+                                    << QDateTime(QDate(2009, 3, 7), QTime(14, 5));
+    QTest::newRow("windows file") << QByteArray("12-31-2020  12:00AM            1234 old file.txt")
+                                  << QStringLiteral("old file.txt") << false << qint64(1234)
+                                  << QDateTime(QDate(2020, 12, 31), QTime(0, 0));
+    QTest::newRow("non-ascii") << QByteArray("-rw-r--r-- 1 u g 5 Jan 01 2020 gr\xc3\xbc\xc3\x9f" "e.txt")
+                               << QStringLiteral("grüße.txt") << false << qint64(5)
+                               << QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+}
+
+void TestUploadRules::listingLines()
+{
+    QFETCH(QByteArray, line);
+    const QList<FtpEntry> entries =
+        parseFtpListing("total 12\r\n" + line + "\r\ndrwxr-xr-x 2 u g 4096 Jan 01 2020 .\r\n"
+                                                "drwxr-xr-x 2 u g 4096 Jan 01 2020 ..\r\ngarbage line\r\n");
+    QCOMPARE(entries.size(), 1);
+    QTEST(entries.at(0).name, "name");
+    QTEST(entries.at(0).isFolder, "folder");
+    QTEST(entries.at(0).size, "size");
+    QTEST(entries.at(0).modified, "modified");
+    QVERIFY(parseFtpListing(QByteArray()).isEmpty()); // an empty folder
+}
+
+void TestUploadRules::listingYearlessDates()
+{
+    const QDateTime now(QDate(2024, 2, 10), QTime(12, 0));
+    const QList<FtpEntry> e = parseFtpListing("-rw-r--r-- 1 u g 1 Feb 09 08:30 recent\n"
+                                              "-rw-r--r-- 1 u g 1 Dec 24 18:00 lastyear\n",
+                                              now);
+    QCOMPARE(e.size(), 2);
+    QCOMPARE(e.at(0).modified, QDateTime(QDate(2024, 2, 9), QTime(8, 30)));
+    QCOMPARE(e.at(1).modified, QDateTime(QDate(2023, 12, 24), QTime(18, 0)));
+}
+
+void TestUploadRules::fingerprints()
+{
+    QCOMPARE(normalizedFingerprint(QStringLiteral("ab:cd:0f")), QStringLiteral("AB:CD:0F"));
+    QCOMPARE(normalizedFingerprint(QStringLiteral(" abcd0f ")), QStringLiteral("AB:CD:0F"));
+    QCOMPARE(normalizedFingerprint(QStringLiteral("SHA256:xyz")), QStringLiteral("SHA256:xyz"));
+    QTemporaryDir dir;
+    const QString store = dir.filePath(QStringLiteral("s.ini"));
+    QVERIFY(rememberCertificate(QStringLiteral("FTP.Example.com"), QStringLiteral("abcd"), store));
+    QCOMPARE(trustedCertificates(QStringLiteral("ftp.example.com"), store), QStringList{QStringLiteral("AB:CD")});
+    QVERIFY(trustedCertificates(QStringLiteral("other.example.com"), store).isEmpty());
+}
+
+// Local files of a calendar's file set for the upload runs.
+static QString makeDocumentFolder(QTemporaryDir& dir, const QStringList& names)
+{
+    for (const QString& n : names) {
+        QDir().mkpath(QFileInfo(dir.filePath(n)).absolutePath());
+        QFile f(dir.filePath(n));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(2000, 'x'));
+    }
+    return dir.path();
+}
+
+void TestUploadRules::uploadRunReportsFailuresAndKeepsTheList()
+{
+    QTemporaryDir dir;
+    const QStringList files{QStringLiteral("cal.swf"), QStringLiteral("cal.html"), QStringLiteral("cal.xml"),
+                            QStringLiteral("swfobject.js")};
+    const QString folder = makeDocumentFolder(dir, files);
+    ScriptedFtpClient client;
+    client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
+    client.failingUploads.insert(QStringLiteral("/www/cal.xml"), QStringLiteral("553 Could not create file."));
+    client.failingUploads.insert(QStringLiteral("/www/cal.swf"), QStringLiteral("452 Disk full."));
+    QList<UploadLogLine> log;
+    const UploadReport first = uploadRequiredFiles(client, files, folder, QStringLiteral("/www"),
+                                                   [&log](const UploadLogLine& l) { log << l; });
+    QCOMPARE(first.total, 4);
+    QCOMPARE(first.failed, 2);
+    QCOMPARE(first.status(), QStringLiteral("Done with errors: 2 of 4 files failed."));
+    QCOMPARE(first.failedEntries, (QStringList{QStringLiteral("cal.xml"), QStringLiteral("cal.swf")}));
+    QCOMPARE(client.uploaded, (QStringList{QStringLiteral("/www/swfobject.js"), QStringLiteral("/www/cal.html")}));
+    QCOMPARE(log.at(0).kind, UploadLogLine::Uploading);
+    QCOMPARE(log.at(0).text, QStringLiteral("UPLOADING: ") + QDir(folder).filePath(QStringLiteral("swfobject.js")));
+    int failedLines = 0;
+    for (const UploadLogLine& l : log) {
+        if (l.kind == UploadLogLine::Failed) {
+            ++failedLines;
+            QVERIFY(l.text.contains(QStringLiteral("553")) || l.text.contains(QStringLiteral("452")));
+        }
+    }
+    QCOMPARE(failedLines, 2);
+
+    // A retry into another folder sends every file again: the list was not consumed.
+    client.failingUploads.clear();
+    client.uploaded.clear();
+    const UploadReport second = uploadRequiredFiles(client, files, folder, QStringLiteral("/other"), [](auto&) {});
+    QCOMPARE(second.failed, 0);
+    QCOMPARE(second.status(), QStringLiteral("Done."));
+    QCOMPARE(client.uploaded.size(), 4);
+}
+
+void TestUploadRules::uploadRunSkipsExistingFlv()
+{
+    QTemporaryDir dir;
+    const QStringList files{QStringLiteral("cal.xml"), QStringLiteral("media/old.flv"), QStringLiteral("media/new.flv"),
+                            QStringLiteral("media/up.FLV")};
+    const QString folder = makeDocumentFolder(dir, files);
+    ScriptedFtpClient client;
+    client.existingFiles = {QStringLiteral("/www/old.flv"), QStringLiteral("/www/up.FLV")};
+    client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
+    QStringList skipped;
+    const UploadReport r = uploadRequiredFiles(client, files, folder, QStringLiteral("/www"), [&](const UploadLogLine& l) {
+        if (l.kind == UploadLogLine::Skipped)
+            skipped << l.text;
+    });
+    QCOMPARE(r.failed, 0);
+    QCOMPARE(skipped.size(), 1);
+    QVERIFY(skipped.at(0).contains(QStringLiteral("media/old.flv")));
+    QCOMPARE(client.uploaded, (QStringList{QStringLiteral("/www/cal.xml"), QStringLiteral("/www/new.flv"),
+                                           QStringLiteral("/www/up.FLV")}));
+    // Only lower-case ".flv" entries are looked up.
+    QCOMPARE(client.calls.filter(QStringLiteral("stat ")),
+             (QStringList{QStringLiteral("stat /www/old.flv"), QStringLiteral("stat /www/new.flv")}));
+}
+
+void TestUploadRules::uploadRunAfterLostConnection()
+{
+    QTemporaryDir dir;
+    const QStringList files{QStringLiteral("a.xml"), QStringLiteral("b.html"), QStringLiteral("c.swf")};
+    const QString folder = makeDocumentFolder(dir, files);
+    ScriptedFtpClient client;
+    client.dropConnectionOnFailure = true;
+    client.failingUploads.insert(QStringLiteral("/c.swf"), QStringLiteral("426 Connection closed."));
+    client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
+    QSignalSpy lost(&client, &FtpClient::disconnected);
+    const UploadReport r = uploadRequiredFiles(client, files, folder, QStringLiteral("/"), [](auto&) {});
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(r.failed, 3); // the first file fails, the rest find no connection
+    QCOMPARE(client.calls.filter(QStringLiteral("upload")).size(), 1);
+    client.failingUploads.clear();
+    client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
+    QCOMPARE(uploadRequiredFiles(client, files, folder, QStringLiteral("/"), [](auto&) {}).failed, 0);
+    QCOMPARE(client.uploaded.size(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestUploadRules)
+#include "tst_uploadrules.moc"
