@@ -91,19 +91,18 @@ function drawCalendar(host, xmlUrl, opts) {
       host.datelarkCalendar = cal;
       attr(host, 'data-datelark', 'ready');
     } catch (e) {
-      if (window.console) console.error('Calendar:', e);
+      report(e);
       showMessage(host, width, height, MESSAGES.read + name);
     }
   });
 }
 
-function SWFObject(movie, xml, width, height, version, bgcolor) {
+// version and bgcolor are accepted for the page's sake; the calendar file has the colours.
+function SWFObject(movie, xml, width, height) {
   this.movie = String(movie || '');
   this.xml = String(xml || '') || this.movie.replace(/\.swf$/i, '.xml');
   this.width = width;
   this.height = height;
-  this.version = version;
-  this.bgcolor = bgcolor;
   this.params = {};
   this.variables = {};
 }
@@ -130,7 +129,7 @@ SWFObject.prototype.write = function (id) {
     });
     return true;
   } catch (e) {
-    if (window.console) console.error('Calendar:', e);
+    report(e);
     return false;
   }
 };
@@ -199,6 +198,6 @@ function scan() {
   try {
     replaceMovies();
   } catch (e) {
-    if (window.console) console.error('Calendar:', e);
+    report(e);
   }
 }

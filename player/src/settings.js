@@ -70,85 +70,51 @@ function nameList(text, fallback, count) {
   return out;
 }
 
-function readFamily(r, name) {
-  var d = FAMILY_DEFAULTS[name];
-  return {
-    present: r._has(name + 'bkfillclr'),
-    fill: r._colour(name + 'bkfillclr', d[0]),
-    fillAlpha: r._int(name + 'bkfillalpha', 100),
-    gradient: r._bool(name + 'bkdogradient', !!d[1]),
-    grad: r._colour(name + 'bkgradclr', d[2]),
-    gradAlpha: r._int(name + 'bkgradalpha', 100),
-    angle: r._int(name + 'bkgradangle', 70),
-    border: r._colour(name + 'bkbdrcolor', d[3])
-  };
+// The settings the player reads, as "name kind default" (kind: t text, b "t"/"f", i integer,
+// c colour), with the program's defaults.
+var CALENDAR = 'w i 200,h i 220,bordersolid b f,borderdashed b t,bordercolor c 000000,bkfillclr c FFFFFF,' +
+  'transparent b f,transition i 0,docaption b t,titleformatfont t Arial,titleformatcolor c 000000,' +
+  'captionfont t Arial,captionfontcolor c 000000,captionfontbkcolor c C0C0C0,bkimage t,mouseoversound t,' +
+  'calendarlabel t,months t,days t,showmonthyear b t,daymax i 3,dateformat t mm/dd/yy,defaulttextfont t arial,' +
+  'defaulttextcolor c 000000,defaulttextbold b f,defaulttextitalic b f,defaulttextalign t center,titletextfont t,' +
+  'titletextbold b f,titletextitalic b f,titletextsize i 0,selectedtextcolor c 000000,disabledtextcolor c FFFFFF';
+// A day-cell family; its colours' defaults come from FAMILY_DEFAULTS.
+var FAMILY = 'bkfillclr c 0,bkfillalpha i 100,bkdogradient b 1,bkgradclr c 2,bkgradalpha i 100,bkgradangle i 70,bkbdrcolor c 3';
+var VIEWER = 'x i 5,y i 5,w i 190,h i 210,bkdobk b t,bkdogradient b t,bkfillclr c 808080,bkfillalpha i 100,' +
+  'bkgradclr c C0C0C0,bkgradalpha i 100,bkgradangle i 50,bkdobdr b t,bkbdrsolid b t,bkbdrcolor c 808080';
+
+function readGroup(r, prefix, table, defaults) {
+  var out = {};
+  table.split(',').forEach(function (spec) {
+    var p = spec.split(' '), name = prefix + p[0], kind = p[1], dflt = p[2] || '';
+    if (defaults) dflt = kind === 'b' ? (defaults[+dflt] ? 't' : 'f') : kind === 'c' ? defaults[+dflt] : dflt;
+    out[p[0]] = kind === 'b' ? r._bool(name, dflt === 't') : kind === 'i' ? r._int(name, +dflt)
+      : kind === 'c' ? r._colour(name, dflt) : r._text(name, dflt);
+  });
+  return out;
 }
 
 function readSettings(cal, viewer) {
   var r = new Reader(cal);
-  var s = {
-    w: r._int('w', 200),
-    h: r._int('h', 220),
-    bordersolid: r._bool('bordersolid', false),
-    borderdashed: r._bool('borderdashed', true),
-    bordercolor: r._colour('bordercolor', '000000'),
-    bkfillclr: r._colour('bkfillclr', 'FFFFFF'),
-    transparent: r._bool('transparent', false),
-    transition: r._int('transition', 0),
-    docaption: r._bool('docaption', true),
-    titleformatfont: r._text('titleformatfont', 'Arial'),
-    titleformatcolor: r._colour('titleformatcolor', '000000'),
-    captionfont: r._text('captionfont', 'Arial'),
-    captionfontcolor: r._colour('captionfontcolor', '000000'),
-    captionfontbkcolor: r._colour('captionfontbkcolor', 'C0C0C0'),
-    bkimage: r._text('bkimage', ''),
-    mouseoversound: r._text('mouseoversound', ''),
-    calendarlabel: r._text('calendarlabel', ''),
-    months: nameList(r._text('months', ''), DEFAULT_MONTHS, 12),
-    days: nameList(r._text('days', ''), DEFAULT_DAYS, 7),
-    showmonthyear: r._bool('showmonthyear', true),
-    daymax: r._int('daymax', 3),
-    dateformat: r._text('dateformat', 'mm/dd/yy').trim().toLowerCase(),
-    defaulttextfont: r._text('defaulttextfont', 'arial'),
-    defaulttextcolor: r._colour('defaulttextcolor', '000000'),
-    defaulttextbold: r._bool('defaulttextbold', false),
-    defaulttextitalic: r._bool('defaulttextitalic', false),
-    defaulttextsize: r._int('defaulttextsize', 8),
-    defaulttextalign: r._text('defaulttextalign', 'center').trim().toLowerCase(),
-    titletextfont: r._text('titletextfont', ''),
-    titletextcolor: r._colour('titletextcolor', '000000'),
-    titletextbold: r._bool('titletextbold', false),
-    titletextitalic: r._bool('titletextitalic', false),
-    titletextsize: r._int('titletextsize', 0),
-    selectedtextcolor: r._colour('selectedtextcolor', '000000'),
-    disabledtextcolor: r._colour('disabledtextcolor', 'FFFFFF'),
-    families: {}
-  };
-  for (var name in FAMILY_DEFAULTS) s.families[name] = readFamily(r, name);
-
-  var v = new Reader(viewer);
-  s.viewer = {
-    x: v._int('x', 5),
-    y: v._int('y', 5),
-    w: v._int('w', 190),
-    h: v._int('h', 210),
-    background: v._bool('bkdobk', true),
-    gradient: v._bool('bkdogradient', true),
-    fill: v._colour('bkfillclr', '808080'),
-    fillAlpha: v._int('bkfillalpha', 100),
-    grad: v._colour('bkgradclr', 'C0C0C0'),
-    gradAlpha: v._int('bkgradalpha', 100),
-    angle: v._int('bkgradangle', 50),
-    bordered: v._bool('bkdobdr', true),
-    borderSolid: v._bool('bkbdrsolid', true),
-    border: v._colour('bkbdrcolor', '808080')
-  };
+  var s = readGroup(r, '', CALENDAR);
+  s.months = nameList(s.months, DEFAULT_MONTHS, 12);
+  s.days = nameList(s.days, DEFAULT_DAYS, 7);
+  s.dateformat = s.dateformat.trim().toLowerCase();
+  s.defaulttextalign = s.defaulttextalign.trim().toLowerCase();
+  s.families = {};
+  for (var name in FAMILY_DEFAULTS) {
+    s.families[name] = readGroup(r, name, FAMILY, FAMILY_DEFAULTS[name]);
+    // Where the file has no over, sel or dis colours, those states look like the up state.
+    s.families[name].present = r._has(name + 'bkfillclr');
+  }
+  s.viewer = readGroup(new Reader(viewer), '', VIEWER);
   return s;
 }
 
-// Flash measures gradient angles clockwise from the x axis; CSS from "to top".
+// A family's or the viewer's fill. Flash measures gradient angles clockwise from the x axis;
+// CSS from "to top".
 function paint(f) {
-  var fill = rgba(f.fill, f.fillAlpha);
-  if (!f.gradient) return fill;
-  return 'linear-gradient(' + (90 + f.angle) + 'deg,' + fill + ',' + rgba(f.grad, f.gradAlpha) + ')';
+  var fill = rgba(f.bkfillclr, f.bkfillalpha);
+  if (!f.bkdogradient) return fill;
+  return 'linear-gradient(' + (90 + f.bkgradangle) + 'deg,' + fill + ',' + rgba(f.bkgradclr, f.bkgradalpha) + ')';
 }

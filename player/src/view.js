@@ -59,6 +59,11 @@ function on(target, type, handler) {
   target.addEventListener(type, handler);
 }
 
+// Faults of the player go to the console, never to the page's own scripts.
+function report(e) {
+  if (window.console) console.error('Calendar:', e);
+}
+
 function clamp(v, lo, hi) {
   return Math.max(lo, Math.min(hi, v));
 }
@@ -68,14 +73,33 @@ function hex(c) {
 }
 
 function familyCss(f) {
-  return 'background:' + paint(f) + ';border-color:' + hex(f.border);
+  return 'background:' + paint(f) + ';border-color:' + hex(f.bkbdrcolor);
 }
 
 var FAMILIES = ['weekend', 'event', 'hday', 'special'];
 var calendarCount = 0;
 
+var ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: ' ' };
+
+function entity(all, name) {
+  if (name.charAt(0) !== '#') return ENTITIES[name.toLowerCase()] || all;
+  var code = name.charAt(1).toLowerCase() === 'x' ? parseInt(name.slice(2), 16) : parseInt(name.slice(1), 10);
+  return code > 0 && code < 0x110000 ? String.fromCodePoint(code) : '';
+}
+
+// The text of an event for the day's accessible name. An attribute value never becomes
+// markup, so a quick strip of the tags is enough here and keeps a month switch fast; what
+// is shown on screen always comes from the inert parse.
 function plainText(item) {
-  if (item.plain === undefined) item.plain = safeFragment(item.text).textContent.replace(/\s+/g, ' ').trim();
+  if (item.plain === undefined) {
+    item.plain = item.text
+      .replace(/<!--[\s\S]*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript|xmp)\b[\s\S]*?(<\/\2\s*>|$)/gi, '')
+      .replace(/<\/?(br|p|div)\b[^>]*>/gi, ' ')
+      .replace(/<[^>]*>?/g, '')
+      .replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);?/gi, entity)
+      .replace(/\s+/g, ' ')
+      .trim();
+  }
   return item.plain;
 }
 
@@ -235,12 +259,8 @@ class Calendar {
     view.style.top = Math.round(clamp(Math.max(v.y, (H - h) / 2), 0, H - h)) + 'px';
     view.style.width = w + 'px';
     view.style.height = h + 'px';
-    if (v.background) {
-      view.style.background = v.gradient
-        ? 'linear-gradient(' + (90 + v.angle) + 'deg,' + rgba(v.fill, v.fillAlpha) + ',' + rgba(v.grad, v.gradAlpha) + ')'
-        : rgba(v.fill, v.fillAlpha);
-    }
-    if (v.bordered) view.style.border = '1px ' + (v.borderSolid ? 'solid ' : 'dashed ') + hex(v.border);
+    if (v.bkdobk) view.style.background = paint(v);
+    if (v.bkdobdr) view.style.border = '1px ' + (v.bkbdrsolid ? 'solid ' : 'dashed ') + hex(v.bkbdrcolor);
     view.style.fontFamily = this._s.defaulttextfont;
     attr(view, 'role', 'dialog');
     view.hidden = true;
@@ -263,7 +283,7 @@ class Calendar {
         try {
           fn.call(self, e);
         } catch (err) {
-          if (window.console) console.error('Calendar:', err);
+          report(err);
         }
       };
     }

@@ -1,0 +1,145 @@
+#!/usr/bin/env node
+// Benchmark of the calendar player: a calendar file with 10,000 events (one-day events,
+// ranges and repeats of every kind), drawn in headless Chromium; prints the time of a month
+// switch (the click on the next-month button up to a laid-out grid) and the player's size.
+//   node tests/bench/player_bench.js [--app-dir build/bin]
+// Needs datelark-cli in the application folder and "npm ci" in tests/player.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const http = require('http');
+const { execFileSync } = require('child_process');
+
+const repo = path.resolve(__dirname, '..', '..');
+const argAt = process.argv.indexOf('--app-dir');
+const appDir = path.resolve(argAt > 0 ? process.argv[argAt + 1] : path.join(repo, 'build', 'bin'));
+const { chromium } = require(path.join(repo, 'tests', 'player', 'node_modules', 'playwright-core'));
+
+const EVENTS = 10000;
+const SWITCHES = 120;
+
+// A small deterministic generator, so every run draws the same calendar.
+let seed = 20270510;
+const random = (n) => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed % n; };
+const date = (dn) => { const d = new Date(dn * 864e5); return (d.getUTCMonth() + 1) + '/' + d.getUTCDate() + '/' + d.getUTCFullYear(); };
+const esc = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
+function eventLines() {
+  const first = Date.UTC(2025, 0, 1) / 864e5, days = 6 * 366;
+  const lines = [], counts = { day: 0, range: 0, day_repeat: 0, week: 0, month: 0, year: 0 };
+  for (let i = 0; i < 600; i++, counts.range++) {
+    const s = first + random(days);
+    lines.push('  <range from="' + date(s) + '" to="' + date(s + 1 + random(7)) + '" state="event" catagory="">' +
+      esc('<b>Festival ' + i + '</b> on several days') + '</range>');
+  }
+  const types = ['day', 'week', 'month', 'year'];
+  for (let i = 0; i < 400; i++) {
+    const type = types[i % 4];
+    counts[type === 'day' ? 'day_repeat' : type]++;
+    lines.push('  <recurrent date="' + date(first + random(days)) + '" type="' + type + '" pattern="1" state="event" catagory="">' +
+      esc('Club <i>meeting ' + i + '</i>') + '</recurrent>');
+  }
+  for (let i = 0; lines.length < EVENTS; i++, counts.day++) {
+    lines.push('  <day date="' + date(first + random(days)) + '" state="' + (i % 20 ? 'event' : 'holiday') + '" catagory="">' +
+      esc('<a href="https://example.org/' + i + '">Event ' + i + '</a> at <u>the hall</u>') + '</day>');
+  }
+  return { lines, counts };
+}
+
+async function main() {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'dlk-bench-'));
+  const xml = path.join(site, 'bench.xml');
+  execFileSync(path.join(appDir, 'datelark-cli'), ['new', xml]);
+  execFileSync(path.join(appDir, 'datelark-cli'), ['set', xml, 'size=medium']);
+  execFileSync(path.join(appDir, 'datelark-cli'), ['export', xml, site]);
+  const { lines, counts } = eventLines();
+  const text = fs.readFileSync(xml, 'utf8');
+  const placeholder = '<day date="0" state="special" catagory=""></day>\r\n';
+  fs.writeFileSync(xml, text.replace(placeholder, placeholder + lines.join('\r\n') + '\r\n'));
+  fs.copyFileSync(path.join(repo, 'data', 'swfobject.js'), path.join(site, 'swfobject.js'));
+
+  const server = http.createServer((req, res) => {
+    const file = path.join(site, path.basename(new URL(req.url, 'http://x').pathname));
+    if (!fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'content-type': file.endsWith('.js') ? 'text/javascript' : file.endsWith('.xml') ? 'text/xml' : 'text/html' });
+    res.end(fs.readFileSync(file));
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dlk-bench-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', headless: true, reducedMotion: 'reduce',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run']
+  });
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      window.DATELARK_TODAY = '2025-01-15';
+      window.loadStart = performance.now();
+    });
+    await page.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
+    await page.waitForSelector('.dlk[data-state=ready]');
+    const load = await page.evaluate(() => performance.now() - window.loadStart);
+    const measure = (animate) => page.evaluate(({ n, animate }) => {
+      window.DATELARK_ANIMATE = animate ? undefined : false;
+      const next = document.querySelector('.dlk-next'), prev = document.querySelector('.dlk-prev');
+      const root = document.querySelector('.dlk');
+      const times = [];
+      for (let i = 0; i < n; i++) {
+        const t0 = performance.now();
+        (i < n / 2 ? next : prev).click();
+        void root.querySelector('.dlk-d').getBoundingClientRect().width; // style and layout
+        times.push(performance.now() - t0);
+      }
+      return times;
+    }, { n: SWITCHES, animate });
+    const stats = (t) => {
+      const s = [...t].sort((a, b) => a - b);
+      const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
+      return 'median ' + at(0.5).toFixed(2) + ' ms, mean ' + (t.reduce((a, b) => a + b, 0) / t.length).toFixed(2) +
+        ' ms, p95 ' + at(0.95).toFixed(2) + ' ms, max ' + s[s.length - 1].toFixed(2) + ' ms';
+    };
+    const cold = await measure(false);
+    const warm = await measure(false);
+    await context.close();
+    const motion = await chromium.launchPersistentContext(profile, {
+      executablePath: '/usr/bin/chromium', headless: true, reducedMotion: 'no-preference',
+      args: ['--no-sandbox', '--disable-gpu', '--no-first-run']
+    });
+    const mpage = await motion.newPage();
+    await mpage.addInitScript(() => { window.DATELARK_TODAY = '2025-01-15'; });
+    await mpage.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
+    await mpage.waitForSelector('.dlk[data-state=ready]');
+    const page2 = mpage;
+    const slide = await page2.evaluate((n) => {
+      const next = document.querySelector('.dlk-next'), prev = document.querySelector('.dlk-prev');
+      const root = document.querySelector('.dlk');
+      const times = [];
+      for (let i = 0; i < n; i++) {
+        const t0 = performance.now();
+        (i < n / 2 ? next : prev).click();
+        void root.querySelector('.dlk-d').getBoundingClientRect().width;
+        times.push(performance.now() - t0);
+      }
+      return times;
+    }, SWITCHES);
+    await motion.close();
+
+    const player = fs.readFileSync(path.join(repo, 'data', 'swfobject.js'));
+    console.log('calendar file: ' + EVENTS + ' events (' + Object.entries(counts).map(([k, v]) => v + ' ' + k).join(', ') +
+      '), ' + fs.statSync(xml).size + ' bytes');
+    console.log('load, read and first draw: ' + load.toFixed(1) + ' ms');
+    console.log('month switch, first visit of each month (' + SWITCHES + ' switches): ' + stats(cold));
+    console.log('month switch, months seen before: ' + stats(warm));
+    console.log('month switch with the slide transition started: ' + stats(slide));
+    console.log('swfobject.js: ' + player.length + ' bytes, ' + zlib.gzipSync(player, { level: 9 }).length + ' bytes gzipped');
+  } finally {
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
