@@ -196,6 +196,10 @@ describe('transition', () => {
   for (const [t, from, back] of rows) {
     it('slides the next month in the direction of transition ' + t, async () => {
       const page = await h.open(motion, server.url + 'slide' + t + '.html');
+      // Slowed down, so that a busy machine still finds the slide running.
+      const cdp = await motion.newCDPSession(page);
+      await cdp.send('Animation.enable');
+      await cdp.send('Animation.setPlaybackRate', { playbackRate: 0.01 });
       const startOf = () => page.$eval('.dlk-clip > .dlk-page[role=rowgroup]',
         (p) => p.getAnimations().map((a) => a.effect.getKeyframes()[0].transform));
       await page.click('.dlk-next');
@@ -203,7 +207,10 @@ describe('transition', () => {
       assert.equal(await page.$$eval('.dlk-clip > .dlk-page[aria-hidden=true]', (l) => l.length), 1);
       await page.click('.dlk-prev');
       assert.deepEqual(await startOf(), [back]);
+      assert.equal(await page.$$eval('.dlk-clip > .dlk-page', (l) => l.length), 2);
+      await page.evaluate(() => document.getAnimations().forEach((a) => a.finish()));
       await page.waitForFunction(() => document.querySelectorAll('.dlk-clip > .dlk-page').length === 1);
+      assert.equal(await page.textContent('.dlk-my'), 'May 2027');
     });
   }
 
