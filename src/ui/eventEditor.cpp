@@ -119,17 +119,17 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
 
     m_dateLabel = boldLabel(QString(), this);
     m_dateLabel->setObjectName(QStringLiteral("selectedDateLabel"));
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(boldLabel(QStringLiteral("Selected Date:"), this));
-    dateRow->addWidget(m_dateLabel);
-    dateRow->addStretch();
-
+    // Beside the picture, the date; no stretch here, so the row keeps the picture's height.
+    auto* dateBox = new QVBoxLayout;
+    dateBox->setSpacing(2);
+    dateBox->addWidget(boldLabel(QStringLiteral("Selected Date:"), this));
+    dateBox->addWidget(m_dateLabel);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(m_dayPicture);
-    auto* pictureText = new QVBoxLayout;
-    pictureText->addStretch();
-    pictureText->addLayout(dateRow);
-    pictureRow->addLayout(pictureText, 1);
+    pictureRow->addSpacing(6);
+    pictureRow->addLayout(dateBox);
+    pictureRow->setAlignment(dateBox, Qt::AlignVCenter);
+    pictureRow->addStretch();
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("RzCalendar1"));
@@ -171,12 +171,12 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(82);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->resizeSection(0, 327);
+    // The event column takes the width the frame offers (327 at the main window's first size,
+    // never under 100); the repeat column keeps 82.
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
     header->resizeSection(1, 82);
-    connect(header, &QHeaderView::sectionResized, this, [header](int section, int, int size) {
-        if (section == 0 && size < 100)
-            header->resizeSection(0, 100);
-    });
+    m_eventlist->setMinimumWidth(100 + 82 + 4);
     m_eventlist->setContextMenuPolicy(Qt::CustomContextMenu);
     m_eventlist->installEventFilter(this);
 

@@ -65,6 +65,12 @@ TeventsWindow::TeventsWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Calendar Event"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    // The fixed client area was laid out for a small dialog font; keep to it so that every
+    // choice shows in full.
+    QFont small = font();
+    if (small.pointSizeF() > 8.25)
+        small.setPointSizeF(8.25);
+    setFont(small);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("eventText"));
@@ -154,7 +160,7 @@ TeventsWindow::TeventsWindow(QWidget* parent) : QDialog(parent)
 
     auto* choices = new QHBoxLayout;
     choices->addLayout(repeat);
-    choices->addSpacing(12);
+    choices->addSpacing(8);
     choices->addLayout(length, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -163,7 +169,7 @@ TeventsWindow::TeventsWindow(QWidget* parent) : QDialog(parent)
     buttons->addWidget(m_cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(17, 8, 17, 10);
+    layout->setContentsMargins(17, 10, 17, 10);
     layout->setSpacing(4);
     layout->addWidget(boldLabel(QStringLiteral("Event Description:"), this));
     layout->addWidget(m_text);

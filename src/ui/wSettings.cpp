@@ -127,6 +127,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("settingsPages"));
+    m_tabs->setUsesScrollButtons(false); // all five pages in sight
 
     // Background and Fonts
     m_bkfillclr = new ColourChooser(false, this);
@@ -216,7 +217,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent)
     layout->addWidget(header);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
-    resize(480, 440);
+    resize(540, 440);
 
     connect(m_ok, &QPushButton::clicked, this, &TForm1::RzButtonokClick);
     connect(m_cancel, &QPushButton::clicked, this, &TForm1::RzButton2Click);
