@@ -573,6 +573,10 @@ private:
         curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &Worker::progressCallback);
         curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+        // Whatever libcurl would print (listings, NOBODY "headers") is kept here instead.
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Worker::collectBody);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &Worker::discard);
         curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, timeout);
         curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
         curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, timeout * 1000L);
@@ -638,6 +642,8 @@ private:
         if (type == CURLPROXY_HTTP)
             curl_easy_setopt(m_curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
     }
+
+    static size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
 
     static size_t collectBody(char* data, size_t size, size_t n, void* self)
     {
@@ -723,10 +729,9 @@ private:
     {
         if (!m_curl)
             return;
-        if (m_connected && !isSftp()) {
-            curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, 5L);
-            curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 5L);
-        }
+        // libcurl sends QUIT through a handle of its own that reports nothing.
+        if (m_connected && !isSftp())
+            postCommand(QStringLiteral("QUIT"));
         curl_easy_cleanup(m_curl); // sends QUIT on a live FTP connection
         m_curl = nullptr;
         const bool was = m_connected;

@@ -1,0 +1,464 @@
+// The libcurl FTP client against pyftpdlib on 127.0.0.1: plain FTP and explicit FTPS on the
+// control connection, certificates, lost connections, timeouts and proxies.
+#include "clientrecorder.h"
+#include "curlftpclient.h"
+#include "hosttrust.h"
+#include "testservers.h"
+#include "wFTP_helpers.h"
+
+#include <QSslCertificate>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+using namespace datelark;
+using namespace datelark::test;
+
+class TestFtp : public QObject {
+    Q_OBJECT
+
+private:
+    FtpConnectionSettings settings(int port, FtpProtocol protocol = FtpProtocol::Ftp) const
+    {
+        FtpConnectionSettings s;
+        s.host = QStringLiteral("127.0.0.1");
+        s.port = port;
+        s.protocol = protocol;
+        s.user = m_user;
+        s.password = m_password;
+        s.timeoutSecs = 10;
+        return s;
+    }
+    CurlFtpClientOptions options(bool withCa = false) const
+    {
+        CurlFtpClientOptions o;
+        o.storePath = m_work.filePath(QStringLiteral("config/Datelark.ini"));
+        o.knownHostsFile = m_work.filePath(QStringLiteral("config/known_hosts"));
+        if (withCa)
+            o.caFile = m_certs.caCert;
+        return o;
+    }
+    QString serverPath(const QString& path) const { return m_root + path; }
+
+    QTemporaryDir m_work;
+    TestCertificates m_certs;
+    QString m_root;
+    QString m_user = QStringLiteral("dluser");
+    QString m_password = QStringLiteral("Secr3t-Pass");
+    PyFtpServer m_plain;
+    PyFtpServer m_explicit;     // certificate issued by the test authority
+    PyFtpServer m_explicitSelf; // self-signed certificate
+    PyFtpServer m_explicitOther; // issued for another host name
+
+private Q_SLOTS:
+    void initTestCase();
+    void connectListAndChangeFolder_data();
+    void connectListAndChangeFolder();
+    void uploadSavedCalendar_data();
+    void uploadSavedCalendar();
+    void wrongPassword();
+    void unknownHost();
+    void serverKilledDuringUpload();
+    void untrustedCertificateIsRefused();
+    void trustedCertificateIsRemembered();
+    void certificateForAnotherHostAsks();
+    void silentServerTimesOutAndCanBeCancelled();
+    void proxies();
+    void proxyEnvironmentIsIgnored();
+};
+
+void TestFtp::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    QString error;
+    QVERIFY2(m_certs.make(m_work.filePath(QStringLiteral("certs")), &error), qPrintable(error));
+    m_root = m_work.filePath(QStringLiteral("root"));
+    QVERIFY(writePatternFile(m_root + QStringLiteral("/sub/inner.txt"), 10));
+    QVERIFY(writePatternFile(m_root + QStringLiteral("/readme.txt"), 5));
+    QVERIFY2(m_plain.start(PyFtpServer::Plain, m_root, m_user, m_password, {}, &error), qPrintable(error));
+    QVERIFY2(m_explicit.start(PyFtpServer::Explicit, m_root, m_user, m_password, m_certs.issuedBoth, &error),
+             qPrintable(error));
+    QVERIFY2(m_explicitSelf.start(PyFtpServer::Explicit, m_root, m_user, m_password, m_certs.selfSignedBoth, &error),
+             qPrintable(error));
+    const QString otherBoth = m_work.filePath(QStringLiteral("certs/other-both.pem"));
+    {
+        QFile f(otherBoth);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileBytes(m_certs.otherNameCert) + fileBytes(m_certs.otherNameKey));
+    }
+    QVERIFY2(m_explicitOther.start(PyFtpServer::Explicit, m_root, m_user, m_password, otherBoth, &error),
+             qPrintable(error));
+}
+
+void TestFtp::connectListAndChangeFolder_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<bool>("passive");
+    QTest::newRow("FTP passive") << false << true;
+    QTest::newRow("FTP active") << false << false;
+    QTest::newRow("FTP + SSL passive") << true << true;
+    QTest::newRow("FTP + SSL active") << true << false;
+}
+
+void TestFtp::connectListAndChangeFolder()
+{
+    QFETCH(bool, tls);
+    QFETCH(bool, passive);
+    CurlFtpClient client(options(true));
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(tls ? m_explicit.port() : m_plain.port(), tls ? FtpProtocol::FtpSsl : FtpProtocol::Ftp);
+    s.passive = passive;
+    const FtpResult r = client.waitForDone(client.connectToServer(s));
+    QVERIFY2(r.ok(), qPrintable(r.errorText + u'\n' + rec.dump()));
+    QCOMPARE(rec.connectedCount, 1);
+    QCOMPARE(client.state(), FtpState::Connected);
+    QCOMPARE(client.remotePath(), QStringLiteral("/"));
+    QVERIFY2(rec.listed(QStringLiteral("sub"), true) && rec.listed(QStringLiteral("readme.txt"), false), qPrintable(rec.dump()));
+    // The login in the log, the password nowhere.
+    QVERIFY(rec.commands.contains(QStringLiteral("USER dluser")));
+    QVERIFY(rec.commands.contains(QStringLiteral("PASS ****")));
+    QVERIFY(!rec.dump().contains(m_password));
+    if (tls)
+        QVERIFY(rec.commands.indexOf(QStringLiteral("AUTH TLS")) >= 0 &&
+                rec.commands.indexOf(QStringLiteral("AUTH TLS")) < rec.commands.indexOf(QStringLiteral("USER dluser")));
+    QVERIFY(rec.replyCodes.contains(230));
+    if (passive)
+        QVERIFY(rec.logContains(QStringLiteral("> EPSV")) || rec.logContains(QStringLiteral("> PASV")));
+    else
+        QVERIFY(rec.logContains(QStringLiteral("> EPRT")) || rec.logContains(QStringLiteral("> PORT")));
+
+    QVERIFY(client.waitForDone(client.listFolder(QStringLiteral("sub"))).ok());
+    QCOMPARE(client.remotePath(), QStringLiteral("/sub"));
+    QCOMPARE(rec.lastListPath, QStringLiteral("/sub"));
+    QCOMPARE(rec.lastList.size(), 1);
+    QCOMPARE(rec.lastList.at(0).name, QStringLiteral("inner.txt"));
+    QCOMPARE(rec.lastList.at(0).size, qint64(10));
+    QVERIFY(client.waitForDone(client.listFolder(QStringLiteral(".."))).ok());
+    QCOMPARE(client.remotePath(), QStringLiteral("/"));
+    QVERIFY(client.waitForDone(client.listFolder(QStringLiteral("/sub"))).ok());
+    QVERIFY(client.waitForDone(client.refresh()).ok());
+    QCOMPARE(client.remotePath(), QStringLiteral("/sub"));
+    // A folder that is not there: an error, and the view stays where it was.
+    const FtpResult missing = client.waitForDone(client.listFolder(QStringLiteral("/nowhere")));
+    QVERIFY(!missing.ok());
+    QCOMPARE(client.remotePath(), QStringLiteral("/sub"));
+    QCOMPARE(client.state(), FtpState::Connected);
+
+    QVERIFY(client.waitForDone(client.disconnectFromServer()).ok());
+    QCOMPARE(rec.disconnectedCount, 1);
+    QCOMPARE(client.state(), FtpState::Disconnected);
+    QVERIFY(rec.commands.contains(QStringLiteral("QUIT")));
+    QCOMPARE(client.waitForDone(client.listFolder(QStringLiteral("/"))).errorCode, int(FtpNotConnected));
+}
+
+void TestFtp::uploadSavedCalendar_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<bool>("passive");
+    QTest::newRow("FTP passive") << false << true;
+    QTest::newRow("FTP active") << false << false;
+    QTest::newRow("FTP + SSL passive") << true << true;
+}
+
+void TestFtp::uploadSavedCalendar()
+{
+    QFETCH(bool, tls);
+    QFETCH(bool, passive);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+    QString error;
+    SavedCalendar cal = makeSavedCalendar(m_work.filePath(QStringLiteral("cal-") + tag), 5 * 1024 * 1024 + 17, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(cal.requiredFiles.contains(QStringLiteral("club events.xml")));
+    QVERIFY(cal.requiredFiles.contains(QStringLiteral("backdrop.jpg")));
+    // Two ".flv" entries: one already on the server (kept as it is), one new.
+    QVERIFY(writePatternFile(cal.folder + QStringLiteral("media/old.flv"), 300, 1));
+    QVERIFY(writePatternFile(cal.folder + QStringLiteral("media/new.flv"), 300, 2));
+    cal.requiredFiles << QStringLiteral("media/old.flv") << QStringLiteral("media/new.flv");
+    const QString remote = QStringLiteral("/up-") + tag;
+    QDir().mkpath(serverPath(remote));
+    QVERIFY(writePatternFile(serverPath(remote + QStringLiteral("/old.flv")), 7, 9));
+
+    CurlFtpClient client(options(true));
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(tls ? m_explicit.port() : m_plain.port(), tls ? FtpProtocol::FtpSsl : FtpProtocol::Ftp);
+    s.passive = passive;
+    s.initialFolder = remote;
+    QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
+    QCOMPARE(client.remotePath(), remote);
+    QStringList log;
+    const UploadReport report = uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(),
+                                                    [&log](const UploadLogLine& l) { log << l.text; });
+    QVERIFY2(report.failed == 0, qPrintable(log.join(u'\n') + u'\n' + rec.dump()));
+    QCOMPARE(report.status(), QStringLiteral("Done."));
+    for (const QString& entry : cal.requiredFiles) {
+        const QString name = remoteFileName(entry);
+        if (name == QLatin1String("old.flv"))
+            continue;
+        QVERIFY2(fileBytes(serverPath(remote + u'/' + name)) == fileBytes(cal.folder + entry), qPrintable(name));
+    }
+    QCOMPARE(QFileInfo(serverPath(remote + QStringLiteral("/old.flv"))).size(), 7);
+    QVERIFY(log.filter(QStringLiteral("SKIPPED")).size() == 1);
+    QVERIFY(QDir(serverPath(remote)).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+    // Progress of the big file ended at its size.
+    const qint64 big = QFileInfo(cal.folder + QStringLiteral("backdrop.jpg")).size();
+    QVERIFY(rec.progress.contains(qMakePair(big, big)));
+    QVERIFY(rec.progress.contains(qMakePair(qint64(0), big)));
+
+    // Every upload sends every file again, and an existing file is replaced.
+    QVERIFY(writePatternFile(cal.folder + QStringLiteral("backdrop.jpg"), 1024 * 1024, 5));
+    log.clear();
+    QCOMPARE(uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(),
+                                 [&log](const UploadLogLine& l) { log << l.text; })
+                 .failed,
+             0);
+    // Both ".flv" files are on the server now: both skipped.
+    QCOMPARE(log.filter(QStringLiteral("UPLOADING")).size(), cal.requiredFiles.size() - 2);
+    QCOMPARE(fileBytes(serverPath(remote + QStringLiteral("/backdrop.jpg"))), fileBytes(cal.folder + QStringLiteral("backdrop.jpg")));
+    QVERIFY(!rec.dump().contains(m_password));
+}
+
+void TestFtp::wrongPassword()
+{
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(m_plain.port());
+    s.password = QStringLiteral("wrong");
+    const FtpResult r = client.waitForDone(client.connectToServer(s));
+    QCOMPARE(r.errorCode, int(FtpLoginFailed));
+    QVERIFY(rec.replyCodes.contains(530));
+    QCOMPARE(rec.connectedCount, 0);
+    QCOMPARE(client.state(), FtpState::Disconnected);
+    // The same client connects once the password is right.
+    QVERIFY(client.waitForDone(client.connectToServer(settings(m_plain.port()))).ok());
+}
+
+void TestFtp::unknownHost()
+{
+    CurlFtpClient client(options());
+    for (const QString& host : {QStringLiteral("no-such-host.invalid"), QStringLiteral("bad host!"), QString()}) {
+        FtpConnectionSettings s = settings(21);
+        s.host = host;
+        s.timeoutSecs = 15;
+        const FtpResult r = client.waitForDone(client.connectToServer(s));
+        QCOMPARE(r.errorCode, int(FtpHostNotFound));
+        QCOMPARE(r.errorText, QString::fromLatin1(HostNotFoundText));
+        QCOMPARE(client.state(), FtpState::Disconnected);
+    }
+}
+
+void TestFtp::serverKilledDuringUpload()
+{
+    QString error;
+    const SavedCalendar cal = makeSavedCalendar(m_work.filePath(QStringLiteral("cal-killed")), 24 * 1024 * 1024, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString root = m_work.filePath(QStringLiteral("killroot"));
+    QDir().mkpath(root);
+    PyFtpServer slow;
+    // Slow enough that the file is still on its way when the server dies (the sockets'
+    // buffers on 127.0.0.1 take several megabytes at once).
+    QVERIFY2(slow.start(PyFtpServer::Plain, root, m_user, m_password, {}, &error, 4 * 1024 * 1024), qPrintable(error));
+
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    QVERIFY(client.waitForDone(client.connectToServer(settings(slow.port()))).ok());
+    bool killed = false;
+    const auto c = connect(&client, &FtpClient::progressChanged, this, [&](qint64 pos, qint64 total) {
+        if (!killed && total > 1024 * 1024 && pos > 0 && pos < total) {
+            killed = true;
+            slow.stop();
+        }
+    });
+    QStringList log;
+    const UploadReport r = uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(),
+                                               [&log](const UploadLogLine& l) { log << l.text; });
+    disconnect(c);
+    QVERIFY2(killed, qPrintable(rec.dump()));
+    QVERIFY(r.failed > 0);
+    QVERIFY(r.status().startsWith(QStringLiteral("Done with errors:")));
+    QCOMPARE(client.state(), FtpState::Disconnected);
+    QCOMPARE(rec.disconnectedCount, 1);
+    // The interrupted file never stands under its real name, truncated.
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/backdrop.jpg")));
+
+    // The server comes back; connecting again and uploading again sends everything.
+    PyFtpServer again;
+    QVERIFY2(again.start(PyFtpServer::Plain, root, m_user, m_password, {}, &error), qPrintable(error));
+    QVERIFY(client.waitForDone(client.connectToServer(settings(again.port()))).ok());
+    const UploadReport retry = uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(), [](auto&) {});
+    QCOMPARE(retry.failed, 0);
+    for (const QString& entry : cal.requiredFiles)
+        QVERIFY2(fileBytes(root + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));
+}
+
+void TestFtp::untrustedCertificateIsRefused()
+{
+    // Nobody to ask: refused.
+    {
+        CurlFtpClient client(options());
+        ClientRecorder rec(client);
+        const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
+        QCOMPARE(r.errorCode, int(FtpCertificateRejected));
+        QVERIFY(rec.commands.contains(QStringLiteral("AUTH TLS")));
+        QVERIFY2(!rec.logContains(QStringLiteral("USER")), "nothing is sent before the check");
+    }
+    // The user says no: refused, after seeing the certificate.
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    QList<FtpCertificateInfo> asked;
+    connect(&client, &FtpClient::certificateUnverified, this, [&](const FtpCertificateInfo& info) {
+        asked << info;
+        client.answerCertificate(false);
+    });
+    const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
+    QCOMPARE(r.errorCode, int(FtpCertificateRejected));
+    QCOMPARE(asked.size(), 1);
+    const FtpCertificateInfo& info = asked.at(0);
+    QCOMPARE(info.host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(info.port, m_explicitSelf.port());
+    QVERIFY2(info.subject.contains(QStringLiteral("CN=localhost")), qPrintable(info.subject));
+    QCOMPARE(info.issuer, info.subject);
+    QVERIFY(info.notBefore.isValid() && info.notAfter > QDateTime::currentDateTimeUtc());
+    QVERIFY(!info.problem.isEmpty());
+    const QSslCertificate cert = QSslCertificate::fromPath(m_certs.selfSignedCert).value(0);
+    QCOMPARE(info.sha256Fingerprint, normalizedFingerprint(QString::fromLatin1(cert.digest(QCryptographicHash::Sha256).toHex())));
+    QVERIFY(!rec.logContains(QStringLiteral("USER")));
+    QVERIFY(trustedCertificates(QStringLiteral("127.0.0.1"), options().storePath).isEmpty());
+}
+
+void TestFtp::trustedCertificateIsRemembered()
+{
+    const QString store = m_work.filePath(QStringLiteral("trust/Datelark.ini"));
+    CurlFtpClientOptions o = options();
+    o.storePath = store;
+    int questions = 0;
+    {
+        CurlFtpClient client(o);
+        ClientRecorder rec(client);
+        connect(&client, &FtpClient::certificateUnverified, this, [&](const FtpCertificateInfo&) {
+            ++questions;
+            QTimer::singleShot(200, &client, [&client] { client.answerCertificate(true); });
+        });
+        const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
+        QVERIFY2(r.ok(), qPrintable(r.errorText + u'\n' + rec.dump()));
+        QCOMPARE(questions, 1);
+        QVERIFY(rec.listed(QStringLiteral("sub"), true));
+    }
+    QCOMPARE(trustedCertificates(QStringLiteral("127.0.0.1"), store).size(), 1);
+    // Remembered: the next connection does not ask.
+    CurlFtpClient client(o);
+    connect(&client, &FtpClient::certificateUnverified, this, [&] {
+        ++questions;
+        client.answerCertificate(false);
+    });
+    QVERIFY(client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl))).ok());
+    QCOMPARE(questions, 1);
+    // A verified certificate never asks.
+    CurlFtpClient verified(options(true));
+    connect(&verified, &FtpClient::certificateUnverified, this, [&] { ++questions; });
+    QVERIFY(verified.waitForDone(verified.connectToServer(settings(m_explicit.port(), FtpProtocol::FtpSsl))).ok());
+    QCOMPARE(questions, 1);
+}
+
+void TestFtp::certificateForAnotherHostAsks()
+{
+    CurlFtpClient client(options(true));
+    QStringList problems;
+    connect(&client, &FtpClient::certificateUnverified, this, [&](const FtpCertificateInfo& info) {
+        problems << info.problem;
+        client.answerCertificate(false);
+    });
+    const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitOther.port(), FtpProtocol::FtpSsl)));
+    QCOMPARE(r.errorCode, int(FtpCertificateRejected));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.at(0).contains(QStringLiteral("host name")), qPrintable(problems.at(0)));
+    // The authority's own certificate is fine with the right name: only the name was wrong.
+    QVERIFY(!problems.at(0).contains(QStringLiteral("self-signed")));
+}
+
+void TestFtp::silentServerTimesOutAndCanBeCancelled()
+{
+    QTcpServer silent; // accepts, never greets
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> held;
+    connect(&silent, &QTcpServer::newConnection, this, [&] { held << silent.nextPendingConnection(); });
+    CurlFtpClient client(options());
+    FtpConnectionSettings s = settings(silent.serverPort());
+    s.timeoutSecs = 2;
+    QElapsedTimer clock;
+    clock.start();
+    FtpResult r = client.waitForDone(client.connectToServer(s));
+    QCOMPARE(r.errorCode, int(FtpTimeout));
+    QVERIFY(r.errorText.contains(QStringLiteral("2 seconds")));
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+
+    s.timeoutSecs = 60;
+    clock.restart();
+    const int id = client.connectToServer(s);
+    const int queued = client.listFolder(QStringLiteral("/"));
+    QTimer::singleShot(300, &client, [&client] { client.cancel(); });
+    r = client.waitForDone(id);
+    QCOMPARE(r.errorCode, int(FtpCancelled));
+    QCOMPARE(client.waitForDone(queued).errorCode, int(FtpCancelled));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(client.state(), FtpState::Disconnected);
+    // The client is still usable.
+    QVERIFY(client.waitForDone(client.connectToServer(settings(m_plain.port()))).ok());
+}
+
+void TestFtp::proxies()
+{
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(m_plain.port());
+    s.proxy.proxyHostName = QStringLiteral("127.0.0.1");
+    s.proxy.proxyPort = QStringLiteral("1");
+    s.proxy.proxyType = QStringLiteral("Relay");
+    FtpResult r = client.waitForDone(client.connectToServer(s));
+    QCOMPARE(r.errorCode, int(FtpProxyNotSupported));
+    QVERIFY(r.errorText.contains(QStringLiteral("\"Relay\" is not supported")));
+
+    // A web proxy tunnels the whole session, data connections included; the FTP login never
+    // travels in a request to the proxy, its own login is masked in the log.
+    const QString proxyLog = m_work.filePath(QStringLiteral("proxy.log"));
+    ConnectProxy proxy;
+    QString error;
+    QVERIFY2(proxy.start(proxyLog, QStringLiteral("pxuser:px-pass"), &error), qPrintable(error));
+    s.proxy.proxyType = QStringLiteral("Web Standard");
+    s.proxy.proxyPort = QString::number(proxy.port());
+    s.proxy.proxyLogin = QStringLiteral("pxuser");
+    s.proxy.proxyPassword = QStringLiteral("px-pass");
+    r = client.waitForDone(client.connectToServer(s));
+    QVERIFY2(r.ok(), qPrintable(r.errorText + u'\n' + rec.dump()));
+    QVERIFY(rec.listed(QStringLiteral("readme.txt"), false));
+    const QString local = m_work.filePath(QStringLiteral("proxied.bin"));
+    QVERIFY(writePatternFile(local, 200000, 4));
+    QVERIFY(client.waitForDone(client.upload(local, QStringLiteral("/proxied.bin"))).ok());
+    QCOMPARE(fileBytes(serverPath(QStringLiteral("/proxied.bin"))), fileBytes(local));
+    const QString seen = QString::fromLatin1(fileBytes(proxyLog));
+    QVERIFY2(seen.contains(QStringLiteral("CONNECT 127.0.0.1:%1").arg(m_plain.port())), qPrintable(seen));
+    QVERIFY(!seen.contains(QStringLiteral("GET ")));
+    QVERIFY(!seen.contains(m_password));
+    QVERIFY(!rec.dump().contains(QStringLiteral("px-pass")));
+    QVERIFY(!rec.dump().contains(QString::fromLatin1(QByteArray("pxuser:px-pass").toBase64())));
+
+    // A proxy that is not there is reported as such.
+    s.proxy.proxyPort = QString::number(freePort());
+    r = client.waitForDone(client.connectToServer(s));
+    QCOMPARE(r.errorCode, int(FtpProxyFailed));
+}
+
+void TestFtp::proxyEnvironmentIsIgnored()
+{
+    const QByteArray dead = "http://127.0.0.1:" + QByteArray::number(freePort());
+    for (const char* name : {"ftp_proxy", "FTP_PROXY", "all_proxy", "ALL_PROXY", "http_proxy", "https_proxy"})
+        qputenv(name, dead);
+    CurlFtpClient client(options());
+    const FtpResult r = client.waitForDone(client.connectToServer(settings(m_plain.port())));
+    for (const char* name : {"ftp_proxy", "FTP_PROXY", "all_proxy", "ALL_PROXY", "http_proxy", "https_proxy"})
+        qunsetenv(name);
+    QVERIFY2(r.ok(), qPrintable(r.errorText));
+}
+
+QTEST_GUILESS_MAIN(TestFtp)
+#include "tst_ftp.moc"
