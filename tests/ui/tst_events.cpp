@@ -171,6 +171,18 @@ private Q_SLOTS:
         QCOMPARE(selectedDateText(), QStringLiteral("3/9/2008"));
         QCOMPARE(rowTexts(), QStringList{QStringLiteral("Sunday")});
 
+        // Enter, like a double-click on a day, starts a new event.
+        TeventData* edited = reinterpret_cast<TeventData*>(1);
+        {
+            ModalDriver<TeventsWindow> driver([&](TeventsWindow* editor) {
+                edited = editor->editedEvent();
+                click(editor, "cancelButton");
+            });
+            QTest::keyClick(view, Qt::Key_Return);
+            QVERIFY(driver.acted());
+        }
+        QCOMPARE(edited, nullptr);
+
         // March 31 to the next page: the 31st does not exist in April.
         m_frame->showDate(QDate(2008, 3, 31));
         calendar->showNextMonth();
