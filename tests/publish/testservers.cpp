@@ -252,7 +252,7 @@ bool SystemUser::create(const QString& name, const QString& home, QString* error
         return false;
     }
     remove();
-    QProcess::execute(QStringLiteral("/usr/sbin/userdel"), {name}); // a leftover of a killed run
+    run(QStringLiteral("/usr/sbin/userdel"), {name}, nullptr); // a leftover of a killed run
     if (!run(QStringLiteral("/usr/sbin/useradd"),
              {QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"), home, QStringLiteral("--shell"),
               QStringLiteral("/bin/sh"), QStringLiteral("--no-user-group"), QStringLiteral("--gid"),
@@ -272,7 +272,7 @@ void SystemUser::remove()
 {
     if (m_name.isEmpty())
         return;
-    QProcess::execute(QStringLiteral("/usr/sbin/userdel"), {m_name});
+    run(QStringLiteral("/usr/sbin/userdel"), {m_name}, nullptr);
     m_name.clear();
 }
 
