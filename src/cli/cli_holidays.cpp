@@ -14,8 +14,8 @@ QString holidayListPath()
 
 int runHolidays(const QStringList& arguments)
 {
-    const Args a = parseArgs(arguments, {QStringLiteral("--add"), QStringLiteral("--remove")},
-                             {QStringLiteral("--list")});
+    const Args a =
+        parseArgs(arguments, {QStringLiteral("--add"), QStringLiteral("--remove")}, {QStringLiteral("--list")});
     if (a.positional.size() != 1)
         throw UsageError(QStringLiteral("wrong number of arguments"));
     const int actions = int(a.has(QStringLiteral("--add"))) + int(a.has(QStringLiteral("--remove"))) +

@@ -116,20 +116,19 @@ int HolidayList::addCategory(int index, FflashMovie& document, int year) const
         auto event = std::make_unique<TeventData>();
         const pugi::xml_attribute date = holiday.attribute("date");
         if (!date) {
-            throw DatelarkError(
-                QStringLiteral("Holiday %1 of \"%2\" has no date.").arg(position).arg(categoryName));
+            throw DatelarkError(QStringLiteral("Holiday %1 of \"%2\" has no date.").arg(position).arg(categoryName));
         }
         event->dateText = utf8(date.value()) + u'/' + QString::number(year);
         if (!tryParseDateText(event->dateText, &event->startDate)) {
-            throw DatelarkError(QStringLiteral("Holiday %1 of \"%2\" has the date \"%3\", which is not a month/day date.")
-                                    .arg(position)
-                                    .arg(categoryName, utf8(date.value())));
+            throw DatelarkError(
+                QStringLiteral("Holiday %1 of \"%2\" has the date \"%3\", which is not a month/day date.")
+                    .arg(position)
+                    .arg(categoryName, utf8(date.value())));
         }
         const pugi::xml_node text = holiday.first_child();
         if (!text || !isTextNode(text) || text.next_sibling()) {
-            throw DatelarkError(QStringLiteral("Holiday %1 of \"%2\" must hold exactly one text.")
-                                    .arg(position)
-                                    .arg(categoryName));
+            throw DatelarkError(
+                QStringLiteral("Holiday %1 of \"%2\" must hold exactly one text.").arg(position).arg(categoryName));
         }
         event->state = QStringLiteral("holiday");
         event->value = QStringLiteral("up");

@@ -82,8 +82,8 @@ TeventsWindow::TeventsWindow(QWidget* parent) : QDialog(parent)
                          [](QFont& f) { f.setBold(true); });
     m_italic = glyphButton(QStringLiteral("I"), QStringLiteral("Italic"), QStringLiteral("italicButton"), this,
                            [](QFont& f) { f.setItalic(true); });
-    m_underline = glyphButton(QStringLiteral("U"), QStringLiteral("Underline"), QStringLiteral("underlineButton"),
-                              this, [](QFont& f) { f.setUnderline(true); });
+    m_underline = glyphButton(QStringLiteral("U"), QStringLiteral("Underline"), QStringLiteral("underlineButton"), this,
+                              [](QFont& f) { f.setUnderline(true); });
     m_addLink = new QPushButton(QStringLiteral("Add Link"), this);
     m_addLink->setObjectName(QStringLiteral("addLinkButton"));
     m_addLink->setAutoDefault(false);

@@ -122,7 +122,8 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     auto* header = new QLabel(
-        QStringLiteral("Here you can change the color settings for the different types of days in your calendar."), this);
+        QStringLiteral("Here you can change the color settings for the different types of days in your calendar."),
+        this);
     header->setWordWrap(true);
 
     m_tabs = new QTabWidget(this);
@@ -187,17 +188,20 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent)
     auto* dayExtra = new QVBoxLayout;
     dayExtra->addWidget(over);
     dayExtra->addWidget(current);
-    m_tabs->addTab(makeDayPage(QStringLiteral("dayup"), QStringLiteral("Default Day Settings"),
-                               QStringLiteral("These are the colors that will be used for days that have no scheduled events."),
-                               m_dayup, dayExtra),
-                   QStringLiteral("Default Days"));
+    m_tabs->addTab(
+        makeDayPage(QStringLiteral("dayup"), QStringLiteral("Default Day Settings"),
+                    QStringLiteral("These are the colors that will be used for days that have no scheduled events."),
+                    m_dayup, dayExtra),
+        QStringLiteral("Default Days"));
     m_tabs->addTab(makeDayPage(QStringLiteral("daysel"), QStringLiteral("Selected Day Settings"),
-                               QStringLiteral("These are the colors that will be used for the selected day."), m_daysel),
+                               QStringLiteral("These are the colors that will be used for the selected day."),
+                               m_daysel),
                    QStringLiteral("Selected Days"));
-    m_tabs->addTab(makeDayPage(QStringLiteral("eventup"), QStringLiteral("Event Settings"),
-                               QStringLiteral("These are the colors that will be used for days that have scheduled events."),
-                               m_eventup),
-                   QStringLiteral("Events"));
+    m_tabs->addTab(
+        makeDayPage(QStringLiteral("eventup"), QStringLiteral("Event Settings"),
+                    QStringLiteral("These are the colors that will be used for days that have scheduled events."),
+                    m_eventup),
+        QStringLiteral("Events"));
     m_tabs->addTab(makeDayPage(QStringLiteral("hdayup"), QStringLiteral("Holiday Settings"),
                                QStringLiteral("These are the colors that will be used for holidays."), m_hdayup),
                    QStringLiteral("Holidays"));

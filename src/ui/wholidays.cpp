@@ -91,7 +91,8 @@ void Tholwindow::holidayListChange(int index, bool ticked)
 void Tholwindow::RzButtonokClick()
 {
     if (m_holidaysAdded)
-        Dialogs::information(this, QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));
+        Dialogs::information(
+            this, QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));
     accept();
 }
 

@@ -54,21 +54,24 @@ private Q_SLOTS:
         QCOMPARE(listed.code, 0);
         QVERIFY2(listed.out.contains(QLatin1String("[ ] French Holidays (8)\n")), qPrintable(listed.out));
 
-        const Run added = cli({QStringLiteral("holidays"), m_file, QStringLiteral("--add"), QStringLiteral("French Holidays")});
+        const Run added =
+            cli({QStringLiteral("holidays"), m_file, QStringLiteral("--add"), QStringLiteral("French Holidays")});
         QCOMPARE(added.code, 0);
         QCOMPARE(added.out, QStringLiteral("Added 8 holidays of \"French Holidays\".\n"));
         const QString year = QString::number(QDate::currentDate().year());
-        const QStringList bastille =
-            lines(cli({QStringLiteral("events"), m_file, QStringLiteral("--date"), QStringLiteral("7/14/") + year}).out);
+        const QStringList bastille = lines(
+            cli({QStringLiteral("events"), m_file, QStringLiteral("--date"), QStringLiteral("7/14/") + year}).out);
         QCOMPARE(bastille.size(), 1);
-        QVERIFY2(bastille.first().startsWith(QStringLiteral("7/14/%1\tevery year\tholiday\tFrench Holidays\t").arg(year)),
-                 qPrintable(bastille.first()));
+        QVERIFY2(
+            bastille.first().startsWith(QStringLiteral("7/14/%1\tevery year\tholiday\tFrench Holidays\t").arg(year)),
+            qPrintable(bastille.first()));
         QVERIFY(cli({QStringLiteral("holidays"), m_file, QStringLiteral("--list")})
                     .out.contains(QLatin1String("[x] French Holidays (8)\n")));
 
         // A set already in the calendar is not added twice, and the file is left as it was.
         const QByteArray before = contentOf(m_file);
-        const Run again = cli({QStringLiteral("holidays"), m_file, QStringLiteral("--add"), QStringLiteral("French Holidays")});
+        const Run again =
+            cli({QStringLiteral("holidays"), m_file, QStringLiteral("--add"), QStringLiteral("French Holidays")});
         QCOMPARE(again.code, 0);
         QVERIFY(again.out.contains(QLatin1String("already")));
         QCOMPARE(contentOf(m_file), before);
@@ -86,12 +89,14 @@ private Q_SLOTS:
                       QStringLiteral("--text"), QStringLiteral("Picnic"), QStringLiteral("--holiday")})
                      .code,
                  0);
-        QCOMPARE(cli({QStringLiteral("holidays"), m_file, QStringLiteral("--add"), QStringLiteral("French Holidays")}).code,
-                 0);
+        QCOMPARE(
+            cli({QStringLiteral("holidays"), m_file, QStringLiteral("--add"), QStringLiteral("French Holidays")}).code,
+            0);
         QCOMPARE(lines(cli({QStringLiteral("events"), m_file}).out).size(), 9);
-        QCOMPARE(cli({QStringLiteral("holidays"), m_file, QStringLiteral("--remove"), QStringLiteral("French Holidays")})
-                     .code,
-                 0);
+        QCOMPARE(
+            cli({QStringLiteral("holidays"), m_file, QStringLiteral("--remove"), QStringLiteral("French Holidays")})
+                .code,
+            0);
         const QStringList left = lines(cli({QStringLiteral("events"), m_file}).out);
         QCOMPARE(left.size(), 1);
         QVERIFY(left.first().endsWith(QLatin1String("Picnic")));
@@ -102,7 +107,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
         QTest::newRow("unknown set") << QStringList{QStringLiteral("--add"), QStringLiteral("Martian Holidays")} << 1;
-        QTest::newRow("names are exact") << QStringList{QStringLiteral("--add"), QStringLiteral("french holidays")} << 1;
+        QTest::newRow("names are exact") << QStringList{QStringLiteral("--add"), QStringLiteral("french holidays")}
+                                         << 1;
         QTest::newRow("no action") << QStringList{} << 2;
         QTest::newRow("two actions") << QStringList{QStringLiteral("--list"), QStringLiteral("--remove"),
                                                     QStringLiteral("French Holidays")}
@@ -122,7 +128,8 @@ private Q_SLOTS:
 
     void missingCalendarIsAnError()
     {
-        const Run r = cli({QStringLiteral("holidays"), m_dir.filePath(QStringLiteral("none.xml")), QStringLiteral("--list")});
+        const Run r =
+            cli({QStringLiteral("holidays"), m_dir.filePath(QStringLiteral("none.xml")), QStringLiteral("--list")});
         QCOMPARE(r.code, 1);
         QVERIFY(r.err.contains(QLatin1String("none.xml")));
     }

@@ -55,8 +55,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QString>("messagePart");
         QTest::newRow("not well-formed") << QByteArray("<holidays><holidaycatagory name=\"A\">") << "not a valid XML";
-        QTest::newRow("no holidays root") << QByteArray("<feasts><holidaycatagory name=\"A\"/></feasts>")
-                                          << "no \"holidays\" element";
+        QTest::newRow("no holidays root")
+            << QByteArray("<feasts><holidaycatagory name=\"A\"/></feasts>") << "no \"holidays\" element";
         QTest::newRow("empty file") << QByteArray() << "not a valid XML";
     }
 
@@ -94,11 +94,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("attributes");
         QTest::addColumn<QString>("recurType");
         QTest::newRow("yearly t") << QByteArray("recurringyearly=\"t\"") << "year";
-        QTest::newRow("yearly f wins over monthly t") << QByteArray("recurringyearly=\"f\" recurringmonthly=\"t\"")
-                                                      << "";
+        QTest::newRow("yearly f wins over monthly t")
+            << QByteArray("recurringyearly=\"f\" recurringmonthly=\"t\"") << "";
         QTest::newRow("monthly t alone") << QByteArray("recurringmonthly=\"t\"") << "month";
-        QTest::newRow("monthly f wins over weekly t") << QByteArray("recurringmonthly=\"f\" recurringweekly=\"t\"")
-                                                      << "";
+        QTest::newRow("monthly f wins over weekly t")
+            << QByteArray("recurringmonthly=\"f\" recurringweekly=\"t\"") << "";
         QTest::newRow("weekly t alone") << QByteArray("recurringweekly=\"t\"") << "week";
         QTest::newRow("none") << QByteArray() << "";
         QTest::newRow("upper-case T is not t") << QByteArray("recurringyearly=\"T\"") << "";

@@ -104,8 +104,7 @@ inline std::unique_ptr<TeventData> makeEvent(const QString& date, const QString&
 // opens the dialog and keep it until that code has returned. A dialog that does not come
 // within a few seconds is given up on, and whatever modal window stands instead is closed so
 // that the test cannot hang.
-template <typename T>
-class ModalDriver {
+template <typename T> class ModalDriver {
 public:
     explicit ModalDriver(std::function<void(T*)> action) : m_action(std::move(action))
     {
@@ -139,8 +138,7 @@ private:
     bool m_acted = false;
 };
 
-template <typename T>
-T* child(QObject* parent, const char* name)
+template <typename T> T* child(QObject* parent, const char* name)
 {
     T* c = parent->findChild<T*>(QString::fromLatin1(name));
     if (!c)

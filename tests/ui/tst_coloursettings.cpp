@@ -83,11 +83,11 @@ private Q_SLOTS:
     void everyChooserLoadsAndStores_data()
     {
         QTest::addColumn<QString>("setting");
-        for (const char* s : {"bkfillclr", "titleformatcolor", "captionfontcolor", "captionfontbkcolor",
-                              "dayupbkfillclr", "dayupbkbdrcolor", "dayoverbkbdrcolor", "specialupbkfillclr",
-                              "dayselbkfillclr", "dayselbkbdrcolor", "eventupbkfillclr", "eventupbkbdrcolor",
-                              "hdayupbkfillclr", "hdayupbkbdrcolor", "dayupbkgradclr", "dayselbkgradclr",
-                              "eventupbkgradclr", "hdayupbkgradclr"})
+        for (const char* s :
+             {"bkfillclr", "titleformatcolor", "captionfontcolor", "captionfontbkcolor", "dayupbkfillclr",
+              "dayupbkbdrcolor", "dayoverbkbdrcolor", "specialupbkfillclr", "dayselbkfillclr", "dayselbkbdrcolor",
+              "eventupbkfillclr", "eventupbkbdrcolor", "hdayupbkfillclr", "hdayupbkbdrcolor", "dayupbkgradclr",
+              "dayselbkgradclr", "eventupbkgradclr", "hdayupbkgradclr"})
             QTest::newRow(s) << QString::fromLatin1(s);
     }
 

@@ -17,11 +17,11 @@ using namespace eventstest;
 namespace {
 
 struct EditorInput {
-    QString text;          // typed into the text box (after clearing it); null: leave it
-    QString choice;        // object name of the choice to click; empty: leave it
-    int days = 0;          // typed into the spinner when > 0
-    int holiday = -1;      // 0/1: set the holiday box; -1: leave it
-    bool ok = true;        // Ok or Cancel
+    QString text;     // typed into the text box (after clearing it); null: leave it
+    QString choice;   // object name of the choice to click; empty: leave it
+    int days = 0;     // typed into the spinner when > 0
+    int holiday = -1; // 0/1: set the holiday box; -1: leave it
+    bool ok = true;   // Ok or Cancel
 };
 
 // What the dialog showed when it opened.
@@ -256,8 +256,8 @@ private Q_SLOTS:
 
     void unknownRepeatKeepsThePreviousChoice()
     {
-        TeventData* e =
-            currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("odd"), QStringLiteral("")));
+        TeventData* e = currentDocument()->addEvent(
+            makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("odd"), QStringLiteral("")));
         addEvent({QStringLiteral("weekly one"), QStringLiteral("weekly"), 0, 0, true});
         m_frame->showDate(QDate(2008, 3, 7));
         const EditorShown shown = editRow(0, {QString(), {}, 0, -1, true});
@@ -325,24 +325,27 @@ private Q_SLOTS:
     void linkInserter_data()
     {
         QTest::addColumn<bool>("select");
-        QTest::addColumn<QString>("url");   // null: leave "http://"
+        QTest::addColumn<QString>("url");    // null: leave "http://"
         QTest::addColumn<QString>("target"); // entry to pick, or text to type
         QTest::addColumn<bool>("typeTarget");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("result");
-        QTest::newRow("selection, blank window")
-            << true << "http://x.org" << "New Browser Window (TARGET=_blank)" << false << true
-            << "Go <a href=\"http://x.org\" target=\"_blank\">party</a> now";
+        QTest::newRow("selection, blank window") << true << "http://x.org"
+                                                 << "New Browser Window (TARGET=_blank)" << false << true
+                                                 << "Go <a href=\"http://x.org\" target=\"_blank\">party</a> now";
         QTest::newRow("target carries over, no selection")
-            << false << "http://y.org" << "" << false << true
-            << "Go <a href=\"http://y.org\" target=\"_blank\"></a>party now";
+            << false << "http://y.org"
+            << "" << false << true << "Go <a href=\"http://y.org\" target=\"_blank\"></a>party now";
         QTest::newRow("page default") << true << QString() << "Page Default (none)" << false << true
                                       << "Go <a href=\"http://\">party</a> now";
         QTest::newRow("typed target names no entry")
-            << true << "a.html" << "_self" << true << true << "Go <a href=\"a.html\">party</a> now";
-        QTest::newRow("parent frame") << true << "b.html" << "Parent Frame (TARGET=_parent)" << false << true
+            << true << "a.html"
+            << "_self" << true << true << "Go <a href=\"a.html\">party</a> now";
+        QTest::newRow("parent frame") << true << "b.html"
+                                      << "Parent Frame (TARGET=_parent)" << false << true
                                       << "Go <a href=\"b.html\" target=\"_parent\">party</a> now";
-        QTest::newRow("cancel") << true << "c.html" << "" << false << false << "Go party now";
+        QTest::newRow("cancel") << true << "c.html"
+                                << "" << false << false << "Go party now";
     }
 
     void linkInserter()

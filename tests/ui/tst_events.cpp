@@ -68,18 +68,28 @@ private Q_SLOTS:
         const QString none;
         QTest::newRow("one day, its date") << "3/7/2008" << none << 0 << QDate(2008, 3, 7) << true;
         QTest::newRow("one day, next day") << "3/7/2008" << none << 0 << QDate(2008, 3, 8) << false;
-        QTest::newRow("daily, before its start") << "3/7/2008" << "day" << 0 << QDate(2001, 1, 2) << true;
-        QTest::newRow("weekly, same weekday") << "3/7/2008" << "week" << 0 << QDate(2008, 4, 4) << true;
-        QTest::newRow("weekly, other weekday") << "3/7/2008" << "week" << 0 << QDate(2008, 4, 5) << false;
-        QTest::newRow("monthly 31st, May") << "1/31/2008" << "month" << 0 << QDate(2008, 5, 31) << true;
-        QTest::newRow("monthly 31st, April 30") << "1/31/2008" << "month" << 0 << QDate(2008, 4, 30) << false;
-        QTest::newRow("yearly 3/1/2007 on 2/29/2008") << "3/1/2007" << "year" << 0 << QDate(2008, 2, 29) << true;
-        QTest::newRow("yearly 3/1/2007 on 3/1/2009") << "3/1/2007" << "year" << 0 << QDate(2009, 3, 1) << true;
-        QTest::newRow("yearly 3/1/2007 not on 3/1/2008") << "3/1/2007" << "year" << 0 << QDate(2008, 3, 1) << false;
+        QTest::newRow("daily, before its start") << "3/7/2008"
+                                                 << "day" << 0 << QDate(2001, 1, 2) << true;
+        QTest::newRow("weekly, same weekday") << "3/7/2008"
+                                              << "week" << 0 << QDate(2008, 4, 4) << true;
+        QTest::newRow("weekly, other weekday") << "3/7/2008"
+                                               << "week" << 0 << QDate(2008, 4, 5) << false;
+        QTest::newRow("monthly 31st, May") << "1/31/2008"
+                                           << "month" << 0 << QDate(2008, 5, 31) << true;
+        QTest::newRow("monthly 31st, April 30") << "1/31/2008"
+                                                << "month" << 0 << QDate(2008, 4, 30) << false;
+        QTest::newRow("yearly 3/1/2007 on 2/29/2008") << "3/1/2007"
+                                                      << "year" << 0 << QDate(2008, 2, 29) << true;
+        QTest::newRow("yearly 3/1/2007 on 3/1/2009") << "3/1/2007"
+                                                     << "year" << 0 << QDate(2009, 3, 1) << true;
+        QTest::newRow("yearly 3/1/2007 not on 3/1/2008") << "3/1/2007"
+                                                         << "year" << 0 << QDate(2008, 3, 1) << false;
         QTest::newRow("range, first day") << "3/10/2008" << none << 3 << QDate(2008, 3, 10) << true;
         QTest::newRow("range, second day") << "3/10/2008" << none << 3 << QDate(2008, 3, 11) << false;
-        QTest::newRow("empty repeat, start") << "3/7/2008" << "" << 0 << QDate(2008, 3, 7) << true;
-        QTest::newRow("empty repeat, a year on") << "3/7/2008" << "" << 0 << QDate(2009, 3, 7) << false;
+        QTest::newRow("empty repeat, start") << "3/7/2008"
+                                             << "" << 0 << QDate(2008, 3, 7) << true;
+        QTest::newRow("empty repeat, a year on") << "3/7/2008"
+                                                 << "" << 0 << QDate(2009, 3, 7) << false;
     }
 
     void dateRule()
@@ -89,7 +99,8 @@ private Q_SLOTS:
         QFETCH(int, rangeDays);
         QFETCH(QDate, date);
         QFETCH(bool, listed);
-        TeventData* e = currentDocument()->addEvent(makeEvent(start, QStringLiteral("the event"), recurType, rangeDays));
+        TeventData* e =
+            currentDocument()->addEvent(makeEvent(start, QStringLiteral("the event"), recurType, rangeDays));
         m_frame->showDate(date);
         QCOMPARE(list()->rowCount(), 1);
         QCOMPARE(m_frame->rowEvent(0), listed ? e : nullptr);

@@ -129,8 +129,10 @@ private Q_SLOTS:
 
         if (!m_shots.isEmpty()) {
             // A few more events for the picture of the Events page.
-            f.doc()->addEvent(makeEvent(QStringLiteral("3/14/2026"), QStringLiteral("Book club: <i>The Moonstone</i>")));
-            f.doc()->addEvent(makeEvent(QStringLiteral("3/1/2026"), QStringLiteral("Rent due"), QStringLiteral("month")));
+            f.doc()->addEvent(
+                makeEvent(QStringLiteral("3/14/2026"), QStringLiteral("Book club: <i>The Moonstone</i>")));
+            f.doc()->addEvent(
+                makeEvent(QStringLiteral("3/1/2026"), QStringLiteral("Rent due"), QStringLiteral("month")));
             auto range = makeEvent(QStringLiteral("3/14/2026"), QStringLiteral("Easter holiday trip\r\nto the coast"),
                                    QString(), 5);
             f.doc()->addEvent(std::move(range));

@@ -122,8 +122,8 @@ private Q_SLOTS:
         QCOMPARE(newYear->catagory, QStringLiteral("Feasts"));
         QVERIFY(d->modified());
         QCOMPARE(Dialogs::shownMessages(),
-                 QStringList{
-                     QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box.")});
+                 QStringList{QStringLiteral(
+                     "These holidays have been added to your calendar. To remove them uncheck the box.")});
     }
 
     // The dialog does not rebuild the frame's list; the next refresh shows the holidays.
