@@ -41,13 +41,13 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QPixmap drawDayPicture(int day)
+QImage drawDayPicture(int day)
 {
     const qreal ratio = 2.0; // sharp on high-density screens too
-    QPixmap pixmap(QSize(75, 75) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    QImage image(QSize(75, 75) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -92,20 +92,21 @@ QPixmap drawDayPicture(int day)
     const QRectF body(page.left(), page.top() + 17, page.width(), page.height() - 17);
     p.drawText(body, Qt::AlignCenter, QString::number(day));
     p.end();
-    return pixmap;
+    return image;
 }
 
 } // namespace
 
 QPixmap TFrame2::dayPicture(int day)
 {
-    static std::array<QPixmap, 31> pictures;
+    // Kept as images: pixmaps must not outlive the application object.
+    static std::array<QImage, 31> pictures;
     if (day < 1 || day > 31)
         return QPixmap();
-    QPixmap& picture = pictures[size_t(day - 1)];
+    QImage& picture = pictures[size_t(day - 1)];
     if (picture.isNull())
         picture = drawDayPicture(day);
-    return picture;
+    return QPixmap::fromImage(picture);
 }
 
 TFrame2::TFrame2(QWidget* parent) : QWidget(parent)

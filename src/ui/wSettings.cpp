@@ -85,6 +85,7 @@ void ColourChooser::chooseColour()
     QColorDialog dialog(m_colour == NoColour ? QColor(Qt::white) : toQColor(m_colour), this);
     dialog.setObjectName(QStringLiteral("colourDialog"));
     dialog.setWindowTitle(QStringLiteral("Color"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog); // a desktop's own dialog has other custom colours
     if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
         setColour(fromQColor(dialog.selectedColor()));
 }
