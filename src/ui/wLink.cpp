@@ -54,6 +54,9 @@ TlinkWindow::TlinkWindow(TeventsWindow* editor) : QDialog(editor), m_editor(edit
     m_target->setObjectName(QStringLiteral("targetBox"));
     m_target->setEditable(true);
     m_target->setInsertPolicy(QComboBox::NoInsert);
+    // The entries are long; the fixed window is narrow, the list opens wider.
+    m_target->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_target->setMinimumContentsLength(12);
     for (const TargetEntry& t : Targets)
         m_target->addItem(QString::fromLatin1(t.caption));
     m_target->setCurrentIndex(-1); // no entry until the first choice

@@ -6,6 +6,8 @@
 #include "eventsfixture.h"
 #include "mainfixture.h"
 #include "wEvent.h"
+#include "wImage.h"
+#include "wLink.h"
 #include "wSettings.h"
 #include "wholidays.h"
 
@@ -63,6 +65,18 @@ private Q_SLOTS:
                 click(editor, "weekly");
                 click(editor, "holidayBox");
                 shoot(editor, QStringLiteral("event-editor.png"));
+                if (!m_shots.isEmpty()) {
+                    ModalDriver<TlinkWindow> link([&](TlinkWindow* w) {
+                        shoot(w, QStringLiteral("link-inserter.png"));
+                        click(w, "cancelButton");
+                    });
+                    click(editor, "addLinkButton");
+                    ModalDriver<TimageWindow> image([&](TimageWindow* w) {
+                        shoot(w, QStringLiteral("image-inserter.png"));
+                        click(w, "cancelButton");
+                    });
+                    click(editor, "addImageButton");
+                }
                 click(editor, "okButton");
             });
             f.trigger("addEventAction");
