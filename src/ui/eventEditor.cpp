@@ -361,8 +361,11 @@ void TFrame2::editEventClick()
     const int row = selectedRow();
     if (row < 0)
         return;
+    TeventData* event = rowEvent(row); // the placeholder row gives a new event
+    if (event && currentDocument()->indexOfEvent(event) < 0)
+        return;
     if (TeventsWindow* editor = eventWindows().editor)
-        editor->editEvent(rowEvent(row)); // the placeholder row gives a new event
+        editor->editEvent(event);
 }
 
 void TFrame2::deleteEventClick()
@@ -409,8 +412,14 @@ void TFrame2::moveBy(int step)
 
 void TFrame2::addHolidaysClick()
 {
-    if (Tholwindow* holidays = eventWindows().holidays)
-        holidays->showHolidays();
+    Tholwindow* holidays = eventWindows().holidays;
+    if (!holidays)
+        return;
+    holidays->showHolidays();
+    // Added holidays show at the next refresh; but rows of removed ones would refer to events
+    // that no longer exist, so then the list is rebuilt at once.
+    if (holidays->eventsRemoved())
+        listEventsForDate(calendarDate());
 }
 
 } // namespace datelark::ui

@@ -58,6 +58,7 @@ void Tholwindow::showHolidays()
 void Tholwindow::showEvent(QShowEvent* event)
 {
     m_holidaysAdded = false; // FormShow
+    m_eventsRemoved = false;
     QDialog::showEvent(event);
 }
 
@@ -84,7 +85,8 @@ void Tholwindow::holidayListChange(int index, bool ticked)
         }
     } else if (m_holidays.holidayCount(index) > 0) {
         m_holidaysAdded = false;
-        m_holidays.removeCategory(index, *document);
+        if (m_holidays.removeCategory(index, *document) > 0)
+            m_eventsRemoved = true;
     }
 }
 

@@ -33,6 +33,8 @@ public:
     QListWidget* holidayList() const { return m_list; }
     const HolidayList& holidays() const { return m_holidays; }
     bool holidaysAdded() const { return m_holidaysAdded; }
+    // Whether this showing removed events from the calendar.
+    bool eventsRemoved() const { return m_eventsRemoved; }
 
     // Handlers
     void holidayListChange(int index, bool ticked);
@@ -49,6 +51,7 @@ private:
     QListWidget* m_list = nullptr;
     QPushButton* m_ok = nullptr;
     bool m_holidaysAdded = false;
+    bool m_eventsRemoved = false;
     bool m_settingTicks = false; // ticks set from code do not add or remove holidays
 };
 

@@ -137,6 +137,17 @@ private Q_SLOTS:
         QCOMPARE(m_frame->rowEvent(0)->recurType, QStringLiteral("month"));
     }
 
+    // Rows of removed holidays would refer to events that are gone: the list is rebuilt.
+    void frameDropsRemovedHolidaysAtOnce()
+    {
+        throughTheDialog([&] { toggle(Monthly); });
+        m_frame->showDate(QDate(2026, 6, 15));
+        QVERIFY(m_frame->rowEvent(0));
+        throughTheDialog([&] { toggle(Monthly); });
+        QCOMPARE(currentDocument()->eventCount(), 0);
+        QCOMPARE(m_frame->rowEvent(0), nullptr);
+    }
+
     void closingMessage_data()
     {
         QTest::addColumn<QList<int>>("toggles");
