@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     writer.setTitle(QStringLiteral("Quillmoor Datelark"));
     writer.setCreator(QStringLiteral("Quillmoor Datelark"));
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);
+    // QTextDocument::print lays the text out with margins of 2 cm of its own.
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     writer.setResolution(300);
     doc.print(&writer);
     if (!QFileInfo(output).isFile() || QFileInfo(output).size() == 0) {

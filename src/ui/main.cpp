@@ -32,10 +32,8 @@ namespace datelark::ui {
 
 namespace {
 
-const QString OpenDialogKey =
-    QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\openXMLdialog");
-const QString SaveDialogKey =
-    QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\SavexmlDialog");
+const QString OpenDialogKey = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\openXMLdialog");
+const QString SaveDialogKey = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\SavexmlDialog");
 const QString InitialDir = QStringLiteral("InitialDir");
 const QString Caption = QStringLiteral("Quillmoor Datelark");
 
@@ -94,9 +92,8 @@ TwMain::TwMain(RegistryStore& registry, QWidget* parent) : QMainWindow(parent), 
                               QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("Open a File"));
     m_actionSaveAs = makeAction(QStringLiteral("actionSaveAs"), QStringLiteral("&Save"), QStringLiteral("save"),
                                 QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Save"));
-    m_actionPreview = makeAction(QStringLiteral("actionPreview"), QStringLiteral("&Preview"),
-                                 QStringLiteral("preview"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                                 QStringLiteral("Preview Flash"));
+    m_actionPreview = makeAction(QStringLiteral("actionPreview"), QStringLiteral("&Preview"), QStringLiteral("preview"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("Preview Flash"));
     m_actionPublish = makeAction(QStringLiteral("actionPublish"), QStringLiteral("&Upload"), QStringLiteral("upload"),
                                  QKeySequence(Qt::CTRL | Qt::Key_U), QStringLiteral("Upload to your Website"));
     m_actionExit = makeAction(QStringLiteral("actionExit"), QStringLiteral("Exit"), QString(), {}, QString());
@@ -109,9 +106,8 @@ TwMain::TwMain(RegistryStore& registry, QWidget* parent) : QMainWindow(parent), 
     m_actionAbout = makeAction(QStringLiteral("actionAbout"), QStringLiteral("About"), QString(), {}, QString());
     m_addEventAction = makeAction(QStringLiteral("addEventAction"), QStringLiteral("Add &Event"),
                                   QStringLiteral("addevent"), {}, QStringLiteral("Add an event to your Calendar"));
-    m_colourSettingsAction =
-        makeAction(QStringLiteral("colourSettingsAction"), QStringLiteral("Color Settin&gs"),
-                   QStringLiteral("colours"), {}, QStringLiteral("Change Calendar Colors"));
+    m_colourSettingsAction = makeAction(QStringLiteral("colourSettingsAction"), QStringLiteral("Color Settin&gs"),
+                                        QStringLiteral("colours"), {}, QStringLiteral("Change Calendar Colors"));
     m_tipsAction =
         makeAction(QStringLiteral("showTipsAction"), QStringLiteral("Show Tips on Startup"), QString(), {}, QString());
     m_tipsAction->setCheckable(true);
@@ -296,9 +292,9 @@ bool TwMain::askSaveChanges()
     FflashMovie* d = currentDocument();
     if (!d)
         return true;
-    const auto answer =
-        Dialogs::message(this, QMessageBox::Question, QStringLiteral("Save"), QStringLiteral("Save changes to your file?"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto answer = Dialogs::message(this, QMessageBox::Question, QStringLiteral("Save"),
+                                         QStringLiteral("Save changes to your file?"),
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::No)
         return true;
     if (answer != QMessageBox::Yes)

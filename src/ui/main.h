@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apphost.h"
 #include "appfolders.h"
+#include "apphost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -98,8 +98,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* makeAction(const QString& name, const QString& caption, const QString& icon,
-                        const QKeySequence& shortcut, const QString& hint);
+    QAction* makeAction(const QString& name, const QString& caption, const QString& icon, const QKeySequence& shortcut,
+                        const QString& hint);
     QToolBar* makeToolBar(QWidget* page, QAction* middle);
     void buildMenus();
     QWidget* buildEventsPage();

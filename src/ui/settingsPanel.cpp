@@ -391,6 +391,7 @@ QWidget* TsettingsPanel::buildSettingsPage()
 
     borderColourPicker = new ColourPicker(group);
     borderColourPicker->setObjectName(QStringLiteral("borderColourPicker"));
+    borderColourPicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     form->addRow(QStringLiteral("Border Color:"), borderColourPicker);
 
     transitionList = new QComboBox(group);
@@ -546,9 +547,9 @@ void TsettingsPanel::backgroundBrowseClick()
     FflashMovie* d = currentDocument();
     if (!d)
         return;
-    const QString chosen = Dialogs::openFileName(
-        window(), QStringLiteral("Background Image"), m_backgroundFolder,
-        QStringLiteral("All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)"));
+    const QString chosen =
+        Dialogs::openFileName(window(), QStringLiteral("Background Image"), m_backgroundFolder,
+                              QStringLiteral("All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)"));
     if (chosen.isEmpty())
         return;
     const QFileInfo chosenInfo(chosen);
@@ -557,14 +558,14 @@ void TsettingsPanel::backgroundBrowseClick()
     QString use = chosen;
     if (backgroundPictureKind(chosen) != BackgroundPictureKind::BaselineJpeg) {
         Dialogs::information(window(), ConvertMessage);
-        QString suggested = chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() +
-                            QLatin1String(".jpg");
+        QString suggested =
+            chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() + QLatin1String(".jpg");
         if (QFileInfo(suggested) == chosenInfo)
             suggested = chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() +
                         QLatin1String("-baseline.jpg");
-        const QString target =
-            Dialogs::saveFileName(window(), QStringLiteral("Save Converted Image"), chosenInfo.absolutePath(),
-                                  QFileInfo(suggested).fileName(), QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"));
+        const QString target = Dialogs::saveFileName(window(), QStringLiteral("Save Converted Image"),
+                                                     chosenInfo.absolutePath(), QFileInfo(suggested).fileName(),
+                                                     QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"));
         if (target.isEmpty()) {
             use.clear();
         } else {

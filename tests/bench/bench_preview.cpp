@@ -61,8 +61,7 @@ void addEvents(FflashMovie& doc, int count)
 }
 
 // Waits for a signal of the live preview, at most 10 s.
-template <typename Signal>
-bool waitFor(Signal signal)
+template <typename Signal> bool waitFor(Signal signal)
 {
     QEventLoop loop;
     bool fired = false;
@@ -79,7 +78,8 @@ bool waitFor(Signal signal)
 // One user change that refreshes the preview: the border colour, alternating.
 void changeSetting(int i)
 {
-    g_main->settingsPanel()->borderColourPicker->pickColour(i % 2 ? QColor(0x12, 0x34, 0x56) : QColor(0xAB, 0xCD, 0xEF));
+    g_main->settingsPanel()->borderColourPicker->pickColour(i % 2 ? QColor(0x12, 0x34, 0x56)
+                                                                  : QColor(0xAB, 0xCD, 0xEF));
 }
 
 void BM_SettingChangeToPageLoaded(benchmark::State& state)
@@ -153,10 +153,11 @@ int main(int argc, char** argv)
     QWebEngineScript watch;
     watch.setInjectionPoint(QWebEngineScript::DocumentCreation);
     watch.setWorldId(QWebEngineScript::MainWorld);
-    watch.setSourceCode(QStringLiteral(
-        "new MutationObserver(function (list, observer) {"
-        "  if (document.querySelector('[data-datelark=\"ready\"]')) { document.title = 'drawn ' + Date.now(); observer.disconnect(); }"
-        "}).observe(document, {subtree: true, childList: true, attributes: true, attributeFilter: ['data-datelark']});"));
+    watch.setSourceCode(QStringLiteral("new MutationObserver(function (list, observer) {"
+                                       "  if (document.querySelector('[data-datelark=\"ready\"]')) { document.title = "
+                                       "'drawn ' + Date.now(); observer.disconnect(); }"
+                                       "}).observe(document, {subtree: true, childList: true, attributes: true, "
+                                       "attributeFilter: ['data-datelark']});"));
     main->livePreview()->page()->scripts().insert(watch);
 
     FflashMovie* doc = currentDocument();

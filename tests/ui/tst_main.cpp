@@ -140,7 +140,8 @@ void TestMain::openCommand()
 {
     MainFixture f;
     f.start();
-    const QString path = writeCalendar(f.dir.path() + QStringLiteral("/calendars/club.fall.xml"), QStringLiteral("Club"));
+    const QString path =
+        writeCalendar(f.dir.path() + QStringLiteral("/calendars/club.fall.xml"), QStringLiteral("Club"));
     writeFile(f.app + QStringLiteral("temp/stale.png"), "stale");
     writeFile(f.app + QStringLiteral("temp/calendar_files/stale.htm"), "stale");
 
@@ -204,13 +205,16 @@ void TestMain::unsavedChanges_data()
     QTest::addColumn<bool>("saved");
 
     for (const char* command : {"new", "open", "close"}) {
-        auto row = [&](const char* what) { return QStringLiteral("%1: %2").arg(QLatin1String(command), QLatin1String(what)).toLatin1(); };
+        auto row = [&](const char* what) {
+            return QStringLiteral("%1: %2").arg(QLatin1String(command), QLatin1String(what)).toLatin1();
+        };
         const QString c = QLatin1String(command);
         QTest::newRow(row("cancel").constData()) << c << int(QMessageBox::Cancel) << QString() << false << false;
         QTest::newRow(row("no").constData()) << c << int(QMessageBox::No) << QString() << true << false;
         QTest::newRow(row("yes, dialog cancelled").constData())
             << c << int(QMessageBox::Yes) << QString() << false << false;
-        QTest::newRow(row("yes, saved").constData()) << c << int(QMessageBox::Yes) << QStringLiteral("good") << true << true;
+        QTest::newRow(row("yes, saved").constData())
+            << c << int(QMessageBox::Yes) << QStringLiteral("good") << true << true;
         QTest::newRow(row("yes, save fails").constData())
             << c << int(QMessageBox::Yes) << QStringLiteral("bad") << false << false;
     }
@@ -234,7 +238,9 @@ void TestMain::unsavedChanges()
     const QString bad = f.dir.path() + QStringLiteral("/no such folder/mine.xml");
     Dialogs::setNextAnswer(QMessageBox::StandardButton(answer));
     if (answer == QMessageBox::Yes)
-        Dialogs::setNextFileName(saveTo == QLatin1String("good") ? good : saveTo == QLatin1String("bad") ? bad : QString());
+        Dialogs::setNextFileName(saveTo == QLatin1String("good")  ? good
+                                 : saveTo == QLatin1String("bad") ? bad
+                                                                  : QString());
     if (command == QLatin1String("open"))
         Dialogs::setNextFileName(toOpen);
 
@@ -306,7 +312,7 @@ void TestMain::upload()
         f.makeChange();
     }
     if (saveDialog)
-        Dialogs::setNextFileName(saveTo == QLatin1String("good") ? good
+        Dialogs::setNextFileName(saveTo == QLatin1String("good")  ? good
                                  : saveTo == QLatin1String("bad") ? f.dir.path() + QStringLiteral("/none/x.xml")
                                                                   : QString());
     f.trigger("actionPublish");
@@ -407,7 +413,8 @@ void TestMain::commandsWithoutDocument()
     f.start();
     f.doc()->releaseDocument();
     QVERIFY(f.main->askSaveChanges());
-    for (const char* command : {"actionSaveAs", "actionPreview", "actionPublish", "addEventAction", "colourSettingsAction"})
+    for (const char* command :
+         {"actionSaveAs", "actionPreview", "actionPublish", "addEventAction", "colourSettingsAction"})
         f.trigger(command);
     f.panel()->removeBackgroundButton->click();
     f.panel()->sizeList->setCurrentIndex(1);

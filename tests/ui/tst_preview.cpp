@@ -106,7 +106,8 @@ void TestPreview::shippedPlayerDrawsCalendar()
     f.main->pages()->setCurrentWidget(f.main->customizePage());
     const QString ready = QStringLiteral("!!document.querySelector('[data-datelark=\"ready\"]')");
     QVERIFY(waitFor(live, ready));
-    QVERIFY(evaluate(live, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("My Calendar")));
+    QVERIFY(
+        evaluate(live, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("My Calendar")));
 
     // A change in the panel is drawn after the reload.
     f.panel()->titleEdit->setText(QStringLiteral("Club Events"));
@@ -117,8 +118,9 @@ void TestPreview::shippedPlayerDrawsCalendar()
 
     // The size list resizes the drawn calendar.
     f.panel()->sizeList->setCurrentIndex(1);
-    QVERIFY(waitFor(live, ready + QStringLiteral(" && (function () { var r = document.querySelector('[data-datelark=\"ready\"]')"
-                                                 ".getBoundingClientRect(); return r.width >= 390 && r.height >= 430; })()")));
+    QVERIFY(waitFor(
+        live, ready + QStringLiteral(" && (function () { var r = document.querySelector('[data-datelark=\"ready\"]')"
+                                     ".getBoundingClientRect(); return r.width >= 390 && r.height >= 430; })()")));
 }
 
 QTEST_MAIN(TestPreview)

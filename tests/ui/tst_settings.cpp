@@ -142,18 +142,41 @@ void TestSettings::controlWritesSetting_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("refreshed");
 
-    QTest::newRow("size Medium") << "size 1" << "size" << "400x440 1" << true;
-    QTest::newRow("size Large") << "size 2" << "size" << "600x660 2" << true;
-    QTest::newRow("date format") << "dateformat 1" << "dateformat" << "dd/mm/yy" << false;
-    QTest::newRow("title with Apply") << "title" << "calendarlabel" << "Club Events" << true;
-    QTest::newRow("sound chosen") << "sound" << "mouseoversound" << "click.mp3" << false;
-    QTest::newRow("sound removed") << "sound removed" << "mouseoversound" << "" << false;
-    QTest::newRow("baseline background") << "background" << "bkimage" << "baseline.jpg" << true;
-    QTest::newRow("background removed") << "background removed" << "bkimage" << "" << true;
-    QTest::newRow("border colour") << "border colour" << "bordercolor" << "0x12AB34" << true;
-    QTest::newRow("transition") << "transition 3" << "transition" << "3" << false;
-    QTest::newRow("active content off") << "active content" << "useclickactivatescript" << "f" << false;
-    QTest::newRow("month renamed") << "month" << "months"
+    QTest::newRow("size Medium") << "size 1"
+                                 << "size"
+                                 << "400x440 1" << true;
+    QTest::newRow("size Large") << "size 2"
+                                << "size"
+                                << "600x660 2" << true;
+    QTest::newRow("date format") << "dateformat 1"
+                                 << "dateformat"
+                                 << "dd/mm/yy" << false;
+    QTest::newRow("title with Apply") << "title"
+                                      << "calendarlabel"
+                                      << "Club Events" << true;
+    QTest::newRow("sound chosen") << "sound"
+                                  << "mouseoversound"
+                                  << "click.mp3" << false;
+    QTest::newRow("sound removed") << "sound removed"
+                                   << "mouseoversound"
+                                   << "" << false;
+    QTest::newRow("baseline background") << "background"
+                                         << "bkimage"
+                                         << "baseline.jpg" << true;
+    QTest::newRow("background removed") << "background removed"
+                                        << "bkimage"
+                                        << "" << true;
+    QTest::newRow("border colour") << "border colour"
+                                   << "bordercolor"
+                                   << "0x12AB34" << true;
+    QTest::newRow("transition") << "transition 3"
+                                << "transition"
+                                << "3" << false;
+    QTest::newRow("active content off") << "active content"
+                                        << "useclickactivatescript"
+                                        << "f" << false;
+    QTest::newRow("month renamed") << "month"
+                                   << "months"
                                    << "January,February,March,April,Mai,June,July,August,September,October,"
                                       "November,December"
                                    << true;
@@ -203,9 +226,10 @@ void TestSettings::controlWritesSetting()
         QFAIL("unknown control");
     }
 
-    const QString actual = setting == QLatin1String("size")
-                               ? QStringLiteral("%1x%2 %3").arg(doc()->width()).arg(doc()->height()).arg(doc()->sizePreset())
-                               : doc()->attributeText(setting);
+    const QString actual =
+        setting == QLatin1String("size")
+            ? QStringLiteral("%1x%2 %3").arg(doc()->width()).arg(doc()->height()).arg(doc()->sizePreset())
+            : doc()->attributeText(setting);
     QCOMPARE(actual, expected);
     QVERIFY(doc()->modified());
     QCOMPARE(refreshes(), refreshed ? 1 : 0);
@@ -300,10 +324,14 @@ void TestSettings::dayNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop") << "Lun.di" << "Lundi";
-    QTest::newRow("comma") << "Lun,di" << "Lundi";
-    QTest::newRow("both, several") << "L.u,n.,di" << "Lundi";
-    QTest::newRow("cleaned to the old name") << "Mon.day" << "Monday";
+    QTest::newRow("full stop") << "Lun.di"
+                               << "Lundi";
+    QTest::newRow("comma") << "Lun,di"
+                           << "Lundi";
+    QTest::newRow("both, several") << "L.u,n.,di"
+                                   << "Lundi";
+    QTest::newRow("cleaned to the old name") << "Mon.day"
+                                             << "Monday";
 }
 
 void TestSettings::dayNames()
@@ -389,11 +417,14 @@ void TestSettings::backgroundPicture_data()
     QTest::addColumn<int>("errors");
 
     QTest::newRow("baseline JPEG as it is") << "baseline.jpg" << QString() << false << "baseline.jpg" << 0;
-    QTest::newRow("progressive JPEG converted") << "progressive.jpg" << "prog-conv.jpg" << true << "prog-conv.jpg" << 0;
-    QTest::newRow("PNG converted") << "half.png" << "half-conv.jpg" << true << "half-conv.jpg" << 0;
+    QTest::newRow("progressive JPEG converted") << "progressive.jpg"
+                                                << "prog-conv.jpg" << true << "prog-conv.jpg" << 0;
+    QTest::newRow("PNG converted") << "half.png"
+                                   << "half-conv.jpg" << true << "half-conv.jpg" << 0;
     QTest::newRow("PNG, conversion cancelled") << "half.png" << QString() << true << "" << 0;
     QTest::newRow("unreadable, conversion cancelled") << "broken.jpg" << QString() << true << "" << 0;
-    QTest::newRow("unreadable, conversion fails") << "broken.jpg" << "broken-conv.jpg" << true << "old.jpg" << 1;
+    QTest::newRow("unreadable, conversion fails") << "broken.jpg"
+                                                  << "broken-conv.jpg" << true << "old.jpg" << 1;
 }
 
 void TestSettings::backgroundPicture()

@@ -126,8 +126,7 @@ void TestTips::nextAndPreviousReachEveryLine_data()
     QTest::addColumn<QStringList>("shown");
 
     const QStringList three{"A", "B", "C"};
-    QTest::newRow("Next reaches the last line and wraps")
-        << three << 0 << "nnn" << QStringList{"B", "C", "A"};
+    QTest::newRow("Next reaches the last line and wraps") << three << 0 << "nnn" << QStringList{"B", "C", "A"};
     QTest::newRow("Previous from the first goes to the last") << three << 0 << "pp" << QStringList{"C", "B"};
     QTest::newRow("one line stays") << QStringList{"Only"} << 0 << "npn" << QStringList{"Only", "Only", "Only"};
     QTest::newRow("empty tip shown as empty") << QStringList{"A", ""} << 0 << "n" << QStringList{""};
@@ -180,7 +179,7 @@ void TestTips::untickingRenamesOnClose()
     QVERIFY(tips->showTipsBox->isChecked());
     if (untick) {
         QTest::mouseClick(tips->showTipsBox, Qt::LeftButton, {}, QPoint(6, tips->showTipsBox->height() / 2));
-        QVERIFY(!m_menuItem->isChecked()); // at once
+        QVERIFY(!m_menuItem->isChecked());            // at once
         QVERIFY(QFileInfo::exists(path("Tips.txt"))); // the file waits for the window to close
     }
     QTest::mouseClick(tips->closeButton, Qt::LeftButton);
