@@ -4,11 +4,13 @@
 namespace datelark::cli {
 
 QList<Command> holidayCommands();
+QList<Command> publishCommands();
 
 QList<Command> extraCommands()
 {
     QList<Command> commands;
     commands += holidayCommands();
+    commands += publishCommands();
     return commands;
 }
 

@@ -655,6 +655,7 @@ private:
     {
         curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
         const CURLcode rc = curl_easy_perform(m_curl);
+        m_lastResult = rc;
         if (m_replyCode != 0) { // a multi-line reply cut short
             postReply(m_replyCode, m_replyText.join(u'\n'));
             m_replyCode = 0;
@@ -713,10 +714,34 @@ private:
         }
     }
 
-    // After an operation: a connection that libcurl closed is reported as lost.
+    static bool isTransportError(CURLcode rc)
+    {
+        switch (rc) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_ABORTED_BY_CALLBACK:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_LOGIN_DENIED:
+        case CURLE_SSH:
+        case CURLE_PROXY: return true;
+        default: return false;
+        }
+    }
+
+    // After an operation: a connection that failed underneath is reported as lost. libcurl
+    // also closes the connection after a mere refusal of the server (a failed rename, say);
+    // then the next operation logs in again on its own, so the user stays connected.
     void checkConnection()
     {
-        if (!m_connected)
+        if (!m_connected || !isTransportError(m_lastResult))
             return;
         curl_socket_t socket = CURL_SOCKET_BAD;
         if (curl_easy_getinfo(m_curl, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD) {
@@ -897,6 +922,7 @@ public:
         curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, postQuote);
         m_uploadTotal = info.size();
         m_progressClock.start();
+        m_lastProgress = 0;
         post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(0, total); });
         CURLcode rc = perform(urlFor(tempPath, false));
         std::fclose(file);
@@ -917,8 +943,8 @@ public:
             curl_slist_free_all(quote);
             result = failure(rc);
         }
-        if (result.ok())
-            post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(total, total); });
+        if (result.ok() && m_lastProgress != info.size())
+            post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });
         checkConnection();
         postDone(id, result.errorCode, result.errorText);
     }
@@ -1018,6 +1044,7 @@ private:
     QByteArray m_body;
     QStringList m_chainProblems;
     int m_refusal = FtpNoError;
+    CURLcode m_lastResult = CURLE_OK;
     bool m_acceptedThisAttempt = false;
     qint64 m_uploadTotal = -1;
     qint64 m_lastProgress = -1;
