@@ -46,6 +46,7 @@ private Q_SLOTS:
     void commandsWithoutDocument();
     void helpCommands();
     void tipsMenuCommand();
+    void windowsOfOtherParts();
     void secondStartRaisesFirst();
 };
 
@@ -463,6 +464,31 @@ void TestMain::tipsMenuCommand()
     item->trigger();
     QVERIFY(item->isChecked());
     QVERIFY(QFileInfo::exists(f.app + QStringLiteral("tips.txt")));
+}
+
+void TestMain::windowsOfOtherParts()
+{
+    MainFixture f;
+    f.start();
+    // The events frame of the events windows replaced the placeholder of the "Events" page.
+    QVERIFY(f.main->eventsFrame());
+    QVERIFY(f.main->eventsPage()->isAncestorOf(f.main->eventsFrame()));
+
+    int colourSettings = 0, addEvent = 0;
+    appHooks().showColourSettings = [&] { ++colourSettings; };
+    appHooks().addEvent = [&] { ++addEvent; };
+    f.trigger("colourSettingsAction");
+    QTest::mouseClick(f.panel()->colourSettingsButton, Qt::LeftButton);
+    f.trigger("addEventAction");
+    QCOMPARE(colourSettings, 2);
+    QCOMPARE(addEvent, 1);
+    QVERIFY(!f.doc()->modified()); // opening a window changes nothing by itself
+
+    // The events frame reads the panel's date format.
+    f.panel()->dateFormatList->setCurrentIndex(1);
+    QCOMPARE(appHooks().dateFormatIndex(), 1);
+    appHooks().showColourSettings = nullptr;
+    appHooks().addEvent = nullptr;
 }
 
 void TestMain::secondStartRaisesFirst()
