@@ -344,6 +344,9 @@ private:
 
     static int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* self)
     {
+        // Called for every chunk of file data too: nothing is copied before the type is known.
+        if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN && type != CURLINFO_TEXT)
+            return 0;
         auto* w = static_cast<Worker*>(self);
         const QByteArray bytes(data, qsizetype(size));
         switch (type) {

@@ -137,7 +137,8 @@ LoginChoice chooseLogin(const KxServerData& profile)
 namespace datelark {
 
 UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredFiles, const QString& documentFolder,
-                                 const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log)
+                                 const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log,
+                                 const std::function<bool()>& stopRequested)
 {
     UploadReport report;
     const QList<UploadStep> plan = planUpload(requiredFiles, remoteFolder);
@@ -148,6 +149,11 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
         log({UploadLogLine::Failed, QStringLiteral("FAILED: %1: %2").arg(step.entry, reason)});
     };
     for (const UploadStep& step : plan) {
+        if (stopRequested && stopRequested()) {
+            ++report.failed;
+            report.failedEntries << step.entry;
+            continue;
+        }
         if (client.state() == FtpState::Disconnected) {
             fail(step, FtpClient::errorText(FtpNotConnected));
             continue;

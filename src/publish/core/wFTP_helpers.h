@@ -107,8 +107,10 @@ struct UploadReport {
 // through the client one file at a time, waiting for each (a local event loop, as the
 // window's doFTPwait), local files taken from documentFolder. Reports "UPLOADING: name"
 // before each file, each failure with its reason, and skipped ".flv" files. A failed file
-// does not stop the others.
+// does not stop the others. When stopRequested answers true before a file, the run ends there
+// and the files not sent count as failed.
 UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredFiles, const QString& documentFolder,
-                                 const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log);
+                                 const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log,
+                                 const std::function<bool()>& stopRequested = {});
 
 } // namespace datelark
