@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
   libqt6webenginecore6-bin libqt6svg6 qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev
-  libpugixml-dev libcurl4-openssl-dev libsodium-dev libssh2-1-dev
+  libpugixml-dev libcurl4-openssl-dev libssl-dev libsodium-dev libssh2-1-dev curl
   libbenchmark-dev libxml2-utils
   xvfb xauth fonts-dejavu-core fonts-liberation
 )
