@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QQueue>
 
 namespace datelark::ui {
@@ -12,6 +13,7 @@ struct TestState {
     bool on = false;
     QQueue<QMessageBox::StandardButton> answers;
     QQueue<QString> fileNames;
+    QQueue<QString> texts;
     QStringList messages;
     QStringList fileDialogs;
 };
@@ -87,6 +89,40 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
     return QFileDialog::getSaveFileName(parent, title, start, filter, nullptr, options);
 }
 
+QString Dialogs::folderName(QWidget* parent, const QString& title, const QString& folder)
+{
+    TestState& s = state();
+    if (s.on) {
+        s.fileDialogs << title;
+        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
+    }
+    QFileDialog dialog(parent, title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool Dialogs::textInput(QWidget* parent, const QString& caption, const QString& label, bool secret, QString* text)
+{
+    TestState& s = state();
+    if (s.on) {
+        s.messages << label;
+        if (s.texts.isEmpty())
+            return false;
+        *text = s.texts.dequeue();
+        return true;
+    }
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parent, appCaption(caption), label,
+                                                secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+    if (ok)
+        *text = typed;
+    return ok;
+}
+
 void Dialogs::setTestMode(bool on)
 {
     state() = TestState();
@@ -106,6 +142,11 @@ void Dialogs::setNextAnswer(QMessageBox::StandardButton answer)
 void Dialogs::setNextFileName(const QString& path)
 {
     state().fileNames.enqueue(path);
+}
+
+void Dialogs::setNextText(const QString& text)
+{
+    state().texts.enqueue(text);
 }
 
 QStringList Dialogs::shownMessages()

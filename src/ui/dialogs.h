@@ -26,12 +26,20 @@ public:
                                 const QString& filter);
     static QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
                                 const QString& fileName, const QString& filter, bool confirmOverwrite = true);
+    // A folder chooser that can make and delete folders and shows hidden ones; empty means
+    // cancelled. In test mode the answer is the next queued file name.
+    static QString folderName(QWidget* parent, const QString& title, const QString& folder);
+    // One line typed by the user, shown as "*" when secret; false when cancelled. In test mode
+    // the answer is the next queued text (cancelled when none is queued) and the label is
+    // recorded with the messages.
+    static bool textInput(QWidget* parent, const QString& caption, const QString& label, bool secret, QString* text);
 
     // Test hooks.
     static void setTestMode(bool on);
     static bool testMode();
     static void setNextAnswer(QMessageBox::StandardButton answer); // queued, used in order
     static void setNextFileName(const QString& path);              // queued; empty = cancel
+    static void setNextText(const QString& text);                  // queued answers of textInput
     static QStringList shownMessages();                            // texts of the boxes shown
     static QStringList shownFileDialogs();                         // titles of the file dialogs shown
     static void clearRecords();
