@@ -53,7 +53,8 @@ int runProfilesList(const Args& a)
     loadProfiles(profiles);
     const QStringList types = connectionTypeNames();
     for (const KxServerData& s : profiles.serverList) {
-        const QString type = s.Protocol >= 0 && s.Protocol < types.size() ? types.at(s.Protocol) : QString::number(s.Protocol);
+        const QString type =
+            s.Protocol >= 0 && s.Protocol < types.size() ? types.at(s.Protocol) : QString::number(s.Protocol);
         out(QStringList{s.ItemName, type, s.HostName + u':' + QString::number(s.Port),
                         s.Anonymous ? QStringLiteral("anonymous") : s.Username, s.HostDirName,
                         s.PassiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
@@ -137,10 +138,11 @@ int runProfilesRemove(const Args& a)
 
 int runProfiles(const QStringList& arguments)
 {
-    const Args a = parseArgs(arguments,
-                             {QStringLiteral("--host"), QStringLiteral("--user"), QStringLiteral("--port"),
-                              QStringLiteral("--protocol"), QStringLiteral("--remote-dir")},
-                             {QStringLiteral("--password-stdin"), QStringLiteral("--passive"), QStringLiteral("--active")});
+    const Args a =
+        parseArgs(arguments,
+                  {QStringLiteral("--host"), QStringLiteral("--user"), QStringLiteral("--port"),
+                   QStringLiteral("--protocol"), QStringLiteral("--remote-dir")},
+                  {QStringLiteral("--password-stdin"), QStringLiteral("--passive"), QStringLiteral("--active")});
     const QString sub = a.positional.value(0);
     if (sub == QLatin1String("list"))
         return runProfilesList(a);
@@ -153,19 +155,19 @@ int runProfiles(const QStringList& arguments)
 
 QString certificateText(const FtpCertificateInfo& c)
 {
-    return QStringList{QStringLiteral("The certificate of %1:%2 could not be verified: %3").arg(c.host).arg(c.port).arg(c.problem),
-                       QStringLiteral("  Subject:  ") + c.subject, QStringLiteral("  Issuer:   ") + c.issuer,
-                       QStringLiteral("  Valid:    %1 to %2")
-                           .arg(c.notBefore.toString(Qt::ISODate), c.notAfter.toString(Qt::ISODate)),
-                       QStringLiteral("  SHA-256:  ") + c.sha256Fingerprint}
+    return QStringList{
+        QStringLiteral("The certificate of %1:%2 could not be verified: %3").arg(c.host).arg(c.port).arg(c.problem),
+        QStringLiteral("  Subject:  ") + c.subject, QStringLiteral("  Issuer:   ") + c.issuer,
+        QStringLiteral("  Valid:    %1 to %2").arg(c.notBefore.toString(Qt::ISODate), c.notAfter.toString(Qt::ISODate)),
+        QStringLiteral("  SHA-256:  ") + c.sha256Fingerprint}
         .join(u'\n');
 }
 
 int runUpload(const QStringList& arguments)
 {
-    const Args a = parseArgs(arguments,
-                             {QStringLiteral("--profile"), QStringLiteral("--remote-dir"), QStringLiteral("--trust-fingerprint")},
-                             {QStringLiteral("--password-stdin")});
+    const Args a = parseArgs(
+        arguments, {QStringLiteral("--profile"), QStringLiteral("--remote-dir"), QStringLiteral("--trust-fingerprint")},
+        {QStringLiteral("--password-stdin")});
     if (a.positional.size() != 1)
         throw UsageError(QStringLiteral("upload needs one calendar FILE"));
     if (!a.has(QStringLiteral("--profile")))
@@ -186,7 +188,8 @@ int runUpload(const QStringList& arguments)
         login.askPassword = false;
     }
     if (login.askPassword) {
-        err(QStringLiteral("The profile \"%1\" has no saved password; give it with --password-stdin.").arg(profile.ItemName));
+        err(QStringLiteral("The profile \"%1\" has no saved password; give it with --password-stdin.")
+                .arg(profile.ItemName));
         return 1;
     }
     const ProxySettings proxy = loadProxy();
@@ -229,7 +232,10 @@ int runUpload(const QStringList& arguments)
             client.answerHostKey(true);
             return;
         }
-        err(QStringLiteral("The host key of %1:%2 is not known: %3 %4").arg(k.host).arg(k.port).arg(k.keyType, k.sha256Fingerprint));
+        err(QStringLiteral("The host key of %1:%2 is not known: %3 %4")
+                .arg(k.host)
+                .arg(k.port)
+                .arg(k.keyType, k.sha256Fingerprint));
         err(QStringLiteral("To accept it, run again with --trust-fingerprint %1").arg(k.sha256Fingerprint));
         client.answerHostKey(false);
     });
@@ -281,7 +287,8 @@ QList<Command> publishCommands()
                         "remove NAME"),
          QStringLiteral("list, add and remove the server profiles (\"My Sites\")"), runProfiles},
         {QStringLiteral("upload"),
-         QStringLiteral("upload FILE --profile NAME [--remote-dir DIR] [--trust-fingerprint SHA256] [--password-stdin]"),
+         QStringLiteral(
+             "upload FILE --profile NAME [--remote-dir DIR] [--trust-fingerprint SHA256] [--password-stdin]"),
          QStringLiteral("save FILE's file set and upload it with a server profile"), runUpload},
     };
 }

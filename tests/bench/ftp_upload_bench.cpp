@@ -71,9 +71,11 @@ double uploadWithCurl(const Setup& s, const QStringList& files, const QString& r
     QElapsedTimer clock;
     clock.start();
     QProcess curl;
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-sS"), QStringLiteral("--ftp-method"), QStringLiteral("singlecwd"),
-                                        QStringLiteral("-u"), s.user + u':' + s.password, QStringLiteral("-T"), source,
-                                        QStringLiteral("ftp://127.0.0.1:") + QString::number(s.port) + QStringLiteral("/%2F") + remoteFolder.mid(1) + u'/'});
+    curl.start(QStringLiteral("curl"),
+               {QStringLiteral("-sS"), QStringLiteral("--ftp-method"), QStringLiteral("singlecwd"),
+                QStringLiteral("-u"), s.user + u':' + s.password, QStringLiteral("-T"), source,
+                QStringLiteral("ftp://127.0.0.1:") + QString::number(s.port) + QStringLiteral("/%2F") +
+                    remoteFolder.mid(1) + u'/'});
     curl.waitForFinished(600000);
     if (curl.exitCode() != 0) {
         std::fprintf(stderr, "curl failed: %s\n", curl.readAllStandardError().constData());
@@ -106,9 +108,9 @@ int main(int argc, char** argv)
     const QString local = work.filePath(QStringLiteral("local"));
     const QString big = local + QStringLiteral("/big.bin");
     writePatternFile(big, 50LL * 1024 * 1024, 1);
-    const QList<QPair<const char*, qint64>> smallSizes{{"calendar.swf", 29},      {"calendar.html", 716},
-                                                        {"calendar.xml", 5200},    {"swfobject.js", 29296},
-                                                        {"click.mp3", 48000},     {"backdrop.jpg", 210000}};
+    const QList<QPair<const char*, qint64>> smallSizes{{"calendar.swf", 29},   {"calendar.html", 716},
+                                                       {"calendar.xml", 5200}, {"swfobject.js", 29296},
+                                                       {"click.mp3", 48000},   {"backdrop.jpg", 210000}};
     QStringList small;
     qint64 smallBytes = 0;
     for (const auto& [name, size] : smallSizes) {
@@ -132,7 +134,7 @@ int main(int argc, char** argv)
         for (int turn = 0; turn < 2; ++turn) {
             const bool ours = (turn == 0) == oursFirst;
             // Every unit writes new files: neither side pays for replacing the other's.
-            for (const QString d : {QStringLiteral("-big"), QStringLiteral("-small")}) {
+            for (const QString& d : {QStringLiteral("-big"), QStringLiteral("-small")}) {
                 const QString folder = s.root + (ours ? QStringLiteral("/ours") : QStringLiteral("/curl")) + d;
                 QDir(folder).removeRecursively();
                 QDir().mkpath(folder);
@@ -151,7 +153,8 @@ int main(int argc, char** argv)
             (ours ? oursSmall : curlSmall) << m;
         }
     }
-    if (!sameFiles({big}, s.root + QStringLiteral("/ours-big")) || !sameFiles(small, s.root + QStringLiteral("/ours-small")) ||
+    if (!sameFiles({big}, s.root + QStringLiteral("/ours-big")) ||
+        !sameFiles(small, s.root + QStringLiteral("/ours-small")) ||
         !sameFiles({big}, s.root + QStringLiteral("/curl-big"))) {
         std::fprintf(stderr, "uploaded files differ from the originals\n");
         return 1;

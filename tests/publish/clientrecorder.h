@@ -25,9 +25,8 @@ struct ClientRecorder {
             lastListPath = path;
             lastList = e;
         });
-        QObject::connect(&client, &FtpClient::progressChanged, [this](qint64 pos, qint64 total) {
-            progress << qMakePair(pos, total);
-        });
+        QObject::connect(&client, &FtpClient::progressChanged,
+                         [this](qint64 pos, qint64 total) { progress << qMakePair(pos, total); });
     }
     bool listed(const QString& name, bool folder) const
     {

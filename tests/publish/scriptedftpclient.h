@@ -16,13 +16,13 @@ namespace datelark::test {
 class ScriptedFtpClient : public FtpClient {
 public:
     // The script
-    QSet<QString> existingFiles; // remote paths queryAttributes finds
+    QSet<QString> existingFiles;            // remote paths queryAttributes finds
     QHash<QString, QString> failingUploads; // remote path -> error text
     int failConnect = FtpNoError;           // error code of the next connect
     bool dropConnectionOnFailure = false;   // a failed upload also ends the connection
 
     // What happened
-    QStringList calls; // "connect host", "list path", "upload local -> remote", "stat path", "disconnect"
+    QStringList calls;    // "connect host", "list path", "upload local -> remote", "stat path", "disconnect"
     QStringList uploaded; // remote paths that arrived
 
     FtpState state() const override { return m_state; }

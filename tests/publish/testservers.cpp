@@ -38,7 +38,8 @@ bool run(const QString& program, const QStringList& args, QString* error, const 
     p.waitForFinished(60000);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (error)
-            *error = QStringLiteral("%1 %2 failed: %3").arg(program, args.join(u' '), QString::fromLocal8Bit(p.readAll()));
+            *error =
+                QStringLiteral("%1 %2 failed: %3").arg(program, args.join(u' '), QString::fromLocal8Bit(p.readAll()));
         return false;
     }
     return true;
@@ -281,8 +282,8 @@ void openFolderTo(const QString& folder, const QString& user)
     // The temporary folders above it are root's and closed (0700): open them for reading.
     QDir dir(folder);
     while (dir.absolutePath() != QDir::tempPath() && dir.cdUp())
-        QFile::setPermissions(dir.absolutePath(), QFile::permissions(dir.absolutePath()) | QFileDevice::ExeOther |
-                                                      QFileDevice::ReadOther);
+        QFile::setPermissions(dir.absolutePath(),
+                              QFile::permissions(dir.absolutePath()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
     QProcess::execute(QStringLiteral("/bin/chown"), {QStringLiteral("-R"), user, folder});
 }
 
@@ -374,8 +375,8 @@ bool Vsftpd::start(Mode mode, const QString& work, const QString& cert, const QS
 bool ConnectProxy::start(const QString& logFile, const QString& auth, QString* error)
 {
     m_port = freePort();
-    QStringList args{ServersFolder + QStringLiteral("/connectproxy.py"), QStringLiteral("--port"), QString::number(m_port),
-                     QStringLiteral("--log"), logFile};
+    QStringList args{ServersFolder + QStringLiteral("/connectproxy.py"), QStringLiteral("--port"),
+                     QString::number(m_port), QStringLiteral("--log"), logFile};
     if (!auth.isEmpty())
         args << QStringLiteral("--auth") << auth;
     return m_process.start(QStringLiteral("/usr/bin/python3"), args, m_port, error);
@@ -423,8 +424,8 @@ bool Sshd::start(const QString& work, const QString& user, QString* error, const
     if (m_hostKey.isEmpty()) {
         m_hostKey = QDir(work).filePath(QStringLiteral("host_key_%1").arg(randomText(6)));
         if (!run(QStringLiteral("/usr/bin/ssh-keygen"),
-                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
-                  QStringLiteral("-f"), m_hostKey},
+                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"), QStringLiteral("-N"),
+                  QString(), QStringLiteral("-f"), m_hostKey},
                  error))
             return false;
     }
@@ -447,15 +448,16 @@ bool Sshd::start(const QString& work, const QString& user, QString* error, const
     };
     const QString confFile = QDir(work).filePath(QStringLiteral("sshd_config"));
     writeText(confFile, conf.join(u'\n') + u'\n');
-    return m_process.start(program, {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), confFile}, m_port,
-                           error);
+    return m_process.start(program, {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), confFile},
+                           m_port, error);
 }
 
 QString Sshd::fingerprint() const
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/ssh-keygen"), {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
-                                                    QStringLiteral("-f"), m_hostKey + QStringLiteral(".pub")});
+    p.start(QStringLiteral("/usr/bin/ssh-keygen"),
+            {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"),
+             m_hostKey + QStringLiteral(".pub")});
     p.waitForFinished(10000);
     const QStringList parts = QString::fromLatin1(p.readAll()).split(u' ');
     return parts.size() > 1 ? parts.at(1) : QString();

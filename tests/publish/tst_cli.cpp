@@ -29,8 +29,8 @@ private:
         p.write(input);
         p.closeWriteChannel();
         p.waitForFinished(120000);
-        return Result{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                      QString::fromUtf8(p.readAllStandardError())};
+        return Result{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                      QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
     QString storeText() const
     {
@@ -38,9 +38,16 @@ private:
     }
     QStringList addProfile(const QString& name, int port, const QString& extra = QString()) const
     {
-        QStringList a{QStringLiteral("profiles"), QStringLiteral("add"), name, QStringLiteral("--host"),
-                      QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port),
-                      QStringLiteral("--user"), m_user, QStringLiteral("--password-stdin")};
+        QStringList a{QStringLiteral("profiles"),
+                      QStringLiteral("add"),
+                      name,
+                      QStringLiteral("--host"),
+                      QStringLiteral("127.0.0.1"),
+                      QStringLiteral("--port"),
+                      QString::number(port),
+                      QStringLiteral("--user"),
+                      m_user,
+                      QStringLiteral("--password-stdin")};
         if (!extra.isEmpty())
             a << extra.split(u' ');
         return a;
@@ -69,9 +76,10 @@ void TestCli::initTestCase()
     QVERIFY2(m_certs.make(m_work.filePath(QStringLiteral("certs")), &error), qPrintable(error));
     m_root = m_work.filePath(QStringLiteral("root"));
     QDir().mkpath(m_root + QStringLiteral("/www"));
-    QVERIFY2(m_ftp.start(PyFtpServer::Plain, m_root, m_user, QString::fromLatin1(m_password), {}, &error), qPrintable(error));
-    QVERIFY2(m_ftps.start(PyFtpServer::Explicit, m_root, m_user, QString::fromLatin1(m_password), m_certs.selfSignedBoth,
-                          &error),
+    QVERIFY2(m_ftp.start(PyFtpServer::Plain, m_root, m_user, QString::fromLatin1(m_password), {}, &error),
+             qPrintable(error));
+    QVERIFY2(m_ftps.start(PyFtpServer::Explicit, m_root, m_user, QString::fromLatin1(m_password),
+                          m_certs.selfSignedBoth, &error),
              qPrintable(error));
 }
 
@@ -80,7 +88,8 @@ void TestCli::profilesAddListRemove()
     Result r = cli(addProfile(QStringLiteral("Home Site"), 21, QStringLiteral("--remote-dir /www")), m_password + '\n');
     QCOMPARE(r.code, 0);
     r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("a/b\\c"), QStringLiteral("--host"),
-             QStringLiteral("sftp.example.com"), QStringLiteral("--protocol"), QStringLiteral("sftp"), QStringLiteral("--active")});
+             QStringLiteral("sftp.example.com"), QStringLiteral("--protocol"), QStringLiteral("sftp"),
+             QStringLiteral("--active")});
     QCOMPARE(r.code, 0);
     r = cli({QStringLiteral("profiles"), QStringLiteral("list")});
     QCOMPARE(r.code, 0);
@@ -111,7 +120,10 @@ void TestCli::uploadSendsTheFileSet()
     const QString calendar = m_work.filePath(QStringLiteral("site/party.xml"));
     QDir().mkpath(QFileInfo(calendar).absolutePath());
     QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
-    QCOMPARE(cli(addProfile(QStringLiteral("Local"), m_ftp.port(), QStringLiteral("--remote-dir www")), m_password + '\n').code, 0);
+    QCOMPARE(
+        cli(addProfile(QStringLiteral("Local"), m_ftp.port(), QStringLiteral("--remote-dir www")), m_password + '\n')
+            .code,
+        0);
     const Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Local")});
     QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
     QVERIFY(r.out.contains(QStringLiteral("PASS ****")));
@@ -121,7 +133,8 @@ void TestCli::uploadSendsTheFileSet()
     for (const QString& name : {QStringLiteral("party.xml"), QStringLiteral("party.html"), QStringLiteral("party.swf"),
                                 QStringLiteral("swfobject.js")}) {
         QVERIFY2(QFileInfo::exists(m_work.filePath(QStringLiteral("site/") + name)), qPrintable(name));
-        QCOMPARE(fileBytes(m_root + QStringLiteral("/www/") + name), fileBytes(m_work.filePath(QStringLiteral("site/") + name)));
+        QCOMPARE(fileBytes(m_root + QStringLiteral("/www/") + name),
+                 fileBytes(m_work.filePath(QStringLiteral("site/") + name)));
     }
 }
 
@@ -149,7 +162,8 @@ void TestCli::uploadFailuresExitNonZero()
     QCOMPARE(r.code, 1);
     QVERIFY2(r.out.contains(QStringLiteral("Done with errors: 1 of 4 files failed.")), qPrintable(r.out));
     QVERIFY(r.err.contains(QStringLiteral("FAILED: cal.html")));
-    QCOMPARE(fileBytes(m_root + QStringLiteral("/failing/cal.xml")), fileBytes(m_work.filePath(QStringLiteral("fail/cal.xml"))));
+    QCOMPARE(fileBytes(m_root + QStringLiteral("/failing/cal.xml")),
+             fileBytes(m_work.filePath(QStringLiteral("fail/cal.xml"))));
 }
 
 void TestCli::uploadAsksToTrustCertificate()
@@ -157,7 +171,8 @@ void TestCli::uploadAsksToTrustCertificate()
     const QString calendar = m_work.filePath(QStringLiteral("tls/cal.xml"));
     QDir().mkpath(QFileInfo(calendar).absolutePath());
     QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
-    QCOMPARE(cli(addProfile(QStringLiteral("TLS"), m_ftps.port(), QStringLiteral("--protocol ftps")), m_password + '\n').code,
+    QCOMPARE(cli(addProfile(QStringLiteral("TLS"), m_ftps.port(), QStringLiteral("--protocol ftps")), m_password + '\n')
+                 .code,
              0);
     Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("TLS")});
     QCOMPARE(r.code, 1);

@@ -47,8 +47,8 @@ private:
     QString m_user = QStringLiteral("dluser");
     QString m_password = QStringLiteral("Secr3t-Pass");
     PyFtpServer m_plain;
-    PyFtpServer m_explicit;     // certificate issued by the test authority
-    PyFtpServer m_explicitSelf; // self-signed certificate
+    PyFtpServer m_explicit;      // certificate issued by the test authority
+    PyFtpServer m_explicitSelf;  // self-signed certificate
     PyFtpServer m_explicitOther; // issued for another host name
 
 private Q_SLOTS:
@@ -107,14 +107,16 @@ void TestFtp::connectListAndChangeFolder()
     QFETCH(bool, passive);
     CurlFtpClient client(options(true));
     ClientRecorder rec(client);
-    FtpConnectionSettings s = settings(tls ? m_explicit.port() : m_plain.port(), tls ? FtpProtocol::FtpSsl : FtpProtocol::Ftp);
+    FtpConnectionSettings s =
+        settings(tls ? m_explicit.port() : m_plain.port(), tls ? FtpProtocol::FtpSsl : FtpProtocol::Ftp);
     s.passive = passive;
     const FtpResult r = client.waitForDone(client.connectToServer(s));
     QVERIFY2(r.ok(), qPrintable(r.errorText + u'\n' + rec.dump()));
     QCOMPARE(rec.connectedCount, 1);
     QCOMPARE(client.state(), FtpState::Connected);
     QCOMPARE(client.remotePath(), QStringLiteral("/"));
-    QVERIFY2(rec.listed(QStringLiteral("sub"), true) && rec.listed(QStringLiteral("readme.txt"), false), qPrintable(rec.dump()));
+    QVERIFY2(rec.listed(QStringLiteral("sub"), true) && rec.listed(QStringLiteral("readme.txt"), false),
+             qPrintable(rec.dump()));
     // The login in the log, the password nowhere.
     QVERIFY(rec.commands.contains(QStringLiteral("USER dluser")));
     QVERIFY(rec.commands.contains(QStringLiteral("PASS ****")));
@@ -181,7 +183,8 @@ void TestFtp::uploadSavedCalendar()
 
     CurlFtpClient client(options(true));
     ClientRecorder rec(client);
-    FtpConnectionSettings s = settings(tls ? m_explicit.port() : m_plain.port(), tls ? FtpProtocol::FtpSsl : FtpProtocol::Ftp);
+    FtpConnectionSettings s =
+        settings(tls ? m_explicit.port() : m_plain.port(), tls ? FtpProtocol::FtpSsl : FtpProtocol::Ftp);
     s.passive = passive;
     s.initialFolder = remote;
     QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
@@ -214,7 +217,8 @@ void TestFtp::uploadSavedCalendar()
              0);
     // Both ".flv" files are on the server now: both skipped.
     QCOMPARE(log.filter(QStringLiteral("UPLOADING")).size(), cal.requiredFiles.size() - 2);
-    QCOMPARE(fileBytes(serverPath(remote + QStringLiteral("/backdrop.jpg"))), fileBytes(cal.folder + QStringLiteral("backdrop.jpg")));
+    QCOMPARE(fileBytes(serverPath(remote + QStringLiteral("/backdrop.jpg"))),
+             fileBytes(cal.folder + QStringLiteral("backdrop.jpg")));
     QVERIFY(!rec.dump().contains(m_password));
 }
 
@@ -250,7 +254,8 @@ void TestFtp::unknownHost()
 void TestFtp::serverKilledDuringUpload()
 {
     QString error;
-    const SavedCalendar cal = makeSavedCalendar(m_work.filePath(QStringLiteral("cal-killed")), 24 * 1024 * 1024, &error);
+    const SavedCalendar cal =
+        makeSavedCalendar(m_work.filePath(QStringLiteral("cal-killed")), 24 * 1024 * 1024, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString root = m_work.filePath(QStringLiteral("killroot"));
     QDir().mkpath(root);
@@ -285,7 +290,8 @@ void TestFtp::serverKilledDuringUpload()
     PyFtpServer again;
     QVERIFY2(again.start(PyFtpServer::Plain, root, m_user, m_password, {}, &error), qPrintable(error));
     QVERIFY(client.waitForDone(client.connectToServer(settings(again.port()))).ok());
-    const UploadReport retry = uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(), [](auto&) {});
+    const UploadReport retry =
+        uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(), [](auto&) {});
     QCOMPARE(retry.failed, 0);
     for (const QString& entry : cal.requiredFiles)
         QVERIFY2(fileBytes(root + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));
@@ -297,7 +303,8 @@ void TestFtp::untrustedCertificateIsRefused()
     {
         CurlFtpClient client(options());
         ClientRecorder rec(client);
-        const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
+        const FtpResult r =
+            client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
         QCOMPARE(r.errorCode, int(FtpCertificateRejected));
         QVERIFY(rec.commands.contains(QStringLiteral("AUTH TLS")));
         QVERIFY2(!rec.logContains(QStringLiteral("USER")), "nothing is sent before the check");
@@ -310,7 +317,8 @@ void TestFtp::untrustedCertificateIsRefused()
         asked << info;
         client.answerCertificate(false);
     });
-    const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
+    const FtpResult r =
+        client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
     QCOMPARE(r.errorCode, int(FtpCertificateRejected));
     QCOMPARE(asked.size(), 1);
     const FtpCertificateInfo& info = asked.at(0);
@@ -321,7 +329,8 @@ void TestFtp::untrustedCertificateIsRefused()
     QVERIFY(info.notBefore.isValid() && info.notAfter > QDateTime::currentDateTimeUtc());
     QVERIFY(!info.problem.isEmpty());
     const QSslCertificate cert = QSslCertificate::fromPath(m_certs.selfSignedCert).value(0);
-    QCOMPARE(info.sha256Fingerprint, normalizedFingerprint(QString::fromLatin1(cert.digest(QCryptographicHash::Sha256).toHex())));
+    QCOMPARE(info.sha256Fingerprint,
+             normalizedFingerprint(QString::fromLatin1(cert.digest(QCryptographicHash::Sha256).toHex())));
     QVERIFY(!rec.logContains(QStringLiteral("USER")));
     QVERIFY(trustedCertificates(QStringLiteral("127.0.0.1"), options().storePath).isEmpty());
 }
@@ -339,7 +348,8 @@ void TestFtp::trustedCertificateIsRemembered()
             ++questions;
             QTimer::singleShot(200, &client, [&client] { client.answerCertificate(true); });
         });
-        const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
+        const FtpResult r =
+            client.waitForDone(client.connectToServer(settings(m_explicitSelf.port(), FtpProtocol::FtpSsl)));
         QVERIFY2(r.ok(), qPrintable(r.errorText + u'\n' + rec.dump()));
         QCOMPARE(questions, 1);
         QVERIFY(rec.listed(QStringLiteral("sub"), true));
@@ -368,7 +378,8 @@ void TestFtp::certificateForAnotherHostAsks()
         problems << info.problem;
         client.answerCertificate(false);
     });
-    const FtpResult r = client.waitForDone(client.connectToServer(settings(m_explicitOther.port(), FtpProtocol::FtpSsl)));
+    const FtpResult r =
+        client.waitForDone(client.connectToServer(settings(m_explicitOther.port(), FtpProtocol::FtpSsl)));
     QCOMPARE(r.errorCode, int(FtpCertificateRejected));
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.at(0).contains(QStringLiteral("host name")), qPrintable(problems.at(0)));

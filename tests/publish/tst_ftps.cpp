@@ -69,9 +69,9 @@ void TestFtps::initTestCase()
     QVERIFY2(m_explicit.start(Vsftpd::ExplicitData, m_work.path(), m_certs.issuedCert, m_certs.issuedKey, m_user.name(),
                               &error),
              qPrintable(error));
-    QVERIFY2(m_implicit.start(Vsftpd::Implicit, m_work.path(), m_certs.issuedCert, m_certs.issuedKey, m_user.name(),
-                              &error),
-             qPrintable(error));
+    QVERIFY2(
+        m_implicit.start(Vsftpd::Implicit, m_work.path(), m_certs.issuedCert, m_certs.issuedKey, m_user.name(), &error),
+        qPrintable(error));
 }
 
 void TestFtps::cleanupTestCase()
@@ -91,9 +91,11 @@ void TestFtps::connectListAndUpload_data()
 void TestFtps::connectListAndUpload()
 {
     QFETCH(int, protocol);
-    const QString tag = protocol == int(FtpProtocol::FtpSslData) ? QStringLiteral("explicit") : QStringLiteral("implicit");
+    const QString tag =
+        protocol == int(FtpProtocol::FtpSslData) ? QStringLiteral("explicit") : QStringLiteral("implicit");
     QString error;
-    const SavedCalendar cal = makeSavedCalendar(m_work.filePath(QStringLiteral("cal-") + tag), 6 * 1024 * 1024 + 5, &error);
+    const SavedCalendar cal =
+        makeSavedCalendar(m_work.filePath(QStringLiteral("cal-") + tag), 6 * 1024 * 1024 + 5, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString folder = m_home + QStringLiteral("/www/") + tag;
     QDir().mkpath(folder);

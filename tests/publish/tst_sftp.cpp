@@ -141,7 +141,8 @@ void TestSftp::connectListAndUpload()
     const FtpResult r = client.waitForDone(client.connectToServer(s));
     QVERIFY2(r.ok(), qPrintable(r.errorText + u'\n' + rec.dump()));
     QCOMPARE(client.remotePath(), m_home + QStringLiteral("/public_html"));
-    QVERIFY2(rec.listed(QStringLiteral("index.txt"), false) && rec.listed(QStringLiteral("cal"), true), qPrintable(rec.dump()));
+    QVERIFY2(rec.listed(QStringLiteral("index.txt"), false) && rec.listed(QStringLiteral("cal"), true),
+             qPrintable(rec.dump()));
     QVERIFY(rec.logContains(QStringLiteral("> ls ")));
     QVERIFY(client.waitForDone(client.listFolder(QStringLiteral("cal"))).ok());
     QCOMPARE(client.remotePath(), folder);
@@ -157,7 +158,8 @@ void TestSftp::connectListAndUpload()
         QCOMPARE(log.filter(QStringLiteral("SKIPPED")).size(), round == 0 ? 1 : 2);
         for (const QString& entry : cal.requiredFiles)
             QVERIFY2(fileBytes(folder + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));
-        QCOMPARE(fileBytes(folder + QStringLiteral("/new.flv")), fileBytes(cal.folder + QStringLiteral("media/new.flv")));
+        QCOMPARE(fileBytes(folder + QStringLiteral("/new.flv")),
+                 fileBytes(cal.folder + QStringLiteral("media/new.flv")));
         QCOMPARE(QFileInfo(folder + QStringLiteral("/old.flv")).size(), 9);
     }
     QVERIFY(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
@@ -185,7 +187,8 @@ void TestSftp::wrongPassword()
 void TestSftp::serverKilledDuringUpload()
 {
     QString error;
-    const SavedCalendar cal = makeSavedCalendar(m_work.filePath(QStringLiteral("cal-killed")), 64 * 1024 * 1024, &error);
+    const SavedCalendar cal =
+        makeSavedCalendar(m_work.filePath(QStringLiteral("cal-killed")), 64 * 1024 * 1024, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString folder = m_home + QStringLiteral("/killed");
     QDir().mkpath(folder);

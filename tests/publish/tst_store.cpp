@@ -112,8 +112,8 @@ void TestStore::keyNamesAreSingleAndCaseSensitive()
 {
     RegistryStore store(storePath());
     const QStringList root{QStringLiteral("Root")};
-    const QStringList names{QStringLiteral("b\\c"), QStringLiteral("a/b"), QStringLiteral("Site"), QStringLiteral("site"),
-                            QStringLiteral("Ünï cødé"), QStringLiteral("100% ~^ [x]=y;z")};
+    const QStringList names{QStringLiteral("b\\c"), QStringLiteral("a/b"),      QStringLiteral("Site"),
+                            QStringLiteral("site"), QStringLiteral("Ünï cødé"), QStringLiteral("100% ~^ [x]=y;z")};
     for (const QString& n : names)
         QVERIFY(store.writeString(root + QStringList{n}, QStringLiteral("v"), n));
     RegistryStore reread(storePath());
@@ -132,12 +132,14 @@ void TestStore::deleteKeyTouchesOnlyThatKey()
 {
     RegistryStore store(storePath());
     const QStringList root{QStringLiteral("P")};
-    for (const QString& n : {QStringLiteral("Site"), QStringLiteral("Site 2"), QStringLiteral("Site/x"), QStringLiteral("site")})
+    for (const QString& n :
+         {QStringLiteral("Site"), QStringLiteral("Site 2"), QStringLiteral("Site/x"), QStringLiteral("site")})
         QVERIFY(store.writeString(root + QStringList{n}, QStringLiteral("v"), QStringLiteral("1")));
     QVERIFY(store.writeString(root + QStringList{QStringLiteral("Site"), QStringLiteral("Child")}, QStringLiteral("v"),
                               QStringLiteral("1")));
     QVERIFY(store.deleteKey(root + QStringList{QStringLiteral("Site")}));
-    QCOMPARE(store.subKeys(root), (QStringList{QStringLiteral("site"), QStringLiteral("Site 2"), QStringLiteral("Site/x")}));
+    QCOMPARE(store.subKeys(root),
+             (QStringList{QStringLiteral("site"), QStringLiteral("Site 2"), QStringLiteral("Site/x")}));
     QVERIFY(!store.keyExists(root + QStringList{QStringLiteral("Site"), QStringLiteral("Child")}));
     QVERIFY(store.keyExists(root));
     QVERIFY(!store.deleteKey({})); // never the whole store
@@ -449,7 +451,8 @@ void TestStore::untitledProfiles()
 void TestStore::deleteAndRenameTouchOnlyTheirKey()
 {
     ServerProfiles p(storePath(), keyPath());
-    p.serverList = {profile(QStringLiteral("Alpha")), profile(QStringLiteral("Beta")), profile(QStringLiteral("Gamma"))};
+    p.serverList = {profile(QStringLiteral("Alpha")), profile(QStringLiteral("Beta")),
+                    profile(QStringLiteral("Gamma"))};
     p.saveServers();
     // An unsaved change of another profile is not written by delete.
     p.serverList[2].HostName = QStringLiteral("unsaved.example.com");
@@ -479,7 +482,8 @@ void TestStore::deleteAndRenameTouchOnlyTheirKey()
 void TestStore::awkwardNamesStayApart()
 {
     ServerProfiles p(storePath(), keyPath());
-    p.serverList = {profile(QStringLiteral("Site"), QStringLiteral("one")), profile(QStringLiteral("site"), QStringLiteral("two")),
+    p.serverList = {profile(QStringLiteral("Site"), QStringLiteral("one")),
+                    profile(QStringLiteral("site"), QStringLiteral("two")),
                     profile(QStringLiteral("a\\b"), QStringLiteral("three")),
                     profile(QStringLiteral("c/d"), QStringLiteral("four"))};
     p.saveServers();
@@ -517,10 +521,13 @@ void TestStore::badPortStopsLoadingAtThatProfile()
 {
     {
         RegistryStore store(storePath());
-        QVERIFY(store.writeString(profileKeyOf(QStringLiteral("A good")), QStringLiteral("ItemName"), QStringLiteral("A")));
-        QVERIFY(store.writeStrings(profileKeyOf(QStringLiteral("B bad")), {{QStringLiteral("ItemName"), QStringLiteral("B")},
-                                                                          {QStringLiteral("Port"), QStringLiteral("21x")}}));
-        QVERIFY(store.writeString(profileKeyOf(QStringLiteral("C after")), QStringLiteral("ItemName"), QStringLiteral("C")));
+        QVERIFY(
+            store.writeString(profileKeyOf(QStringLiteral("A good")), QStringLiteral("ItemName"), QStringLiteral("A")));
+        QVERIFY(store.writeStrings(
+            profileKeyOf(QStringLiteral("B bad")),
+            {{QStringLiteral("ItemName"), QStringLiteral("B")}, {QStringLiteral("Port"), QStringLiteral("21x")}}));
+        QVERIFY(store.writeString(profileKeyOf(QStringLiteral("C after")), QStringLiteral("ItemName"),
+                                  QStringLiteral("C")));
     }
     ServerProfiles p(storePath(), keyPath());
     try {
@@ -576,9 +583,9 @@ void TestStore::proxyKeyCreatedOnLoad()
     QVERIFY(p.proxyHostName.isEmpty() && p.proxyPassword.isEmpty() && p.proxyType.isEmpty());
     QVERIFY(!p.isSet());
     QVERIFY(RegistryStore(storePath()).keyExists(RegistryStore::path(proxyKeyPath())));
-    QCOMPARE(proxyTypeNames(), (QStringList{QStringLiteral("Socks4"), QStringLiteral("Socks5"),
-                                            QStringLiteral("Web Standard"), QStringLiteral("Relay"),
-                                            QStringLiteral("Socks4a")}));
+    QCOMPARE(proxyTypeNames(),
+             (QStringList{QStringLiteral("Socks4"), QStringLiteral("Socks5"), QStringLiteral("Web Standard"),
+                          QStringLiteral("Relay"), QStringLiteral("Socks4a")}));
 }
 
 void TestStore::proxyErrors()

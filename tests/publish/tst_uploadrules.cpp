@@ -125,10 +125,11 @@ void TestUploadRules::progressArithmetic_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("value");
-    QTest::newRow("small file") << qint64(500) << qint64(999) << QStringLiteral("500 Bytes of 999 Bytes complete") << 0 << 0;
+    QTest::newRow("small file") << qint64(500) << qint64(999) << QStringLiteral("500 Bytes of 999 Bytes complete") << 0
+                                << 0;
     QTest::newRow("start") << qint64(0) << qint64(5000) << QStringLiteral("0 of 4 KB complete") << 5 << 0;
-    QTest::newRow("middle") << qint64(2500000) << qint64(5242880)
-                            << QStringLiteral("2.38 MB of 5.00 MB complete") << 5242 << 2500;
+    QTest::newRow("middle") << qint64(2500000) << qint64(5242880) << QStringLiteral("2.38 MB of 5.00 MB complete")
+                            << 5242 << 2500;
     QTest::newRow("negative") << qint64(-1) << qint64(-1) << QStringLiteral("0 of 0 complete") << 0 << 0;
 }
 
@@ -147,8 +148,8 @@ void TestUploadRules::progressArithmetic()
 
 void TestUploadRules::uploadPlanOrderAndFlvRule()
 {
-    const QStringList files{QStringLiteral("cal.swf"), QStringLiteral("media/a.flv"), QStringLiteral("cal.html"),
-                            QStringLiteral("intro.flv"), QStringLiteral("C:b.FLV"), QStringLiteral("x/c.mp3")};
+    const QStringList files{QStringLiteral("cal.swf"),   QStringLiteral("media/a.flv"), QStringLiteral("cal.html"),
+                            QStringLiteral("intro.flv"), QStringLiteral("C:b.FLV"),     QStringLiteral("x/c.mp3")};
     const QList<UploadStep> plan = planUpload(files, QStringLiteral("/www"));
     QStringList targets;
     QList<bool> checks;
@@ -173,7 +174,8 @@ void TestUploadRules::doneStatus()
     QCOMPARE(uploadDoneStatus(2, 6), QStringLiteral("Done with errors: 2 of 6 files failed."));
     const QString line =
         connectingLogLine(QStringLiteral("ftp.x.com"), QDateTime(QDate(2009, 3, 7), QTime(14, 5, 9)), QLocale::c());
-    QVERIFY2(line.startsWith(QStringLiteral("Connecting to ftp.x.com         ")) && line.at(32).isDigit(), qPrintable(line));
+    QVERIFY2(line.startsWith(QStringLiteral("Connecting to ftp.x.com         ")) && line.at(32).isDigit(),
+             qPrintable(line));
     QVERIFY2(line.contains(QStringLiteral("14:05:09")), qPrintable(line));
 }
 
@@ -190,8 +192,8 @@ void TestUploadRules::loginChoice_data()
         << QString::fromLatin1(AnonymousAddress) << false;
     QTest::newRow("user and password, trimmed") << false << QStringLiteral(" joe ") << QStringLiteral("pw\t")
                                                 << QStringLiteral("joe") << QStringLiteral("pw") << false;
-    QTest::newRow("user without password asks") << false << QStringLiteral("joe") << QString() << QStringLiteral("joe")
-                                                 << QString() << true;
+    QTest::newRow("user without password asks")
+        << false << QStringLiteral("joe") << QString() << QStringLiteral("joe") << QString() << true;
     QTest::newRow("no user, no login") << false << QString() << QStringLiteral("pw") << QString() << QString() << false;
 }
 
@@ -239,26 +241,29 @@ void TestUploadRules::listingLines_data()
     QTest::addColumn<bool>("folder");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QDateTime>("modified");
-    QTest::newRow("unix file with year")
-        << QByteArray("-rw-r--r--    1 1000     1000       123456 Mar 05  2020 cal.xml")
-        << QStringLiteral("cal.xml") << false << qint64(123456) << QDateTime(QDate(2020, 3, 5), QTime(0, 0));
-    QTest::newRow("unix folder")
-        << QByteArray("drwxr-xr-x   2 root     root         4096 Jan 01  2024 public_html")
-        << QStringLiteral("public_html") << true << qint64(4096) << QDateTime(QDate(2024, 1, 1), QTime(0, 0));
-    QTest::newRow("name with spaces")
-        << QByteArray("-rw-r--r--   1 u g   7 Feb  9  2021 my  calendar.html") << QStringLiteral("my  calendar.html")
-        << false << qint64(7) << QDateTime(QDate(2021, 2, 9), QTime(0, 0));
+    QTest::newRow("unix file with year") << QByteArray(
+                                                "-rw-r--r--    1 1000     1000       123456 Mar 05  2020 cal.xml")
+                                         << QStringLiteral("cal.xml") << false << qint64(123456)
+                                         << QDateTime(QDate(2020, 3, 5), QTime(0, 0));
+    QTest::newRow("unix folder") << QByteArray("drwxr-xr-x   2 root     root         4096 Jan 01  2024 public_html")
+                                 << QStringLiteral("public_html") << true << qint64(4096)
+                                 << QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+    QTest::newRow("name with spaces") << QByteArray("-rw-r--r--   1 u g   7 Feb  9  2021 my  calendar.html")
+                                      << QStringLiteral("my  calendar.html") << false << qint64(7)
+                                      << QDateTime(QDate(2021, 2, 9), QTime(0, 0));
     QTest::newRow("no group") << QByteArray("-rw-r--r--   1 ftp      12 Jul 14  2019 a.swf") << QStringLiteral("a.swf")
                               << false << qint64(12) << QDateTime(QDate(2019, 7, 14), QTime(0, 0));
     QTest::newRow("symlink") << QByteArray("lrwxrwxrwx   1 u g   11 Jun 02  2022 www -> public_html")
-                             << QStringLiteral("www") << false << qint64(11) << QDateTime(QDate(2022, 6, 2), QTime(0, 0));
+                             << QStringLiteral("www") << false << qint64(11)
+                             << QDateTime(QDate(2022, 6, 2), QTime(0, 0));
     QTest::newRow("windows folder") << QByteArray("03-07-09  02:05PM       <DIR>          images\r")
                                     << QStringLiteral("images") << true << qint64(-1)
                                     << QDateTime(QDate(2009, 3, 7), QTime(14, 5));
     QTest::newRow("windows file") << QByteArray("12-31-2020  12:00AM            1234 old file.txt")
                                   << QStringLiteral("old file.txt") << false << qint64(1234)
                                   << QDateTime(QDate(2020, 12, 31), QTime(0, 0));
-    QTest::newRow("non-ascii") << QByteArray("-rw-r--r-- 1 u g 5 Jan 01 2020 gr\xc3\xbc\xc3\x9f" "e.txt")
+    QTest::newRow("non-ascii") << QByteArray("-rw-r--r-- 1 u g 5 Jan 01 2020 gr\xc3\xbc\xc3\x9f"
+                                             "e.txt")
                                << QStringLiteral("grüße.txt") << false << qint64(5)
                                << QDateTime(QDate(2020, 1, 1), QTime(0, 0));
 }
@@ -266,9 +271,9 @@ void TestUploadRules::listingLines_data()
 void TestUploadRules::listingLines()
 {
     QFETCH(QByteArray, line);
-    const QList<FtpEntry> entries =
-        parseFtpListing("total 12\r\n" + line + "\r\ndrwxr-xr-x 2 u g 4096 Jan 01 2020 .\r\n"
-                                                "drwxr-xr-x 2 u g 4096 Jan 01 2020 ..\r\ngarbage line\r\n");
+    const QList<FtpEntry> entries = parseFtpListing("total 12\r\n" + line +
+                                                    "\r\ndrwxr-xr-x 2 u g 4096 Jan 01 2020 .\r\n"
+                                                    "drwxr-xr-x 2 u g 4096 Jan 01 2020 ..\r\ngarbage line\r\n");
     QCOMPARE(entries.size(), 1);
     QTEST(entries.at(0).name, "name");
     QTEST(entries.at(0).isFolder, "folder");
@@ -360,10 +365,11 @@ void TestUploadRules::uploadRunSkipsExistingFlv()
     client.existingFiles = {QStringLiteral("/www/old.flv"), QStringLiteral("/www/up.FLV")};
     client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
     QStringList skipped;
-    const UploadReport r = uploadRequiredFiles(client, files, folder, QStringLiteral("/www"), [&](const UploadLogLine& l) {
-        if (l.kind == UploadLogLine::Skipped)
-            skipped << l.text;
-    });
+    const UploadReport r =
+        uploadRequiredFiles(client, files, folder, QStringLiteral("/www"), [&](const UploadLogLine& l) {
+            if (l.kind == UploadLogLine::Skipped)
+                skipped << l.text;
+        });
     QCOMPARE(r.failed, 0);
     QCOMPARE(skipped.size(), 1);
     QVERIFY(skipped.at(0).contains(QStringLiteral("media/old.flv")));

@@ -368,7 +368,8 @@ private:
                     w->postReply(0, text);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return 0;
     }
@@ -410,7 +411,8 @@ private:
             ulnow != w->m_lastProgress) {
             w->m_progressClock.restart();
             w->m_lastProgress = ulnow;
-            w->post([q = w->q, pos = qint64(ulnow), total = w->m_uploadTotal] { Q_EMIT q->progressChanged(pos, total); });
+            w->post(
+                [q = w->q, pos = qint64(ulnow), total = w->m_uploadTotal] { Q_EMIT q->progressChanged(pos, total); });
         }
         return 0;
     }
@@ -477,15 +479,16 @@ private:
         auto* w = static_cast<Worker*>(self);
         if (match == CURLKHMATCH_OK)
             return CURLKHSTAT_FINE;
-        QByteArray blob = found->len ? QByteArray(found->key, qsizetype(found->len))
-                                     : QByteArray::fromBase64(QByteArray(found->key));
+        QByteArray blob =
+            found->len ? QByteArray(found->key, qsizetype(found->len)) : QByteArray::fromBase64(QByteArray(found->key));
         FtpHostKeyInfo info;
         info.host = w->m_settings.host;
         info.port = w->port();
         info.keyType = sshKeyType(blob);
         info.sha256Fingerprint =
             QStringLiteral("SHA256:") +
-            QString::fromLatin1(QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toBase64(QByteArray::OmitTrailingEquals));
+            QString::fromLatin1(
+                QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toBase64(QByteArray::OmitTrailingEquals));
         info.knownHostsFile = w->knownHostsFile();
         if (match == CURLKHMATCH_MISMATCH) {
             w->m_refusal = FtpHostKeyChanged;
@@ -547,7 +550,8 @@ private:
 
     bool askHostKey(const FtpHostKeyInfo& info)
     {
-        return ask([q = q, info] { Q_EMIT q->hostKeyUnknown(info); }, QMetaMethod::fromSignal(&FtpClient::hostKeyUnknown));
+        return ask([q = q, info] { Q_EMIT q->hostKeyUnknown(info); },
+                   QMetaMethod::fromSignal(&FtpClient::hostKeyUnknown));
     }
 
     QString knownHostsFile() const
@@ -600,11 +604,13 @@ private:
             curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
             curl_easy_setopt(m_curl, CURLOPT_FTPPORT, m_settings.passive ? nullptr : "-");
             if (isTls()) {
-                curl_easy_setopt(m_curl, CURLOPT_USE_SSL,
-                                 long(m_settings.protocol == FtpProtocol::FtpSsl ? CURLUSESSL_CONTROL : CURLUSESSL_ALL));
+                curl_easy_setopt(
+                    m_curl, CURLOPT_USE_SSL,
+                    long(m_settings.protocol == FtpProtocol::FtpSsl ? CURLUSESSL_CONTROL : CURLUSESSL_ALL));
                 curl_easy_setopt(m_curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
                 // TLS 1.3 breaks data connections of servers that demand session reuse.
-                curl_easy_setopt(m_curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
+                curl_easy_setopt(m_curl, CURLOPT_SSLVERSION,
+                                 long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
                 curl_easy_setopt(m_curl, CURLOPT_SSL_SESSIONID_CACHE, 1L);
                 curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
                 curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L); // checked in verifyCallback
@@ -679,26 +685,36 @@ private:
         if (m_refusal != FtpNoError)
             return FtpResult{m_refusal, FtpClient::errorText(m_refusal)};
         switch (rc) {
-        case CURLE_OK: return FtpResult{};
-        case CURLE_COULDNT_RESOLVE_HOST: return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
+        case CURLE_OK:
+            return FtpResult{};
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
         case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_PROXY: return withDetail(FtpProxyFailed);
-        case CURLE_COULDNT_CONNECT: return withDetail(m_settings.proxy.isSet() ? FtpProxyFailed : FtpConnectionFailed);
+        case CURLE_PROXY:
+            return withDetail(FtpProxyFailed);
+        case CURLE_COULDNT_CONNECT:
+            return withDetail(m_settings.proxy.isSet() ? FtpProxyFailed : FtpConnectionFailed);
         case CURLE_OPERATION_TIMEDOUT:
             return FtpResult{FtpTimeout, QStringLiteral("The server did not answer within %1 seconds.")
                                              .arg(m_settings.timeoutSecs > 0 ? m_settings.timeoutSecs : 60)};
-        case CURLE_LOGIN_DENIED: return FtpResult{FtpLoginFailed, FtpClient::errorText(FtpLoginFailed)};
-        case CURLE_ABORTED_BY_CALLBACK: return FtpResult{FtpCancelled, FtpClient::errorText(FtpCancelled)};
+        case CURLE_LOGIN_DENIED:
+            return FtpResult{FtpLoginFailed, FtpClient::errorText(FtpLoginFailed)};
+        case CURLE_ABORTED_BY_CALLBACK:
+            return FtpResult{FtpCancelled, FtpClient::errorText(FtpCancelled)};
         case CURLE_USE_SSL_FAILED:
         case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION: return withDetail(FtpTlsFailed);
-        case CURLE_REMOTE_FILE_NOT_FOUND: return withDetail(FtpRemoteNotFound);
-        case CURLE_READ_ERROR: return withDetail(FtpLocalFileError);
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return withDetail(FtpTlsFailed);
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+            return withDetail(FtpRemoteNotFound);
+        case CURLE_READ_ERROR:
+            return withDetail(FtpLocalFileError);
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
         case CURLE_PARTIAL_FILE:
-        case CURLE_WEIRD_SERVER_REPLY: return withDetail(FtpConnectionLost);
+        case CURLE_WEIRD_SERVER_REPLY:
+            return withDetail(FtpConnectionLost);
         case CURLE_UPLOAD_FAILED:
         case CURLE_QUOTE_ERROR:
         case CURLE_FTP_ACCEPT_FAILED:
@@ -707,7 +723,8 @@ private:
         case CURLE_FTP_PORT_FAILED:
         case CURLE_FTP_WEIRD_PASV_REPLY:
         case CURLE_FTP_CANT_GET_HOST:
-        case CURLE_FTP_WEIRD_227_FORMAT: return withDetail(FtpTransferFailed);
+        case CURLE_FTP_WEIRD_227_FORMAT:
+            return withDetail(FtpTransferFailed);
         default: {
             QString text = FtpClient::errorText(FtpServerError) + u' ' + QString::fromUtf8(curl_easy_strerror(rc));
             if (!detail.isEmpty())
@@ -734,8 +751,10 @@ private:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_LOGIN_DENIED:
         case CURLE_SSH:
-        case CURLE_PROXY: return true;
-        default: return false;
+        case CURLE_PROXY:
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -865,8 +884,8 @@ public:
             Q_EMIT q->connected(0, QString());
         });
 
-        const QString initial = m_settings.initialFolder.isEmpty() ? m_entryPath
-                                                                    : resolvePath(m_entryPath, m_settings.initialFolder);
+        const QString initial =
+            m_settings.initialFolder.isEmpty() ? m_entryPath : resolvePath(m_entryPath, m_settings.initialFolder);
         FtpResult listed = listResolved(initial);
         if (!listed.ok() && listed.errorCode != FtpCancelled && initial != m_entryPath) {
             postReply(0, QStringLiteral("Could not open the folder %1: %2").arg(initial, listed.errorText));
@@ -905,15 +924,16 @@ public:
         const QFileInfo info(localFile);
         FILE* file = info.isFile() ? std::fopen(QFile::encodeName(localFile).constData(), "rb") : nullptr;
         if (!file)
-            return postDone(id, FtpLocalFileError,
-                            QStringLiteral("Cannot read the local file \"%1\".").arg(QDir::toNativeSeparators(localFile)));
+            return postDone(
+                id, FtpLocalFileError,
+                QStringLiteral("Cannot read the local file \"%1\".").arg(QDir::toNativeSeparators(localFile)));
 
         setCommonOptions();
         curl_slist* postQuote = nullptr;
         if (isSftp()) {
             postQuote = curl_slist_append(postQuote, ("*rm " + sftpQuoted(target)).constData());
-            postQuote = curl_slist_append(postQuote,
-                                          ("rename " + sftpQuoted(tempPath) + ' ' + sftpQuoted(target)).constData());
+            postQuote =
+                curl_slist_append(postQuote, ("rename " + sftpQuoted(tempPath) + ' ' + sftpQuoted(target)).constData());
             postCommand(QStringLiteral("put %1 %2").arg(QDir::toNativeSeparators(localFile), target));
         } else {
             postQuote = curl_slist_append(postQuote, ("RNFR " + tempName.toUtf8()).constData());

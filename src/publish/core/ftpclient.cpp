@@ -10,9 +10,12 @@ namespace datelark {
 int defaultPort(FtpProtocol protocol)
 {
     switch (protocol) {
-    case FtpProtocol::Sftp: return 22;
-    case FtpProtocol::FtpSslImplicit: return 990;
-    default: return 21;
+    case FtpProtocol::Sftp:
+        return 22;
+    case FtpProtocol::FtpSslImplicit:
+        return 990;
+    default:
+        return 21;
     }
 }
 
@@ -54,26 +57,46 @@ FtpClient::~FtpClient() = default;
 QString FtpClient::errorText(int code)
 {
     switch (code) {
-    case FtpNoError: return QString();
-    case FtpHostNotFound: return QStringLiteral("Host not found.");
-    case FtpConnectionFailed: return QStringLiteral("Could not connect to the server.");
-    case FtpLoginFailed: return QStringLiteral("The server refused the user name or password.");
-    case FtpTimeout: return QStringLiteral("The server did not answer in time.");
-    case FtpCancelled: return QStringLiteral("Cancelled.");
-    case FtpNotConnected: return QStringLiteral("Not connected.");
-    case FtpCertificateRejected: return QStringLiteral("The server's certificate could not be verified and was not trusted.");
-    case FtpHostKeyRejected: return QStringLiteral("The server's host key is unknown and was not accepted.");
-    case FtpHostKeyChanged: return QStringLiteral("The server's host key has changed; the connection was refused.");
-    case FtpProxyNotSupported: return QStringLiteral("This proxy type is not supported.");
-    case FtpProxyFailed: return QStringLiteral("The proxy server could not be used.");
-    case FtpLocalFileError: return QStringLiteral("The local file could not be read.");
-    case FtpRemoteNotFound: return QStringLiteral("The remote file or folder does not exist.");
-    case FtpTransferFailed: return QStringLiteral("The transfer failed.");
-    case FtpServerError: return QStringLiteral("The server reported an error.");
-    case FtpConnectionLost: return QStringLiteral("The connection to the server was lost.");
-    case FtpTlsFailed: return QStringLiteral("The secure connection could not be set up.");
-    case FtpBadArgument: return QStringLiteral("Invalid name or path.");
-    default: return QStringLiteral("Error %1.").arg(code);
+    case FtpNoError:
+        return QString();
+    case FtpHostNotFound:
+        return QStringLiteral("Host not found.");
+    case FtpConnectionFailed:
+        return QStringLiteral("Could not connect to the server.");
+    case FtpLoginFailed:
+        return QStringLiteral("The server refused the user name or password.");
+    case FtpTimeout:
+        return QStringLiteral("The server did not answer in time.");
+    case FtpCancelled:
+        return QStringLiteral("Cancelled.");
+    case FtpNotConnected:
+        return QStringLiteral("Not connected.");
+    case FtpCertificateRejected:
+        return QStringLiteral("The server's certificate could not be verified and was not trusted.");
+    case FtpHostKeyRejected:
+        return QStringLiteral("The server's host key is unknown and was not accepted.");
+    case FtpHostKeyChanged:
+        return QStringLiteral("The server's host key has changed; the connection was refused.");
+    case FtpProxyNotSupported:
+        return QStringLiteral("This proxy type is not supported.");
+    case FtpProxyFailed:
+        return QStringLiteral("The proxy server could not be used.");
+    case FtpLocalFileError:
+        return QStringLiteral("The local file could not be read.");
+    case FtpRemoteNotFound:
+        return QStringLiteral("The remote file or folder does not exist.");
+    case FtpTransferFailed:
+        return QStringLiteral("The transfer failed.");
+    case FtpServerError:
+        return QStringLiteral("The server reported an error.");
+    case FtpConnectionLost:
+        return QStringLiteral("The connection to the server was lost.");
+    case FtpTlsFailed:
+        return QStringLiteral("The secure connection could not be set up.");
+    case FtpBadArgument:
+        return QStringLiteral("Invalid name or path.");
+    default:
+        return QStringLiteral("Error %1.").arg(code);
     }
 }
 

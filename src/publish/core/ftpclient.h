@@ -44,7 +44,7 @@ enum class FtpState : int { Disconnected = 0, Connecting = 1, Connected = 2 };
 // Error codes of done(); 0 is success. errorText(code) gives a short text for each.
 enum FtpError : int {
     FtpNoError = 0,
-    FtpHostNotFound = 1,       // text exactly "Host not found."
+    FtpHostNotFound = 1, // text exactly "Host not found."
     FtpConnectionFailed = 2,
     FtpLoginFailed = 3,
     FtpTimeout = 4,
@@ -66,13 +66,13 @@ enum FtpError : int {
 
 // What connectToServer uses. Build it with settingsForProfile().
 struct FtpConnectionSettings {
-    QString host;     // trimmed; letters, digits, ".", "-", "_" or an IPv6 literal
-    int port = 0;     // 0: the protocol's default
+    QString host; // trimmed; letters, digits, ".", "-", "_" or an IPv6 literal
+    int port = 0; // 0: the protocol's default
     FtpProtocol protocol = FtpProtocol::Ftp;
     bool passive = true;
-    QString user;     // empty: no login of our own
+    QString user; // empty: no login of our own
     QString password;
-    int timeoutSecs = 60; // bounds the connection and every wait for the server
+    int timeoutSecs = 60;  // bounds the connection and every wait for the server
     QString initialFolder; // listed after connecting; empty: the login folder
     ProxySettings proxy;   // no proxy when !proxy.isSet()
 };
@@ -104,8 +104,8 @@ struct FtpCertificateInfo {
     int port = 0;
     QString subject;
     QString issuer;
-    QDateTime notBefore; // UTC
-    QDateTime notAfter;  // UTC
+    QDateTime notBefore;       // UTC
+    QDateTime notAfter;        // UTC
     QString sha256Fingerprint; // "AB:CD:..." (32 bytes, upper-case hex)
     QString problem;           // why it could not be verified
 };

@@ -56,8 +56,8 @@ bool parseUnix(const QString& line, const QDateTime& now, FtpEntry& e)
 
 bool parseDos(const QString& line, FtpEntry& e)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{2})-(\d{2})-(\d{2,4})\s+(\d{1,2}):(\d{2})\s*([AaPp][Mm])?\s+(<DIR>|\d+)\s+(.+)$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(\d{2})-(\d{2})-(\d{2,4})\s+(\d{1,2}):(\d{2})\s*([AaPp][Mm])?\s+(<DIR>|\d+)\s+(.+)$)"));
     const auto m = re.match(line);
     if (!m.hasMatch())
         return false;
@@ -70,7 +70,8 @@ bool parseDos(const QString& line, FtpEntry& e)
         hour += 12;
     else if (ampm == QLatin1String("AM") && hour == 12)
         hour = 0;
-    e.modified = QDateTime(QDate(year, m.captured(1).toInt(), m.captured(2).toInt()), QTime(hour, m.captured(5).toInt()));
+    e.modified =
+        QDateTime(QDate(year, m.captured(1).toInt(), m.captured(2).toInt()), QTime(hour, m.captured(5).toInt()));
     e.isFolder = m.captured(7) == QLatin1String("<DIR>");
     e.size = e.isFolder ? -1 : m.captured(7).toLongLong();
     e.name = m.captured(8);

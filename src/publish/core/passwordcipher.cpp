@@ -48,7 +48,7 @@ bool readKey(const QString& path, Key& key)
     key.valid = n == KeySize;
     // A key file that others may read is closed to them again.
     if (key.valid && (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                             QFileDevice::WriteOther)))
+                                            QFileDevice::WriteOther)))
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return key.valid;
 }
@@ -81,7 +81,9 @@ void makeKey(const QString& path, bool replace)
 
 } // namespace
 
-PasswordCipher::PasswordCipher(QString keyFile) : m_keyFile(keyFile.isEmpty() ? defaultKeyFile() : std::move(keyFile)) {}
+PasswordCipher::PasswordCipher(QString keyFile) : m_keyFile(keyFile.isEmpty() ? defaultKeyFile() : std::move(keyFile))
+{
+}
 
 QString PasswordCipher::defaultKeyFile()
 {
@@ -107,8 +109,9 @@ QString PasswordCipher::encrypt(const QString& password) const
     QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
-                          quint64(plain.size()), nonce, key.bytes);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plain.constData()), quint64(plain.size()), nonce,
+                          key.bytes);
     sodium_memzero(plain.data(), size_t(plain.size()));
     return Prefix + QString::fromLatin1(sealed.toBase64());
 }
@@ -117,8 +120,8 @@ QString PasswordCipher::decrypt(const QString& stored) const
 {
     if (!stored.startsWith(Prefix))
         return QString();
-    const QByteArray sealed = QByteArray::fromBase64(stored.mid(Prefix.size()).toLatin1(),
-                                                     QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray sealed =
+        QByteArray::fromBase64(stored.mid(Prefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (sealed.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
         return QString();
     try {

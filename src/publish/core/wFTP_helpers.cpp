@@ -66,7 +66,9 @@ ProgressValues progressValues(qint64 position, qint64 total, const QLocale& loca
     ProgressValues v;
     v.line = formatFileSize(position, locale) + QStringLiteral(" of ") + formatFileSize(total, locale) +
              QStringLiteral(" complete");
-    const auto bar = [](qint64 n) { return n < 0 ? 0 : int(std::min<qint64>(n / 1000, std::numeric_limits<int>::max())); };
+    const auto bar = [](qint64 n) {
+        return n < 0 ? 0 : int(std::min<qint64>(n / 1000, std::numeric_limits<int>::max()));
+    };
     v.barMaximum = bar(total);
     v.barPosition = bar(position);
     return v;
@@ -74,8 +76,9 @@ ProgressValues progressValues(qint64 position, qint64 total, const QLocale& loca
 
 QString connectingLogLine(const QString& host, const QDateTime& when, const QLocale& locale)
 {
-    return QStringLiteral("Connecting to ") + host + QString(9, u' ') + locale.toString(when.date(), QLocale::ShortFormat) +
-           u' ' + locale.toString(when.time(), QLocale::LongFormat);
+    return QStringLiteral("Connecting to ") + host + QString(9, u' ') +
+           locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(when.time(), QLocale::LongFormat);
 }
 
 QString joinRemotePath(const QString& folder, const QString& name)

@@ -59,8 +59,8 @@ QString joinRemotePath(const QString& folder, const QString& name);
 
 // One file of an upload, in the order they are sent.
 struct UploadStep {
-    QString entry;       // the required-files entry; the local file is documentFolder + entry
-    QString remotePath;  // absolute path on the server
+    QString entry;           // the required-files entry; the local file is documentFolder + entry
+    QString remotePath;      // absolute path on the server
     bool checkFirst = false; // look the name up first; skip the file when it exists
 };
 // The uploads of "Upload Files Here" into remoteFolder: bare entries from the last to the
@@ -97,8 +97,8 @@ struct UploadLogLine {
 };
 
 struct UploadReport {
-    int total = 0;          // files of the plan
-    int failed = 0;         // files that did not arrive
+    int total = 0;  // files of the plan
+    int failed = 0; // files that did not arrive
     QStringList failedEntries;
     QString status() const { return uploadDoneStatus(failed, total); }
 };
