@@ -278,7 +278,11 @@ TwinServers::TwinServers(QWidget* parent)
     showServer(-1);
 }
 
-TwinServers::~TwinServers() = default;
+TwinServers::~TwinServers()
+{
+    // An editor still open would commit its text while the window goes away.
+    tvServers->itemDelegate()->disconnect(this);
+}
 
 void TwinServers::setRequiredFiles(const QStringList& files, const QString& documentFolder)
 {
@@ -502,8 +506,9 @@ void TwinServers::button1Click()
         return;
     TwinFTP* ftp = ftpWindow(this);
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
+    if (ftp->isVisible())
+        ftp->raise();
     ftp->show();
-    ftp->raise();
     ftp->activateWindow();
     QCoreApplication::processEvents();
     const int position = m_selectedServer;
@@ -593,8 +598,9 @@ void showMySites(const QStringList& files)
     if (!w.servers)
         w.servers = new TwinServers(w.mainWindow);
     w.servers->setRequiredFiles(files, doc->getDocumentFolder());
+    if (w.servers->isVisible())
+        w.servers->raise();
     w.servers->show();
-    w.servers->raise();
     w.servers->activateWindow();
 }
 
