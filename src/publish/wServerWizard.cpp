@@ -79,6 +79,7 @@ TwinServerWizard::TwinServerWizard(TwinServers& servers, QWidget* parent)
     };
     const auto buttonRow = [](QWidget* page, std::initializer_list<QPushButton*> list) {
         auto* row = new QHBoxLayout;
+        row->setContentsMargins(10, 0, 10, 0);
         row->addStretch(1);
         for (QPushButton* b : list)
             row->addWidget(b);
@@ -249,8 +250,6 @@ QWidget* TwinServerWizard::makePage(int step, const QString& subtitle)
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
 
-    // Buttons and boxes keep a margin from the window's edge.
-    layout->setContentsMargins(0, 0, 0, 10);
     pages->addWidget(page);
     return page;
 }

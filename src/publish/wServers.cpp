@@ -82,8 +82,8 @@ TwinServers::TwinServers(QWidget* parent)
     auto* settingsPage = new QWidget;
     settingsTabs->addTab(settingsPage, QStringLiteral("Settings"));
     auto* grid = new QGridLayout(settingsPage);
-    grid->setContentsMargins(8, 8, 8, 6);
-    grid->setHorizontalSpacing(6);
+    grid->setContentsMargins(6, 6, 6, 4);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
     const auto label = [this, settingsPage](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, settingsPage);
@@ -142,20 +142,24 @@ TwinServers::TwinServers(QWidget* parent)
     grid->addWidget(txtUsername, row++, 1, 1, 3);
     grid->addWidget(label(QStringLiteral("Password"), txtPassword), row, 0);
     grid->addWidget(txtPassword, row++, 1, 1, 3);
-    grid->addWidget(chkAnonymous, row, 1);
-    grid->addWidget(chkPassiveMode, row++, 2, 1, 2);
-    grid->addWidget(chkSavePassword, row, 1);
-    grid->addWidget(noop, row++, 2, 1, 2);
+    auto* checks = new QGridLayout;
+    checks->setContentsMargins(0, 0, 0, 0);
+    checks->setVerticalSpacing(2);
+    checks->addWidget(chkAnonymous, 0, 0);
+    checks->addWidget(chkPassiveMode, 0, 1);
+    checks->addWidget(chkSavePassword, 1, 0);
+    checks->addWidget(noop, 1, 1);
+    grid->addLayout(checks, row++, 0, 1, 4, Qt::AlignHCenter);
     auto* portRow = new QHBoxLayout;
-    portRow->setSpacing(6);
-    txtPort->setFixedWidth(56);
+    portRow->setSpacing(4);
+    txtPort->setFixedWidth(52);
     txtTimeout->setFixedWidth(40);
     auto* upDown = new QVBoxLayout;
     upDown->setSpacing(0);
     upDown->addWidget(timeoutUp);
     upDown->addWidget(timeoutDown);
     portRow->addWidget(txtPort);
-    portRow->addSpacing(10);
+    portRow->addSpacing(6);
     portRow->addWidget(label(QStringLiteral("Timeout (secs)"), txtTimeout));
     portRow->addWidget(txtTimeout);
     portRow->addLayout(upDown);
@@ -199,11 +203,13 @@ TwinServers::TwinServers(QWidget* parent)
     buttons->addWidget(btnOk);
     buttons->addWidget(Button2);
 
+    sitesTabs->setFixedWidth(140);
     auto* panes = new QHBoxLayout;
-    panes->addWidget(sitesTabs, 5);
-    panes->addWidget(settingsTabs, 9);
+    panes->setSpacing(6);
+    panes->addWidget(sitesTabs);
+    panes->addWidget(settingsTabs, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(panes, 1);
     layout->addLayout(buttons);
 

@@ -649,12 +649,50 @@ void TestPublishServers::shots()
                 qWarning("wizard not exposed");
             QTest::qWait(200);
             z->grab().save(shots + QStringLiteral("/wizard-page1.png"));
+            // The other pages, for a look at their layout.
+            z->eNickname->setText(QStringLiteral("My Home Site 2"));
+            z->Button4Click();
+            QTest::mouseClick(z->cAnon, Qt::LeftButton);
+            z->grab().save(shots + QStringLiteral("/wizard-page2.png"));
+            z->Button1Click();
+            z->eHost->setText(QStringLiteral("ftp.myhomesite.com"));
+            z->grab().save(shots + QStringLiteral("/wizard-page3.png"));
+            z->Button3Click();
+            z->grab().save(shots + QStringLiteral("/wizard-page4.png"));
+            z->Button8Click();
+            z->grab().save(shots + QStringLiteral("/wizard-page5.png"));
             z->Button12Click();
+            z->reject();
         },
         &seen);
     QTest::mouseClick(w->btnAdd, Qt::LeftButton);
     QVERIFY(seen);
     QVERIFY(QFileInfo::exists(shots + QStringLiteral("/wizard-page1.png")));
+
+    ProxySettings proxy;
+    proxy.proxyHostName = QStringLiteral("proxy.example.net");
+    proxy.proxyPort = QStringLiteral("1080");
+    proxy.proxyType = QStringLiteral("Socks5");
+    saveProxy(proxy);
+    onNextModal<TwindowProxy>(
+        [shots](TwindowProxy* p) {
+            QTest::qWait(200);
+            p->grab().save(shots + QStringLiteral("/proxy.png"));
+            p->Button2Click();
+        },
+        &seen);
+    QTest::mouseClick(w->button12, Qt::LeftButton);
+    QVERIFY(seen);
+
+    onNextModal<TwinReqFiles>(
+        [shots](TwinReqFiles* r) {
+            QTest::qWait(200);
+            r->grab().save(shots + QStringLiteral("/files-to-upload.png"));
+            r->close();
+        },
+        &seen);
+    showRequiredFiles(*f->document);
+    QVERIFY(seen);
 }
 
 // ---- the wizard ----------------------------------------------------------------------------
