@@ -285,8 +285,12 @@ void TwinFTP::RzBitBtn1Click()
                 appendLog(line.text, UploadColour);
                 break;
             }
-            case UploadLogLine::Skipped: appendLog(line.text, UploadColour); break;
-            case UploadLogLine::Failed: appendLog(line.text, ErrorColour); break;
+            case UploadLogLine::Skipped:
+                appendLog(line.text, UploadColour);
+                break;
+            case UploadLogLine::Failed:
+                appendLog(line.text, ErrorColour);
+                break;
             }
         },
         [this, self, generation] { return !self || generation != m_generation; });
@@ -445,14 +449,14 @@ void TwinFTP::certificateUnverified(const FtpCertificateInfo& c)
 
 void TwinFTP::hostKeyUnknown(const FtpHostKeyInfo& k)
 {
-    appendLog(QStringLiteral("The host key of %1 is not known yet (%2 %3).").arg(k.host, k.keyType, k.sha256Fingerprint),
-              ErrorColour);
-    const QString text =
-        QStringLiteral("The server's host key is not known yet.\n\n"
-                       "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint:\n%4\n\n"
-                       "Compare the fingerprint with the one your host gives you. "
-                       "Do you accept this key and want to connect?")
-            .arg(k.host, QString::number(k.port), k.keyType, k.sha256Fingerprint);
+    appendLog(
+        QStringLiteral("The host key of %1 is not known yet (%2 %3).").arg(k.host, k.keyType, k.sha256Fingerprint),
+        ErrorColour);
+    const QString text = QStringLiteral("The server's host key is not known yet.\n\n"
+                                        "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint:\n%4\n\n"
+                                        "Compare the fingerprint with the one your host gives you. "
+                                        "Do you accept this key and want to connect?")
+                             .arg(k.host, QString::number(k.port), k.keyType, k.sha256Fingerprint);
     const bool accept = Dialogs::message(this, QMessageBox::Warning, Caption, text, QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::No) == QMessageBox::Yes;
     appendLog(accept ? QStringLiteral("Host key accepted by the user.") : QStringLiteral("Host key refused."),

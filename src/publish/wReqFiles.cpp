@@ -53,8 +53,9 @@ TwinReqFiles::TwinReqFiles(QWidget* parent)
     auto* filesGroup = new QGroupBox(QStringLiteral("Required Files"), this);
     auto* filesLayout = new QVBoxLayout(filesGroup);
     filesLayout->setSpacing(4);
-    auto* intro = new QLabel(
-        QStringLiteral("For your calendar to work properly on your website, upload all of these files now."), filesGroup);
+    auto* intro =
+        new QLabel(QStringLiteral("For your calendar to work properly on your website, upload all of these files now."),
+                   filesGroup);
     intro->setWordWrap(true);
     filesLayout->addWidget(intro);
     filesLayout->addWidget(new QLabel(QStringLiteral("These files are located in:"), filesGroup));

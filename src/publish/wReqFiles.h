@@ -27,8 +27,8 @@ public:
     QListWidget* RzListBox1;
     LinkLabel* Label1; // the folder link
     QPlainTextEdit* Memo1;
-    QPushButton* RzButton3;  // "Upload Now"
-    QPushButton* RzBitBtn2;  // "Copy to Clipboard"
+    QPushButton* RzButton3; // "Upload Now"
+    QPushButton* RzBitBtn2; // "Copy to Clipboard"
 
 public Q_SLOTS:
     void Label1Click();

@@ -264,10 +264,17 @@ void TwinServerWizard::goToPage(int page)
     pages->setCurrentIndex(page - 1);
     // Each page's own first box gets the keys.
     switch (page) {
-    case 1: eNickname->setFocus(); break;
-    case 2: eUser->setFocus(); break;
-    case 3: eHost->setFocus(); break;
-    default: break;
+    case 1:
+        eNickname->setFocus();
+        break;
+    case 2:
+        eUser->setFocus();
+        break;
+    case 3:
+        eHost->setFocus();
+        break;
+    default:
+        break;
     }
 }
 

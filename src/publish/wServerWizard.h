@@ -33,19 +33,19 @@ public:
     QCheckBox* cSavePass;
     QLineEdit* eHost;
     QLineEdit* eRemotePath;
-    QPushButton* Button4;  // page 1 "Next >>"
-    QPushButton* Button1;  // page 2 "Next >>"
-    QPushButton* Button2;  // page 2 "<< Back"
-    QPushButton* Button3;  // page 3 "Next >>"
-    QPushButton* Button5;  // page 3 "<< Back"
-    QPushButton* Button6;  // page 4 "No, ..."
-    QPushButton* Button7;  // page 4 "Yes, ..."
-    QPushButton* Button8;  // page 4 "Next >>"
-    QPushButton* Button9;  // page 4 "<< Back"
-    QPushButton* Button10; // page 5 "<< Back"
-    QPushButton* Button11; // page 5 "Finish"
+    QPushButton* Button4;              // page 1 "Next >>"
+    QPushButton* Button1;              // page 2 "Next >>"
+    QPushButton* Button2;              // page 2 "<< Back"
+    QPushButton* Button3;              // page 3 "Next >>"
+    QPushButton* Button5;              // page 3 "<< Back"
+    QPushButton* Button6;              // page 4 "No, ..."
+    QPushButton* Button7;              // page 4 "Yes, ..."
+    QPushButton* Button8;              // page 4 "Next >>"
+    QPushButton* Button9;              // page 4 "<< Back"
+    QPushButton* Button10;             // page 5 "<< Back"
+    QPushButton* Button11;             // page 5 "Finish"
     QList<QPushButton*> cancelButtons; // Button12, one on each of pages 1 to 4
-    QPushButton* Image11;  // the picture of page 5
+    QPushButton* Image11;              // the picture of page 5
 
 public Q_SLOTS:
     void Button4Click();

@@ -248,7 +248,8 @@ TwinServers::TwinServers(QWidget* parent)
             [this](bool on) { editRecord([on](KxServerData& r) { r.PassiveMode = on; }); });
     connect(chkSavePassword, &QCheckBox::toggled, this,
             [this](bool on) { editRecord([on](KxServerData& r) { r.SavePassword = on; }); });
-    connect(noop, &QCheckBox::toggled, this, [this](bool on) { editRecord([on](KxServerData& r) { r.UseNoop = on; }); });
+    connect(noop, &QCheckBox::toggled, this,
+            [this](bool on) { editRecord([on](KxServerData& r) { r.UseNoop = on; }); });
     const auto text = [this](QLineEdit* box, QString KxServerData::*field) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { editRecord([&](KxServerData& r) { r.*field = t; }); });
@@ -492,10 +493,10 @@ void TwinServers::btnDeleteClick()
     if (m_selectedServer == -1 || m_selectedServer >= serverList().size())
         return;
     const QString name = serverList().at(m_selectedServer).ItemName;
-    const auto answer = Dialogs::message(
-        this, QMessageBox::Question, Caption,
-        QStringLiteral("Are you sure you want to delete the site profile ") + name + QLatin1Char('?'),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        Dialogs::message(this, QMessageBox::Question, Caption,
+                         QStringLiteral("Are you sure you want to delete the site profile ") + name + QLatin1Char('?'),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::No)
         return;
     m_profiles->deleteServer(m_selectedServer);

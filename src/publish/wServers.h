@@ -72,9 +72,9 @@ public:
     QLineEdit* txtLocalDirName;
     QToolButton* SpeedButton1; // "Browse"
     QLineEdit* txtComment;
-    QPushButton* button12;     // "Proxy Setup"
-    QPushButton* btnOk;        // "Connect"
-    QPushButton* Button2;      // "Close"
+    QPushButton* button12; // "Proxy Setup"
+    QPushButton* btnOk;    // "Connect"
+    QPushButton* Button2;  // "Close"
 
 public Q_SLOTS:
     void showServer(int position);

@@ -140,8 +140,8 @@ void TestWindowUpload::connectBrowseAndUpload()
     QCOMPARE(w->statusLine->text(), QStringLiteral("Connected"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Remote Server - Local FTP"));
     QCOMPARE(w->pathLine->text(), QStringLiteral("Remote Path: /site"));
-    QCOMPARE(viewNames(w->remoteView), (QStringList{QStringLiteral(".."), QStringLiteral("calendar"),
-                                                    QStringLiteral("index.html")}));
+    QCOMPARE(viewNames(w->remoteView),
+             (QStringList{QStringLiteral(".."), QStringLiteral("calendar"), QStringLiteral("index.html")}));
     QVERIFY(w->loglistview->toPlainText().contains(QStringLiteral("PASS ****")));
     QVERIFY(!w->loglistview->toPlainText().contains(m_password));
 
@@ -213,8 +213,8 @@ void TestWindowUpload::untrustedCertificateIsAsked()
     QVERIFY(!w->connectServer(p));
     QCOMPARE(Dialogs::shownMessages().size(), 1);
     const QString question = Dialogs::shownMessages().at(0);
-    QVERIFY2(question.contains(QStringLiteral("SHA-256 fingerprint")) && question.contains(QStringLiteral("Issuer: ")) &&
-                 question.contains(QStringLiteral("Valid: ")),
+    QVERIFY2(question.contains(QStringLiteral("SHA-256 fingerprint")) &&
+                 question.contains(QStringLiteral("Issuer: ")) && question.contains(QStringLiteral("Valid: ")),
              qPrintable(question));
     // Nothing of the login went out before the answer.
     QVERIFY(!w->loglistview->toPlainText().contains(QStringLiteral("USER ")));

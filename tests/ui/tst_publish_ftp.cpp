@@ -226,9 +226,11 @@ void TestPublishFtp::connectLogsInColourAndMasksThePassword()
 
     const QStringList texts = logTexts(w.loglistview);
     QCOMPARE(texts.size(), 6);
-    QVERIFY2(texts.at(0).startsWith(QStringLiteral("Connecting to   ftp.example.com\t         ")), qPrintable(texts.at(0)));
-    QCOMPARE(texts.mid(1), (QStringList{QStringLiteral("USER bob"), QStringLiteral("PASS ****"),
-                                        QStringLiteral("230 Login successful."), QString(), QStringLiteral("Connected.")}));
+    QVERIFY2(texts.at(0).startsWith(QStringLiteral("Connecting to   ftp.example.com\t         ")),
+             qPrintable(texts.at(0)));
+    QCOMPARE(texts.mid(1),
+             (QStringList{QStringLiteral("USER bob"), QStringLiteral("PASS ****"),
+                          QStringLiteral("230 Login successful."), QString(), QStringLiteral("Connected.")}));
     QCOMPARE(colourOf(w.loglistview, QStringLiteral("USER bob")), QColor(0, 0, 255));
     QCOMPARE(colourOf(w.loglistview, QStringLiteral("PASS ****")), QColor(0, 0, 255));
     QCOMPARE(colourOf(w.loglistview, QStringLiteral("230 Login successful.")), QColor(0, 0, 0));

@@ -129,7 +129,8 @@ void TestPublishReqFiles::listIsRebuiltOnEveryOpening()
     showRequiredFiles(*f->document);
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen.at(0).size(), 4);
-    QCOMPARE(seen.at(1), (QStringList{QStringLiteral("two.swf"), QStringLiteral("two.html"), QStringLiteral("two.xml")}));
+    QCOMPARE(seen.at(1),
+             (QStringList{QStringLiteral("two.swf"), QStringLiteral("two.html"), QStringLiteral("two.xml")}));
     QCOMPARE(publishWindows().reqFiles->Memo1->toPlainText(), lines(f->document->embedCode()));
 }
 

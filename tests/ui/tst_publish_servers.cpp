@@ -26,7 +26,7 @@ QLineEdit* nodeEditor(QTreeWidget* tree)
 {
     QTreeWidgetItem* node = tree->currentItem();
     return node ? qobject_cast<QLineEdit*>(tree->itemWidget(node, 0) ? tree->itemWidget(node, 0)
-                                                                      : tree->indexWidget(tree->currentIndex()))
+                                                                     : tree->indexWidget(tree->currentIndex()))
                 : nullptr;
 }
 
@@ -150,7 +150,7 @@ void TestPublishServers::emptyStoreStartsWizard()
     QCOMPARE(w->tvServers->topLevelItemCount(), 0);
     QCOMPARE(w->selectedServer(), -1);
     for (QWidget* c : std::initializer_list<QWidget*>{w->txtHostName, w->chkAnonymous, w->protocolDrop, w->timeoutUp,
-                                                       w->SpeedButton1, w->btnDelete, w->btnOk})
+                                                      w->SpeedButton1, w->btnDelete, w->btnOk})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
     QVERIFY(w->btnAdd->isEnabled());
     QVERIFY(w->Button2->isEnabled());
@@ -833,7 +833,8 @@ void TestPublishServers::wizardPagesFourAndFive()
     QCOMPARE(f->opened, QList<QUrl>{QUrl(TwinServerWizard::hostingPartnerSite())});
 
     // "Finish" hands over the texts as they stand, without checking the name again.
-    f->storeProfiles({PublishFixture::profile(QStringLiteral("Home")), PublishFixture::profile(QStringLiteral("Club"))});
+    f->storeProfiles(
+        {PublishFixture::profile(QStringLiteral("Home")), PublishFixture::profile(QStringLiteral("Club"))});
     QTest::mouseClick(z.Button11, Qt::LeftButton);
     QVERIFY(!z.isVisible());
     QCOMPARE(z.result(), int(QDialog::Accepted));
@@ -923,11 +924,21 @@ void TestPublishServers::proxyTypeSelection_data()
     QTest::addColumn<int>("shownIndex");
     QTest::addColumn<QString>("shownPort");
     QTest::addColumn<QString>("savedType");
-    QTest::newRow("Socks4a") << "Socks4a" << "1080" << 4 << "1080" << "Socks4a";
-    QTest::newRow("Relay is kept as stored") << "Relay" << "8080" << 3 << "8080" << "Relay";
-    QTest::newRow("other letter case selects nothing") << "socks5" << "1080" << -1 << "1080" << "";
-    QTest::newRow("unknown name") << "Magic" << "" << -1 << "" << "";
-    QTest::newRow("empty port shows empty") << "Socks4" << "" << 0 << "" << "Socks4";
+    QTest::newRow("Socks4a") << "Socks4a"
+                             << "1080" << 4 << "1080"
+                             << "Socks4a";
+    QTest::newRow("Relay is kept as stored") << "Relay"
+                                             << "8080" << 3 << "8080"
+                                             << "Relay";
+    QTest::newRow("other letter case selects nothing") << "socks5"
+                                                       << "1080" << -1 << "1080"
+                                                       << "";
+    QTest::newRow("unknown name") << "Magic"
+                                  << "" << -1 << ""
+                                  << "";
+    QTest::newRow("empty port shows empty") << "Socks4"
+                                            << "" << 0 << ""
+                                            << "Socks4";
 }
 
 void TestPublishServers::proxyTypeSelection()
