@@ -509,6 +509,21 @@ void TestPublishFtp::closeCancelsAndTheWindowStaysUsable()
     QCOMPARE(w.statusLine->text(), QStringLiteral("Done."));
     QCOMPARE(client()->uploaded.size(), 3);
 
+    // A connection made before a stopped upload has unwound gets none of its files.
+    client()->hangUploads = true;
+    int reconnected = -1;
+    QTimer::singleShot(100, &w, [&] {
+        QTest::mouseClick(w.RzBitBtn2, Qt::LeftButton);
+        client()->hangUploads = false;
+        w.show();
+        if (w.connectServer(p))
+            reconnected = int(client()->calls.size());
+    });
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QVERIFY(reconnected > 0);
+    QCOMPARE(client()->calls.mid(reconnected), QStringList());
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Connected"));
+
     // The close box disconnects as well.
     w.close();
     QCOMPARE(client()->calls.last(), QStringLiteral("disconnect"));
