@@ -9,6 +9,7 @@
 #include "testservers.h"
 #include "wFTP.h"
 #include "wFTP_helpers.h"
+#include "wProxy_store.h"
 #include "wServers.h"
 #include "wServers_store.h"
 
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void wrongPasswordAndUnknownHost();
     void untrustedCertificateIsAsked();
     void silentServerEndsWithAMessage();
+    void relayProxyIsNotSupported();
     void serverKilledDuringUploadThenRetry();
 
 private:
@@ -246,6 +248,25 @@ void TestWindowUpload::silentServerEndsWithAMessage()
     QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
     QVERIFY2(w->loglistview->toPlainText().contains(QStringLiteral("did not answer")),
              qPrintable(w->loglistview->toPlainText()));
+}
+
+void TestWindowUpload::relayProxyIsNotSupported()
+{
+    // The proxy settings of the proxy window apply; a "Relay" is refused, not ignored.
+    ProxySettings relay;
+    relay.proxyHostName = QStringLiteral("127.0.0.1");
+    relay.proxyPort = QStringLiteral("9");
+    relay.proxyType = QStringLiteral("Relay");
+    saveProxy(relay);
+    TwinFTP* w = ftpWindow(nullptr);
+    w->show();
+    KxServerData p = profile(QStringLiteral("Relayed"), m_plain.port());
+    QVERIFY(!w->connectServer(p));
+    saveProxy(ProxySettings());
+    QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
+    QVERIFY2(w->loglistview->toPlainText().contains(QStringLiteral("\"Relay\" is not supported")),
+             qPrintable(w->loglistview->toPlainText()));
+    QVERIFY(w->connectServer(p));
 }
 
 void TestWindowUpload::serverKilledDuringUploadThenRetry()
