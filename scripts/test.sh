@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --tests
 bash scripts/build.sh
+# The layering proof: util, document, the publishing core and the command line build without
+# Qt Widgets or WebEngine.
+cmake -S . -B build-nogui -DCMAKE_BUILD_TYPE=Release -DDATELARK_GUI=OFF -DBUILD_TESTING=OFF -DDATELARK_BENCH=OFF >/dev/null
+cmake --build build-nogui -j2 --target datelark-cli
 if [[ -f tests/player/package.json ]]; then
   (cd tests/player && npm ci --no-audit --no-fund --loglevel=error)
 fi
