@@ -88,8 +88,12 @@ QString applicationFolder()
 
 QString documentsFolder()
 {
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return docs.isEmpty() ? QString() : withTrailingSlash(docs);
+    // Many Linux accounts have no Documents folder; a dialog pointed at a missing folder
+    // would open in whatever folder the program was started from.
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir())
+        docs = QDir::homePath();
+    return docs.isEmpty() || !QFileInfo(docs).isDir() ? QString() : withTrailingSlash(docs);
 }
 
 QString ensureFolder(const QString& path, bool clear)
