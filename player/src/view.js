@@ -2,7 +2,7 @@
 // weeks, the mouse-over drop-down and the date viewer.
 
 var BASE_CSS =
-  '.dlk{position:relative;box-sizing:border-box;overflow:hidden;text-align:left;line-height:1.2;' +
+  '.dlk{position:relative;display:inline-block;vertical-align:top;box-sizing:border-box;overflow:hidden;text-align:left;line-height:1.2;' +
   '-webkit-user-select:none;user-select:none;touch-action:manipulation;background-repeat:no-repeat;' +
   'background-position:center;background-size:cover}' +
   '.dlk *{box-sizing:border-box}.dlk [hidden]{display:none!important}' +
