@@ -75,16 +75,8 @@ TwindowProxy::TwindowProxy(QWidget* parent)
     addRow(3, QStringLiteral("Port:"), portSpin);
     addRow(4, QStringLiteral("Type:"), typeDrop);
 
-    okButton = new QPushButton(QStringLiteral("Ok"), this);
-    okButton->setObjectName(QStringLiteral("Button1"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Button2"));
-    cancelButton->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    auto* buttons = okCancelRow(this, &okButton, &cancelButton, QStringLiteral("Ok"), QStringLiteral("Cancel"),
+                                QStringLiteral("Button1"), QStringLiteral("Button2"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QInputDialog>
 #include <QQueue>
 
@@ -163,6 +165,22 @@ void Dialogs::clearRecords()
 {
     state().messages.clear();
     state().fileDialogs.clear();
+}
+
+QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel, const QString& okText,
+                         const QString& cancelText, const QString& okName, const QString& cancelName)
+{
+    *ok = new QPushButton(okText, parent);
+    (*ok)->setObjectName(okName);
+    (*ok)->setDefault(true);
+    *cancel = new QPushButton(cancelText, parent);
+    (*cancel)->setObjectName(cancelName);
+    (*cancel)->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(*ok);
+    row->addWidget(*cancel);
+    return row;
 }
 
 } // namespace datelark::ui

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace datelark::ui {
@@ -44,5 +46,13 @@ public:
     static QStringList shownFileDialogs();                         // titles of the file dialogs shown
     static void clearRecords();
 };
+
+// The right-aligned OK and Cancel row of a dialog: OK is the default button, Cancel never
+// takes Enter. The buttons get the object names given (tests find them by name).
+QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel,
+                         const QString& okText = QStringLiteral("Ok"),
+                         const QString& cancelText = QStringLiteral("Cancel"),
+                         const QString& okName = QStringLiteral("okButton"),
+                         const QString& cancelName = QStringLiteral("cancelButton"));
 
 } // namespace datelark::ui

@@ -1,5 +1,6 @@
 #include "wEvent.h"
 
+#include "dialogs.h"
 #include "eventEditor.h"
 #include "eventWindows.h"
 #include "flashDoc.h"
@@ -119,12 +120,7 @@ TeventsWindow::TeventsWindow(QWidget* parent) : QDialog(parent)
     m_holiday = new QCheckBox(QStringLiteral("This Event is a Holiday"), this);
     m_holiday->setObjectName(QStringLiteral("holidayBox"));
 
-    m_ok = new QPushButton(QStringLiteral("Ok"), this);
-    m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_cancel->setAutoDefault(false);
+    QHBoxLayout* buttons = okCancelRow(this, &m_ok, &m_cancel);
 
     // Layout
     auto* formatRow = new QHBoxLayout;
@@ -162,11 +158,6 @@ TeventsWindow::TeventsWindow(QWidget* parent) : QDialog(parent)
     choices->addLayout(repeat);
     choices->addSpacing(8);
     choices->addLayout(length, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(17, 10, 17, 10);

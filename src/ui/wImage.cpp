@@ -1,5 +1,6 @@
 #include "wImage.h"
 
+#include "dialogs.h"
 #include "wEvent.h"
 
 #include <QFormLayout>
@@ -25,16 +26,7 @@ TimageWindow::TimageWindow(TeventsWindow* editor) : QDialog(editor), m_editor(ed
     form->setContentsMargins(8, 2, 8, 4);
     form->addRow(QStringLiteral("File Name:"), m_fileName);
 
-    m_ok = new QPushButton(QStringLiteral("Ok"), this);
-    m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    auto* buttons = okCancelRow(this, &m_ok, &m_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 6);

@@ -1,5 +1,6 @@
 #include "wLink.h"
 
+#include "dialogs.h"
 #include "wEvent.h"
 
 #include <QComboBox>
@@ -65,16 +66,7 @@ TlinkWindow::TlinkWindow(TeventsWindow* editor) : QDialog(editor), m_editor(edit
     options->addRow(QStringLiteral("URL:"), m_url);
     options->addRow(QStringLiteral("Target:"), m_target);
 
-    m_ok = new QPushButton(QStringLiteral("Ok"), this);
-    m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    auto* buttons = okCancelRow(this, &m_ok, &m_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);

@@ -1,5 +1,6 @@
 #include "wSettings.h"
 
+#include "dialogs.h"
 #include "flashDoc.h"
 
 #include <QCheckBox>
@@ -207,16 +208,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent)
                                QStringLiteral("These are the colors that will be used for holidays."), m_hdayup),
                    QStringLiteral("Holidays"));
 
-    m_ok = new QPushButton(QStringLiteral("&Ok"), this);
-    m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    auto* buttons = okCancelRow(this, &m_ok, &m_cancel, QStringLiteral("&Ok"), QStringLiteral("&Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
