@@ -85,8 +85,8 @@ var VIEWER = 'x i 5,y i 5,w i 190,h i 210,bkdobk b t,bkdogradient b t,bkfillclr 
 
 function readGroup(r, prefix, table, defaults) {
   var out = {};
-  table.split(',').forEach(function (spec) {
-    var p = spec.split(' '), name = prefix + p[0], kind = p[1], dflt = p[2] || '';
+  table.split(',').forEach(function (entry) {
+    var p = entry.split(' '), name = prefix + p[0], kind = p[1], dflt = p[2] || '';
     if (defaults) dflt = kind === 'b' ? (defaults[+dflt] ? 't' : 'f') : kind === 'c' ? defaults[+dflt] : dflt;
     out[p[0]] = kind === 'b' ? r._bool(name, dflt === 't') : kind === 'i' ? r._int(name, +dflt)
       : kind === 'c' ? r._colour(name, dflt) : r._text(name, dflt);
