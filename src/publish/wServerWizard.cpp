@@ -22,12 +22,10 @@ namespace datelark::ui {
 
 namespace {
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
+// Wizard questions wrap within the page.
+QLabel* wrappedBoldLabel(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    QLabel* l = boldLabel(text, parent);
     l->setWordWrap(true);
     return l;
 }
@@ -96,7 +94,7 @@ TwinServerWizard::TwinServerWizard(TwinServers& servers, QWidget* parent)
     // Page 1: the name
     QWidget* p1 = makePage(1, QStringLiteral("Server Profile Name"));
     QVBoxLayout* c1 = content(p1);
-    c1->addWidget(boldLabel(QStringLiteral("What would you like to name this server profile?"), p1));
+    c1->addWidget(wrappedBoldLabel(QStringLiteral("What would you like to name this server profile?"), p1));
     c1->addSpacing(8);
     c1->addWidget(new QLabel(QStringLiteral("Profile Name: (example: My Home Site)"), p1));
     eNickname = new QLineEdit(p1);
@@ -110,7 +108,7 @@ TwinServerWizard::TwinServerWizard(TwinServers& servers, QWidget* parent)
     // Page 2: the login
     QWidget* p2 = makePage(2, QStringLiteral("Username and Password"));
     QVBoxLayout* c2 = content(p2);
-    c2->addWidget(boldLabel(QStringLiteral("What is your username and password used to connect to this server?"), p2));
+    c2->addWidget(wrappedBoldLabel(QStringLiteral("What is your username and password used to connect to this server?"), p2));
     c2->addSpacing(8);
     auto* g2 = new QGridLayout;
     g2->setHorizontalSpacing(10);
@@ -140,7 +138,7 @@ TwinServerWizard::TwinServerWizard(TwinServers& servers, QWidget* parent)
     // Page 3: the host
     QWidget* p3 = makePage(3, QStringLiteral("Hostname"));
     QVBoxLayout* c3 = content(p3);
-    c3->addWidget(boldLabel(QStringLiteral("What is the default Hostname for this server?"), p3));
+    c3->addWidget(wrappedBoldLabel(QStringLiteral("What is the default Hostname for this server?"), p3));
     c3->addSpacing(4);
     c3->addWidget(new QLabel(QStringLiteral("Hostname: (example: ftp.mysite.com)"), p3));
     eHost = new QLineEdit(p3);
@@ -159,7 +157,7 @@ TwinServerWizard::TwinServerWizard(TwinServers& servers, QWidget* parent)
     // Page 4: the proxy question
     QWidget* p4 = makePage(4, QStringLiteral("Advanced Settings"));
     QVBoxLayout* c4 = content(p4);
-    c4->addWidget(boldLabel(QStringLiteral("Do you use a proxy or socks server to access the internet?"), p4));
+    c4->addWidget(wrappedBoldLabel(QStringLiteral("Do you use a proxy or socks server to access the internet?"), p4));
     c4->addSpacing(8);
     Button6 = button(QStringLiteral("No, I don't even  know what that is."), "Button6", p4);
     Button7 = button(QStringLiteral("Yes, I use a proxy or socks server."), "Button7", p4);
@@ -232,7 +230,7 @@ QWidget* TwinServerWizard::makePage(int step, const QString& subtitle)
     bannerLayout->setContentsMargins(14, 6, 10, 6);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QLabel* title = boldLabel(QStringLiteral("Server Profile Wizard (Step %1 of 5)").arg(step), banner);
+    QLabel* title = wrappedBoldLabel(QStringLiteral("Server Profile Wizard (Step %1 of 5)").arg(step), banner);
     title->setObjectName(QStringLiteral("stepTitle"));
     auto* sub = new QLabel(subtitle, banner);
     sub->setObjectName(QStringLiteral("stepSubtitle"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QInputDialog>
 #include <QQueue>
@@ -181,6 +182,17 @@ QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel
     row->addWidget(*ok);
     row->addWidget(*cancel);
     return row;
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    if (extraPoints)
+        f.setPointSizeF(f.pointSizeF() + extraPoints);
+    label->setFont(f);
+    return label;
 }
 
 } // namespace datelark::ui

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -54,5 +55,8 @@ QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel
                          const QString& cancelText = QStringLiteral("Cancel"),
                          const QString& okName = QStringLiteral("okButton"),
                          const QString& cancelName = QStringLiteral("cancelButton"));
+
+// A label in the bold face of its parent's font, extraPoints larger.
+QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints = 0);
 
 } // namespace datelark::ui

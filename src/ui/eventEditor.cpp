@@ -32,15 +32,6 @@ namespace {
 
 const QString PlaceholderText = QStringLiteral("No Event - Click the + Add Event Button Below");
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
-
 QImage drawDayPicture(int day)
 {
     const qreal ratio = 2.0; // sharp on high-density screens too

@@ -26,15 +26,6 @@ namespace datelark::ui {
 
 namespace {
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
-
 QToolButton* glyphButton(const QString& glyph, const QString& hint, const QString& name, QWidget* parent,
                          void (*style)(QFont&))
 {

@@ -31,17 +31,6 @@ Colour fromQColor(const QColor& c)
     return Colour(c.rgb() & 0xFFFFFFu);
 }
 
-QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints = 0)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    if (extraPoints)
-        f.setPointSizeF(f.pointSizeF() + extraPoints);
-    label->setFont(f);
-    return label;
-}
-
 } // namespace
 
 // ---- colour chooser --------------------------------------------------------------------
