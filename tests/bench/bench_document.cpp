@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchcalendar.h"
+
 using namespace datelark;
 
 namespace {
@@ -19,39 +21,10 @@ AppFolders folders()
     return f;
 }
 
-// A mix of one-day events (a third of them sharing a day), weekly and yearly repeats and
-// ranges of one to five days, in date order as a saved calendar holds them.
 std::unique_ptr<FflashMovie> makeCalendar(int count)
 {
     auto doc = std::make_unique<FflashMovie>(folders());
-    const QDate first(2020, 1, 1);
-    for (int i = 0; i < count; ++i) {
-        auto e = std::make_unique<TeventData>();
-        const QDate day = first.addDays(i / 3);
-        e->startDate = day;
-        e->dateText = formatDateText(day);
-        e->state = (i % 17 == 0) ? QStringLiteral("holiday") : QStringLiteral("event");
-        e->value = QStringLiteral("up");
-        e->text = QStringLiteral("<b>Event %1</b> at the club &amp; bar\r\nsecond line").arg(i);
-        switch (i % 10) {
-        case 7:
-            e->recurrent = true;
-            e->recurType = QStringLiteral("week");
-            break;
-        case 8:
-            e->recurrent = true;
-            e->recurType = QStringLiteral("year");
-            break;
-        case 9:
-            e->isRange = true;
-            e->endDate = day.addDays(i % 5);
-            e->endDateText = formatDateText(e->endDate);
-            break;
-        default:
-            break;
-        }
-        doc->addEvent(std::move(e));
-    }
+    addMixedEvents(*doc, count, QDate(2020, 1, 1));
     return doc;
 }
 

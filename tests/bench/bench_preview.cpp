@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchcalendar.h"
+
 #include <cstdio>
 
 using namespace datelark;
@@ -32,32 +34,10 @@ namespace {
 
 TwMain* g_main = nullptr;
 
-// Events around today, so the month the preview shows is full: one-day events (a third of
-// them sharing a day), weekly and yearly repeats and ranges.
+// Events around today, so the month the preview shows is full.
 void addEvents(FflashMovie& doc, int count)
 {
-    const QDate first = QDate::currentDate().addDays(-count / 6);
-    for (int i = 0; i < count; ++i) {
-        auto e = std::make_unique<TeventData>();
-        const QDate day = first.addDays(i / 3);
-        e->startDate = day;
-        e->dateText = formatDateText(day);
-        e->state = (i % 17 == 0) ? QStringLiteral("holiday") : QStringLiteral("event");
-        e->value = QStringLiteral("up");
-        e->text = QStringLiteral("<b>Event %1</b> at the club &amp; bar\r\nsecond line").arg(i);
-        if (i % 10 == 7) {
-            e->recurrent = true;
-            e->recurType = QStringLiteral("week");
-        } else if (i % 10 == 8) {
-            e->recurrent = true;
-            e->recurType = QStringLiteral("year");
-        } else if (i % 10 == 9) {
-            e->isRange = true;
-            e->endDate = day.addDays(i % 5);
-            e->endDateText = formatDateText(e->endDate);
-        }
-        doc.addEvent(std::move(e));
-    }
+    addMixedEvents(doc, count, QDate::currentDate().addDays(-count / 6));
 }
 
 // Waits for a signal of the live preview, at most 10 s.
