@@ -40,8 +40,20 @@ void FflashMovie::writeUtf8File(const QString& path, const QString& text)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw DatelarkError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Encoded a slice at a time: a large calendar is not held twice in memory. Slices end
+    // between surrogate pairs, never inside one.
+    constexpr qsizetype Slice = 256 * 1024;
+    QByteArray bytes;
+    bool ok = true;
+    for (qsizetype at = 0; ok && at < text.size();) {
+        qsizetype length = qMin(Slice, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+            --length;
+        bytes = QStringView(text).mid(at, length).toUtf8();
+        ok = file.write(bytes) == bytes.size();
+        at += length;
+    }
+    if (!ok || !file.commit())
         throw DatelarkError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 

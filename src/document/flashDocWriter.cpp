@@ -85,8 +85,12 @@ QString FflashMovie::toXml() const
 
     // The file is built in one text; the estimate saves most reallocations of a large file.
     qsizetype estimate = 8000;
-    for (const auto& e : m_events)
+    for (const auto& e : m_events) {
         estimate += 120 + e->text.size() + e->text.size() / 4;
+        // A range's text also stands in the elements of the days it covers.
+        if (e->isRange)
+            estimate += (e->text.size() + 10) * 3 * qBound(qint64(1), e->startDate.daysTo(e->endDate) + 1, qint64(31));
+    }
     QString out;
     out.reserve(estimate);
     out += QLatin1String("<?xml version=\"1.0\"?>") + CRLF;

@@ -343,6 +343,12 @@ void TestFiles::utf8ForEveryCharacter()
     QVERIFY(bytes.contains("\xF0\x9F\x8E\x89")); // the party popper as four bytes, not a replacement
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY_THROWS_EXCEPTION(DatelarkError, FflashMovie::writeUtf8File(QString(), text));
+    // Large texts are written in parts; a pair of surrogates across a part's end stays whole.
+    for (qsizetype before : {262143, 262144, 262145}) {
+        const QString large = QString(before, u'a') + "🎉" + QString(600000, u'z');
+        FflashMovie::writeUtf8File(dir.filePath("large.txt"), large);
+        QCOMPARE(readAll(dir.filePath("large.txt")), large.toUtf8());
+    }
 }
 
 void TestFiles::documentNameAndFolderRules_data()
