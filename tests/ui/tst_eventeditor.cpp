@@ -301,20 +301,30 @@ private Q_SLOTS:
         QTest::newRow("underline, no selection") << "underlineButton" << false << "Let's <u></u>party now" << 13;
     }
 
+private:
+    // Shows the editor with a description, the cursor at `at` and, when `to` is given, the
+    // text up to it selected.
+    QPlainTextEdit* showEditorText(const QString& description, int at, int to = -1)
+    {
+        editor()->show();
+        auto* text = child<QPlainTextEdit>(editor(), "eventText");
+        text->setPlainText(description);
+        QTextCursor c = text->textCursor();
+        c.setPosition(at);
+        if (to >= 0)
+            c.setPosition(to, QTextCursor::KeepAnchor);
+        text->setTextCursor(c);
+        return text;
+    }
+
+private Q_SLOTS:
     void formattingButtons()
     {
         QFETCH(QString, button);
         QFETCH(bool, selectWord);
         QFETCH(QString, result);
         QFETCH(int, cursor);
-        editor()->show();
-        auto* text = child<QPlainTextEdit>(editor(), "eventText");
-        text->setPlainText(QStringLiteral("Let's party now"));
-        QTextCursor c = text->textCursor();
-        c.setPosition(6);
-        if (selectWord)
-            c.setPosition(11, QTextCursor::KeepAnchor);
-        text->setTextCursor(c);
+        auto* text = showEditorText(QStringLiteral("Let's party now"), 6, selectWord ? 11 : -1);
         click(editor(), qPrintable(button));
         QCOMPARE(text->toPlainText(), result);
         QCOMPARE(text->textCursor().position(), cursor);
@@ -356,14 +366,7 @@ private Q_SLOTS:
         QFETCH(bool, typeTarget);
         QFETCH(bool, ok);
         QFETCH(QString, result);
-        editor()->show();
-        auto* text = child<QPlainTextEdit>(editor(), "eventText");
-        text->setPlainText(QStringLiteral("Go party now"));
-        QTextCursor c = text->textCursor();
-        c.setPosition(3);
-        if (select)
-            c.setPosition(8, QTextCursor::KeepAnchor);
-        text->setTextCursor(c);
+        auto* text = showEditorText(QStringLiteral("Go party now"), 3, select ? 8 : -1);
 
         QString shownText;
         QString shownUrl;
@@ -409,12 +412,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, ok);
         QFETCH(QString, result);
-        editor()->show();
-        auto* text = child<QPlainTextEdit>(editor(), "eventText");
-        text->setPlainText(QStringLiteral("Go party now"));
-        QTextCursor c = text->textCursor();
-        c.setPosition(3);
-        text->setTextCursor(c);
+        auto* text = showEditorText(QStringLiteral("Go party now"), 3);
         QString shown;
         bool focused = false;
         ModalDriver<TimageWindow> driver([&](TimageWindow* w) {
