@@ -1,7 +1,8 @@
 // The desktop program: one copy per user, the main window, the event loop.
-#include "main.h"
-#include "registrystore.h"
+#include "mainwindow.h"
+#include "settingsstore.h"
 #include "singleinstance.h"
+#include "paths.h"
 
 #include <QApplication>
 
@@ -21,14 +22,14 @@ int main(int argc, char** argv)
     if (instance.activateRunningCopy())
         return 0;
 
-    RegistryStore registry;
+    SettingsStore registry;
     const AppFolders folders = AppFolders::forApplicationFolder(applicationFolder());
-    std::unique_ptr<ui::TwMain> mainWindow = ui::startDatelark(folders, registry);
-    QObject::connect(&instance, &ui::SingleInstance::activationRequested, mainWindow.get(), &ui::TwMain::bringToFront);
+    std::unique_ptr<ui::MainWindow> mainWindow = ui::startDatelark(folders, registry);
+    QObject::connect(&instance, &ui::SingleInstance::activationRequested, mainWindow.get(), &ui::MainWindow::bringToFront);
 
     // The program ends when the main window closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(mainWindow.get(), &ui::TwMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(mainWindow.get(), &ui::MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     mainWindow->show();
     return app.exec();
 }

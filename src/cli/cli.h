@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace datelark {
-class FflashMovie;
+class CalendarDocument;
 }
 
 namespace datelark::cli {
@@ -38,9 +38,9 @@ private:
 
 // Opens a calendar file as the program's Open does. Throws DatelarkError with the reader's
 // message when the file cannot be read; a missing file is an error here too.
-std::unique_ptr<FflashMovie> openCalendar(const QString& path);
+std::unique_ptr<CalendarDocument> openCalendar(const QString& path);
 // Writes the calendar file back atomically.
-void saveCalendar(FflashMovie& document, const QString& path);
+void saveCalendar(CalendarDocument& document, const QString& path);
 
 void out(const QString& line);
 void err(const QString& line);

@@ -1,5 +1,5 @@
 #include "cli.h"
-#include "lib.h"
+#include "errors.h"
 
 #include <QCoreApplication>
 

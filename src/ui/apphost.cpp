@@ -1,16 +1,17 @@
 #include "apphost.h"
 
 #include "dialogs.h"
-#include "main.h"
-#include "settingsPanel.h"
-#include "uiglobals.h"
-#include "wPreview.h"
+#include "mainwindow.h"
+#include "customize/settingspanel.h"
+#include "apphooks.h"
+#include "customize/previewwindow.h"
+#include "paths.h"
 
 #include <QFileInfo>
 
 namespace datelark::ui {
 
-void AppHost::showSettings(FflashMovie& document)
+void AppHost::showSettings(CalendarDocument& document)
 {
     m_main.settingsPanel()->showSettings(document);
 }
@@ -21,7 +22,7 @@ void AppHost::clearHolidayChecks()
         appHooks().clearHolidayChecks();
 }
 
-void AppHost::markHolidayChecks(FflashMovie& document)
+void AppHost::markHolidayChecks(CalendarDocument& document)
 {
     if (appHooks().markHolidayChecks)
         appHooks().markHolidayChecks(document);
@@ -41,14 +42,14 @@ QString AppHost::chooseSaveFileName(const QString& initialFolder, const QString&
 {
     const QString folder = initialFolder.isEmpty() ? m_main.saveDialogFolder() : initialFolder;
     const QString chosen =
-        Dialogs::saveFileName(&m_main, QStringLiteral("Save File"), folder, initialName, TwMain::ProjectFilter);
+        Dialogs::saveFileName(&m_main, QStringLiteral("Save File"), folder, initialName, MainWindow::ProjectFilter);
     // The dialog opens next time in the project's folder.
     if (!chosen.isEmpty())
         m_main.setSaveDialogFolder(withTrailingSlash(QFileInfo(chosen).absolutePath()));
     return chosen;
 }
 
-void AppHost::showRequiredFiles(FflashMovie& document)
+void AppHost::showRequiredFiles(CalendarDocument& document)
 {
     if (appHooks().showRequiredFiles)
         appHooks().showRequiredFiles(document);

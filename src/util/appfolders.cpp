@@ -1,5 +1,5 @@
 #include "appfolders.h"
-#include "lib.h"
+#include "paths.h"
 
 #include <QDate>
 #include <QDir>

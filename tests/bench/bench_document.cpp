@@ -1,6 +1,6 @@
 // Writing and reading calendars of 1,000 to 100,000 events, next to xmllint parsing the same
 // file. Run: build/bench/bench_document
-#include "flashDoc.h"
+#include "calendardocument.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,9 +21,9 @@ AppFolders folders()
     return f;
 }
 
-std::unique_ptr<FflashMovie> makeCalendar(int count)
+std::unique_ptr<CalendarDocument> makeCalendar(int count)
 {
-    auto doc = std::make_unique<FflashMovie>(folders());
+    auto doc = std::make_unique<CalendarDocument>(folders());
     addMixedEvents(*doc, count, QDate(2020, 1, 1));
     return doc;
 }
@@ -33,7 +33,7 @@ QString fileFor(int count)
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench-%1.xml").arg(count));
     if (!QFileInfo::exists(path))
-        FflashMovie::writeUtf8File(path, makeCalendar(count)->toXml());
+        CalendarDocument::writeUtf8File(path, makeCalendar(count)->toXml());
     return path;
 }
 
@@ -51,7 +51,7 @@ void BM_Save(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("save.xml"));
     for (auto _ : state)
-        FflashMovie::writeUtf8File(path, doc->toXml());
+        CalendarDocument::writeUtf8File(path, doc->toXml());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -59,7 +59,7 @@ void BM_Open(benchmark::State& state)
 {
     const QString path = fileFor(int(state.range(0)));
     for (auto _ : state) {
-        FflashMovie doc(folders());
+        CalendarDocument doc(folders());
         doc.loadFromFile(path);
         benchmark::DoNotOptimize(doc.eventCount());
     }

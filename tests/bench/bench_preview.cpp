@@ -2,12 +2,12 @@
 // again, and until the player has drawn the calendar, for a calendar of 1,000 events.
 // Run: build/bench/bench_preview (offscreen; the player must be in the application folder).
 #include "dialogs.h"
-#include "flashDoc.h"
-#include "main.h"
-#include "registrystore.h"
-#include "settingsPanel.h"
-#include "uiglobals.h"
-#include "wPreview.h"
+#include "calendardocument.h"
+#include "mainwindow.h"
+#include "settingsstore.h"
+#include "customize/settingspanel.h"
+#include "apphooks.h"
+#include "customize/previewwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,10 +32,10 @@ using namespace datelark::ui;
 
 namespace {
 
-TwMain* g_main = nullptr;
+MainWindow* g_main = nullptr;
 
 // Events around today, so the month the preview shows is full.
-void addEvents(FflashMovie& doc, int count)
+void addEvents(CalendarDocument& doc, int count)
 {
     addMixedEvents(doc, count, QDate::currentDate().addDays(-count / 6));
 }
@@ -124,8 +124,8 @@ int main(int argc, char** argv)
     for (const char* name : {"swfobject.js", "holidays.xml", "swf/ravirareda.diz"})
         copyFile(shipped + QLatin1String(name), appFolder + QLatin1String(name));
 
-    RegistryStore registry(dir.path() + QStringLiteral("/registry.ini"));
-    std::unique_ptr<TwMain> main = startDatelark(AppFolders::forApplicationFolder(appFolder), registry);
+    SettingsStore registry(dir.path() + QStringLiteral("/registry.ini"));
+    std::unique_ptr<MainWindow> main = startDatelark(AppFolders::forApplicationFolder(appFolder), registry);
     g_main = main.get();
     main->show();
 
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
                                        "attributeFilter: ['data-datelark']});"));
     main->livePreview()->page()->scripts().insert(watch);
 
-    FflashMovie* doc = currentDocument();
+    CalendarDocument* doc = currentDocument();
     addEvents(*doc, 1000);
     doc->setSizePreset(1);
     main->pages()->setCurrentWidget(main->customizePage());

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "flashDoc.h"
+#include "calendardocument.h"
+#include "conversions.h"
 
 // A mix of one-day events (a third of them sharing a day), weekly and yearly repeats and
 // ranges of one to five days, added in date order from the first day on.
-inline void addMixedEvents(datelark::FflashMovie& doc, int count, const QDate& first)
+inline void addMixedEvents(datelark::CalendarDocument& doc, int count, const QDate& first)
 {
     using namespace datelark;
     for (int i = 0; i < count; ++i) {
-        auto e = std::make_unique<TeventData>();
+        auto e = std::make_unique<CalendarEvent>();
         const QDate day = first.addDays(i / 3);
         e->startDate = day;
         e->dateText = formatDateText(day);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "flashDoc.h"
+#include "calendardocument.h"
 
 #include <QStringList>
 
 // Records what the document asks of the program, and answers the save dialog.
 class TestHost : public datelark::DocumentHost {
 public:
-    void showSettings(datelark::FflashMovie&) override { ++settingsShown; }
+    void showSettings(datelark::CalendarDocument&) override { ++settingsShown; }
     void clearHolidayChecks() override { ++checksCleared; }
-    void markHolidayChecks(datelark::FflashMovie&) override { ++checksMarked; }
+    void markHolidayChecks(datelark::CalendarDocument&) override { ++checksMarked; }
     void navigatePreview(const QString& page) override { navigated << page; }
     void openPreviewWindow(const QString& page, int w, int h) override
     {
@@ -24,7 +24,7 @@ public:
         ++saveDialogs;
         return saveAnswer;
     }
-    void showRequiredFiles(datelark::FflashMovie&) override { ++requiredFilesShown; }
+    void showRequiredFiles(datelark::CalendarDocument&) override { ++requiredFilesShown; }
     void showMessage(const QString& text) override { messages << text; }
     void reportError(const QString& text) override { errors << text; }
     bool hasLivePreview() const override { return livePreview; }
@@ -47,11 +47,11 @@ public:
 };
 
 // An event as the editor or a file makes it.
-inline std::unique_ptr<datelark::TeventData> makeEvent(const QString& date, const QString& text,
+inline std::unique_ptr<datelark::CalendarEvent> makeEvent(const QString& date, const QString& text,
                                                        const QString& recurType = QString(), bool range = false,
                                                        const QString& endDate = QString())
 {
-    auto e = std::make_unique<datelark::TeventData>();
+    auto e = std::make_unique<datelark::CalendarEvent>();
     e->dateText = date;
     e->startDate = datelark::parseDateText(date);
     e->text = text;

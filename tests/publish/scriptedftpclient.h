@@ -5,7 +5,7 @@
 // window, the upload rules).
 
 #include "ftpclient.h"
-#include "wFTP_helpers.h"
+#include "uploadrules.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,7 +1,8 @@
 #include "testservers.h"
 
-#include "flashDoc.h"
-#include "lib.h"
+#include "calendardocument.h"
+#include "errors.h"
+#include "paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -390,7 +391,7 @@ SavedCalendar makeSavedCalendar(const QString& folder, qint64 bigFileSize, QStri
     writePatternFile(image, bigFileSize, 3);
     try {
         documentLoading = true;
-        FflashMovie document(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR)));
+        CalendarDocument document(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR)));
         documentLoading = false;
         document.setDocumentFolder(withTrailingSlash(QDir(folder).filePath(QStringLiteral("site"))));
         document.setDocumentName(QStringLiteral("club events.xml"));

@@ -4,7 +4,7 @@
 #include "curlftpclient.h"
 #include "hosttrust.h"
 #include "testservers.h"
-#include "wFTP_helpers.h"
+#include "uploadrules.h"
 
 #include <QSslCertificate>
 #include <QTcpServer>

@@ -4,7 +4,7 @@
 #include "clientrecorder.h"
 #include "curlftpclient.h"
 #include "testservers.h"
-#include "wFTP_helpers.h"
+#include "uploadrules.h"
 
 #include <QtTest>
 

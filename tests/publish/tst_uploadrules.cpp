@@ -3,8 +3,8 @@
 #include "ftplisting.h"
 #include "hosttrust.h"
 #include "scriptedftpclient.h"
-#include "wFTP_helpers.h"
-#include "wServers_store.h"
+#include "uploadrules.h"
+#include "serverprofiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -202,7 +202,7 @@ void TestUploadRules::loginChoice()
     QFETCH(bool, anonymous);
     QFETCH(QString, user);
     QFETCH(QString, password);
-    KxServerData p;
+    ServerProfile p;
     p.Anonymous = anonymous;
     p.Username = user;
     p.Password = password;
@@ -216,7 +216,7 @@ void TestUploadRules::loginChoice()
 
 void TestUploadRules::settingsFromProfile()
 {
-    KxServerData p;
+    ServerProfile p;
     p.HostName = QStringLiteral("  ftp.example.com ");
     p.Port = 0;
     p.Protocol = 4;

@@ -5,10 +5,11 @@
 // host passes the holiday ticks on to the hooks as the main window does.
 
 #include "dialogs.h"
-#include "eventEditor.h"
-#include "eventWindows.h"
-#include "flashDoc.h"
-#include "uiglobals.h"
+#include "events/eventspage.h"
+#include "events/eventwindows.h"
+#include "calendardocument.h"
+#include "apphooks.h"
+#include "conversions.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -32,7 +33,7 @@ public:
         if (appHooks().clearHolidayChecks)
             appHooks().clearHolidayChecks();
     }
-    void markHolidayChecks(FflashMovie& document) override
+    void markHolidayChecks(CalendarDocument& document) override
     {
         if (appHooks().markHolidayChecks)
             appHooks().markHolidayChecks(document);
@@ -49,7 +50,7 @@ inline HookHost& host()
 }
 
 // Writes the application folder, makes the windows and the frame once per test program.
-inline TFrame2* setUpWindows(const QString& appFolder, const QByteArray& holidaysXml)
+inline EventsPage* setUpWindows(const QString& appFolder, const QByteArray& holidaysXml)
 {
     Dialogs::setTestMode(true);
     if (!holidaysXml.isNull()) {
@@ -60,29 +61,29 @@ inline TFrame2* setUpWindows(const QString& appFolder, const QByteArray& holiday
     appFolders() = AppFolders::forApplicationFolder(appFolder);
     appFolders().prepare();
     createEventWindows(nullptr);
-    auto* frame = qobject_cast<TFrame2*>(appHooks().createEventsFrame(nullptr));
+    auto* frame = qobject_cast<EventsPage*>(appHooks().createEventsFrame(nullptr));
     frame->resize(800, 500);
     frame->show();
     return frame;
 }
 
 // What New does: a fresh document with its defaults, unmodified.
-inline FflashMovie* newDocument()
+inline CalendarDocument* newDocument()
 {
-    if (FflashMovie* old = currentDocument())
+    if (CalendarDocument* old = currentDocument())
         old->releaseDocument();
     documentLoading = true;
-    auto* document = new FflashMovie(appFolders(), &host());
+    auto* document = new CalendarDocument(appFolders(), &host());
     setCurrentDocument(document);
     document->setModified(false);
     documentLoading = false;
     return document;
 }
 
-inline std::unique_ptr<TeventData> makeEvent(const QString& date, const QString& text,
+inline std::unique_ptr<CalendarEvent> makeEvent(const QString& date, const QString& text,
                                              const QString& recurType = QString(), int rangeDays = 0)
 {
-    auto e = std::make_unique<TeventData>();
+    auto e = std::make_unique<CalendarEvent>();
     e->dateText = date;
     e->startDate = parseDateText(date);
     e->text = text;

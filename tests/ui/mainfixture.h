@@ -5,13 +5,13 @@
 // as at start-up, and recorders in place of the publishing windows and the desktop shell.
 
 #include "dialogs.h"
-#include "flashDoc.h"
-#include "main.h"
-#include "registrystore.h"
-#include "settingsPanel.h"
-#include "uiglobals.h"
-#include "wPreview.h"
-#include "wTips.h"
+#include "calendardocument.h"
+#include "mainwindow.h"
+#include "settingsstore.h"
+#include "customize/settingspanel.h"
+#include "apphooks.h"
+#include "customize/previewwindow.h"
+#include "help/tipsdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,7 +64,7 @@ public:
         }
         if (prepare)
             prepare(app);
-        registry = std::make_unique<RegistryStore>(dir.path() + QStringLiteral("/registry.ini"));
+        registry = std::make_unique<SettingsStore>(dir.path() + QStringLiteral("/registry.ini"));
     }
 
     ~MainFixture()
@@ -80,7 +80,7 @@ public:
     {
         folders = AppFolders::forApplicationFolder(app);
         main = startDatelark(folders, *registry);
-        appHooks().showRequiredFiles = [this](FflashMovie& d) { requiredFilesShown << d.documentName(); };
+        appHooks().showRequiredFiles = [this](CalendarDocument& d) { requiredFilesShown << d.documentName(); };
         appHooks().showMySites = [this](const QStringList& files) { sitesShown << files; };
         shellOpenHandler() = [this](const QUrl& url) { opened << url; };
         if (show) {
@@ -89,8 +89,8 @@ public:
         }
     }
 
-    FflashMovie* doc() const { return currentDocument(); }
-    TsettingsPanel* panel() const { return main->settingsPanel(); }
+    CalendarDocument* doc() const { return currentDocument(); }
+    SettingsPanel* panel() const { return main->settingsPanel(); }
 
     void trigger(const char* actionName)
     {
@@ -109,8 +109,8 @@ public:
     QTemporaryDir dir;
     QString app;
     AppFolders folders;
-    std::unique_ptr<RegistryStore> registry;
-    std::unique_ptr<TwMain> main;
+    std::unique_ptr<SettingsStore> registry;
+    std::unique_ptr<MainWindow> main;
     QStringList requiredFilesShown;
     QList<QStringList> sitesShown;
     QList<QUrl> opened;

@@ -6,14 +6,14 @@
 // FTP client for the upload window.
 
 #include "dialogs.h"
-#include "flashDoc.h"
-#include "main.h"
-#include "publishWindows.h"
-#include "registrystore.h"
-#include "wFTP.h"
-#include "wReqFiles.h"
-#include "wServers.h"
-#include "wServers_store.h"
+#include "calendardocument.h"
+#include "mainwindow.h"
+#include "publish/publishwindows.h"
+#include "settingsstore.h"
+#include "publish/remoteserverdialog.h"
+#include "publish/filestouploaddialog.h"
+#include "publish/sitesdialog.h"
+#include "serverprofiles.h"
 
 #include "../publish/scriptedftpclient.h"
 
@@ -73,7 +73,7 @@ public:
             return std::unique_ptr<FtpClient>(std::move(c));
         };
         documentLoading = true;
-        document = std::make_unique<FflashMovie>(AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app"))));
+        document = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app"))));
         documentLoading = false;
         setCurrentDocument(document.get());
     }
@@ -117,16 +117,16 @@ public:
     }
 
     // Stores profiles as a previous run left them.
-    void storeProfiles(const QList<KxServerData>& list) const
+    void storeProfiles(const QList<ServerProfile>& list) const
     {
         ServerProfiles p;
         p.serverList = list;
         p.saveServers();
     }
 
-    static KxServerData profile(const QString& name, const QString& host = QStringLiteral("ftp.example.com"))
+    static ServerProfile profile(const QString& name, const QString& host = QStringLiteral("ftp.example.com"))
     {
-        KxServerData s;
+        ServerProfile s;
         s.ItemName = name;
         s.HostName = host;
         s.Username = QStringLiteral("user-") + name;
@@ -138,7 +138,7 @@ public:
     }
 
     // "My Sites" as showMySites opens it.
-    TwinServers* openMySites(const QStringList& files = {QStringLiteral("party.swf")})
+    SitesDialog* openMySites(const QStringList& files = {QStringLiteral("party.swf")})
     {
         if (document->getDocumentFolder().isEmpty())
             saveDocument();
@@ -149,7 +149,7 @@ public:
     ScriptedFtpClient* lastClient() const { return clients.isEmpty() ? nullptr : clients.constLast(); }
 
     QTemporaryDir dir;
-    std::unique_ptr<FflashMovie> document;
+    std::unique_ptr<CalendarDocument> document;
     QList<QUrl> opened;
     QList<QPointer<ScriptedFtpClient>> clients;
 };

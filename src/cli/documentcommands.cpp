@@ -1,0 +1,218 @@
+// The document commands: new, info, events, add, set, export.
+#include "cli.h"
+#include "calendardocument.h"
+#include "paths.h"
+#include "conversions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace datelark::cli {
+
+namespace {
+
+QString oneLine(QString text)
+{
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QString kindOf(const CalendarEvent& e)
+{
+    if (e.isRange)
+        return QStringLiteral("range to ") + e.endDateText;
+    if (e.recurrent)
+        return QStringLiteral("every ") + e.recurType;
+    return QStringLiteral("day");
+}
+
+QString eventLine(const CalendarEvent& e)
+{
+    return QStringList{e.dateText, kindOf(e), e.state, e.catagory, oneLine(e.text)}.join(u'\t');
+}
+
+QDate dateOption(const QString& text)
+{
+    QDate d;
+    if (!tryParseDateText(text, &d))
+        throw UsageError(QStringLiteral("'%1' is not a date in the form M/D/YYYY").arg(text));
+    return d;
+}
+
+QString needFile(const Args& a, int count = 1)
+{
+    if (a.positional.size() != count)
+        throw UsageError(QStringLiteral("wrong number of arguments"));
+    return a.positional.first();
+}
+
+int runNew(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {}, {QStringLiteral("--force")});
+    const QString path = needFile(a);
+    if (QFileInfo::exists(path) && !a.has(QStringLiteral("--force"))) {
+        err(QStringLiteral("\"%1\" already exists; use --force to replace it.").arg(path));
+        return 1;
+    }
+    documentLoading = true;
+    CalendarDocument document(AppFolders::forApplicationFolder(applicationFolder()));
+    documentLoading = false;
+    saveCalendar(document, path);
+    return 0;
+}
+
+int runInfo(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {}, {});
+    auto document = openCalendar(needFile(a));
+    out(QStringLiteral("w=") + QString::number(document->width()));
+    out(QStringLiteral("h=") + QString::number(document->height()));
+    out(QStringLiteral("size=") + CalendarDocument::sizePresetName(document->sizePreset()).toLower());
+    for (const CalendarAttribute& attr : CalendarDocument::calendarAttributes())
+        out(attr.name + u'=' + document->attributeText(attr.name));
+    out(QStringLiteral("events=") + QString::number(document->eventCount()));
+    for (const auto& e : document->eventList())
+        out(eventLine(*e));
+    return 0;
+}
+
+int runEvents(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {QStringLiteral("--date")}, {});
+    auto document = openCalendar(needFile(a));
+    if (a.has(QStringLiteral("--date"))) {
+        for (const CalendarEvent* e : document->eventsForDate(dateOption(a.value(QStringLiteral("--date")))))
+            out(eventLine(*e));
+    } else {
+        for (const auto& e : document->eventList())
+            out(eventLine(*e));
+    }
+    return 0;
+}
+
+int runAdd(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments,
+                             {QStringLiteral("--date"), QStringLiteral("--text"), QStringLiteral("--repeat"),
+                              QStringLiteral("--days")},
+                             {QStringLiteral("--holiday")});
+    const QString path = needFile(a);
+    if (!a.has(QStringLiteral("--date")) || !a.has(QStringLiteral("--text")))
+        throw UsageError(QStringLiteral("add needs --date and --text"));
+    const QDate date = dateOption(a.value(QStringLiteral("--date")));
+    const bool repeat = a.has(QStringLiteral("--repeat"));
+    const bool several = a.has(QStringLiteral("--days"));
+    if (repeat && several)
+        throw UsageError(QStringLiteral("--repeat and --days exclude each other"));
+    const QString recurType = a.value(QStringLiteral("--repeat"));
+    if (repeat && !QStringList{QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month"),
+                               QStringLiteral("year")}
+                       .contains(recurType))
+        throw UsageError(QStringLiteral("--repeat takes day, week, month or year"));
+    int days = 1;
+    if (several) {
+        bool ok = false;
+        days = a.value(QStringLiteral("--days")).toInt(&ok);
+        if (!ok || days < 1 || days > 100)
+            throw UsageError(QStringLiteral("--days takes a number from 1 to 100"));
+    }
+    // Lines of the description are joined by CR LF, as the editor's text box gives them.
+    QString text = a.value(QStringLiteral("--text"));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+
+    auto document = openCalendar(path);
+    if (text.isEmpty())
+        return 0; // the editor's OK makes nothing of an empty description
+
+    auto e = std::make_unique<CalendarEvent>();
+    e->dateText = formatDateText(date);
+    e->startDate = date;
+    e->value = QStringLiteral("up");
+    e->text = text;
+    if (repeat) {
+        e->recurrent = true;
+        e->recurType = recurType;
+    } else if (several) {
+        e->isRange = true;
+        e->endDate = date.addDays(days - 1);
+        e->endDateText = formatDateText(e->endDate);
+    }
+    e->state = a.has(QStringLiteral("--holiday")) ? QStringLiteral("holiday") : QStringLiteral("event");
+    document->addEvent(std::move(e));
+    saveCalendar(*document, path);
+    return 0;
+}
+
+int runSet(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {}, {});
+    if (a.positional.size() < 2)
+        throw UsageError(QStringLiteral("set needs a file and at least one NAME=VALUE"));
+    const QString path = a.positional.first();
+    auto document = openCalendar(path);
+    for (qsizetype i = 1; i < a.positional.size(); ++i) {
+        const QString& assignment = a.positional.at(i);
+        const qsizetype eq = assignment.indexOf(u'=');
+        if (eq <= 0)
+            throw UsageError(QStringLiteral("'%1' is not NAME=VALUE").arg(assignment));
+        const QString name = assignment.left(eq);
+        const QString value = assignment.mid(eq + 1);
+        if (name == QLatin1String("size")) {
+            const QStringList sizes{QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large")};
+            const int index = int(sizes.indexOf(value.toLower()));
+            if (index < 0)
+                throw DatelarkError(QStringLiteral("size takes small, medium or large, not '%1'.").arg(value));
+            document->setSizePreset(index);
+            continue;
+        }
+        if (!CalendarDocument::hasAttribute(name))
+            throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
+        try {
+            document->setAttributeText(name, value);
+        } catch (const ConversionError& e) {
+            throw DatelarkError(QStringLiteral("Bad value for %1: %2.").arg(name, e.message()));
+        }
+    }
+    saveCalendar(*document, path);
+    return 0;
+}
+
+int runExport(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {}, {QStringLiteral("--preview")});
+    if (a.positional.size() != 2)
+        throw UsageError(QStringLiteral("export needs a file and a folder"));
+    auto document = openCalendar(a.positional.at(0));
+    const QString folder = withTrailingSlash(QDir(a.positional.at(1)).absolutePath());
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throw DatelarkError(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
+    document->exportFiles(folder, document->documentName(), a.has(QStringLiteral("--preview")));
+    for (const QString& name : document->getRequiredFiles())
+        out(name);
+    return 0;
+}
+
+} // namespace
+
+QList<Command> documentCommands()
+{
+    return {
+        {QStringLiteral("new"), QStringLiteral("new FILE [--force]"),
+         QStringLiteral("write a new calendar with every default"), runNew},
+        {QStringLiteral("info"), QStringLiteral("info FILE"),
+         QStringLiteral("print every setting as name=value, then the events"), runInfo},
+        {QStringLiteral("events"), QStringLiteral("events FILE [--date M/D/YYYY]"),
+         QStringLiteral("list the events, or those shown on a date"), runEvents},
+        {QStringLiteral("add"),
+         QStringLiteral("add FILE --date M/D/YYYY --text TEXT [--repeat day|week|month|year | --days N] [--holiday]"),
+         QStringLiteral("add an event as the event editor does"), runAdd},
+        {QStringLiteral("set"), QStringLiteral("set FILE NAME=VALUE... (size=small|medium|large)"),
+         QStringLiteral("change settings by calendar-file attribute name"), runSet},
+        {QStringLiteral("export"), QStringLiteral("export FILE DIR [--preview]"),
+         QStringLiteral("write the file set of Save (or of the preview) into DIR"), runExport},
+    };
+}
+
+} // namespace datelark::cli

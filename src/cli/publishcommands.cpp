@@ -1,0 +1,296 @@
+// The publishing commands: profiles list | add | remove, and upload.
+#include "cli.h"
+#include "curlftpclient.h"
+#include "calendardocument.h"
+#include "hosttrust.h"
+#include "uploadrules.h"
+#include "proxysettings.h"
+#include "serverprofiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace datelark::cli {
+
+namespace {
+
+const QStringList ProtocolNames{QStringLiteral("ftp"), QStringLiteral("sftp"), QStringLiteral("ftps"),
+                                QStringLiteral("ftps-data"), QStringLiteral("ftps-implicit")};
+
+// One line from standard input, without its line end; passwords never go on the command line.
+QString readPasswordLine()
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        throw DatelarkError(QStringLiteral("No password on standard input."));
+    QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+    while (text.endsWith(u'\r') || text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+// Loads the profiles; a profile that cannot be read ends the list with a message, as the
+// profiles window does.
+void loadProfiles(ServerProfiles& profiles)
+{
+    try {
+        profiles.loadServers();
+    } catch (const DatelarkError& e) {
+        err(e.message());
+    }
+}
+
+int runProfilesList(const Args& a)
+{
+    if (a.positional.size() != 1)
+        throw UsageError(QStringLiteral("profiles list takes no arguments"));
+    ServerProfiles profiles;
+    loadProfiles(profiles);
+    const QStringList types = connectionTypeNames();
+    for (const ServerProfile& s : profiles.serverList) {
+        const QString type =
+            s.Protocol >= 0 && s.Protocol < types.size() ? types.at(s.Protocol) : QString::number(s.Protocol);
+        out(QStringList{s.ItemName, type, s.HostName + u':' + QString::number(s.Port),
+                        s.Anonymous ? QStringLiteral("anonymous") : s.Username, s.HostDirName,
+                        s.PassiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
+                        s.SavePassword && !s.Password.isEmpty() ? QStringLiteral("password saved")
+                                                                : QStringLiteral("no password saved")}
+                .join(u'\t'));
+    }
+    return 0;
+}
+
+int runProfilesAdd(const Args& a)
+{
+    if (a.positional.size() != 2)
+        throw UsageError(QStringLiteral("profiles add needs one NAME"));
+    const QString name = a.positional.at(1);
+    if (name.isEmpty())
+        throw UsageError(QStringLiteral("the profile name is empty"));
+    if (!a.has(QStringLiteral("--host")) || a.value(QStringLiteral("--host")).trimmed().isEmpty())
+        throw UsageError(QStringLiteral("profiles add needs --host"));
+    if (a.has(QStringLiteral("--passive")) && a.has(QStringLiteral("--active")))
+        throw UsageError(QStringLiteral("--passive and --active exclude each other"));
+    int protocol = 0;
+    if (a.has(QStringLiteral("--protocol"))) {
+        protocol = int(ProtocolNames.indexOf(a.value(QStringLiteral("--protocol"))));
+        if (protocol < 0)
+            throw UsageError(QStringLiteral("--protocol takes ftp, sftp, ftps, ftps-data or ftps-implicit"));
+    }
+    int port = defaultPort(FtpProtocol(protocol));
+    if (a.has(QStringLiteral("--port"))) {
+        bool ok = false;
+        port = a.value(QStringLiteral("--port")).toInt(&ok);
+        if (!ok || port < 1 || port > 65535)
+            throw UsageError(QStringLiteral("--port takes a number from 1 to 65535"));
+    }
+
+    ServerProfiles profiles;
+    loadProfiles(profiles);
+    if (profiles.serverExists(name)) {
+        err(QStringLiteral("A site with that name already exists, please choose another one."));
+        return 1;
+    }
+    // A new profile as the wizard makes it, with what the options add.
+    ServerProfile s;
+    s.ItemName = name;
+    s.HostName = a.value(QStringLiteral("--host")).trimmed();
+    s.Username = a.value(QStringLiteral("--user"));
+    s.HostDirName = a.value(QStringLiteral("--remote-dir"));
+    s.Port = port;
+    s.Timeout = 120;
+    s.Protocol = protocol;
+    s.PassiveMode = !a.has(QStringLiteral("--active"));
+    if (a.has(QStringLiteral("--password-stdin"))) {
+        s.Password = readPasswordLine();
+        s.SavePassword = true;
+    }
+    profiles.serverList.append(s);
+    profiles.saveServers();
+    ServerProfiles check;
+    loadProfiles(check);
+    if (!check.serverExists(name)) {
+        err(QStringLiteral("Error 1: Could not save the server profiles."));
+        return 1;
+    }
+    return 0;
+}
+
+int runProfilesRemove(const Args& a)
+{
+    if (a.positional.size() != 2)
+        throw UsageError(QStringLiteral("profiles remove needs one NAME"));
+    ServerProfiles profiles;
+    loadProfiles(profiles);
+    const int index = profiles.getserver(a.positional.at(1));
+    if (index < 0) {
+        err(QStringLiteral("No site profile named \"%1\".").arg(a.positional.at(1)));
+        return 1;
+    }
+    profiles.deleteServer(index);
+    return 0;
+}
+
+int runProfiles(const QStringList& arguments)
+{
+    const Args a =
+        parseArgs(arguments,
+                  {QStringLiteral("--host"), QStringLiteral("--user"), QStringLiteral("--port"),
+                   QStringLiteral("--protocol"), QStringLiteral("--remote-dir")},
+                  {QStringLiteral("--password-stdin"), QStringLiteral("--passive"), QStringLiteral("--active")});
+    const QString sub = a.positional.value(0);
+    if (sub == QLatin1String("list"))
+        return runProfilesList(a);
+    if (sub == QLatin1String("add"))
+        return runProfilesAdd(a);
+    if (sub == QLatin1String("remove"))
+        return runProfilesRemove(a);
+    throw UsageError(QStringLiteral("profiles takes list, add or remove"));
+}
+
+QString certificateText(const FtpCertificateInfo& c)
+{
+    return QStringList{
+        QStringLiteral("The certificate of %1:%2 could not be verified: %3").arg(c.host).arg(c.port).arg(c.problem),
+        QStringLiteral("  Subject:  ") + c.subject, QStringLiteral("  Issuer:   ") + c.issuer,
+        QStringLiteral("  Valid:    %1 to %2").arg(c.notBefore.toString(Qt::ISODate), c.notAfter.toString(Qt::ISODate)),
+        QStringLiteral("  SHA-256:  ") + c.sha256Fingerprint}
+        .join(u'\n');
+}
+
+int runUpload(const QStringList& arguments)
+{
+    const Args a = parseArgs(
+        arguments, {QStringLiteral("--profile"), QStringLiteral("--remote-dir"), QStringLiteral("--trust-fingerprint")},
+        {QStringLiteral("--password-stdin")});
+    if (a.positional.size() != 1)
+        throw UsageError(QStringLiteral("upload needs one calendar FILE"));
+    if (!a.has(QStringLiteral("--profile")))
+        throw UsageError(QStringLiteral("upload needs --profile NAME"));
+    const QString trust = a.value(QStringLiteral("--trust-fingerprint")).trimmed();
+
+    ServerProfiles profiles;
+    loadProfiles(profiles);
+    const int index = profiles.getserver(a.value(QStringLiteral("--profile")));
+    if (index < 0) {
+        err(QStringLiteral("No site profile named \"%1\".").arg(a.value(QStringLiteral("--profile"))));
+        return 1;
+    }
+    const ServerProfile& profile = profiles.serverList.at(index);
+    LoginChoice login = chooseLogin(profile);
+    if (a.has(QStringLiteral("--password-stdin")) && !profile.Anonymous) {
+        login.password = readPasswordLine();
+        login.askPassword = false;
+    }
+    if (login.askPassword) {
+        err(QStringLiteral("The profile \"%1\" has no saved password; give it with --password-stdin.")
+                .arg(profile.ItemName));
+        return 1;
+    }
+    const ProxySettings proxy = loadProxy();
+
+    // The file set, written as Save writes it, into the calendar's own folder.
+    auto document = openCalendar(a.positional.at(0));
+    document->saveFiles();
+    const QStringList files = document->getRequiredFiles();
+    const QString folder = document->documentFolder();
+
+    CurlFtpClient client;
+    QObject::connect(&client, &FtpClient::commandSent, [](const QString& c) { out(maskedCommand(c)); });
+    QObject::connect(&client, &FtpClient::replyReceived, [](const QString&, int code, const QString& text) {
+        out(text);
+        if (code == 530)
+            err(QString::fromLatin1(LoginErrorMessage));
+    });
+    QElapsedTimer progressClock;
+    progressClock.start();
+    QObject::connect(&client, &FtpClient::progressChanged, [&progressClock](qint64 pos, qint64 total) {
+        // One line a second, and the last one.
+        if (pos == total || progressClock.elapsed() >= 1000) {
+            progressClock.restart();
+            out(progressValues(pos, total).line);
+        }
+    });
+    QObject::connect(&client, &FtpClient::certificateUnverified, [&](const FtpCertificateInfo& c) {
+        if (!trust.isEmpty() && normalizedFingerprint(trust) == c.sha256Fingerprint) {
+            out(QStringLiteral("Trusting the certificate of %1 (SHA-256 %2).").arg(c.host, c.sha256Fingerprint));
+            client.answerCertificate(true);
+            return;
+        }
+        err(certificateText(c));
+        err(QStringLiteral("To trust it, run again with --trust-fingerprint %1").arg(c.sha256Fingerprint));
+        client.answerCertificate(false);
+    });
+    QObject::connect(&client, &FtpClient::hostKeyUnknown, [&](const FtpHostKeyInfo& k) {
+        if (!trust.isEmpty() && trust == k.sha256Fingerprint) {
+            out(QStringLiteral("Accepting the host key of %1 (%2 %3).").arg(k.host, k.keyType, k.sha256Fingerprint));
+            client.answerHostKey(true);
+            return;
+        }
+        err(QStringLiteral("The host key of %1:%2 is not known: %3 %4")
+                .arg(k.host)
+                .arg(k.port)
+                .arg(k.keyType, k.sha256Fingerprint));
+        err(QStringLiteral("To accept it, run again with --trust-fingerprint %1").arg(k.sha256Fingerprint));
+        client.answerHostKey(false);
+    });
+
+    FtpConnectionSettings settings = settingsForProfile(profile, login.user, login.password, proxy);
+    const bool ownFolder = a.has(QStringLiteral("--remote-dir"));
+    if (ownFolder)
+        settings.initialFolder.clear(); // opened below, where a missing folder is an error
+    out(connectingLogLine(profile.HostName));
+    const FtpResult connected = client.waitForDone(client.connectToServer(settings));
+    if (!connected.ok() || client.state() != FtpState::Connected) {
+        err(QStringLiteral("Error Connecting: ") + connected.errorText);
+        if (connected.errorText == QLatin1String(HostNotFoundText))
+            err(QString::fromLatin1(SiteNotFoundMessage));
+        return 1;
+    }
+    out(QStringLiteral("Connected."));
+    out(QStringLiteral("Remote Path: ") + client.remotePath());
+    if (ownFolder) {
+        const QString dir = a.value(QStringLiteral("--remote-dir"));
+        const FtpResult listed = client.waitForDone(client.listFolder(dir));
+        if (!listed.ok()) {
+            err(QStringLiteral("The remote folder \"%1\" could not be opened: %2").arg(dir, listed.errorText));
+            client.waitForDone(client.disconnectFromServer());
+            return 1;
+        }
+        out(QStringLiteral("Remote Path: ") + client.remotePath());
+    }
+    const UploadReport report =
+        uploadRequiredFiles(client, files, folder, client.remotePath(), [](const UploadLogLine& line) {
+            if (line.kind == UploadLogLine::Failed)
+                err(line.text);
+            else
+                out(line.text);
+        });
+    client.waitForDone(client.disconnectFromServer());
+    out(report.status());
+    return report.failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+QList<Command> publishCommands()
+{
+    return {
+        {QStringLiteral("profiles"),
+         QStringLiteral("profiles list | add NAME --host H [--user U] [--password-stdin] [--port N] "
+                        "[--protocol ftp|sftp|ftps|ftps-data|ftps-implicit] [--remote-dir D] [--passive|--active] | "
+                        "remove NAME"),
+         QStringLiteral("list, add and remove the server profiles (\"My Sites\")"), runProfiles},
+        {QStringLiteral("upload"),
+         QStringLiteral(
+             "upload FILE --profile NAME [--remote-dir DIR] [--trust-fingerprint SHA256] [--password-stdin]"),
+         QStringLiteral("save FILE's file set and upload it with a server profile"), runUpload},
+    };
+}
+
+} // namespace datelark::cli

@@ -1,0 +1,183 @@
+// Writing and copying the file set of a calendar, for the project and for the preview.
+#include "calendardocument.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace datelark {
+
+namespace {
+
+// A copy that never replaces an existing file; a missing source is not an error.
+void copyKeepingTarget(const QString& source, const QString& target)
+{
+    if (!QFileInfo::exists(target))
+        QFile::copy(source, target);
+}
+
+} // namespace
+
+void CalendarDocument::setDocumentName(const QString& text)
+{
+    m_documentName = baseNameOf(cleanFileName(text));
+}
+
+void CalendarDocument::setDocumentFolder(const QString& text)
+{
+    const QString folder = withTrailingSlash(cleanPath(text));
+    if (folder.size() < MaxPathLength)
+        m_documentFolder = folder;
+}
+
+void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
+{
+    if (path.isEmpty())
+        throw DatelarkError(QStringLiteral("Cannot write the file: its path is too long."));
+    // Written beside the target and renamed over it only when complete, so a full disk or a
+    // crash leaves the old file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw DatelarkError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Encoded a slice at a time: a large calendar is not held twice in memory. Slices end
+    // between surrogate pairs, never inside one.
+    constexpr qsizetype Slice = 256 * 1024;
+    QByteArray bytes;
+    bool ok = true;
+    for (qsizetype at = 0; ok && at < text.size();) {
+        qsizetype length = qMin(Slice, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+            --length;
+        bytes = QStringView(text).mid(at, length).toUtf8();
+        ok = file.write(bytes) == bytes.size();
+        at += length;
+    }
+    if (!ok || !file.commit())
+        throw DatelarkError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void CalendarDocument::exportFiles(const QString& folder, const QString& baseName, bool preview)
+{
+    const QString htmlPath = makeFilePath(folder, baseName, QStringLiteral(".html"));
+    const QString swfPath = makeFilePath(folder, baseName, QStringLiteral(".swf"));
+    const QString xmlPath = makeFilePath(folder, baseName, QStringLiteral(".xml"));
+    if (!QFileInfo(folder).isDir())
+        throw DatelarkError(QStringLiteral("Cannot write the calendar: the folder \"%1\" does not exist.")
+                                .arg(QDir::toNativeSeparators(folder)));
+
+    writeUtf8File(xmlPath, toXml());
+    const QString movie = baseName + QLatin1String(".swf");
+    writeUtf8File(htmlPath, preview ? buildPreviewEmbedCode(movie) : buildEmbedCode(movie));
+
+    // The player copy always replaces an older one.
+    QFile::remove(swfPath);
+    QFile::copy(m_folders.swf + QLatin1String("ravirareda.diz"), swfPath);
+
+    const QString target = withTrailingSlash(folder);
+    if (!m_backgroundImageFile.isEmpty() && !m_backgroundImageSource.isEmpty())
+        copyKeepingTarget(m_backgroundImageSource, target + m_backgroundImageFile);
+    if (useclickactivatescript)
+        copyKeepingTarget(m_folders.application + QLatin1String("swfobject.js"), target + QLatin1String("swfobject.js"));
+    if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
+        copyKeepingTarget(m_mouseOverSoundSource, target + m_mouseOverSoundFile);
+    for (const CalendarComponent* child : m_childComponents)
+        child->exportMedia(target);
+}
+
+void CalendarDocument::saveFiles()
+{
+    exportFiles(m_documentFolder, m_documentName, false);
+    setModified(false);
+    for (CalendarComponent* child : m_childComponents)
+        child->setModified(false);
+}
+
+void CalendarDocument::exportPreview()
+{
+    exportFiles(m_folders.temp, QStringLiteral("temp"), true);
+}
+
+QString CalendarDocument::previewPagePath() const
+{
+    return makeFilePath(m_folders.temp, QStringLiteral("temp"), QStringLiteral(".html"));
+}
+
+bool CalendarDocument::saveAs()
+{
+    const QString initialFolder = m_documentFolder;
+    const QString initialName =
+        m_documentName.isEmpty() ? QStringLiteral("mycalendar.xml") : m_documentName + QLatin1String(".xml");
+    const QString chosen = m_host->chooseSaveFileName(initialFolder, initialName);
+    if (chosen.isEmpty())
+        return false;
+    const QFileInfo info(chosen);
+    setDocumentFolder(withTrailingSlash(info.absolutePath()));
+    setDocumentName(info.fileName());
+    saveFiles();
+    m_host->showRequiredFiles(*this);
+    return true;
+}
+
+void CalendarDocument::showPreviewWindow()
+{
+    exportPreview();
+    m_host->openPreviewWindow(previewPagePath(), width() + 20, height() + 20);
+}
+
+void CalendarDocument::refreshPreview()
+{
+    if (!m_host->hasLivePreview())
+        return;
+    try {
+        exportPreview();
+    } catch (const DatelarkError& e) {
+        m_host->reportError(e.message());
+        return;
+    }
+    m_host->navigatePreview(previewPagePath());
+}
+
+void CalendarDocument::setBackgroundImage(const QString& path)
+{
+    m_backgroundImageSource = QFileInfo(path).isFile() ? path : m_documentFolder + path;
+    m_backgroundImageFile = fileNameOf(m_backgroundImageSource);
+}
+
+void CalendarDocument::setMouseOverSound(const QString& path)
+{
+    m_mouseOverSoundSource = QFileInfo(path).isFile() ? path : m_documentFolder + path;
+    m_mouseOverSoundFile = fileNameOf(m_mouseOverSoundSource);
+}
+
+QStringList CalendarDocument::getRequiredFiles()
+{
+    m_requiredFiles.clear();
+    m_requiredFiles << m_documentName + QLatin1String(".swf") << m_documentName + QLatin1String(".html")
+                    << m_documentName + QLatin1String(".xml");
+    if (useclickactivatescript)
+        m_requiredFiles << QStringLiteral("swfobject.js");
+    if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
+        m_requiredFiles << m_mouseOverSoundFile;
+    if (!m_backgroundImageFile.isEmpty() && !m_backgroundImageSource.isEmpty())
+        m_requiredFiles << m_backgroundImageFile;
+    collectRequiredFiles(*this);
+    for (const CalendarComponent* child : m_childComponents)
+        child->collectRequiredFiles(*this);
+    return m_requiredFiles;
+}
+
+QString CalendarDocument::getHtmlCode()
+{
+    if (m_documentName.isEmpty())
+        saveAs();
+    if (!m_documentName.isEmpty()) {
+        buildEmbedCode(m_documentName + QLatin1String(".swf"));
+        return m_embedCode;
+    }
+    m_host->showMessage(QStringLiteral("You must save your flash to see the HTML!"));
+    return QString();
+}
+
+} // namespace datelark

@@ -1,0 +1,111 @@
+// The HTML that places the calendar player on a page.
+#include "calendardocument.h"
+#include "conversions.h"
+
+#include <QRandomGenerator>
+
+namespace datelark {
+
+namespace {
+
+const QLatin1String CRLF("\r\n");
+const QLatin1String Classid("clsid:d27cdb6e-ae6d-11cf-96b8-444553540000");
+const QLatin1String Cab("http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=8,0,0,0");
+const QLatin1String Plug("http://www.macromedia.com/go/getflashplayer");
+
+QString xmlNameFor(const QString& movie)
+{
+    const qsizetype dot = movie.lastIndexOf(u'.');
+    return (dot < 0 ? movie : movie.left(dot)) + QLatin1String(".xml");
+}
+
+// Both builders wrap their code in the same page. It is written as UTF-8 and says so.
+QString page(const QString& code)
+{
+    QString out;
+    out += QLatin1String("<html>") + CRLF;
+    out += QLatin1String("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /></head>") + CRLF;
+    out += QLatin1String("<body bgcolor=\"#ffffff\"><p align=\"center\"></br>") + CRLF;
+    out += CRLF + CRLF + CRLF + CRLF;
+    out += QLatin1String("<!-- Here is the HTML that you need to copy and paste into your page -->") + CRLF;
+    out += code;
+    out += CRLF + CRLF + CRLF + CRLF + CRLF;
+    out += QLatin1String("</p></body></html>");
+    return out;
+}
+
+} // namespace
+
+QString CalendarDocument::buildEmbedCode(const QString& movie)
+{
+    const QString w = QString::number(width());
+    const QString h = QString::number(height());
+    const QString bg = colorToRgbHex(bkfillclr());
+    const QString vars = QLatin1String("ww=") + w + QLatin1String("&hh=") + h;
+    m_playerId = QLatin1String("QM") + QString::number(QRandomGenerator::global()->bounded(10000000));
+    const QString& id = m_playerId;
+    QString code;
+    if (!useclickactivatescript) {
+        code += QLatin1String("<object classid=\"") + Classid + QLatin1String("\"") + CRLF;
+        code += QLatin1String(" codebase=\"") + Cab + QLatin1String("\"") + CRLF;
+        code += QLatin1String(" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\" id=\"") + id +
+                QLatin1String("\" align=\"middle\">") + CRLF;
+        code += QLatin1String("<param name=\"movie\" value=\"") + movie + QLatin1String("\"/>") + CRLF;
+        code += QLatin1String("<param name=\"quality\" value=\"high\" />") + CRLF;
+        if (transparent())
+            code += QLatin1String("<PARAM NAME=wmode VALUE=transparent>") + CRLF;
+        code += QLatin1String("<param name=\"FlashVars\" VALUE=\"") + vars + QLatin1String("\"/>") + CRLF;
+        code += QLatin1String("<param name=\"salign\" value=\"lt\" />") + CRLF;
+        code += QLatin1String("<param name=\"bgcolor\" value=\"") + bg + QLatin1String("\" />") + CRLF;
+        code += QLatin1String("<embed src=\"") + movie + QLatin1String("\" quality=\"high\" bgcolor=\"") + bg +
+                QLatin1String("\" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
+        code += (transparent() ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
+                QLatin1String(" FlashVars=\"") + vars + QLatin1String("\" name=\"") + id +
+                QLatin1String("\"  salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") + CRLF;
+        code += QLatin1String(" pluginspage=\"") + Plug + QLatin1String("\" /></object>");
+    } else {
+        code += QLatin1String("<script type=\"text/javascript\" src=\"swfobject.js\"></script><div id=\"") + id +
+                QLatin1String("\">You did not upload swfobject.js or you do not have flash installed</div>");
+        code += QLatin1String("<script type=\"text/javascript\">var so = new SWFObject(\"") + movie +
+                QLatin1String("\", \"") + xmlNameFor(movie) + QLatin1String("\", \"") + w + QLatin1String("\", \"") +
+                h + QLatin1String("\", \"7,0,0,0\", \"#ffffff\");");
+        code += QLatin1String("so.addParam(\"classid\", \"") + Classid +
+                QLatin1String("\");so.addParam(\"quality\", \"high\");so.addParam(\"salign\", \"lt\");");
+        if (transparent())
+            code += QLatin1String("so.addParam(\"wmode\", \"transparent\");");
+        code += QLatin1String("so.addParam(\"FlashVars\", \"") + vars + QLatin1String("\");so.write(\"") + id +
+                QLatin1String("\");</script> ");
+    }
+    m_embedCode = code;
+    return page(code);
+}
+
+QString CalendarDocument::buildPreviewEmbedCode(const QString& movie) const
+{
+    const QString w = QString::number(width());
+    const QString h = QString::number(height());
+    const QString bg = colorToRgbHex(bkfillclr());
+    const QString vars = QLatin1String("ww=") + w + QLatin1String("&hh=") + h;
+    QString code;
+    code += QLatin1String("<object classid=\"") + Classid + QLatin1String("\"") + CRLF;
+    code += QLatin1String(" codebase=\"") + Cab + QLatin1String("\"") + CRLF;
+    code += QLatin1String(" width=\"") + w + QLatin1String("\" height=\"") + h +
+            QLatin1String("\" id=\"Quillmoor\" align=\"middle\">") + CRLF;
+    code += QLatin1String("<param name=\"movie\" value=\"") + movie + QLatin1String("\"/>") + CRLF;
+    code += QLatin1String("<param name=\"quality\" value=\"high\" />") + CRLF;
+    code += QLatin1String("<param name=\"FlashVars\" VALUE=\"") + vars + QLatin1String("\"/>") + CRLF;
+    code += QLatin1String("<param name=\"salign\" value=\"lt\" />") + CRLF;
+    if (transparent())
+        code += QLatin1String("<PARAM NAME=wmode VALUE=transparent>") + CRLF;
+    code += QLatin1String("<param name=\"bgcolor\" value=\"") + bg + QLatin1String("\" />") + CRLF;
+    code += QLatin1String("<embed src=\"") + movie + QLatin1String("\" quality=\"high\" bgcolor=\"") + bg +
+            QLatin1String("\" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
+    code += (transparent() ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
+            QLatin1String(" FlashVars=\"") + vars +
+            QLatin1String("\" name=\"Quillmoor\" salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") +
+            CRLF;
+    code += QLatin1String(" pluginspage=\"") + Plug + QLatin1String("\" /></object>");
+    return page(code);
+}
+
+} // namespace datelark

@@ -1,0 +1,157 @@
+#include "holidaylist.h"
+
+#include "calendardocument.h"
+#include "conversions.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <vector>
+
+namespace datelark {
+
+namespace {
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The repeat rule of one holiday: the yearly attribute decides when present, even when it
+// is not "t"; the monthly one only when there is no yearly one, the weekly one only when
+// there is neither.
+QString recurTypeOf(const pugi::xml_node& holiday)
+{
+    if (const pugi::xml_attribute yearly = holiday.attribute("recurringyearly"))
+        return utf8(yearly.value()) == QLatin1String("t") ? QStringLiteral("year") : QString();
+    if (const pugi::xml_attribute monthly = holiday.attribute("recurringmonthly"))
+        return utf8(monthly.value()) == QLatin1String("t") ? QStringLiteral("month") : QString();
+    if (utf8(holiday.attribute("recurringweekly").value()) == QLatin1String("t"))
+        return QStringLiteral("week");
+    return QString();
+}
+
+bool isTextNode(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+} // namespace
+
+struct HolidayList::Data {
+    pugi::xml_document xml;
+    std::vector<pugi::xml_node> categories;
+};
+
+HolidayList::HolidayList() : d(std::make_unique<Data>()) {}
+
+HolidayList::~HolidayList() = default;
+
+void HolidayList::clear()
+{
+    d->categories.clear();
+    d->xml.reset();
+}
+
+void HolidayList::load(const QString& path)
+{
+    clear();
+    if (!QFileInfo(path).isFile())
+        return;
+    const QByteArray localPath = QFile::encodeName(path);
+    const pugi::xml_parse_result parsed = d->xml.load_file(localPath.constData());
+    if (!parsed) {
+        throw DatelarkError(QStringLiteral("The holiday list \"%1\" is not a valid XML file: %2 (at byte %3).")
+                                .arg(path, utf8(parsed.description()))
+                                .arg(parsed.offset));
+    }
+    const pugi::xml_node root = d->xml.child("holidays");
+    if (!root)
+        throw DatelarkError(QStringLiteral("The holiday list \"%1\" has no \"holidays\" element.").arg(path));
+    for (const pugi::xml_node child : root.children()) {
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), "holidaycatagory") == 0)
+            d->categories.push_back(child);
+    }
+}
+
+int HolidayList::count() const
+{
+    return int(d->categories.size());
+}
+
+QString HolidayList::name(int index) const
+{
+    return utf8(d->categories.at(size_t(index)).attribute("name").value());
+}
+
+int HolidayList::holidayCount(int index) const
+{
+    int n = 0;
+    for ([[maybe_unused]] const pugi::xml_node child : d->categories.at(size_t(index)).children())
+        ++n;
+    return n;
+}
+
+QList<int> HolidayList::indexesOf(const QString& categoryName) const
+{
+    QList<int> out;
+    for (int i = 0; i < count(); ++i) {
+        if (name(i) == categoryName)
+            out << i;
+    }
+    return out;
+}
+
+int HolidayList::addCategory(int index, CalendarDocument& document, int year) const
+{
+    const pugi::xml_node category = d->categories.at(size_t(index));
+    const QString categoryName = name(index);
+    int added = 0;
+    int position = 0;
+    for (const pugi::xml_node holiday : category.children()) {
+        ++position;
+        auto event = std::make_unique<CalendarEvent>();
+        const pugi::xml_attribute date = holiday.attribute("date");
+        if (!date) {
+            throw DatelarkError(QStringLiteral("Holiday %1 of \"%2\" has no date.").arg(position).arg(categoryName));
+        }
+        event->dateText = utf8(date.value()) + u'/' + QString::number(year);
+        if (!tryParseDateText(event->dateText, &event->startDate)) {
+            throw DatelarkError(
+                QStringLiteral("Holiday %1 of \"%2\" has the date \"%3\", which is not a month/day date.")
+                    .arg(position)
+                    .arg(categoryName, utf8(date.value())));
+        }
+        const pugi::xml_node text = holiday.first_child();
+        if (!text || !isTextNode(text) || text.next_sibling()) {
+            throw DatelarkError(
+                QStringLiteral("Holiday %1 of \"%2\" must hold exactly one text.").arg(position).arg(categoryName));
+        }
+        event->state = QStringLiteral("holiday");
+        event->value = QStringLiteral("up");
+        event->catagory = categoryName;
+        event->recurrent = true;
+        event->recurType = recurTypeOf(holiday);
+        event->text = utf8(text.value());
+        document.addEvent(std::move(event));
+        ++added;
+    }
+    return added;
+}
+
+int HolidayList::removeCategory(int index, CalendarDocument& document) const
+{
+    if (holidayCount(index) == 0)
+        return -1;
+    return document.removeEventsOfCategory(name(index));
+}
+
+bool HolidayList::isPresentIn(int index, const CalendarDocument& document) const
+{
+    return document.hasEventOfCategory(name(index));
+}
+
+} // namespace datelark

@@ -1,0 +1,1142 @@
+#include "curlftpclient.h"
+
+#include "ftplisting.h"
+#include "hosttrust.h"
+#include "conversions.h"
+#include "uploadrules.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace datelark {
+
+namespace {
+
+void globalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+int sslExIndex()
+{
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+bool validHost(const QString& host)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    static const QRegularExpression ipv6(QStringLiteral("^[0-9A-Fa-f:.]+$"));
+    if (host.isEmpty() || host.size() > 253)
+        return false;
+    return name.match(host).hasMatch() || (host.contains(u':') && ipv6.match(host).hasMatch());
+}
+
+bool validRemoteName(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// "/a/b/../c" against "/x" and the like; the result has no "." or ".." and no trailing "/"
+// (except the root). Relative bases (servers that give no absolute login folder) stay
+// relative.
+QString resolvePath(const QString& base, const QString& path)
+{
+    const bool absolute = path.startsWith(u'/') || (base.startsWith(u'/') && !path.startsWith(u'/'));
+    QStringList segs;
+    if (!path.startsWith(u'/'))
+        segs = base.split(u'/', Qt::SkipEmptyParts);
+    for (const QString& s : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (s == QLatin1String("."))
+            continue;
+        if (s == QLatin1String("..")) {
+            if (!segs.isEmpty())
+                segs.removeLast();
+            continue;
+        }
+        segs << s;
+    }
+    const QString joined = segs.join(u'/');
+    return absolute ? u'/' + joined : joined;
+}
+
+QString parentPath(const QString& path)
+{
+    return resolvePath(path, QStringLiteral(".."));
+}
+
+QString lastSegment(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+QByteArray encodeSegments(const QStringList& segs)
+{
+    QByteArrayList parts;
+    for (const QString& s : segs)
+        parts << QUrl::toPercentEncoding(s);
+    return parts.join('/');
+}
+
+QByteArray sftpQuoted(const QString& path)
+{
+    QString p = path;
+    p.replace(u'\\', QLatin1String("\\\\"));
+    p.replace(u'"', QLatin1String("\\\""));
+    return '"' + p.toUtf8() + '"';
+}
+
+QString maskedHeaderLine(const QString& line)
+{
+    if (line.startsWith(QLatin1String("Proxy-Authorization:"), Qt::CaseInsensitive))
+        return QStringLiteral("Proxy-Authorization: ****");
+    if (line.startsWith(QLatin1String("Authorization:"), Qt::CaseInsensitive))
+        return QStringLiteral("Authorization: ****");
+    return maskedCommand(line);
+}
+
+QString x509Name(X509_NAME* name)
+{
+    BIO* bio = BIO_new(BIO_s_mem());
+    X509_NAME_print_ex(bio, name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    const QString text = QString::fromUtf8(data, int(n));
+    BIO_free(bio);
+    return text;
+}
+
+QDateTime asn1Time(const ASN1_TIME* t)
+{
+    struct tm tm = {};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1)
+        return QDateTime();
+    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), QTime(tm.tm_hour, tm.tm_min, tm.tm_sec),
+                     Qt::UTC);
+}
+
+QString certFingerprint(X509* cert)
+{
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    X509_digest(cert, EVP_sha256(), md, &len);
+    return normalizedFingerprint(QString::fromLatin1(QByteArray(reinterpret_cast<char*>(md), int(len)).toHex()));
+}
+
+// The key type named inside an SSH public key blob (a length-prefixed string first).
+QString sshKeyType(const QByteArray& blob)
+{
+    if (blob.size() < 4)
+        return QString();
+    const quint32 n = (quint32(quint8(blob[0])) << 24) | (quint32(quint8(blob[1])) << 16) |
+                      (quint32(quint8(blob[2])) << 8) | quint32(quint8(blob[3]));
+    if (n > 64 || qsizetype(4 + n) > blob.size())
+        return QString();
+    return QString::fromLatin1(blob.mid(4, qsizetype(n)));
+}
+
+struct Job {
+    int id = 0;
+    quint64 generation = 0;
+    std::function<void()> run;
+};
+
+} // namespace
+
+class CurlFtpClient::Worker {
+public:
+    Worker(CurlFtpClient* q, CurlFtpClientOptions options) : q(q), m_options(std::move(options))
+    {
+        m_thread = std::thread([this] { loop(); });
+    }
+
+    ~Worker()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            ++m_generation;
+            m_queue.clear();
+        }
+        m_cond.notify_all();
+        m_thread.join();
+    }
+
+    // --- called on the client's thread ---
+
+    int enqueue(std::function<void(int)> run)
+    {
+        const int id = q->nextOperationId();
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(Job{id, m_generation, [run = std::move(run), id] { run(id); }});
+        }
+        m_cond.notify_all();
+        return id;
+    }
+
+    void cancel()
+    {
+        std::deque<Job> dropped;
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_generation;
+            dropped.swap(m_queue);
+        }
+        m_cond.notify_all();
+        for (const Job& job : dropped)
+            postDone(job.id, FtpCancelled, FtpClient::errorText(FtpCancelled));
+    }
+
+    void answer(bool yes)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_asking)
+                return;
+            if (yes && m_askingCertificate) {
+                rememberCertificate(m_pendingCertificate.host, m_pendingCertificate.sha256Fingerprint,
+                                    m_options.storePath);
+                m_trusted.insert(m_pendingCertificate.sha256Fingerprint);
+            }
+            m_answered = true;
+            m_answer = yes;
+        }
+        m_cond.notify_all();
+    }
+
+    // --- the worker thread ---
+
+private:
+    void loop()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_cond.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+                if (m_stopping)
+                    break;
+                job = std::move(m_queue.front());
+                m_queue.pop_front();
+                m_jobGeneration = job.generation;
+                if (job.generation != m_generation) {
+                    lock.unlock();
+                    postDone(job.id, FtpCancelled, FtpClient::errorText(FtpCancelled));
+                    continue;
+                }
+            }
+            job.run();
+        }
+        closeHandle(false);
+    }
+
+    bool cancelled() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_stopping || m_jobGeneration != m_generation;
+    }
+
+    template <class F> void post(F f)
+    {
+        if (m_stopping)
+            return;
+        QMetaObject::invokeMethod(q, std::move(f), Qt::QueuedConnection);
+    }
+
+    void postDone(int id, int code, const QString& text)
+    {
+        post([q = q, id, code, text] { Q_EMIT q->done(id, code, text); });
+    }
+
+    void postCommand(const QString& command)
+    {
+        m_lastCommand = command;
+        post([q = q, command] { Q_EMIT q->commandSent(command); });
+    }
+
+    void postReply(int code, const QString& text)
+    {
+        post([q = q, command = m_lastCommand, code, text] { Q_EMIT q->replyReceived(command, code, text); });
+    }
+
+    void postDisconnected()
+    {
+        post([q = q] {
+            q->m_state = FtpState::Disconnected;
+            Q_EMIT q->disconnected();
+        });
+    }
+
+    bool isSftp() const { return m_settings.protocol == FtpProtocol::Sftp; }
+    bool isTls() const { return m_settings.protocol != FtpProtocol::Ftp && !isSftp(); }
+    int port() const { return m_settings.port > 0 ? m_settings.port : defaultPort(m_settings.protocol); }
+
+    QByteArray baseUrl() const
+    {
+        QByteArray scheme = "ftp";
+        if (isSftp())
+            scheme = "sftp";
+        else if (m_settings.protocol == FtpProtocol::FtpSslImplicit)
+            scheme = "ftps";
+        QByteArray host = m_settings.host.toUtf8();
+        if (host.contains(':'))
+            host = '[' + host + ']';
+        return scheme + "://" + host + ':' + QByteArray::number(port());
+    }
+
+    // URL of a folder (trailing "/") or of a file, from a resolved path.
+    QByteArray urlFor(const QString& path, bool folder) const
+    {
+        const bool absolute = path.startsWith(u'/');
+        QStringList segs = path.split(u'/', Qt::SkipEmptyParts);
+        QString name;
+        if (!folder && !segs.isEmpty())
+            name = segs.takeLast();
+        const QByteArray dir = encodeSegments(segs);
+        QByteArray url = baseUrl();
+        if (isSftp()) {
+            url += absolute ? "/" : "/~/";
+            if (!dir.isEmpty())
+                url += dir + '/';
+        } else if (absolute) {
+            // "%2F" makes the path absolute; without it FTP paths start at the login folder.
+            url += "/%2F";
+            url += dir.isEmpty() ? QByteArray("/") : dir + '/';
+        } else {
+            url += '/';
+            if (!dir.isEmpty())
+                url += dir + '/';
+        }
+        if (!folder)
+            url += QUrl::toPercentEncoding(name);
+        return url;
+    }
+
+    // --- libcurl callbacks ---
+
+    static int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* self)
+    {
+        // Called for every chunk of file data too: nothing is copied before the type is known.
+        if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN && type != CURLINFO_TEXT)
+            return 0;
+        auto* w = static_cast<Worker*>(self);
+        const QByteArray bytes(data, qsizetype(size));
+        switch (type) {
+        case CURLINFO_HEADER_OUT:
+            for (const QByteArray& line : bytes.split('\n')) {
+                const QString text = QString::fromUtf8(line).trimmed();
+                if (!text.isEmpty())
+                    w->postCommand(maskedHeaderLine(text));
+            }
+            break;
+        case CURLINFO_HEADER_IN:
+            for (const QByteArray& line : bytes.split('\n'))
+                w->replyLine(QString::fromUtf8(line).remove(u'\r'));
+            break;
+        case CURLINFO_TEXT:
+            if (w->isSftp()) {
+                const QString text = QString::fromUtf8(bytes).trimmed();
+                if (!text.isEmpty())
+                    w->postReply(0, text);
+            }
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+
+    // FTP replies: "123 text", or "123-first" ... "123 last" spread over several lines.
+    void replyLine(const QString& line)
+    {
+        static const QRegularExpression start(QStringLiteral("^(\\d{3})([ -]|$)"));
+        const auto m = start.match(line);
+        if (m_replyCode != 0) {
+            m_replyText << line;
+            if (m.hasMatch() && m.captured(1).toInt() == m_replyCode && m.captured(2) != QLatin1String("-")) {
+                postReply(m_replyCode, m_replyText.join(u'\n'));
+                m_replyCode = 0;
+                m_replyText.clear();
+            }
+            return;
+        }
+        if (line.trimmed().isEmpty())
+            return;
+        if (!m.hasMatch()) {
+            postReply(0, line);
+            return;
+        }
+        if (m.captured(2) == QLatin1String("-")) {
+            m_replyCode = m.captured(1).toInt();
+            m_replyText = QStringList{line};
+            return;
+        }
+        postReply(m.captured(1).toInt(), line);
+    }
+
+    static int progressCallback(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
+    {
+        auto* w = static_cast<Worker*>(self);
+        if (w->cancelled())
+            return 1;
+        if (w->m_uploadTotal >= 0 && (w->m_progressClock.elapsed() >= 100 || ulnow == w->m_uploadTotal) &&
+            ulnow != w->m_lastProgress) {
+            w->m_progressClock.restart();
+            w->m_lastProgress = ulnow;
+            w->post(
+                [q = w->q, pos = qint64(ulnow), total = w->m_uploadTotal] { Q_EMIT q->progressChanged(pos, total); });
+        }
+        return 0;
+    }
+
+    static CURLcode sslContextCallback(CURL*, void* ctx, void* self)
+    {
+        auto* w = static_cast<Worker*>(self);
+        auto* sslCtx = static_cast<SSL_CTX*>(ctx);
+        SSL_CTX_set_ex_data(sslCtx, sslExIndex(), w);
+        SSL_CTX_set_verify(sslCtx, SSL_VERIFY_PEER, &Worker::verifyCallback);
+        w->m_chainProblems.clear();
+        return CURLE_OK;
+    }
+
+    // Called by OpenSSL for every certificate of the chain and every problem found; the
+    // last call is for the server's own certificate with preverify 1. libcurl's own host
+    // name check is off: it is done here, so that a name mismatch reaches the user too.
+    static int verifyCallback(int preverifyOk, X509_STORE_CTX* store)
+    {
+        auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+        auto* w = ssl ? static_cast<Worker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), sslExIndex())) : nullptr;
+        if (!w)
+            return preverifyOk;
+        const int depth = X509_STORE_CTX_get_error_depth(store);
+        if (!preverifyOk) {
+            w->m_chainProblems << QString::fromUtf8(X509_verify_cert_error_string(X509_STORE_CTX_get_error(store)));
+            return 1; // decided at the server's certificate
+        }
+        if (depth > 0)
+            return 1;
+        X509* cert = X509_STORE_CTX_get_current_cert(store);
+        QStringList problems = w->m_chainProblems;
+        const QByteArray host = w->m_settings.host.toUtf8();
+        const bool isIp = w->m_settings.host.contains(u':') ||
+                          QRegularExpression(QStringLiteral("^[0-9.]+$")).match(w->m_settings.host).hasMatch();
+        const bool nameOk = isIp ? X509_check_ip_asc(cert, host.constData(), 0) == 1
+                                 : X509_check_host(cert, host.constData(), size_t(host.size()), 0, nullptr) == 1;
+        if (!nameOk)
+            problems << QStringLiteral("the certificate is not for the host name %1").arg(w->m_settings.host);
+        if (problems.isEmpty())
+            return 1;
+
+        FtpCertificateInfo info;
+        info.host = w->m_settings.host;
+        info.port = w->port();
+        info.subject = x509Name(X509_get_subject_name(cert));
+        info.issuer = x509Name(X509_get_issuer_name(cert));
+        info.notBefore = asn1Time(X509_get0_notBefore(cert));
+        info.notAfter = asn1Time(X509_get0_notAfter(cert));
+        info.sha256Fingerprint = certFingerprint(cert);
+        problems.removeDuplicates();
+        info.problem = problems.join(QStringLiteral("; "));
+        if (w->isTrusted(info.sha256Fingerprint) || w->askCertificate(info)) {
+            X509_STORE_CTX_set_error(store, X509_V_OK);
+            return 1;
+        }
+        w->m_refusal = FtpCertificateRejected;
+        return 0;
+    }
+
+    static int sshKeyCallback(CURL*, const struct curl_khkey*, const struct curl_khkey* found, enum curl_khmatch match,
+                              void* self)
+    {
+        auto* w = static_cast<Worker*>(self);
+        if (match == CURLKHMATCH_OK)
+            return CURLKHSTAT_FINE;
+        QByteArray blob =
+            found->len ? QByteArray(found->key, qsizetype(found->len)) : QByteArray::fromBase64(QByteArray(found->key));
+        FtpHostKeyInfo info;
+        info.host = w->m_settings.host;
+        info.port = w->port();
+        info.keyType = sshKeyType(blob);
+        info.sha256Fingerprint =
+            QStringLiteral("SHA256:") +
+            QString::fromLatin1(
+                QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toBase64(QByteArray::OmitTrailingEquals));
+        info.knownHostsFile = w->knownHostsFile();
+        if (match == CURLKHMATCH_MISMATCH) {
+            w->m_refusal = FtpHostKeyChanged;
+            w->post([q = w->q, info] { Q_EMIT q->hostKeyChanged(info); });
+            w->postReply(0, QStringLiteral("WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; "
+                                           "the connection was refused. If the server really got a new key, remove "
+                                           "its line from %4.")
+                                .arg(info.host, info.keyType, info.sha256Fingerprint, info.knownHostsFile));
+            return CURLKHSTAT_REJECT;
+        }
+        if (w->askHostKey(info))
+            return CURLKHSTAT_FINE_ADD_TO_FILE;
+        w->m_refusal = FtpHostKeyRejected;
+        return CURLKHSTAT_REJECT;
+    }
+
+    // --- questions to the user ---
+
+    bool isTrusted(const QString& fingerprint)
+    {
+        std::lock_guard lock(m_mutex);
+        return m_trusted.contains(fingerprint);
+    }
+
+    template <class Emit> bool ask(Emit emitQuestion, QMetaMethod signal)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_asking = true;
+            m_answered = false;
+            m_answer = false;
+        }
+        post([this, q = q, emitQuestion, signal] {
+            if (q->isSignalConnected(signal))
+                emitQuestion();
+            else
+                answer(false);
+        });
+        std::unique_lock lock(m_mutex);
+        m_cond.wait(lock, [this] { return m_answered || m_stopping || m_jobGeneration != m_generation; });
+        const bool yes = m_answered && m_answer;
+        m_asking = false;
+        m_askingCertificate = false;
+        if (yes)
+            m_acceptedThisAttempt = true;
+        return yes;
+    }
+
+    bool askCertificate(const FtpCertificateInfo& info)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_askingCertificate = true;
+            m_pendingCertificate = info;
+        }
+        return ask([q = q, info] { Q_EMIT q->certificateUnverified(info); },
+                   QMetaMethod::fromSignal(&FtpClient::certificateUnverified));
+    }
+
+    bool askHostKey(const FtpHostKeyInfo& info)
+    {
+        return ask([q = q, info] { Q_EMIT q->hostKeyUnknown(info); },
+                   QMetaMethod::fromSignal(&FtpClient::hostKeyUnknown));
+    }
+
+    QString knownHostsFile() const
+    {
+        return m_options.knownHostsFile.isEmpty() ? defaultKnownHostsFile() : m_options.knownHostsFile;
+    }
+
+    // --- one transfer ---
+
+    void setCommonOptions()
+    {
+        curl_easy_reset(m_curl);
+        m_errorBuffer[0] = 0;
+        m_refusal = FtpNoError;
+        m_replyCode = 0;
+        m_replyText.clear();
+        m_uploadTotal = -1;
+        m_lastProgress = -1;
+        m_body.clear();
+        const long timeout = m_settings.timeoutSecs > 0 ? m_settings.timeoutSecs : 60;
+        curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
+        curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_DEBUGFUNCTION, &Worker::debugCallback);
+        curl_easy_setopt(m_curl, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &Worker::progressCallback);
+        curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+        // Whatever libcurl would print (listings, NOBODY "headers") is kept here instead.
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Worker::collectBody);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &Worker::discard);
+        curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, timeout);
+        curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
+        curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, timeout * 1000L);
+        curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, timeout);
+        curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, isSftp() ? "sftp" : "ftp,ftps");
+        if (!m_settings.user.isEmpty()) {
+            curl_easy_setopt(m_curl, CURLOPT_USERNAME, m_settings.user.toUtf8().constData());
+            curl_easy_setopt(m_curl, CURLOPT_PASSWORD, m_settings.password.toUtf8().constData());
+        }
+        setProxyOptions();
+        if (isSftp()) {
+            curl_easy_setopt(m_curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+            curl_easy_setopt(m_curl, CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(knownHostsFile()).constData());
+            curl_easy_setopt(m_curl, CURLOPT_SSH_KEYFUNCTION, &Worker::sshKeyCallback);
+            curl_easy_setopt(m_curl, CURLOPT_SSH_KEYDATA, this);
+        } else {
+            curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+            curl_easy_setopt(m_curl, CURLOPT_FTPPORT, m_settings.passive ? nullptr : "-");
+            if (isTls()) {
+                curl_easy_setopt(
+                    m_curl, CURLOPT_USE_SSL,
+                    long(m_settings.protocol == FtpProtocol::FtpSsl ? CURLUSESSL_CONTROL : CURLUSESSL_ALL));
+                curl_easy_setopt(m_curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+                // TLS 1.3 breaks data connections of servers that demand session reuse.
+                curl_easy_setopt(m_curl, CURLOPT_SSLVERSION,
+                                 long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
+                curl_easy_setopt(m_curl, CURLOPT_SSL_SESSIONID_CACHE, 1L);
+                curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+                curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L); // checked in verifyCallback
+                curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_FUNCTION, &Worker::sslContextCallback);
+                curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_DATA, this);
+                if (!m_options.caFile.isEmpty())
+                    curl_easy_setopt(m_curl, CURLOPT_CAINFO, QFile::encodeName(m_options.caFile).constData());
+            }
+        }
+    }
+
+    void setProxyOptions()
+    {
+        const ProxySettings& p = m_settings.proxy;
+        if (!p.isSet()) {
+            // An empty proxy, or libcurl would take one from the environment.
+            curl_easy_setopt(m_curl, CURLOPT_PROXY, "");
+            return;
+        }
+        long type = CURLPROXY_HTTP;
+        if (p.proxyType == QLatin1String("Socks4"))
+            type = CURLPROXY_SOCKS4;
+        else if (p.proxyType == QLatin1String("Socks4a"))
+            type = CURLPROXY_SOCKS4A;
+        else if (p.proxyType == QLatin1String("Socks5"))
+            type = CURLPROXY_SOCKS5_HOSTNAME;
+        curl_easy_setopt(m_curl, CURLOPT_PROXY, p.proxyHostName.trimmed().toUtf8().constData());
+        curl_easy_setopt(m_curl, CURLOPT_PROXYTYPE, type);
+        bool portOk = false;
+        const int proxyPort = p.proxyPort.trimmed().toInt(&portOk);
+        if (portOk && proxyPort > 0)
+            curl_easy_setopt(m_curl, CURLOPT_PROXYPORT, long(proxyPort));
+        if (!p.proxyLogin.isEmpty()) {
+            curl_easy_setopt(m_curl, CURLOPT_PROXYUSERNAME, p.proxyLogin.toUtf8().constData());
+            curl_easy_setopt(m_curl, CURLOPT_PROXYPASSWORD, p.proxyPassword.toUtf8().constData());
+        }
+        // Through a web proxy only a CONNECT tunnel keeps the FTP login out of a plain GET.
+        if (type == CURLPROXY_HTTP)
+            curl_easy_setopt(m_curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
+    }
+
+    static size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
+
+    static size_t collectBody(char* data, size_t size, size_t n, void* self)
+    {
+        static_cast<Worker*>(self)->m_body.append(data, qsizetype(size * n));
+        return size * n;
+    }
+
+    CURLcode perform(const QByteArray& url)
+    {
+        curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
+        const CURLcode rc = curl_easy_perform(m_curl);
+        m_lastResult = rc;
+        if (m_replyCode != 0) { // a multi-line reply cut short
+            postReply(m_replyCode, m_replyText.join(u'\n'));
+            m_replyCode = 0;
+            m_replyText.clear();
+        }
+        return rc;
+    }
+
+    FtpResult failure(CURLcode rc) const
+    {
+        const QString detail = QString::fromUtf8(m_errorBuffer).trimmed();
+        const auto withDetail = [&](int code) {
+            QString text = FtpClient::errorText(code);
+            if (!detail.isEmpty())
+                text += u' ' + detail;
+            return FtpResult{code, text};
+        };
+        if (m_refusal != FtpNoError)
+            return FtpResult{m_refusal, FtpClient::errorText(m_refusal)};
+        switch (rc) {
+        case CURLE_OK:
+            return FtpResult{};
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_PROXY:
+            return withDetail(FtpProxyFailed);
+        case CURLE_COULDNT_CONNECT:
+            return withDetail(m_settings.proxy.isSet() ? FtpProxyFailed : FtpConnectionFailed);
+        case CURLE_OPERATION_TIMEDOUT:
+            return FtpResult{FtpTimeout, QStringLiteral("The server did not answer within %1 seconds.")
+                                             .arg(m_settings.timeoutSecs > 0 ? m_settings.timeoutSecs : 60)};
+        case CURLE_LOGIN_DENIED:
+            return FtpResult{FtpLoginFailed, FtpClient::errorText(FtpLoginFailed)};
+        case CURLE_ABORTED_BY_CALLBACK:
+            return FtpResult{FtpCancelled, FtpClient::errorText(FtpCancelled)};
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return withDetail(FtpTlsFailed);
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+            return withDetail(FtpRemoteNotFound);
+        case CURLE_READ_ERROR:
+            return withDetail(FtpLocalFileError);
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_WEIRD_SERVER_REPLY:
+            return withDetail(FtpConnectionLost);
+        case CURLE_UPLOAD_FAILED:
+        case CURLE_QUOTE_ERROR:
+        case CURLE_FTP_ACCEPT_FAILED:
+        case CURLE_FTP_ACCEPT_TIMEOUT:
+        case CURLE_FTP_COULDNT_USE_REST:
+        case CURLE_FTP_PORT_FAILED:
+        case CURLE_FTP_WEIRD_PASV_REPLY:
+        case CURLE_FTP_CANT_GET_HOST:
+        case CURLE_FTP_WEIRD_227_FORMAT:
+            return withDetail(FtpTransferFailed);
+        default: {
+            QString text = FtpClient::errorText(FtpServerError) + u' ' + QString::fromUtf8(curl_easy_strerror(rc));
+            if (!detail.isEmpty())
+                text += QStringLiteral(": ") + detail;
+            return FtpResult{FtpServerError, text};
+        }
+        }
+    }
+
+    static bool isTransportError(CURLcode rc)
+    {
+        switch (rc) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_ABORTED_BY_CALLBACK:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_LOGIN_DENIED:
+        case CURLE_SSH:
+        case CURLE_PROXY:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // After an operation: a connection that failed underneath is reported as lost. libcurl
+    // also closes the connection after a mere refusal of the server (a failed rename, say);
+    // then the next operation logs in again on its own, so the user stays connected.
+    void checkConnection()
+    {
+        if (!m_connected || !isTransportError(m_lastResult))
+            return;
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(m_curl, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD) {
+            m_connected = false;
+            postDisconnected();
+        }
+    }
+
+    void closeHandle(bool report)
+    {
+        if (!m_curl)
+            return;
+        // libcurl sends QUIT through a handle of its own that reports nothing.
+        if (m_connected && !isSftp())
+            postCommand(QStringLiteral("QUIT"));
+        curl_easy_cleanup(m_curl); // sends QUIT on a live FTP connection
+        m_curl = nullptr;
+        const bool was = m_connected;
+        m_connected = false;
+        if (report && was)
+            postDisconnected();
+    }
+
+    bool requireConnection(int id)
+    {
+        if (m_curl && m_connected)
+            return true;
+        postDone(id, FtpNotConnected, FtpClient::errorText(FtpNotConnected));
+        return false;
+    }
+
+    // Lists a resolved folder; reports the entries and moves the current folder there.
+    FtpResult listResolved(const QString& folder)
+    {
+        setCommonOptions();
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Worker::collectBody);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+        if (isSftp())
+            postCommand(QStringLiteral("ls ") + (folder.isEmpty() ? QStringLiteral(".") : folder));
+        const CURLcode rc = perform(urlFor(folder, true));
+        if (rc != CURLE_OK)
+            return failure(rc);
+        const QList<FtpEntry> entries = parseFtpListing(m_body);
+        m_currentPath = folder;
+        post([q = q, folder, entries] {
+            q->m_remotePath = folder;
+            Q_EMIT q->listReceived(folder, entries);
+        });
+        return FtpResult{};
+    }
+
+public:
+    void runConnect(int id, const FtpConnectionSettings& settings, const QStringList& trusted)
+    {
+        closeHandle(true);
+        m_settings = settings;
+        m_settings.host = trimControl(settings.host);
+        {
+            std::lock_guard lock(m_mutex);
+            m_trusted = QSet<QString>(trusted.begin(), trusted.end());
+        }
+        const auto fail = [&](const FtpResult& r) {
+            post([q = q] { q->m_state = FtpState::Disconnected; });
+            postDone(id, r.errorCode, r.errorText);
+        };
+        if (!validHost(m_settings.host))
+            return fail(FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)});
+        const ProxySettings& proxy = m_settings.proxy;
+        if (proxy.isSet() && !proxyTypeNames().contains(proxy.proxyType))
+            return fail(FtpResult{FtpProxyNotSupported,
+                                  QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.proxyType)});
+        if (proxy.isSet() && proxy.proxyType == QLatin1String("Relay"))
+            return fail(FtpResult{FtpProxyNotSupported,
+                                  QStringLiteral("The proxy type \"Relay\" is not supported. Choose another type in "
+                                                 "Proxy Setup, or clear the proxy host name to connect directly.")});
+        if (m_settings.protocol == FtpProtocol::FtpSslData && !m_settings.passive) {
+            // Active data connections under TLS hang with this libcurl.
+            m_settings.passive = true;
+            postReply(0, QStringLiteral("Active mode does not work with \"FTP + SSL + Data\"; using passive mode."));
+        }
+        if (isSftp())
+            QDir().mkpath(QFileInfo(knownHostsFile()).absolutePath());
+
+        m_curl = curl_easy_init();
+        if (!m_curl)
+            return fail(FtpResult{FtpServerError, QStringLiteral("The FTP library could not be started.")});
+        CURLcode rc = CURLE_OK;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            m_acceptedThisAttempt = false;
+            setCommonOptions();
+            curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+            if (isSftp())
+                postCommand(QStringLiteral("open %1@%2 port %3").arg(m_settings.user, m_settings.host).arg(port()));
+            rc = perform(isSftp() ? baseUrl() + "/~/" : baseUrl() + '/');
+            // A question the user took long to answer may outlast the server's patience; the
+            // answer is remembered, so one more try does not ask again.
+            if (rc == CURLE_OK || !m_acceptedThisAttempt || cancelled())
+                break;
+        }
+        if (rc != CURLE_OK) {
+            FtpResult r = failure(rc);
+            if (r.errorCode == FtpLoginFailed && isSftp())
+                postReply(530, QStringLiteral("530 Login incorrect."));
+            curl_easy_cleanup(m_curl);
+            m_curl = nullptr;
+            return fail(r);
+        }
+        char* entry = nullptr;
+        curl_easy_getinfo(m_curl, CURLINFO_FTP_ENTRY_PATH, &entry);
+        m_entryPath = entry && *entry ? QString::fromUtf8(entry) : QStringLiteral("/");
+        if (m_entryPath.size() > 1 && m_entryPath.endsWith(u'/'))
+            m_entryPath.chop(1);
+        m_currentPath = m_entryPath;
+        m_connected = true;
+        post([q = q, path = m_entryPath] {
+            q->m_state = FtpState::Connected;
+            q->m_remotePath = path;
+            Q_EMIT q->connected(0, QString());
+        });
+
+        const QString initial =
+            m_settings.initialFolder.isEmpty() ? m_entryPath : resolvePath(m_entryPath, m_settings.initialFolder);
+        FtpResult listed = listResolved(initial);
+        if (!listed.ok() && listed.errorCode != FtpCancelled && initial != m_entryPath) {
+            postReply(0, QStringLiteral("Could not open the folder %1: %2").arg(initial, listed.errorText));
+            listed = listResolved(m_entryPath);
+        }
+        if (!listed.ok() && listed.errorCode != FtpCancelled)
+            postReply(0, QStringLiteral("Could not list the folder: %1").arg(listed.errorText));
+        checkConnection();
+        postDone(id, listed.errorCode == FtpCancelled ? FtpCancelled : FtpNoError,
+                 listed.errorCode == FtpCancelled ? listed.errorText : QString());
+    }
+
+    void runList(int id, const QString& path)
+    {
+        if (!requireConnection(id))
+            return;
+        if (!validRemoteName(path))
+            return postDone(id, FtpBadArgument, FtpClient::errorText(FtpBadArgument));
+        const FtpResult r = listResolved(resolvePath(m_currentPath, path.isEmpty() ? QStringLiteral(".") : path));
+        checkConnection();
+        postDone(id, r.errorCode, r.errorText);
+    }
+
+    void runUpload(int id, const QString& localFile, const QString& remote)
+    {
+        if (!requireConnection(id))
+            return;
+        const QString target = resolvePath(m_currentPath, remote);
+        const QString name = lastSegment(target);
+        if (!validRemoteName(remote) || name.isEmpty())
+            return postDone(id, FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote);
+        const QString folder = parentPath(target);
+        const QString tempName = u'.' + name + QStringLiteral(".part");
+        const QString tempPath = folder.isEmpty() ? tempName : joinRemotePath(folder, tempName);
+
+        const QFileInfo info(localFile);
+        FILE* file = info.isFile() ? std::fopen(QFile::encodeName(localFile).constData(), "rb") : nullptr;
+        if (!file)
+            return postDone(
+                id, FtpLocalFileError,
+                QStringLiteral("Cannot read the local file \"%1\".").arg(QDir::toNativeSeparators(localFile)));
+
+        setCommonOptions();
+        curl_slist* postQuote = nullptr;
+        if (isSftp()) {
+            postQuote = curl_slist_append(postQuote, ("*rm " + sftpQuoted(target)).constData());
+            postQuote =
+                curl_slist_append(postQuote, ("rename " + sftpQuoted(tempPath) + ' ' + sftpQuoted(target)).constData());
+            postCommand(QStringLiteral("put %1 %2").arg(QDir::toNativeSeparators(localFile), target));
+        } else {
+            postQuote = curl_slist_append(postQuote, ("RNFR " + tempName.toUtf8()).constData());
+            postQuote = curl_slist_append(postQuote, ("RNTO " + name.toUtf8()).constData());
+        }
+        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_READDATA, file);
+        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(info.size()));
+        curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, postQuote);
+        m_uploadTotal = info.size();
+        m_progressClock.start();
+        m_lastProgress = 0;
+        post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(0, total); });
+        CURLcode rc = perform(urlFor(tempPath, false));
+        std::fclose(file);
+        curl_slist_free_all(postQuote);
+        curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, nullptr);
+
+        FtpResult result = failure(rc);
+        if (rc == CURLE_QUOTE_ERROR && !isSftp() && m_connected) {
+            // Some servers refuse to rename onto an existing file: remove it, then rename.
+            setCommonOptions();
+            curl_slist* quote = nullptr;
+            quote = curl_slist_append(quote, ("*DELE " + name.toUtf8()).constData());
+            quote = curl_slist_append(quote, ("RNFR " + tempName.toUtf8()).constData());
+            quote = curl_slist_append(quote, ("RNTO " + name.toUtf8()).constData());
+            curl_easy_setopt(m_curl, CURLOPT_QUOTE, quote);
+            curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+            rc = perform(urlFor(folder, true));
+            curl_slist_free_all(quote);
+            result = failure(rc);
+        }
+        if (result.ok() && m_lastProgress != info.size())
+            post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });
+        checkConnection();
+        postDone(id, result.errorCode, result.errorText);
+    }
+
+    void runAttributes(int id, const QString& remote)
+    {
+        if (!requireConnection(id))
+            return;
+        if (!validRemoteName(remote))
+            return postDone(id, FtpBadArgument, FtpClient::errorText(FtpBadArgument));
+        const QString target = resolvePath(m_currentPath, remote);
+        FtpFileAttributes attributes;
+        attributes.path = target;
+        bool found = false;
+        FtpResult result;
+        if (isSftp()) {
+            // Looked up in its folder's listing: SFTP has no SIZE command here.
+            setCommonOptions();
+            curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Worker::collectBody);
+            curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+            postCommand(QStringLiteral("stat ") + target);
+            const CURLcode rc = perform(urlFor(parentPath(target), true));
+            result = failure(rc);
+            if (rc == CURLE_OK) {
+                const QString name = lastSegment(target);
+                for (const FtpEntry& e : parseFtpListing(m_body)) {
+                    if (e.name == name && !e.isFolder) {
+                        attributes.size = e.size;
+                        attributes.modified = e.modified;
+                        found = true;
+                    }
+                }
+            } else if (result.errorCode == FtpRemoteNotFound) {
+                result = FtpResult{};
+            }
+        } else {
+            setCommonOptions();
+            curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(m_curl, CURLOPT_FILETIME, 1L);
+            const CURLcode rc = perform(urlFor(target, false));
+            if (rc == CURLE_OK) {
+                curl_off_t size = -1;
+                curl_off_t time = -1;
+                curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+                curl_easy_getinfo(m_curl, CURLINFO_FILETIME_T, &time);
+                attributes.size = size;
+                if (time >= 0)
+                    attributes.modified = QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
+                found = true;
+            } else if (rc != CURLE_REMOTE_FILE_NOT_FOUND) {
+                result = failure(rc);
+            }
+        }
+        if (found)
+            post([q = q, attributes] { Q_EMIT q->attributesReceived(attributes); });
+        checkConnection();
+        postDone(id, result.errorCode, result.errorText);
+    }
+
+    void runDisconnect(int id)
+    {
+        if (isSftp() && m_connected)
+            postCommand(QStringLiteral("bye"));
+        closeHandle(true);
+        post([q = q] { q->m_state = FtpState::Disconnected; });
+        postDone(id, FtpNoError, QString());
+    }
+
+private:
+    CurlFtpClient* q;
+    CurlFtpClientOptions m_options;
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::deque<Job> m_queue;
+    quint64 m_generation = 0;
+    quint64 m_jobGeneration = 0;
+    std::atomic<bool> m_stopping{false};
+    // A question to the user (guarded by m_mutex)
+    bool m_asking = false;
+    bool m_askingCertificate = false;
+    bool m_answered = false;
+    bool m_answer = false;
+    FtpCertificateInfo m_pendingCertificate;
+    QSet<QString> m_trusted;
+
+    // Worker-thread state
+    CURL* m_curl = nullptr;
+    FtpConnectionSettings m_settings;
+    bool m_connected = false;
+    QString m_entryPath;
+    QString m_currentPath;
+    QString m_lastCommand;
+    int m_replyCode = 0;
+    QStringList m_replyText;
+    QByteArray m_body;
+    QStringList m_chainProblems;
+    int m_refusal = FtpNoError;
+    CURLcode m_lastResult = CURLE_OK;
+    bool m_acceptedThisAttempt = false;
+    qint64 m_uploadTotal = -1;
+    qint64 m_lastProgress = -1;
+    QElapsedTimer m_progressClock;
+    char m_errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+CurlFtpClient::CurlFtpClient(CurlFtpClientOptions options, QObject* parent)
+    : FtpClient(parent), m_options(std::move(options))
+{
+    globalInit();
+    m_worker = std::make_unique<Worker>(this, m_options);
+}
+
+CurlFtpClient::~CurlFtpClient()
+{
+    m_worker.reset();
+}
+
+int CurlFtpClient::connectToServer(const FtpConnectionSettings& settings)
+{
+    m_state = FtpState::Connecting;
+    const QStringList trusted = trustedCertificates(settings.host.trimmed(), m_options.storePath);
+    Worker* w = m_worker.get();
+    return w->enqueue([w, settings, trusted](int id) { w->runConnect(id, settings, trusted); });
+}
+
+int CurlFtpClient::listFolder(const QString& path)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, path](int id) { w->runList(id, path); });
+}
+
+int CurlFtpClient::refresh()
+{
+    return listFolder(QStringLiteral("."));
+}
+
+int CurlFtpClient::upload(const QString& localFile, const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, localFile, remotePath](int id) { w->runUpload(id, localFile, remotePath); });
+}
+
+int CurlFtpClient::queryAttributes(const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, remotePath](int id) { w->runAttributes(id, remotePath); });
+}
+
+int CurlFtpClient::disconnectFromServer()
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w](int id) { w->runDisconnect(id); });
+}
+
+void CurlFtpClient::cancel()
+{
+    m_worker->cancel();
+}
+
+void CurlFtpClient::answerCertificate(bool trust)
+{
+    m_worker->answer(trust);
+}
+
+void CurlFtpClient::answerHostKey(bool accept)
+{
+    m_worker->answer(accept);
+}
+
+} // namespace datelark

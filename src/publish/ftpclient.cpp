@@ -1,0 +1,122 @@
+#include "ftpclient.h"
+
+#include "serverprofiles.h"
+
+#include <QEventLoop>
+#include <QPointer>
+
+namespace datelark {
+
+int defaultPort(FtpProtocol protocol)
+{
+    switch (protocol) {
+    case FtpProtocol::Sftp:
+        return 22;
+    case FtpProtocol::FtpSslImplicit:
+        return 990;
+    default:
+        return 21;
+    }
+}
+
+FtpConnectionSettings settingsForProfile(const ServerProfile& profile, const QString& user, const QString& password,
+                                         const ProxySettings& proxy)
+{
+    FtpConnectionSettings s;
+    s.host = profile.HostName.trimmed();
+    s.port = profile.Port;
+    s.protocol = profile.Protocol >= 0 && profile.Protocol <= 4 ? FtpProtocol(profile.Protocol) : FtpProtocol::Ftp;
+    s.passive = profile.PassiveMode;
+    s.user = user;
+    s.password = password;
+    s.timeoutSecs = profile.Timeout > 0 ? profile.Timeout : 60;
+    s.initialFolder = profile.HostDirName.trimmed();
+    s.proxy = proxy;
+    return s;
+}
+
+FtpClient::FtpClient(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<datelark::FtpEntry>();
+    qRegisterMetaType<QList<datelark::FtpEntry>>();
+    qRegisterMetaType<datelark::FtpFileAttributes>();
+    qRegisterMetaType<datelark::FtpCertificateInfo>();
+    qRegisterMetaType<datelark::FtpHostKeyInfo>();
+    connect(this, &FtpClient::done, this, [this](int id, int code, const QString& text) {
+        m_finished.insert(id, FtpResult{code, text});
+        // Results nobody waits for do not pile up.
+        if (m_finished.size() > 256) {
+            for (auto it = m_finished.begin(); it != m_finished.end();)
+                it = it.key() < m_lastOperation - 128 ? m_finished.erase(it) : std::next(it);
+        }
+    });
+}
+
+FtpClient::~FtpClient() = default;
+
+QString FtpClient::errorText(int code)
+{
+    switch (code) {
+    case FtpNoError:
+        return QString();
+    case FtpHostNotFound:
+        return QStringLiteral("Host not found.");
+    case FtpConnectionFailed:
+        return QStringLiteral("Could not connect to the server.");
+    case FtpLoginFailed:
+        return QStringLiteral("The server refused the user name or password.");
+    case FtpTimeout:
+        return QStringLiteral("The server did not answer in time.");
+    case FtpCancelled:
+        return QStringLiteral("Cancelled.");
+    case FtpNotConnected:
+        return QStringLiteral("Not connected.");
+    case FtpCertificateRejected:
+        return QStringLiteral("The server's certificate could not be verified and was not trusted.");
+    case FtpHostKeyRejected:
+        return QStringLiteral("The server's host key is unknown and was not accepted.");
+    case FtpHostKeyChanged:
+        return QStringLiteral("The server's host key has changed; the connection was refused.");
+    case FtpProxyNotSupported:
+        return QStringLiteral("This proxy type is not supported.");
+    case FtpProxyFailed:
+        return QStringLiteral("The proxy server could not be used.");
+    case FtpLocalFileError:
+        return QStringLiteral("The local file could not be read.");
+    case FtpRemoteNotFound:
+        return QStringLiteral("The remote file or folder does not exist.");
+    case FtpTransferFailed:
+        return QStringLiteral("The transfer failed.");
+    case FtpServerError:
+        return QStringLiteral("The server reported an error.");
+    case FtpConnectionLost:
+        return QStringLiteral("The connection to the server was lost.");
+    case FtpTlsFailed:
+        return QStringLiteral("The secure connection could not be set up.");
+    case FtpBadArgument:
+        return QStringLiteral("Invalid name or path.");
+    default:
+        return QStringLiteral("Error %1.").arg(code);
+    }
+}
+
+FtpResult FtpClient::waitForDone(int operationId)
+{
+    if (auto it = m_finished.constFind(operationId); it != m_finished.cend())
+        return m_finished.take(operationId);
+    QEventLoop loop;
+    QPointer<FtpClient> self(this);
+    const auto c = connect(this, &FtpClient::done, &loop, [&loop, operationId](int id) {
+        if (id == operationId)
+            loop.quit();
+    });
+    const auto d = connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!self)
+        return FtpResult{FtpCancelled, errorText(FtpCancelled)};
+    disconnect(c);
+    disconnect(d);
+    return m_finished.take(operationId);
+}
+
+} // namespace datelark

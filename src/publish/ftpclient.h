@@ -1,0 +1,197 @@
+#pragma once
+
+// The FTP client the upload window and the command line talk to: an abstract interface
+// (window tests drive the window with a scripted client) and its value types.
+//
+// Every operation is started from the thread the client lives in (the user-interface
+// thread), runs in the background, and ends with exactly one done(operationId, ...). Its
+// events arrive before its done, in order, on the client's thread:
+//
+//   connectToServer  commandSent/replyReceived..., connected, listReceived, done
+//   listFolder       commandSent/replyReceived..., listReceived, done
+//   upload           commandSent/replyReceived..., progressChanged..., done
+//   queryAttributes  ..., attributesReceived (only when the file exists), done
+//   disconnectFromServer  ..., disconnected, done
+//
+// Operations queue behind each other; cancel() ends the running one and drops the queued
+// ones (each still gets its done, with FtpError::Cancelled).
+
+#include "proxysettings.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+namespace datelark {
+
+struct ServerProfile;
+
+// The connection types, numbered as ServerProfile::Protocol.
+enum class FtpProtocol : int {
+    Ftp = 0,            // "FTP"
+    Sftp = 1,           // "SFTP" (SSH)
+    FtpSsl = 2,         // "FTP + SSL": explicit TLS on the control connection only
+    FtpSslData = 3,     // "FTP + SSL + Data": explicit TLS on control and data
+    FtpSslImplicit = 4, // "FTP + SSL Implicit": ftps://, port 990 by default
+};
+int defaultPort(FtpProtocol protocol); // 21, 22 or 990
+
+enum class FtpState : int { Disconnected = 0, Connecting = 1, Connected = 2 };
+
+// Error codes of done(); 0 is success. errorText(code) gives a short text for each.
+enum FtpError : int {
+    FtpNoError = 0,
+    FtpHostNotFound = 1, // text exactly "Host not found."
+    FtpConnectionFailed = 2,
+    FtpLoginFailed = 3,
+    FtpTimeout = 4,
+    FtpCancelled = 5,
+    FtpNotConnected = 6,
+    FtpCertificateRejected = 7, // the certificate could not be verified and was not trusted
+    FtpHostKeyRejected = 8,     // an unknown SSH host key was not accepted
+    FtpHostKeyChanged = 9,      // the SSH host key differs from the known one: refused
+    FtpProxyNotSupported = 10,  // "Relay"
+    FtpProxyFailed = 11,
+    FtpLocalFileError = 12,
+    FtpRemoteNotFound = 13,
+    FtpTransferFailed = 14,
+    FtpServerError = 15,
+    FtpConnectionLost = 16,
+    FtpTlsFailed = 17,
+    FtpBadArgument = 18,
+};
+
+// What connectToServer uses. Build it with settingsForProfile().
+struct FtpConnectionSettings {
+    QString host; // trimmed; letters, digits, ".", "-", "_" or an IPv6 literal
+    int port = 0; // 0: the protocol's default
+    FtpProtocol protocol = FtpProtocol::Ftp;
+    bool passive = true;
+    QString user; // empty: no login of our own
+    QString password;
+    int timeoutSecs = 60;  // bounds the connection and every wait for the server
+    QString initialFolder; // listed after connecting; empty: the login folder
+    ProxySettings proxy;   // no proxy when !proxy.isSet()
+};
+
+// A profile's connection with the given login (see chooseLogin) and proxy.
+FtpConnectionSettings settingsForProfile(const ServerProfile& profile, const QString& user, const QString& password,
+                                         const ProxySettings& proxy);
+
+// One entry of a remote folder.
+struct FtpEntry {
+    QString name;
+    bool isFolder = false;
+    bool isLink = false;
+    qint64 size = -1;    // -1 when unknown
+    QDateTime modified;  // invalid when unknown
+    QString permissions; // as listed, "drwxr-xr-x"; empty when unknown
+};
+
+struct FtpFileAttributes {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+};
+
+// A server certificate that could not be verified (unknown authority, expired, another host
+// name, ...), for the user to trust or refuse.
+struct FtpCertificateInfo {
+    QString host;
+    int port = 0;
+    QString subject;
+    QString issuer;
+    QDateTime notBefore;       // UTC
+    QDateTime notAfter;        // UTC
+    QString sha256Fingerprint; // "AB:CD:..." (32 bytes, upper-case hex)
+    QString problem;           // why it could not be verified
+};
+
+// An SSH host key that is not in the program's known-hosts file, or that differs from it.
+struct FtpHostKeyInfo {
+    QString host;
+    int port = 0;
+    QString keyType;           // "ssh-ed25519", "ssh-rsa", ...
+    QString sha256Fingerprint; // "SHA256:" + base64 without padding, as ssh-keygen -l shows it
+    QString knownHostsFile;
+};
+
+struct FtpResult {
+    int errorCode = FtpNoError;
+    QString errorText;
+    bool ok() const { return errorCode == FtpNoError; }
+};
+
+class FtpClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FtpClient(QObject* parent = nullptr);
+    ~FtpClient() override;
+
+    // State and folder as the events delivered so far tell them.
+    virtual FtpState state() const = 0;
+    virtual QString remotePath() const = 0;
+
+    // Each returns the operation's id (> 0), the first argument of its done().
+    virtual int connectToServer(const FtpConnectionSettings& settings) = 0;
+    // An absolute path, a path relative to remotePath(), or ".." for the parent.
+    virtual int listFolder(const QString& path) = 0;
+    virtual int refresh() = 0; // lists remotePath() again
+    // Uploads under a temporary name in the target folder and renames it when complete, so
+    // an interrupted upload never leaves a truncated file under the real name.
+    virtual int upload(const QString& localFile, const QString& remotePath) = 0;
+    virtual int queryAttributes(const QString& remotePath) = 0;
+    virtual int disconnectFromServer() = 0;
+    // Ends the running operation and drops the queued ones; refuses a pending question.
+    virtual void cancel() = 0;
+
+    // Answers to certificateUnverified and hostKeyUnknown. A yes is remembered (certificates
+    // per host and fingerprint in the user's store, host keys in the known-hosts file).
+    virtual void answerCertificate(bool trust) = 0;
+    virtual void answerHostKey(bool accept) = 0;
+
+    static QString errorText(int code);
+
+    // Runs a local event loop until the operation's done has been delivered (the window's
+    // doFTPwait). Events of the client, and everything else, are delivered meanwhile.
+    FtpResult waitForDone(int operationId);
+
+Q_SIGNALS:
+    void connected(int errorCode, const QString& errorText);
+    void disconnected();
+    void listReceived(const QString& path, const QList<datelark::FtpEntry>& entries);
+    // Every command, before its reply; a PASS command comes as "PASS ****". SFTP sends no FTP
+    // commands: it reports what it does ("ls /dir", "put a.xml /dir/a.xml", ...) instead.
+    void commandSent(const QString& command);
+    // Every server reply: the (masked) command it answers, its code and its text (all lines
+    // of a multi-line reply). Lines that are not FTP replies (SFTP messages, a proxy's answer)
+    // come with code 0. A refused SFTP login comes as code 530, as FTP's does.
+    void replyReceived(const QString& command, int code, const QString& text);
+    void progressChanged(qint64 position, qint64 total);
+    void attributesReceived(const datelark::FtpFileAttributes& attributes);
+    void done(int operationId, int errorCode, const QString& errorText);
+    // Questions the window answers with answerCertificate / answerHostKey. Nobody listening
+    // counts as no.
+    void certificateUnverified(const datelark::FtpCertificateInfo& certificate);
+    void hostKeyUnknown(const datelark::FtpHostKeyInfo& key);
+    // The host key differs from the known one; the connection is refused (done follows).
+    void hostKeyChanged(const datelark::FtpHostKeyInfo& key);
+
+protected:
+    int nextOperationId() { return ++m_lastOperation; }
+
+private:
+    int m_lastOperation = 0;
+    QHash<int, FtpResult> m_finished; // done results not yet collected by waitForDone
+};
+
+} // namespace datelark
+
+Q_DECLARE_METATYPE(datelark::FtpEntry)
+Q_DECLARE_METATYPE(datelark::FtpFileAttributes)
+Q_DECLARE_METATYPE(datelark::FtpCertificateInfo)
+Q_DECLARE_METATYPE(datelark::FtpHostKeyInfo)

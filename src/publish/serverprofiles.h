@@ -1,0 +1,87 @@
+#pragma once
+
+#include "passwordcipher.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace datelark {
+
+class SettingsStore;
+
+// One FTP server profile, one key of the user's store. Field names are the names of the
+// values that hold them.
+struct ServerProfile {
+    QString HostName;
+    QString Username;
+    QString Password; // in clear in memory only; stored through the cipher when SavePassword
+    QString HostDirName;
+    QString LocalDirName;
+    QString Comment;
+    QString ItemName;
+    qint32 Port = 0;
+    qint32 Protocol = 0; // position in connectionTypeNames()
+    qint32 Timeout = 0;
+    bool Anonymous = false;
+    bool PassiveMode = true;
+    bool SavePassword = false;
+    bool Secure = false;
+    bool UseNoop = false;
+    QStringList Bookmarks;
+
+    // The subkey this record was read from or last written to (empty for a new record), so
+    // that a record stored under "Untitled N" can find its own key again.
+    QString storeKey;
+};
+
+// "Software\Quillmoor Software\Internet\Profiles"
+QString profileKeyPath();
+QStringList profileKey();
+
+// The connection types in the order of ServerProfile::Protocol.
+QStringList connectionTypeNames(); // "FTP", "SFTP", "FTP + SSL", "FTP + SSL + Data", "FTP + SSL Implicit"
+
+// Messages of the store, as shown to the user.
+inline const char* const SaveProfilesError = "Error 1: Could not save the server profiles.";
+
+// The profiles of the user's store, in the order the store lists them, profiles added later
+// at the end. Errors are thrown as DatelarkError with the text to show.
+class ServerProfiles {
+public:
+    // Empty paths: the user's own store and key file.
+    explicit ServerProfiles(const QString& storePath = QString(), const QString& keyFile = QString());
+    ~ServerProfiles();
+    ServerProfiles(const ServerProfiles&) = delete;
+    ServerProfiles& operator=(const ServerProfiles&) = delete;
+
+    QList<ServerProfile> serverList;
+
+    // Appends every stored profile. A port, timeout or protocol that is not a whole number
+    // throws; the profiles read before it stay in the list.
+    void loadServers();
+    // Writes every profile; throws SaveProfilesError when the profiles key cannot be written.
+    // A profile that fails on its own is skipped silently.
+    void saveServers();
+    // Removes the profile's key (only that one) and the record.
+    void deleteServer(int index);
+    // Removes the old key, renames the record and saves every profile.
+    void renameServer(int index, const QString& newName);
+    bool serverExists(const QString& name) const; // exact, letter case counts
+    int getserver(const QString& name) const;     // position of the first exact match, or -1
+
+    SettingsStore& store() { return *m_store; }
+    const PasswordCipher& cipher() const { return m_cipher; }
+
+private:
+    QString keyNameFor(int index) const;
+    bool keyUsedByOther(const QString& keyName, int exceptIndex) const;
+    void removeProfileKey(const QString& keyName);
+
+    std::unique_ptr<SettingsStore> m_store;
+    PasswordCipher m_cipher;
+};
+
+} // namespace datelark

@@ -1,0 +1,23 @@
+#include "apphooks.h"
+
+namespace datelark::ui {
+
+AppHooks& appHooks()
+{
+    static AppHooks hooks;
+    return hooks;
+}
+
+AppFolders& appFolders()
+{
+    static AppFolders folders;
+    return folders;
+}
+
+QString& selectedDateText()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace datelark::ui

@@ -1,0 +1,342 @@
+#include "customize/coloursettingsdialog.h"
+
+#include "dialogs.h"
+#include "calendardocument.h"
+#include "conversions.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace datelark::ui {
+
+namespace {
+
+QColor toQColor(Colour c)
+{
+    return QColor::fromRgb(QRgb(0xFF000000u | (c & 0xFFFFFFu)));
+}
+
+Colour fromQColor(const QColor& c)
+{
+    return Colour(c.rgb() & 0xFFFFFFu);
+}
+
+} // namespace
+
+// ---- colour chooser --------------------------------------------------------------------
+
+ColourDialogButton::ColourDialogButton(bool allowNoColour, QWidget* parent) : QToolButton(parent), m_allowNoColour(allowNoColour)
+{
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setIconSize(QSize(36, 14));
+    setMinimumWidth(130);
+    if (m_allowNoColour) {
+        m_menu = new QMenu(this);
+        m_menu->addAction(QStringLiteral("No Color"), this, [this] { setColour(NoColour); });
+        m_menu->addAction(QStringLiteral("More Colors..."), this, &ColourDialogButton::chooseColour);
+    }
+    connect(this, &QToolButton::clicked, this, &ColourDialogButton::clickedChooser);
+    updateLook();
+}
+
+void ColourDialogButton::setColour(Colour colour)
+{
+    if (!m_allowNoColour && colour == NoColour)
+        colour = colour & 0xFFFFFFu;
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    updateLook();
+    Q_EMIT colourChanged(colour);
+}
+
+void ColourDialogButton::clickedChooser()
+{
+    if (m_menu)
+        m_menu->popup(mapToGlobal(QPoint(0, height())));
+    else
+        chooseColour();
+}
+
+void ColourDialogButton::chooseColour()
+{
+    // The custom colours of QColorDialog are application-wide: the settings panel's picker
+    // offers the same sixteen.
+    QColorDialog dialog(m_colour == NoColour ? QColor(Qt::white) : toQColor(m_colour), this);
+    dialog.setObjectName(QStringLiteral("colourDialog"));
+    dialog.setWindowTitle(QStringLiteral("Color"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog); // a desktop's own dialog has other custom colours
+    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
+        setColour(fromQColor(dialog.selectedColor()));
+}
+
+void ColourDialogButton::updateLook()
+{
+    QPixmap swatch(iconSize());
+    QPainter p(&swatch);
+    const QRect box(0, 0, swatch.width() - 1, swatch.height() - 1);
+    if (m_colour == NoColour) {
+        p.fillRect(swatch.rect(), Qt::white);
+        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 1.5));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawLine(box.bottomLeft(), box.topRight());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        setText(QStringLiteral("No Color"));
+    } else {
+        p.fillRect(swatch.rect(), toQColor(m_colour));
+        setText(QStringLiteral("#") + colorToRgbHex(m_colour));
+    }
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(box);
+    p.end();
+    setIcon(QIcon(swatch));
+}
+
+// ---- dialog ----------------------------------------------------------------------------
+
+ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setModal(true);
+
+    auto* header = new QLabel(
+        QStringLiteral("Here you can change the color settings for the different types of days in your calendar."),
+        this);
+    header->setWordWrap(true);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("settingsPages"));
+    m_tabs->setUsesScrollButtons(false); // all five pages in sight
+
+    // Background and Fonts
+    m_bkfillclr = new ColourDialogButton(false, this);
+    m_bkfillclr->setObjectName(QStringLiteral("bkfillclr"));
+    m_transparent = new QCheckBox(QStringLiteral("Transparent"), this);
+    m_transparent->setObjectName(QStringLiteral("transparent"));
+    auto* background = new QGroupBox(QStringLiteral("Calendar Background"), this);
+    auto* backgroundForm = new QFormLayout(background);
+    backgroundForm->addRow(QStringLiteral("Calendar Background Color:"), m_bkfillclr);
+    backgroundForm->addRow(QString(), m_transparent);
+
+    m_titleformatcolor = new ColourDialogButton(true, this);
+    m_titleformatcolor->setObjectName(QStringLiteral("titleformatcolor"));
+    m_titleformatfont = makeFontList(QStringLiteral("titleformatfont"));
+    auto* names = new QGroupBox(QStringLiteral("Month and Day Names:"), this);
+    auto* namesRow = new QHBoxLayout(names);
+    namesRow->addWidget(new QLabel(QStringLiteral("Month and Day Names:"), names));
+    namesRow->addWidget(m_titleformatcolor);
+    namesRow->addWidget(m_titleformatfont, 1);
+
+    m_captionfontcolor = new ColourDialogButton(false, this);
+    m_captionfontcolor->setObjectName(QStringLiteral("captionfontcolor"));
+    m_captionfont = makeFontList(QStringLiteral("captionfont"));
+    m_captionfontbkcolor = new ColourDialogButton(false, this);
+    m_captionfontbkcolor->setObjectName(QStringLiteral("captionfontbkcolor"));
+    m_docaption = new QCheckBox(QStringLiteral("Show Viewer"), this);
+    m_docaption->setObjectName(QStringLiteral("docaption"));
+    auto* dropDown = new QGroupBox(QStringLiteral("Mouse Over Drop Down"), this);
+    auto* dropDownGrid = new QGridLayout(dropDown);
+    dropDownGrid->addWidget(new QLabel(QStringLiteral("Font Color:"), dropDown), 0, 0);
+    dropDownGrid->addWidget(m_captionfontcolor, 0, 1);
+    dropDownGrid->addWidget(m_captionfont, 0, 2);
+    dropDownGrid->addWidget(new QLabel(QStringLiteral("Background:"), dropDown), 1, 0);
+    dropDownGrid->addWidget(m_captionfontbkcolor, 1, 1);
+    dropDownGrid->addWidget(m_docaption, 2, 0, 1, 3);
+    dropDownGrid->setColumnStretch(2, 1);
+
+    auto* fontsContent = new QVBoxLayout;
+    fontsContent->addWidget(background);
+    fontsContent->addWidget(names);
+    fontsContent->addWidget(dropDown);
+    m_tabs->addTab(makePage(QStringLiteral("Background and Font Settings"),
+                            QStringLiteral("Here are the settings for the background of your calendar."), fontsContent),
+                   QStringLiteral("Background and Fonts"));
+
+    // Default Days, with the mouse-over border and the current day.
+    m_dayoverborder = new ColourDialogButton(false, this);
+    m_dayoverborder->setObjectName(QStringLiteral("dayoverbkbdrcolor"));
+    m_specialupfill = new ColourDialogButton(false, this);
+    m_specialupfill->setObjectName(QStringLiteral("specialupbkfillclr"));
+    auto* over = new QGroupBox(QStringLiteral("Mouse Over Border Color"), this);
+    auto* overForm = new QFormLayout(over);
+    overForm->addRow(QStringLiteral("Mouse Over Color:"), m_dayoverborder);
+    auto* current = new QGroupBox(QStringLiteral("Current Day Color"), this);
+    auto* currentForm = new QFormLayout(current);
+    currentForm->addRow(QStringLiteral("Current Day Color:"), m_specialupfill);
+    auto* dayExtra = new QVBoxLayout;
+    dayExtra->addWidget(over);
+    dayExtra->addWidget(current);
+    m_tabs->addTab(
+        makeDayPage(QStringLiteral("dayup"), QStringLiteral("Default Day Settings"),
+                    QStringLiteral("These are the colors that will be used for days that have no scheduled events."),
+                    m_dayup, dayExtra),
+        QStringLiteral("Default Days"));
+    m_tabs->addTab(makeDayPage(QStringLiteral("daysel"), QStringLiteral("Selected Day Settings"),
+                               QStringLiteral("These are the colors that will be used for the selected day."),
+                               m_daysel),
+                   QStringLiteral("Selected Days"));
+    m_tabs->addTab(
+        makeDayPage(QStringLiteral("eventup"), QStringLiteral("Event Settings"),
+                    QStringLiteral("These are the colors that will be used for days that have scheduled events."),
+                    m_eventup),
+        QStringLiteral("Events"));
+    m_tabs->addTab(makeDayPage(QStringLiteral("hdayup"), QStringLiteral("Holiday Settings"),
+                               QStringLiteral("These are the colors that will be used for holidays."), m_hdayup),
+                   QStringLiteral("Holidays"));
+
+    auto* buttons = okCancelRow(this, &m_ok, &m_cancel, QStringLiteral("&Ok"), QStringLiteral("&Cancel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+    resize(540, 440);
+
+    connect(m_ok, &QPushButton::clicked, this, &ColourSettingsDialog::RzButtonokClick);
+    connect(m_cancel, &QPushButton::clicked, this, &ColourSettingsDialog::RzButton2Click);
+}
+
+ColourSettingsDialog::~ColourSettingsDialog() = default;
+
+QWidget* ColourSettingsDialog::makePage(const QString& heading, const QString& explanation, QLayout* content)
+{
+    auto* page = new QWidget(m_tabs);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(boldLabel(heading, page, 2));
+    auto* text = new QLabel(explanation, page);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addSpacing(4);
+    layout->addLayout(content);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* ColourSettingsDialog::makeDayPage(const QString& name, const QString& heading, const QString& explanation, DayPage& page,
+                             QLayout* extra)
+{
+    page.fill = new ColourDialogButton(false, this);
+    page.fill->setObjectName(name + QStringLiteral("bkfillclr"));
+    page.gradient = new ColourDialogButton(true, this);
+    page.gradient->setObjectName(name + QStringLiteral("bkgradclr"));
+    page.border = new ColourDialogButton(false, this);
+    page.border->setObjectName(name + QStringLiteral("bkbdrcolor"));
+    auto* colours = new QGroupBox(QStringLiteral("Colors"), this);
+    auto* form = new QFormLayout(colours);
+    form->addRow(QStringLiteral("Background Color:"), page.fill);
+    form->addRow(QStringLiteral("Gradient Color:"), page.gradient);
+    form->addRow(QStringLiteral("Border Color:"), page.border);
+    auto* content = new QVBoxLayout;
+    content->addWidget(colours);
+    if (extra)
+        content->addLayout(extra);
+    return makePage(heading, explanation, content);
+}
+
+QComboBox* ColourSettingsDialog::makeFontList(const QString& name)
+{
+    // Editable, so that a font this machine lacks is still shown and kept as stored.
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(QFontDatabase::families());
+    list->setMinimumWidth(140);
+    return list;
+}
+
+void ColourSettingsDialog::loadFrom(const CalendarDocument& document)
+{
+    m_bkfillclr->setColour(document.bkfillclr());
+    m_transparent->setChecked(document.transparent());
+    m_titleformatcolor->setColour(document.titleformatcolor());
+    m_titleformatfont->setCurrentText(document.titleformatfont());
+    m_captionfontcolor->setColour(document.captionfontcolor());
+    m_captionfont->setCurrentText(document.captionfont());
+    m_captionfontbkcolor->setColour(document.captionfontbkcolor());
+    m_docaption->setChecked(document.docaption());
+    auto loadDay = [&document](DayPage& page, DayKind family) {
+        const DayStyle& cell = document.cell(family);
+        page.fill->setColour(cell.bkfillclr);
+        page.gradient->setColour(cell.bkdogradient ? cell.bkgradclr : NoColour);
+        page.border->setColour(cell.bkbdrcolor);
+    };
+    loadDay(m_dayup, DayUp);
+    m_dayoverborder->setColour(document.cell(DayOver).bkbdrcolor);
+    m_specialupfill->setColour(document.cell(SpecialUp).bkfillclr);
+    loadDay(m_daysel, DaySel);
+    loadDay(m_eventup, EventUp);
+    loadDay(m_hdayup, HdayUp);
+}
+
+void ColourSettingsDialog::storeInto(CalendarDocument& document) const
+{
+    // The component setter of the background marks the document modified.
+    document.setBkfillclr(m_bkfillclr->colour());
+    document.setTransparent(m_transparent->isChecked());
+    auto storeDay = [&document](const DayPage& page, DayKind family) {
+        DayStyle& cell = document.cell(family);
+        cell.bkfillclr = page.fill->colour();
+        // No colour switches the gradient off and keeps the old gradient colour.
+        if (page.gradient->colour() == NoColour) {
+            cell.bkdogradient = false;
+        } else {
+            cell.bkdogradient = true;
+            cell.bkgradclr = page.gradient->colour();
+        }
+        cell.bkbdrcolor = page.border->colour();
+    };
+    storeDay(m_dayup, DayUp);
+    document.cell(DayOver).bkbdrcolor = m_dayoverborder->colour();
+    document.cell(SpecialUp).bkfillclr = m_specialupfill->colour();
+    storeDay(m_daysel, DaySel);
+    storeDay(m_eventup, EventUp);
+    storeDay(m_hdayup, HdayUp);
+    document.setTitleformatcolor(m_titleformatcolor->colour());
+    document.setTitleformatfont(m_titleformatfont->currentText());
+    document.setCaptionfontcolor(m_captionfontcolor->colour());
+    document.setCaptionfont(m_captionfont->currentText());
+    document.setCaptionfontbkcolor(m_captionfontbkcolor->colour());
+    document.setDocaption(m_docaption->isChecked());
+}
+
+void ColourSettingsDialog::showColourSettings()
+{
+    CalendarDocument* document = currentDocument();
+    if (!document)
+        return;
+    loadFrom(*document);
+    m_tabs->setCurrentIndex(0);
+    exec();
+}
+
+void ColourSettingsDialog::RzButtonokClick()
+{
+    CalendarDocument* document = currentDocument();
+    if (document)
+        storeInto(*document);
+    accept();
+    if (document)
+        document->refreshPreview();
+}
+
+void ColourSettingsDialog::RzButton2Click()
+{
+    reject();
+}
+
+} // namespace datelark::ui

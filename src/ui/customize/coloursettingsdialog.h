@@ -1,0 +1,96 @@
+#pragma once
+
+#include "conversions.h"
+
+#include <QDialog>
+#include <QToolButton>
+
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace datelark {
+class CalendarDocument;
+}
+
+namespace datelark::ui {
+
+// A colour choice: a swatch that opens the colour dialog (with the program's shared custom
+// colours). A chooser made with a no-colour choice offers it in a small menu first; its value
+// is then NoColour.
+class ColourDialogButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit ColourDialogButton(bool allowNoColour, QWidget* parent = nullptr);
+
+    Colour colour() const { return m_colour; }
+    void setColour(Colour colour);
+    bool allowsNoColour() const { return m_allowNoColour; }
+    QMenu* choiceMenu() const { return m_menu; }
+    // Opens the colour dialog on the current colour; keeps the colour when it is cancelled.
+    void chooseColour();
+
+Q_SIGNALS:
+    void colourChanged(datelark::Colour colour);
+
+private:
+    void clickedChooser();
+    void updateLook();
+
+    bool m_allowNoColour;
+    Colour m_colour = 0x000000;
+    QMenu* m_menu = nullptr;
+};
+
+// The colour settings dialog "Settings": the colours of the calendar's background, its day
+// cells and the mouse-over viewer, and two fonts. Loaded from the document at each opening;
+// "&Ok" writes every control back.
+class ColourSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ColourSettingsDialog(QWidget* parent = nullptr);
+    ~ColourSettingsDialog() override;
+
+    // Loads the controls from the open document and shows the dialog modally.
+    void showColourSettings();
+    // Loads the controls from a document (what showColourSettings does before showing).
+    void loadFrom(const CalendarDocument& document);
+    // Stores every control into a document, in the dialog's order.
+    void storeInto(CalendarDocument& document) const;
+
+    void RzButtonokClick();
+    void RzButton2Click();
+
+private:
+    struct DayPage {
+        ColourDialogButton* fill = nullptr;
+        ColourDialogButton* gradient = nullptr;
+        ColourDialogButton* border = nullptr;
+    };
+    QWidget* makePage(const QString& heading, const QString& explanation, QLayout* content);
+    QWidget* makeDayPage(const QString& name, const QString& heading, const QString& explanation, DayPage& page,
+                         QLayout* extra = nullptr);
+    QComboBox* makeFontList(const QString& name);
+
+    QTabWidget* m_tabs = nullptr;
+    ColourDialogButton* m_bkfillclr = nullptr;
+    QCheckBox* m_transparent = nullptr;
+    ColourDialogButton* m_titleformatcolor = nullptr;
+    QComboBox* m_titleformatfont = nullptr;
+    ColourDialogButton* m_captionfontcolor = nullptr;
+    QComboBox* m_captionfont = nullptr;
+    ColourDialogButton* m_captionfontbkcolor = nullptr;
+    QCheckBox* m_docaption = nullptr;
+    DayPage m_dayup;
+    ColourDialogButton* m_dayoverborder = nullptr;
+    ColourDialogButton* m_specialupfill = nullptr;
+    DayPage m_daysel;
+    DayPage m_eventup;
+    DayPage m_hdayup;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace datelark::ui

@@ -1,0 +1,82 @@
+#include "customize/previewwindow.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace datelark::ui {
+
+PreviewBrowser::PreviewBrowser(const QString& playerScriptPath, QWidget* parent) : QWebEngineView(parent)
+{
+    // The preview page lies in the temp folder and the player reads the calendar file next to
+    // it with fetch(); Chromium refuses file:// requests from file:// pages unless told.
+    page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    page()->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+
+    QFile script(playerScriptPath);
+    if (script.open(QIODevice::ReadOnly)) {
+        QWebEngineScript player;
+        player.setName(QStringLiteral("datelark-player"));
+        player.setSourceCode(QString::fromUtf8(script.readAll()));
+        // At DocumentReady the <object> of the page exists and no script of the page has
+        // waited for load yet; the main world lets the page's own script see SWFObject.
+        player.setInjectionPoint(QWebEngineScript::DocumentReady);
+        player.setWorldId(QWebEngineScript::MainWorld);
+        player.setRunsOnSubFrames(false);
+        page()->scripts().insert(player);
+        m_injects = true;
+    }
+}
+
+void PreviewBrowser::navigate(const QString& pagePath)
+{
+    const QUrl url = pagePath.isEmpty() ? QUrl(QStringLiteral("about:blank")) : QUrl::fromLocalFile(pagePath);
+    Q_EMIT navigationRequested(url);
+    load(url);
+}
+
+PreviewWindow::PreviewWindow(const QString& playerScriptPath, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), m_browser(new PreviewBrowser(playerScriptPath, this)), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("previewWindow"));
+    setWindowTitle(QStringLiteral("Preview"));
+    setMinimumSize(400, 200);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+}
+
+void PreviewWindow::showPage(const QString& pagePath, int width, int height)
+{
+    m_browser->navigate(pagePath);
+    resize(qMax(width + 80, minimumWidth()), qMax(height + 55, minimumHeight()));
+    if (!m_placed && m_mainWindow) {
+        const QRect over = m_mainWindow->frameGeometry();
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(over.center());
+        if (const QScreen* screen = m_mainWindow->screen()) {
+            const QRect avail = screen->availableGeometry();
+            r.moveLeft(qBound(avail.left(), r.left(), qMax(avail.left(), avail.right() - r.width())));
+            r.moveTop(qBound(avail.top(), r.top(), qMax(avail.top(), avail.bottom() - r.height())));
+        }
+        move(r.topLeft());
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event)
+{
+    // The window stays for the next preview; only its page is dropped.
+    m_browser->navigate(QString());
+    event->accept();
+}
+
+} // namespace datelark::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QWebEngineView>
+#include <QWidget>
+
+namespace datelark::ui {
+
+// The embedded browser of the live preview and of the preview window. The pages the program
+// writes embed the calendar as a Flash <object>; the browser injects the HTML5 player
+// (application folder + "swfobject.js") into every page it loads, and the player draws the
+// calendar in place of that object.
+class PreviewBrowser : public QWebEngineView {
+    Q_OBJECT
+public:
+    explicit PreviewBrowser(const QString& playerScriptPath, QWidget* parent = nullptr);
+
+    // Loads a local page; an empty path loads an empty page.
+    void navigate(const QString& pagePath);
+    // Whether the player script was found and is injected.
+    bool injectsPlayer() const { return m_injects; }
+
+Q_SIGNALS:
+    // Emitted for every navigation the program asks for, before the page has loaded.
+    void navigationRequested(const QUrl& url);
+
+private:
+    bool m_injects = false;
+};
+
+// The separate preview window: a browser sized to the calendar, kept for the whole run.
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewWindow(const QString& playerScriptPath, QWidget* mainWindow);
+
+    PreviewBrowser* browser() const { return m_browser; }
+    // Loads the page, sets the client area to width + 80 by height + 55 and shows the
+    // window without blocking; the first time it is centred over the main window.
+    void showPage(const QString& pagePath, int width, int height);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PreviewBrowser* m_browser;
+    QWidget* m_mainWindow;
+    bool m_placed = false;
+};
+
+} // namespace datelark::ui

@@ -1,0 +1,690 @@
+#include "customize/settingspanel.h"
+
+#include "dialogs.h"
+#include "calendardocument.h"
+#include "paths.h"
+
+#include <QAbstractItemDelegate>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace datelark::ui {
+
+namespace {
+
+const QString ConvertMessage = QStringLiteral("This image must be converted to work in Quillmoor Datelark\r\n"
+                                              "Please choose where you want to save the converted version.");
+
+// The document a handler may change: none without a document, none while one is filled in.
+CalendarDocument* editableDocument()
+{
+    return documentLoading ? nullptr : currentDocument();
+}
+
+Colour toColour(const QColor& c)
+{
+    return Colour(c.rgb() & 0xFFFFFF);
+}
+
+QColor toQColor(Colour c)
+{
+    return QColor(QRgb(0xFF000000u | (c & 0xFFFFFF)));
+}
+
+QString joinNames(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names.join(QLatin1Char(','));
+}
+
+void fillNameList(QListWidget* list, const QString& text)
+{
+    list->clear();
+    for (const QString& name : splitDelimitedText(text)) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+}
+
+// Removes the given characters from every entry; the list shows the cleaned names.
+void cleanNames(QListWidget* list, const QString& characters)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        QString text = list->item(i)->text();
+        for (const QChar c : characters)
+            text.remove(c);
+        if (text != list->item(i)->text())
+            list->item(i)->setText(text);
+    }
+}
+
+// The sixteen colours of the classic system palette, offered above the custom colours.
+const QRgb BasicColours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                               0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+QIcon swatchIcon(const QColor& colour, const QSize& size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setBrush(colour);
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    return QIcon(pm);
+}
+
+} // namespace
+
+// ---- colour picker -----------------------------------------------------------------------
+
+ColourMenuButton::ColourMenuButton(QWidget* parent) : QToolButton(parent)
+{
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setIconSize(QSize(28, 14));
+    setMenu(new QMenu(this));
+    connect(menu(), &QMenu::aboutToShow, this, &ColourMenuButton::rebuildMenu);
+    updateSwatch();
+}
+
+void ColourMenuButton::setColour(const QColor& colour)
+{
+    m_colour = colour;
+    updateSwatch();
+}
+
+void ColourMenuButton::pickColour(const QColor& colour)
+{
+    setColour(colour);
+    Q_EMIT colourPicked(colour);
+}
+
+void ColourMenuButton::updateSwatch()
+{
+    setIcon(swatchIcon(m_colour, iconSize()));
+    setText(m_colour.name().toUpper());
+}
+
+void ColourMenuButton::rebuildMenu()
+{
+    QMenu* m = menu();
+    m->clear();
+    auto* grid = new QWidget(m);
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(3);
+    auto addSwatch = [&](const QColor& c, int row, int column) {
+        auto* b = new QToolButton(grid);
+        b->setAutoRaise(true);
+        b->setIcon(swatchIcon(c, QSize(16, 16)));
+        b->setToolTip(c.name().toUpper());
+        connect(b, &QToolButton::clicked, this, [this, m, c] {
+            m->close();
+            pickColour(c);
+        });
+        layout->addWidget(b, row, column);
+    };
+    for (int i = 0; i < 16; ++i)
+        addSwatch(QColor(BasicColours[i]), i / 8, i % 8);
+    auto* customLabel = new QLabel(tr("Custom colours"), grid);
+    layout->addWidget(customLabel, 2, 0, 1, 8);
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        addSwatch(QColorDialog::customColor(i), 3 + i / 8, i % 8);
+    auto* gridAction = new QWidgetAction(m);
+    gridAction->setDefaultWidget(grid);
+    m->addAction(gridAction);
+    m->addSeparator();
+    m->addAction(tr("More Colors..."), this, [this] {
+        const QColor c = QColorDialog::getColor(m_colour, window(), tr("Border Color"));
+        if (c.isValid())
+            pickColour(c);
+    });
+}
+
+// ---- background pictures -----------------------------------------------------------------
+
+bool isProgressiveJpeg(const QByteArray& data)
+{
+    const auto* b = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return false;
+    qsizetype i = 2;
+    while (i + 3 < n) {
+        if (b[i] != 0xFF)
+            return false;
+        const uchar marker = b[i + 1];
+        if (marker == 0xFF) { // fill byte
+            ++i;
+            continue;
+        }
+        // SOF2, SOF6, SOF10 and SOF14 are the progressive frame kinds.
+        if (marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE)
+            return true;
+        if ((marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) ||
+            marker == 0xDA || marker == 0xD9)
+            return false; // another frame kind, or the scan began without a frame header
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        const int length = (b[i + 2] << 8) | b[i + 3];
+        if (length < 2)
+            return false;
+        i += 2 + length;
+    }
+    return false;
+}
+
+BackgroundPictureKind backgroundPictureKind(const QString& path)
+{
+    QImageReader reader(path);
+    if (reader.format() != "jpeg")
+        return BackgroundPictureKind::Other;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return BackgroundPictureKind::Other;
+    // The frame header follows the metadata blocks, which may be large; pictures used as
+    // backgrounds are small enough to be read whole.
+    return isProgressiveJpeg(file.readAll()) ? BackgroundPictureKind::ProgressiveJpeg
+                                             : BackgroundPictureKind::BaselineJpeg;
+}
+
+bool convertToBaselineJpeg(const QString& source, const QString& target, QString* errorText)
+{
+    QImageReader reader(source);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (errorText)
+            *errorText = QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reader.errorString());
+        return false;
+    }
+    // JPEG has no transparency: transparent parts become white, not black.
+    if (image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter p(&flat);
+        p.drawImage(0, 0, image);
+        p.end();
+        image = flat;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2").arg(target, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(false);
+    if (!writer.write(image) || !file.commit()) {
+        if (errorText)
+            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2")
+                             .arg(target, writer.error() != QImageWriter::UnknownError ? writer.errorString()
+                                                                                       : file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// ---- delimited text ----------------------------------------------------------------------
+
+QStringList splitDelimitedText(const QString& text, QChar delimiter)
+{
+    QStringList out;
+    const qsizetype n = text.size();
+    auto isBlank = [&](qsizetype i) { return i < n && text.at(i) <= QLatin1Char(' '); };
+    qsizetype i = 0;
+    while (isBlank(i))
+        ++i;
+    while (i < n) {
+        QString item;
+        if (text.at(i) == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (text.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                        item += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += text.at(i++);
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < n && text.at(i) > QLatin1Char(' ') && text.at(i) != delimiter)
+                ++i;
+            item = text.mid(start, i - start);
+        }
+        out << item;
+        while (isBlank(i))
+            ++i;
+        if (i < n && text.at(i) == delimiter) {
+            if (i + 1 == n)
+                out << QString(); // a trailing delimiter ends in an empty item
+            do {
+                ++i;
+            } while (isBlank(i));
+        }
+    }
+    return out;
+}
+
+// ---- panel -------------------------------------------------------------------------------
+
+SettingsPanel::SettingsPanel(QWidget* parent) : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("settingsPanel"));
+    addTab(buildSettingsPage(), QStringLiteral("Settings"));
+    addTab(buildAdvancedPage(), QStringLiteral("Advanced"));
+}
+
+QWidget* SettingsPanel::buildSettingsPage()
+{
+    auto* page = new QWidget(this);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(6, 6, 6, 6);
+
+    auto* group = new QGroupBox(page);
+    auto* form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setVerticalSpacing(7);
+
+    sizeList = new QComboBox(group);
+    sizeList->setObjectName(QStringLiteral("sizeList"));
+    sizeList->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
+    form->addRow(QStringLiteral("Calendar Size:"), sizeList);
+
+    dateFormatList = new QComboBox(group);
+    dateFormatList->setObjectName(QStringLiteral("dateFormatList"));
+    dateFormatList->addItems({QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")});
+    form->addRow(QStringLiteral("Date Format:"), dateFormatList);
+
+    titleEdit = new QLineEdit(group);
+    titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    applyTitleButton = new QPushButton(QStringLiteral("Apply"), group);
+    applyTitleButton->setObjectName(QStringLiteral("applyTitleButton"));
+    applyTitleButton->setAutoDefault(false);
+    {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(titleEdit, 1);
+        row->addWidget(applyTitleButton);
+        // The title gets the whole width of the panel, below its label.
+        form->addRow(new QLabel(QStringLiteral("Calendar Title:"), group));
+        form->addRow(row);
+    }
+
+    colourSettingsButton = new QPushButton(QStringLiteral("Choose Colors"), group);
+    colourSettingsButton->setObjectName(QStringLiteral("colourSettingsButton"));
+    colourSettingsButton->setAutoDefault(false);
+    form->addRow(QStringLiteral("Color Settings:"), colourSettingsButton);
+
+    auto removeButton = [&](const QString& name, const QString& hint) {
+        auto* b = new QToolButton(group);
+        b->setObjectName(name);
+        b->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+        b->setToolTip(hint);
+        return b;
+    };
+    soundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
+    soundBrowseButton->setObjectName(QStringLiteral("soundBrowseButton"));
+    soundBrowseButton->setAutoDefault(false);
+    removeSoundButton = removeButton(QStringLiteral("removeSoundButton"), QStringLiteral("Remove Sound"));
+    {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(soundBrowseButton, 1);
+        row->addWidget(removeSoundButton);
+        form->addRow(QStringLiteral("Mouse Click Sound:"), row);
+    }
+
+    backgroundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
+    backgroundBrowseButton->setObjectName(QStringLiteral("backgroundBrowseButton"));
+    backgroundBrowseButton->setAutoDefault(false);
+    removeBackgroundButton =
+        removeButton(QStringLiteral("removeBackgroundButton"), QStringLiteral("Remove Background Image"));
+    {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(backgroundBrowseButton, 1);
+        row->addWidget(removeBackgroundButton);
+        form->addRow(QStringLiteral("Background Image:"), row);
+    }
+
+    showBorderBox = new QCheckBox(QStringLiteral("Show Border"), group);
+    showBorderBox->setObjectName(QStringLiteral("showBorderBox"));
+    dashedBox = new QCheckBox(QStringLiteral("Dashed"), group);
+    dashedBox->setObjectName(QStringLiteral("dashedBox"));
+    {
+        auto* row = new QHBoxLayout;
+        row->addWidget(showBorderBox);
+        row->addWidget(dashedBox);
+        row->addStretch(1);
+        form->addRow(row);
+    }
+
+    borderColourPicker = new ColourMenuButton(group);
+    borderColourPicker->setObjectName(QStringLiteral("borderColourPicker"));
+    borderColourPicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    form->addRow(QStringLiteral("Border Color:"), borderColourPicker);
+
+    transitionList = new QComboBox(group);
+    transitionList->setObjectName(QStringLiteral("transitionList"));
+    transitionList->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left"),
+                              QStringLiteral("Top to Bottom"), QStringLiteral("Bottom to Top")});
+    form->addRow(QStringLiteral("Event Transition:"), transitionList);
+    pageLayout->addWidget(group);
+
+    auto* ieGroup = new QGroupBox(QStringLiteral("Internet Explorer/WordPress"), page);
+    auto* ieLayout = new QVBoxLayout(ieGroup);
+    activeContentBox = new QCheckBox(QStringLiteral("Fix for Displaying Active Content:"), ieGroup);
+    activeContentBox->setObjectName(QStringLiteral("activeContentBox"));
+    activeContentBox->setLayoutDirection(Qt::RightToLeft); // the box stands after its caption
+    ieLayout->addWidget(activeContentBox, 0, Qt::AlignLeft);
+    pageLayout->addWidget(ieGroup);
+    pageLayout->addStretch(1);
+
+    connect(sizeList, &QComboBox::currentIndexChanged, this, &SettingsPanel::sizeListChange);
+    connect(dateFormatList, &QComboBox::currentIndexChanged, this, &SettingsPanel::dateFormatListChange);
+    connect(applyTitleButton, &QPushButton::clicked, this, &SettingsPanel::applyTitleClick);
+    connect(colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
+    connect(soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::soundBrowseClick);
+    connect(removeSoundButton, &QToolButton::clicked, this, &SettingsPanel::removeSoundClick);
+    connect(backgroundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::backgroundBrowseClick);
+    connect(removeBackgroundButton, &QToolButton::clicked, this, &SettingsPanel::removeBackgroundClick);
+    connect(showBorderBox, &QCheckBox::clicked, this, &SettingsPanel::showBorderClick);
+    connect(dashedBox, &QCheckBox::clicked, this, &SettingsPanel::dashedClick);
+    connect(borderColourPicker, &ColourMenuButton::colourPicked, this, &SettingsPanel::borderColourPicked);
+    connect(transitionList, &QComboBox::currentIndexChanged, this, &SettingsPanel::transitionListChange);
+    connect(activeContentBox, &QCheckBox::clicked, this, &SettingsPanel::activeContentClick);
+    return page;
+}
+
+QWidget* SettingsPanel::buildAdvancedPage()
+{
+    auto* page = new QWidget(this);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(6, 6, 6, 6);
+    auto* group = new QGroupBox(QStringLiteral("Day and Month Names"), page);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(new QLabel(QStringLiteral("Click a Day or Month Name to Edit:"), group));
+    auto* lists = new QHBoxLayout;
+    monthList = new QListWidget(group);
+    monthList->setObjectName(QStringLiteral("monthList"));
+    dayList = new QListWidget(group);
+    dayList->setObjectName(QStringLiteral("dayList"));
+    for (QListWidget* list : {monthList, dayList}) {
+        // A click on an entry opens its editor, as a single click does in the original lists.
+        list->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        lists->addWidget(list);
+    }
+    layout->addLayout(lists, 1);
+    pageLayout->addWidget(group, 1);
+
+    connect(monthList->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &SettingsPanel::monthListEdited);
+    connect(dayList->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &SettingsPanel::dayListEdited);
+    fillNameList(monthList, QStringLiteral("January,February,March,April,May,June,July,August,September,October,"
+                                           "November,December"));
+    fillNameList(dayList, QStringLiteral("Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday"));
+    return page;
+}
+
+void SettingsPanel::showSettings(const CalendarDocument& d)
+{
+    sizeList->setCurrentIndex(d.sizePreset());
+    showBorderBox->setChecked(d.bordersolid() || d.borderdashed());
+    dashedBox->setChecked(d.borderdashed());
+    borderColourPicker->setColour(toQColor(d.bordercolor()));
+    titleEdit->setText(d.calendarlabel());
+    int format = -1;
+    for (int i = 0; i < dateFormatList->count(); ++i) {
+        if (dateFormatList->itemText(i).compare(d.dateformat(), Qt::CaseInsensitive) == 0) {
+            format = i;
+            break;
+        }
+    }
+    dateFormatList->setCurrentIndex(format);
+    transitionList->setCurrentIndex(d.transition());
+    activeContentBox->setChecked(d.useclickactivatescript);
+    showMonthNames(d.months());
+    showDayNames(d.days());
+}
+
+void SettingsPanel::showMonthNames(const QString& months)
+{
+    fillNameList(monthList, months);
+}
+
+void SettingsPanel::showDayNames(const QString& days)
+{
+    fillNameList(dayList, days);
+}
+
+// ---- handlers ----------------------------------------------------------------------------
+
+void SettingsPanel::sizeListChange(int index)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d || index < 0)
+        return;
+    d->setSizePreset(index);
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::dateFormatListChange(int index)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d || index < 0)
+        return;
+    d->setDateformat(dateFormatList->itemText(index));
+    d->setModified(true);
+    Q_EMIT dateFormatChanged(index);
+}
+
+void SettingsPanel::applyTitleClick()
+{
+    CalendarDocument* d = editableDocument();
+    if (!d || titleEdit->text() == d->calendarlabel())
+        return;
+    d->setCalendarlabel(titleEdit->text());
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::soundBrowseClick()
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    const QString path = Dialogs::openFileName(window(), QStringLiteral("Mouse Click Sound"), m_soundFolder,
+                                               QStringLiteral("MP3 Files (*.mp3)"));
+    if (path.isEmpty())
+        return;
+    m_soundFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    d->setMouseOverSound(path);
+    d->setModified(true);
+}
+
+void SettingsPanel::removeSoundClick()
+{
+    CalendarDocument* d = currentDocument();
+    if (!d)
+        return;
+    d->setMouseOverSound(QString());
+    d->setModified(true);
+}
+
+void SettingsPanel::backgroundBrowseClick()
+{
+    CalendarDocument* d = currentDocument();
+    if (!d)
+        return;
+    const QString chosen =
+        Dialogs::openFileName(window(), QStringLiteral("Background Image"), m_backgroundFolder,
+                              QStringLiteral("All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)"));
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo chosenInfo(chosen);
+    m_backgroundFolder = withTrailingSlash(chosenInfo.absolutePath());
+
+    QString use = chosen;
+    if (backgroundPictureKind(chosen) != BackgroundPictureKind::BaselineJpeg) {
+        Dialogs::information(window(), ConvertMessage);
+        QString suggested =
+            chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() + QLatin1String(".jpg");
+        if (QFileInfo(suggested) == chosenInfo)
+            suggested = chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() +
+                        QLatin1String("-baseline.jpg");
+        const QString target = Dialogs::saveFileName(window(), QStringLiteral("Save Converted Image"),
+                                                     chosenInfo.absolutePath(), QFileInfo(suggested).fileName(),
+                                                     QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"));
+        if (target.isEmpty()) {
+            use.clear();
+        } else {
+            QString error;
+            if (!convertToBaselineJpeg(chosen, target, &error)) {
+                // Nothing changes: the calendar keeps the picture it had.
+                Dialogs::error(window(), error);
+                return;
+            }
+            use = target;
+        }
+    }
+    d->setBackgroundImage(use);
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::removeBackgroundClick()
+{
+    CalendarDocument* d = currentDocument();
+    if (!d)
+        return;
+    d->setBackgroundImage(QString());
+    d->setBkimg(QString());
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::showBorderClick(bool checked)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    if (checked) {
+        d->setBordersolid(true);
+        d->setBorderdashed(dashedBox->isChecked());
+    } else {
+        d->setBordersolid(false);
+        d->setBorderdashed(false);
+        dashedBox->setChecked(false);
+    }
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::dashedClick(bool checked)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    if (checked) {
+        if (!showBorderBox->isChecked()) {
+            showBorderBox->setChecked(true);
+            d->setBordersolid(true);
+        }
+        d->setBorderdashed(true);
+    } else {
+        d->setBorderdashed(false);
+    }
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::borderColourPicked(const QColor& colour)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    d->setBordercolor(toColour(colour));
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::transitionListChange(int index)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d || index < 0)
+        return;
+    d->setTransition(index);
+    d->setModified(true);
+}
+
+void SettingsPanel::activeContentClick(bool checked)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    d->useclickactivatescript = checked;
+    d->setModified(true);
+}
+
+void SettingsPanel::monthListEdited()
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    // A comma typed into a month name would split it into two months in the file.
+    cleanNames(monthList, QStringLiteral(","));
+    const QString months = joinNames(monthList);
+    if (months == d->months())
+        return;
+    d->setMonths(months);
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+void SettingsPanel::dayListEdited()
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    cleanNames(dayList, QStringLiteral(",."));
+    const QString days = joinNames(dayList);
+    if (days == d->days())
+        return;
+    d->setDays(days);
+    d->setModified(true);
+    d->refreshPreview();
+}
+
+} // namespace datelark::ui

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "conversions.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QTabWidget>
+#include <QToolButton>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace datelark {
+class CalendarDocument;
+}
+
+namespace datelark::ui {
+
+// A colour button: a drop-down of the basic colours, the main window's sixteen custom
+// colours and "More Colors..." (the colour dialog). pickColour is the user's choice.
+class ColourMenuButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit ColourMenuButton(QWidget* parent = nullptr);
+
+    QColor colour() const { return m_colour; }
+    // Shows a colour without reporting it (filling from the document).
+    void setColour(const QColor& colour);
+    // The user picked a colour: shows it and reports it.
+    void pickColour(const QColor& colour);
+
+Q_SIGNALS:
+    void colourPicked(const QColor& colour);
+
+private:
+    void rebuildMenu();
+    void updateSwatch();
+
+    QColor m_colour = Qt::black;
+};
+
+// What a chosen background picture needs before the player can show it.
+enum class BackgroundPictureKind {
+    BaselineJpeg,    // used as it is
+    ProgressiveJpeg, // converted
+    Other,           // any other format, or unreadable: converted
+};
+BackgroundPictureKind backgroundPictureKind(const QString& path);
+// True when the JPEG data declares a progressive frame (SOF2 and its kin) before its scan.
+bool isProgressiveJpeg(const QByteArray& data);
+// Loads a picture and saves it as a baseline JPEG; false with a message when it cannot.
+bool convertToBaselineJpeg(const QString& source, const QString& target, QString* errorText);
+
+// The list split of the day and month names: "," separates, so do blanks and control
+// characters, and a part in double quotes is one item ("" inside stands for one quote).
+QStringList splitDelimitedText(const QString& text, QChar delimiter = QLatin1Char(','));
+
+// The right-hand panel of the "Customize" page: the calendar's general settings on
+// "Settings" and the day and month names on "Advanced". Each control edits one setting of
+// the current document; showSettings fills the controls from a document.
+class SettingsPanel : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit SettingsPanel(QWidget* parent = nullptr);
+
+    // First folders of the sound and background image dialogs.
+    void setSoundsFolder(const QString& folder) { m_soundFolder = folder; }
+    void setBackgroundsFolder(const QString& folder) { m_backgroundFolder = folder; }
+    QString soundsFolder() const { return m_soundFolder; }
+    QString backgroundsFolder() const { return m_backgroundFolder; }
+
+    void showSettings(const CalendarDocument& document);
+    void showMonthNames(const QString& months);
+    void showDayNames(const QString& days);
+
+    // The controls, reachable by the other windows and by tests.
+    QComboBox* sizeList;
+    QComboBox* dateFormatList;
+    QLineEdit* titleEdit;
+    QPushButton* applyTitleButton;
+    QPushButton* colourSettingsButton;
+    QPushButton* soundBrowseButton;
+    QToolButton* removeSoundButton;
+    QPushButton* backgroundBrowseButton;
+    QToolButton* removeBackgroundButton;
+    QCheckBox* showBorderBox;
+    QCheckBox* dashedBox;
+    ColourMenuButton* borderColourPicker;
+    QComboBox* transitionList;
+    QCheckBox* activeContentBox;
+    QListWidget* monthList;
+    QListWidget* dayList;
+
+Q_SIGNALS:
+    // "Choose Colors": the main window opens the colour settings dialog.
+    void colourSettingsRequested();
+    // The user chose another date format (the events frame shows its date in it).
+    void dateFormatChanged(int index);
+
+private:
+    QWidget* buildSettingsPage();
+    QWidget* buildAdvancedPage();
+
+    void sizeListChange(int index);
+    void dateFormatListChange(int index);
+    void applyTitleClick();
+    void soundBrowseClick();
+    void removeSoundClick();
+    void backgroundBrowseClick();
+    void removeBackgroundClick();
+    void showBorderClick(bool checked);
+    void dashedClick(bool checked);
+    void borderColourPicked(const QColor& colour);
+    void transitionListChange(int index);
+    void activeContentClick(bool checked);
+    void monthListEdited();
+    void dayListEdited();
+
+    QString m_soundFolder;
+    QString m_backgroundFolder;
+};
+
+} // namespace datelark::ui

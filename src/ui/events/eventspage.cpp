@@ -1,0 +1,417 @@
+#include "events/eventspage.h"
+
+#include "dialogs.h"
+#include "events/eventwindows.h"
+#include "calendardocument.h"
+#include "apphooks.h"
+#include "events/eventdialog.h"
+#include "events/holidaysdialog.h"
+#include "conversions.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace datelark::ui {
+
+namespace {
+
+const QString PlaceholderText = QStringLiteral("No Event - Click the + Add Event Button Below");
+
+QImage drawDayPicture(int day)
+{
+    const qreal ratio = 2.0; // sharp on high-density screens too
+    QImage image(QSize(75, 75) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const QRectF page(5, 7, 64, 63);
+    // Shadow
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 50));
+    p.drawRoundedRect(page.translated(2.5, 2.5), 6, 6);
+    // Page
+    QLinearGradient paper(page.topLeft(), page.bottomLeft());
+    paper.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
+    paper.setColorAt(1, QColor(0xEC, 0xEC, 0xEC));
+    p.setBrush(paper);
+    p.setPen(QPen(QColor(0x9A, 0x9A, 0x9A), 1));
+    p.drawRoundedRect(page, 6, 6);
+    // Red band at the top
+    QPainterPath band;
+    band.addRoundedRect(page, 6, 6);
+    QPainterPath top;
+    top.addRect(QRectF(page.left(), page.top(), page.width(), 17));
+    QLinearGradient red(page.topLeft(), QPointF(page.left(), page.top() + 17));
+    red.setColorAt(0, QColor(0xE0, 0x3C, 0x31));
+    red.setColorAt(1, QColor(0xB0, 0x1E, 0x16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    p.drawPath(band.intersected(top));
+    // Binding rings
+    for (qreal x : {22.0, 52.0}) {
+        p.setBrush(QColor(0x5A, 0x5A, 0x5A));
+        p.drawEllipse(QPointF(x, page.top() + 5), 2.5, 2.5);
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, page.top() - 5), QPointF(x, page.top() + 5));
+        p.setPen(Qt::NoPen);
+    }
+    // Day number
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(32);
+    p.setFont(font);
+    p.setPen(QColor(0x33, 0x33, 0x33));
+    const QRectF body(page.left(), page.top() + 17, page.width(), page.height() - 17);
+    p.drawText(body, Qt::AlignCenter, QString::number(day));
+    p.end();
+    return image;
+}
+
+} // namespace
+
+QPixmap EventsPage::dayPicture(int day)
+{
+    // Kept as images: pixmaps must not outlive the application object.
+    static std::array<QImage, 31> pictures;
+    if (day < 1 || day > 31)
+        return QPixmap();
+    QImage& picture = pictures[size_t(day - 1)];
+    if (picture.isNull())
+        picture = drawDayPicture(day);
+    return QPixmap::fromImage(picture);
+}
+
+EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frame2"));
+
+    // Left: the day picture, the selected date and the calendar.
+    m_dayPicture = new QLabel(this);
+    m_dayPicture->setObjectName(QStringLiteral("dayPicture"));
+    m_dayPicture->setFixedSize(75, 75);
+
+    m_dateLabel = boldLabel(QString(), this);
+    m_dateLabel->setObjectName(QStringLiteral("selectedDateLabel"));
+    // Beside the picture, the date; no stretch here, so the row keeps the picture's height.
+    auto* dateBox = new QVBoxLayout;
+    dateBox->setSpacing(2);
+    dateBox->addWidget(boldLabel(QStringLiteral("Selected Date:"), this));
+    dateBox->addWidget(m_dateLabel);
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(m_dayPicture);
+    pictureRow->addSpacing(6);
+    pictureRow->addLayout(dateBox);
+    pictureRow->setAlignment(dateBox, Qt::AlignVCenter);
+    pictureRow->addStretch();
+
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("RzCalendar1"));
+    m_calendar->setFirstDayOfWeek(Qt::Sunday);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    m_calendar->setGridVisible(false);
+    // No day is shown in bold, the header included.
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    m_calendar->setHeaderTextFormat(plain);
+    m_calendar->setMinimumSize(250, 190);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(pictureRow);
+    left->addSpacing(6);
+    left->addWidget(boldLabel(QStringLiteral("Click On A Date To Create An Event."), this));
+    left->addWidget(m_calendar);
+    left->addStretch();
+
+    // Right: the events panel.
+    auto* panel = new QGroupBox(QStringLiteral("Events:"), this);
+    panel->setObjectName(QStringLiteral("eventsPanel"));
+    m_eventlist = new QTableWidget(0, 2, panel);
+    m_eventlist->setObjectName(QStringLiteral("eventlist"));
+    m_eventlist->setHorizontalHeaderLabels({QStringLiteral("Event "), QStringLiteral("Recur")});
+    m_eventlist->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_eventlist->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_eventlist->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_eventlist->setShowGrid(true);
+    m_eventlist->setWordWrap(false);
+    m_eventlist->setSortingEnabled(false);
+    m_eventlist->verticalHeader()->hide();
+    m_eventlist->verticalHeader()->setDefaultSectionSize(m_eventlist->fontMetrics().height() + 6);
+    QHeaderView* header = m_eventlist->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(82);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The event column takes the width the frame offers (327 at the main window's first size,
+    // never under 100); the repeat column keeps 82.
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->resizeSection(1, 82);
+    m_eventlist->setMinimumWidth(100 + 82 + 4);
+    m_eventlist->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_eventlist->installEventFilter(this);
+
+    m_addButton = new QPushButton(QStringLiteral("Add Event"), panel);
+    m_addButton->setObjectName(QStringLiteral("addEventButton"));
+    m_editButton = new QPushButton(QStringLiteral("Edit Event"), panel);
+    m_editButton->setObjectName(QStringLiteral("editEventButton"));
+    m_deleteButton = new QPushButton(QStringLiteral("Delete Event"), panel);
+    m_deleteButton->setObjectName(QStringLiteral("deleteEventButton"));
+    m_holidaysButton = new QPushButton(QStringLiteral("Add Holidays"), panel);
+    m_holidaysButton->setObjectName(QStringLiteral("addHolidaysButton"));
+    m_holidaysButton->setToolTip(QStringLiteral("Add or Remove Holidays from your Calendar"));
+    m_upButton = new QToolButton(panel);
+    m_upButton->setObjectName(QStringLiteral("moveUpButton"));
+    m_upButton->setArrowType(Qt::UpArrow);
+    m_upButton->setToolTip(QStringLiteral("Move Up"));
+    m_downButton = new QToolButton(panel);
+    m_downButton->setObjectName(QStringLiteral("moveDownButton"));
+    m_downButton->setArrowType(Qt::DownArrow);
+    m_downButton->setToolTip(QStringLiteral("Move Down"));
+    m_editButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_addButton);
+    buttons->addWidget(m_editButton);
+    buttons->addWidget(m_deleteButton);
+    buttons->addWidget(m_holidaysButton);
+    buttons->addStretch();
+    buttons->addWidget(m_upButton);
+    buttons->addWidget(m_downButton);
+
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(m_eventlist, 1);
+    panelLayout->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(panel, 1);
+
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("eventlistMenu"));
+    m_actEdit = m_contextMenu->addAction(QStringLiteral("Edit"), this, &EventsPage::editEventClick);
+    m_actDelete = m_contextMenu->addAction(QStringLiteral("Delete"), this, &EventsPage::deleteEventClick);
+    m_contextMenu->addSeparator();
+    m_actMoveUp = m_contextMenu->addAction(QStringLiteral("Move Up"), this, &EventsPage::moveUpClick);
+    m_actMoveDown = m_contextMenu->addAction(QStringLiteral("Move Down"), this, &EventsPage::moveDownClick);
+
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &EventsPage::RzCalendar1Change);
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &EventsPage::RzCalendar1PageChange);
+    connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate&) { addEventClick(); });
+    connect(m_eventlist, &QTableWidget::itemSelectionChanged, this, &EventsPage::eventlistSelectItem);
+    connect(m_eventlist, &QTableWidget::cellDoubleClicked, this, [this](int, int) { editEventClick(); });
+    connect(m_eventlist, &QWidget::customContextMenuRequested, this, &EventsPage::eventlistContextPopup);
+    connect(m_addButton, &QPushButton::clicked, this, &EventsPage::addEventClick);
+    connect(m_editButton, &QPushButton::clicked, this, &EventsPage::editEventClick);
+    connect(m_deleteButton, &QPushButton::clicked, this, &EventsPage::deleteEventClick);
+    connect(m_holidaysButton, &QPushButton::clicked, this, &EventsPage::addHolidaysClick);
+    connect(m_upButton, &QToolButton::clicked, this, &EventsPage::moveUpClick);
+    connect(m_downButton, &QToolButton::clicked, this, &EventsPage::moveDownClick);
+
+    m_dayPicture->setPixmap(dayPicture(m_calendar->selectedDate().day()));
+}
+
+EventsPage::~EventsPage() = default;
+
+QDate EventsPage::calendarDate() const
+{
+    return m_calendar->selectedDate();
+}
+
+void EventsPage::showDate(const QDate& date)
+{
+    {
+        const QSignalBlocker blocker(m_calendar);
+        m_calendar->setSelectedDate(date);
+        m_calendar->setCurrentPage(date.year(), date.month());
+    }
+    listEventsForDate(m_calendar->selectedDate());
+}
+
+void EventsPage::RzCalendar1Change()
+{
+    listEventsForDate(m_calendar->selectedDate());
+}
+
+void EventsPage::RzCalendar1PageChange(int year, int month)
+{
+    // Turning the page moves the current date to the same day of the new month, so the frame
+    // follows the month as the user browses.
+    const QDate current = m_calendar->selectedDate();
+    if (current.year() == year && current.month() == month)
+        return;
+    const QDate first(year, month, 1);
+    m_calendar->setSelectedDate(QDate(year, month, qMin(current.day(), first.daysInMonth())));
+}
+
+void EventsPage::listEventsForDate(const QDate& date)
+{
+    CalendarDocument* document = currentDocument();
+    if (!document || !date.isValid())
+        return;
+    const int format = appHooks().dateFormatIndex ? appHooks().dateFormatIndex() : 0;
+    m_dateLabel->setText(date.toString(format == 1 ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy")));
+    selectedDateText() = formatDateText(date);
+    m_dayPicture->setPixmap(dayPicture(date.day()));
+
+    m_eventlist->clearSelection();
+    m_eventlist->setRowCount(0);
+    m_rowEvents.clear();
+    m_editButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+
+    auto addRow = [this](const QString& text, const QString& recur, CalendarEvent* event) {
+        const int row = m_eventlist->rowCount();
+        m_eventlist->insertRow(row);
+        m_eventlist->setItem(row, 0, new QTableWidgetItem(text));
+        m_eventlist->setItem(row, 1, new QTableWidgetItem(recur));
+        m_rowEvents << event;
+    };
+    for (CalendarEvent* event : document->eventsForDate(date)) {
+        QString text = event->text;
+        text.replace(u'\r', u' ');
+        text.replace(u'\n', u' ');
+        addRow(text, event->recurrent ? QStringLiteral("Every ") + event->recurType : QString(), event);
+    }
+    if (m_rowEvents.isEmpty())
+        addRow(PlaceholderText, QString(), nullptr);
+    m_eventlist->setCurrentItem(nullptr);
+    m_eventlist->clearSelection();
+}
+
+CalendarEvent* EventsPage::rowEvent(int row) const
+{
+    return row >= 0 && row < m_rowEvents.size() ? m_rowEvents.at(row) : nullptr;
+}
+
+int EventsPage::selectedRow() const
+{
+    const QModelIndexList rows = m_eventlist->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void EventsPage::eventlistSelectItem()
+{
+    const bool selected = selectedRow() >= 0;
+    m_editButton->setEnabled(selected);
+    m_deleteButton->setEnabled(selected);
+}
+
+void EventsPage::eventlistContextPopup(const QPoint& pos)
+{
+    const bool selected = selectedRow() >= 0;
+    for (QAction* action : {m_actEdit, m_actDelete, m_actMoveUp, m_actMoveDown})
+        action->setEnabled(selected);
+    m_contextMenu->popup(m_eventlist->viewport()->mapToGlobal(pos));
+}
+
+bool EventsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_eventlist && event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && !key->isAutoRepeat()) {
+            deleteEventClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EventsPage::addEventClick()
+{
+    if (EventDialog* editor = eventWindows().editor)
+        editor->editEvent(nullptr);
+}
+
+void EventsPage::editEventClick()
+{
+    if (!currentDocument())
+        return;
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    CalendarEvent* event = rowEvent(row); // the placeholder row gives a new event
+    if (event && currentDocument()->indexOfEvent(event) < 0)
+        return;
+    if (EventDialog* editor = eventWindows().editor)
+        editor->editEvent(event);
+}
+
+void EventsPage::deleteEventClick()
+{
+    CalendarDocument* document = currentDocument();
+    const int row = selectedRow();
+    if (!document || row < 0 || !rowEvent(row))
+        return;
+    const auto answer = Dialogs::message(this, QMessageBox::Question, QString(),
+                                         QStringLiteral("Are you sure you want to delete the selected event?"),
+                                         QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes || currentDocument() != document)
+        return;
+    document->removeEventAt(document->indexOfEvent(rowEvent(row)));
+    document->setModified(true);
+    listEventsForDate(calendarDate());
+}
+
+void EventsPage::moveUpClick()
+{
+    moveBy(-1);
+}
+
+void EventsPage::moveDownClick()
+{
+    moveBy(1);
+}
+
+void EventsPage::moveBy(int step)
+{
+    CalendarDocument* document = currentDocument();
+    const int row = selectedRow();
+    const int other = row + step;
+    if (!document || row < 0 || other < 0 || other >= m_rowEvents.size())
+        return;
+    const int a = document->indexOfEvent(rowEvent(row));
+    const int b = document->indexOfEvent(rowEvent(other));
+    if (a < 0 || b < 0)
+        return;
+    document->swapEvents(a, b);
+    document->setModified(true);
+    listEventsForDate(calendarDate());
+}
+
+void EventsPage::addHolidaysClick()
+{
+    HolidaysDialog* holidays = eventWindows().holidays;
+    if (!holidays)
+        return;
+    holidays->showHolidays();
+    // Added holidays show at the next refresh; but rows of removed ones would refer to events
+    // that no longer exist, so then the list is rebuilt at once.
+    if (holidays->eventsRemoved())
+        listEventsForDate(calendarDate());
+}
+
+} // namespace datelark::ui

@@ -1,0 +1,125 @@
+#include "events/holidaysdialog.h"
+
+#include "dialogs.h"
+#include "calendardocument.h"
+#include "paths.h"
+#include "clock.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace datelark::ui {
+
+HolidaysDialog::HolidaysDialog(const QString& applicationFolder, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("holwindow"));
+    setWindowTitle(QStringLiteral("Holidays"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("holidayList"));
+    m_ok = new QPushButton(QStringLiteral("&Ok"), this);
+    m_ok->setObjectName(QStringLiteral("okButton"));
+    m_ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    resize(300, 280);
+
+    // FormCreate: the sets read before a failure stay listed.
+    try {
+        m_holidays.load(withTrailingSlash(applicationFolder) + QStringLiteral("holidays.xml"));
+    } catch (const DatelarkError& e) {
+        Dialogs::error(parent, e.message());
+    }
+    m_settingTicks = true;
+    for (int i = 0; i < m_holidays.count(); ++i) {
+        auto* item = new QListWidgetItem(m_holidays.name(i), m_list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    m_settingTicks = false;
+
+    connect(m_list, &QListWidget::itemChanged, this, &HolidaysDialog::itemChanged);
+    connect(m_ok, &QPushButton::clicked, this, &HolidaysDialog::RzButtonokClick);
+}
+
+HolidaysDialog::~HolidaysDialog() = default;
+
+void HolidaysDialog::showHolidays()
+{
+    exec();
+}
+
+void HolidaysDialog::showEvent(QShowEvent* event)
+{
+    m_holidaysAdded = false; // FormShow
+    m_eventsRemoved = false;
+    QDialog::showEvent(event);
+}
+
+void HolidaysDialog::itemChanged(QListWidgetItem* item)
+{
+    if (m_settingTicks)
+        return;
+    holidayListChange(m_list->row(item), item->checkState() == Qt::Checked);
+}
+
+void HolidaysDialog::holidayListChange(int index, bool ticked)
+{
+    CalendarDocument* document = currentDocument();
+    if (!document || index < 0 || index >= m_holidays.count())
+        return;
+    document->setModified(true);
+    if (ticked) {
+        m_holidaysAdded = true;
+        try {
+            m_holidays.addCategory(index, *document, Clock::today().year());
+        } catch (const DatelarkError& e) {
+            // The holidays before the faulty one stay, and so does the tick.
+            Dialogs::error(this, e.message());
+        }
+    } else if (m_holidays.holidayCount(index) > 0) {
+        m_holidaysAdded = false;
+        if (m_holidays.removeCategory(index, *document) > 0)
+            m_eventsRemoved = true;
+    }
+}
+
+void HolidaysDialog::RzButtonokClick()
+{
+    if (m_holidaysAdded)
+        Dialogs::information(
+            this, QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));
+    accept();
+}
+
+void HolidaysDialog::setTick(int index, bool ticked)
+{
+    m_settingTicks = true;
+    m_list->item(index)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    m_settingTicks = false;
+}
+
+void HolidaysDialog::clearHolidayChecks()
+{
+    for (int i = 0; i < m_list->count(); ++i)
+        setTick(i, false);
+}
+
+void HolidaysDialog::markHolidayChecks(const CalendarDocument& document)
+{
+    clearHolidayChecks();
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (document.hasEventOfCategory(m_list->item(i)->text()))
+            setTick(i, true);
+    }
+}
+
+} // namespace datelark::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "holidaylist.h"
+#include "paths.h"
+
+#include <QDialog>
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace datelark {
+class CalendarDocument;
+}
+
+namespace datelark::ui {
+
+// The Holidays dialog: one check-list entry per holiday set of "holidays.xml". Ticking an
+// entry adds the set's holidays to the open calendar, clearing it removes them again.
+class HolidaysDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Reads application folder + "holidays.xml" (FormCreate); a broken file is reported here.
+    explicit HolidaysDialog(const QString& applicationFolder, QWidget* parent = nullptr);
+    ~HolidaysDialog() override;
+
+    // Shows the dialog modally.
+    void showHolidays();
+
+    // Ticks the entries whose set is present among the document's events.
+    void markHolidayChecks(const CalendarDocument& document);
+    void clearHolidayChecks();
+
+    QListWidget* holidayList() const { return m_list; }
+    const HolidayList& holidays() const { return m_holidays; }
+    bool holidaysAdded() const { return m_holidaysAdded; }
+    // Whether this showing removed events from the calendar.
+    bool eventsRemoved() const { return m_eventsRemoved; }
+
+    // Handlers
+    void holidayListChange(int index, bool ticked);
+    void RzButtonokClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void itemChanged(QListWidgetItem* item);
+    void setTick(int index, bool ticked);
+
+    HolidayList m_holidays;
+    QListWidget* m_list = nullptr;
+    QPushButton* m_ok = nullptr;
+    bool m_holidaysAdded = false;
+    bool m_eventsRemoved = false;
+    bool m_settingTicks = false; // ticks set from code do not add or remove holidays
+};
+
+} // namespace datelark::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace datelark::ui {
+
+class EventDialog;
+
+// "Insert Image": puts an image tag into the event editor's text box.
+class InsertImageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit InsertImageDialog(EventDialog* editor);
+    ~InsertImageDialog() override;
+
+    // Opens the dialog modally with "http://" in the file name box.
+    void insertImage();
+    // Fills the dialog as insertImage does, without showing it.
+    void prepare();
+
+    void RzButtonOkClick();
+    void RzButtonCancelClick();
+
+private:
+    EventDialog* m_editor;
+    QLineEdit* m_fileName = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace datelark::ui

@@ -1,0 +1,227 @@
+#include "help/tipsdialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace datelark::ui {
+
+namespace {
+
+const QString TipsOn = QStringLiteral("tips.txt");
+const QString TipsOff = QStringLiteral("tips2.txt");
+
+// The panel the tip is written on: sky blue at the top fading to white.
+class GradientPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0x87, 0xCE, 0xEB));
+        g.setColorAt(1, Qt::white);
+        p.fillRect(rect(), g);
+    }
+};
+
+// Renames within the folder; nothing happens when the source is missing or the target exists.
+void renameNoCase(const QString& folder, const QString& from, const QString& to)
+{
+    const QString source = findFileNoCase(folder, from);
+    if (source.isEmpty() || !findFileNoCase(folder, to).isEmpty())
+        return;
+    QFile::rename(source, folder + to);
+}
+
+} // namespace
+
+QString findFileNoCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (dir.exists(name))
+        return dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return QString();
+}
+
+QString tipsFolder(const AppFolders& folders)
+{
+    if (folders.writable.isEmpty() || folders.writable == folders.application)
+        return folders.application;
+    if (findFileNoCase(folders.writable, TipsOn).isEmpty() && findFileNoCase(folders.writable, TipsOff).isEmpty()) {
+        for (const QString& name : {TipsOn, TipsOff}) {
+            const QString shipped = findFileNoCase(folders.application, name);
+            if (!shipped.isEmpty()) {
+                QFile::copy(shipped, folders.writable + name);
+                break;
+            }
+        }
+    }
+    return folders.writable;
+}
+
+QStringList readTipsFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int firstTip, QAction* tipsMenuItem,
+                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_tipsFile(tipsFile), m_tipsList(tips), m_tipIndex(firstTip), m_tipsMenuItem(tipsMenuItem)
+{
+    setObjectName(QStringLiteral("winTips"));
+    setWindowTitle(QStringLiteral("Quick Tips"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(479, 236);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* pages = new QTabWidget(this);
+    auto* panel = new GradientPanel(pages);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(14, 12, 14, 12);
+    tipLabel = new QLabel(panel);
+    tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    tipLabel->setWordWrap(true);
+    tipLabel->setTextFormat(Qt::PlainText);
+    tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f = tipLabel->font();
+    f.setPointSizeF(f.pointSizeF() * 1.1);
+    tipLabel->setFont(f);
+    panelLayout->addWidget(tipLabel, 1);
+    pages->addTab(panel, QStringLiteral("Tip of the Day"));
+    layout->addWidget(pages, 1);
+
+    auto* row = new QHBoxLayout;
+    showTipsBox = new QCheckBox(QStringLiteral("Show Tips on Startup"), this);
+    showTipsBox->setChecked(true);
+    previousButton = new QPushButton(QStringLiteral("Previous"), this);
+    nextButton = new QPushButton(QStringLiteral("Next"), this);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    previousButton->setAutoDefault(false);
+    nextButton->setAutoDefault(false);
+    closeButton->setDefault(true);
+    row->addWidget(showTipsBox);
+    row->addStretch(1);
+    row->addWidget(previousButton);
+    row->addWidget(nextButton);
+    row->addWidget(closeButton);
+    layout->addLayout(row);
+
+    connect(previousButton, &QPushButton::clicked, this, &TipsDialog::previousClick);
+    connect(nextButton, &QPushButton::clicked, this, &TipsDialog::nextClick);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(showTipsBox, &QCheckBox::clicked, this, &TipsDialog::showTipsClick);
+    connect(this, &QDialog::finished, this, &TipsDialog::closing);
+    showTip();
+}
+
+QString TipsDialog::shownTip() const
+{
+    return m_tipIndex >= 0 && m_tipIndex < m_tipsList.size() ? m_tipsList.at(m_tipIndex) : QString();
+}
+
+void TipsDialog::showTip()
+{
+    tipLabel->setText(shownTip());
+}
+
+void TipsDialog::nextClick()
+{
+    // Wraps after the last line, so every tip of the file can be reached.
+    ++m_tipIndex;
+    if (m_tipIndex >= m_tipsList.size())
+        m_tipIndex = 0;
+    showTip();
+}
+
+void TipsDialog::previousClick()
+{
+    --m_tipIndex;
+    if (m_tipIndex < 0)
+        m_tipIndex = int(m_tipsList.size()) - 1;
+    showTip();
+}
+
+void TipsDialog::showTipsClick(bool checked)
+{
+    if (m_tipsMenuItem)
+        m_tipsMenuItem->setChecked(checked);
+}
+
+void TipsDialog::closing()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_tipsList.clear();
+    if (!showTipsBox->isChecked()) {
+        const QFileInfo info(m_tipsFile);
+        renameNoCase(info.absolutePath() + QLatin1Char('/'), info.fileName(), TipsOff);
+    }
+}
+
+TipsDialog* showTips(QAction* tipsMenuItem, const AppFolders& folders, QWidget* parent)
+{
+    const QString folder = tipsFolder(folders);
+    const QString path = findFileNoCase(folder, TipsOn);
+    if (path.isEmpty()) {
+        if (tipsMenuItem)
+            tipsMenuItem->setChecked(false);
+        return nullptr;
+    }
+    const QStringList tips = readTipsFile(path);
+    if (tips.isEmpty())
+        return nullptr;
+    const int first = int(QRandomGenerator::global()->bounded(int(tips.size())));
+    auto* window = new TipsDialog(path, tips, first, tipsMenuItem, parent);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(0, 0), window->frameSize());
+        r.moveCenter(screen->availableGeometry().center());
+        window->move(r.topLeft());
+    }
+    window->show();
+    return window;
+}
+
+void switchTipsFile(const AppFolders& folders, bool on)
+{
+    const QString folder = tipsFolder(folders);
+    if (on)
+        renameNoCase(folder, TipsOff, TipsOn);
+    else
+        renameNoCase(folder, TipsOn, TipsOff);
+}
+
+} // namespace datelark::ui

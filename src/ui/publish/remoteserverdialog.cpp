@@ -1,0 +1,481 @@
+#include "publish/remoteserverdialog.h"
+
+#include "dialogs.h"
+#include "conversions.h"
+#include "publish/publishwindows.h"
+#include "uploadrules.h"
+#include "proxysettings.h"
+#include "serverprofiles.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace datelark::ui {
+
+namespace {
+
+const QString Caption = QStringLiteral("Remote Server");
+
+enum RemoteColumn { NameColumn, SizeColumn, ModifiedColumn };
+constexpr int IsFolderRole = Qt::UserRole + 1;
+
+QString validity(const FtpCertificateInfo& c)
+{
+    const QLocale locale;
+    const auto when = [&locale](const QDateTime& t) {
+        return t.isValid() ? locale.toString(t.toLocalTime(), QLocale::ShortFormat) : QStringLiteral("?");
+    };
+    return when(c.notBefore) + QStringLiteral(" to ") + when(c.notAfter);
+}
+
+} // namespace
+
+RemoteServerDialog::RemoteServerDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+{
+    ensurePublishResources();
+    setObjectName(QStringLiteral("winFTP"));
+    setWindowTitle(Caption);
+    setMinimumSize(400, 300);
+    resize(560, 440);
+    setModal(false);
+
+    // The remote folder view
+    tabs = new QTabWidget(this);
+    auto* directoryPage = new QWidget;
+    parentButton = new QToolButton(directoryPage);
+    parentButton->setObjectName(QStringLiteral("parentButton"));
+    parentButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
+    parentButton->setText(QStringLiteral("Up"));
+    parentButton->setToolTip(QStringLiteral("Parent Folder"));
+    parentButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    refreshButton = new QToolButton(directoryPage);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    refreshButton->setText(QStringLiteral("Refresh"));
+    refreshButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    remoteView = new QTreeWidget(directoryPage);
+    remoteView->setObjectName(QStringLiteral("remoteView"));
+    remoteView->setRootIsDecorated(false);
+    remoteView->setUniformRowHeights(true);
+    remoteView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Modified")});
+    remoteView->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    remoteView->header()->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
+    remoteView->header()->setSectionResizeMode(ModifiedColumn, QHeaderView::ResizeToContents);
+    remoteView->header()->setStretchLastSection(false);
+    auto* viewBar = new QHBoxLayout;
+    viewBar->setSpacing(2);
+    viewBar->addWidget(parentButton);
+    viewBar->addWidget(refreshButton);
+    viewBar->addStretch(1);
+    auto* directoryLayout = new QVBoxLayout(directoryPage);
+    directoryLayout->setContentsMargins(4, 4, 4, 4);
+    directoryLayout->setSpacing(2);
+    directoryLayout->addLayout(viewBar);
+    directoryLayout->addWidget(remoteView, 1);
+    tabs->addTab(directoryPage, QStringLiteral("Server Directory"));
+
+    // The log
+    loglistview = new QTextEdit;
+    loglistview->setObjectName(QStringLiteral("loglistview"));
+    loglistview->setReadOnly(true);
+    loglistview->setLineWrapMode(QTextEdit::NoWrap);
+    loglistview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    tabs->addTab(loglistview, QStringLiteral("Log"));
+
+    statusLine = new QLabel(QStringLiteral("Status:"), this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    progressLine = new QLabel(this);
+    progressLine->setObjectName(QStringLiteral("progressLine"));
+    pathLine = new QLabel(QStringLiteral("Remote Path:"), this);
+    pathLine->setObjectName(QStringLiteral("pathLine"));
+    for (QLabel* l : {statusLine, progressLine, pathLine})
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fileProgress = new QProgressBar(this);
+    fileProgress->setObjectName(QStringLiteral("fileProgress"));
+    fileProgress->setTextVisible(false);
+    fileProgress->setRange(0, 0);
+    fileProgress->setValue(0);
+    fileProgress->hide();
+
+    RzBitBtn1 = new QPushButton(QStringLiteral("Upload Files Here"), this);
+    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
+    RzBitBtn1->setIcon(QIcon(QStringLiteral(":/datelark/icons/upload.svg")));
+    RzBitBtn2 = new QPushButton(QStringLiteral("Close"), this);
+    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
+    for (QPushButton* b : {RzBitBtn1, RzBitBtn2})
+        b->setAutoDefault(false);
+
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    lines->addWidget(statusLine);
+    lines->addWidget(progressLine);
+    lines->addWidget(pathLine);
+    auto* buttons = new QHBoxLayout;
+    buttons->addLayout(lines, 1);
+    buttons->addWidget(RzBitBtn1, 0, Qt::AlignBottom);
+    buttons->addWidget(RzBitBtn2, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(fileProgress);
+    layout->addLayout(buttons);
+
+    m_client = ftpClientFactory()();
+    FtpClient* c = m_client.get();
+    connect(c, &FtpClient::connected, this, &RemoteServerDialog::wodFtpDLX1Connected);
+    connect(c, &FtpClient::disconnected, this, &RemoteServerDialog::wodFtpDLX1Disconnected);
+    connect(c, &FtpClient::listReceived, this, &RemoteServerDialog::wodFtpDLX1ListItems);
+    connect(c, &FtpClient::commandSent, this, &RemoteServerDialog::wodFtpDLX1PreTranslateCommand);
+    connect(c, &FtpClient::replyReceived, this, &RemoteServerDialog::wodFtpDLX1FTPReply);
+    connect(c, &FtpClient::done, this, &RemoteServerDialog::wodFtpDLX1Done);
+    connect(c, &FtpClient::progressChanged, this, &RemoteServerDialog::wodFtpDLX1Progress);
+    connect(c, &FtpClient::certificateUnverified, this, &RemoteServerDialog::certificateUnverified);
+    connect(c, &FtpClient::hostKeyUnknown, this, &RemoteServerDialog::hostKeyUnknown);
+    connect(c, &FtpClient::hostKeyChanged, this, &RemoteServerDialog::hostKeyChanged);
+
+    connect(RzBitBtn1, &QPushButton::clicked, this, &RemoteServerDialog::RzBitBtn1Click);
+    connect(RzBitBtn2, &QPushButton::clicked, this, &RemoteServerDialog::RzBitBtn2Click);
+    connect(parentButton, &QToolButton::clicked, this, [this] { openRemoteFolder(QStringLiteral("..")); });
+    connect(refreshButton, &QToolButton::clicked, this, &RemoteServerDialog::refreshRemoteFolder);
+    connect(remoteView, &QTreeWidget::itemActivated, this, &RemoteServerDialog::remoteItemActivated);
+    updateControls();
+}
+
+RemoteServerDialog::~RemoteServerDialog()
+{
+    // The client's last events must not reach a half-destroyed window.
+    if (m_client)
+        m_client->disconnect(this);
+}
+
+void RemoteServerDialog::setRequiredFiles(const QStringList& files, const QString& documentFolder)
+{
+    m_files = files;
+    m_documentFolder = documentFolder;
+}
+
+void RemoteServerDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        progressLine->clear();
+        fileProgress->setValue(0);
+    }
+}
+
+void RemoteServerDialog::appendLog(const QString& text, const QColor& colour)
+{
+    QTextCursor cursor(loglistview->document());
+    cursor.movePosition(QTextCursor::End);
+    if (m_logLines++ > 0)
+        cursor.insertBlock();
+    QTextCharFormat format;
+    format.setForeground(colour);
+    cursor.setCharFormat(format);
+    cursor.insertText(text, format);
+    loglistview->moveCursor(QTextCursor::End);
+    loglistview->ensureCursorVisible();
+}
+
+FtpResult RemoteServerDialog::doFTPwait(int operationId)
+{
+    m_waitingFor = operationId;
+    QPointer<RemoteServerDialog> self(this);
+    const FtpResult r = m_client->waitForDone(operationId);
+    if (self)
+        m_waitingFor = 0;
+    return r;
+}
+
+bool RemoteServerDialog::connectServer(ServerProfile& profile)
+{
+    const int generation = ++m_generation;
+    m_initialHostDir = profile.HostDirName;
+    QPointer<RemoteServerDialog> self(this);
+    m_client->cancel();
+    if (m_client->state() != FtpState::Disconnected) {
+        doFTPwait(m_client->disconnectFromServer());
+        if (!self || generation != m_generation)
+            return false;
+    }
+    remoteView->clear();
+    statusLine->setText(QStringLiteral("Connecting to ") + profile.HostName);
+    loglistview->clear();
+    m_logLines = 0;
+    appendLog(connectingLogLine(profile.HostName), ReplyColour);
+
+    LoginChoice login = chooseLogin(profile);
+    if (login.askPassword) {
+        QString typed;
+        const QString prompt = QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.HostName));
+        if (!Dialogs::textInput(this, Caption, prompt, true, &typed)) {
+            statusLine->setText(QStringLiteral("Error Connecting"));
+            appendLog(QStringLiteral("No password given; not connected."), ErrorColour);
+            return false;
+        }
+        profile.Password = typed;
+        login.password = trimControl(typed);
+    }
+    ProxySettings proxy;
+    try {
+        proxy = loadProxy();
+    } catch (const DatelarkError& e) {
+        appendLog(e.message(), ErrorColour);
+    }
+    const FtpConnectionSettings settings = settingsForProfile(profile, login.user, login.password, proxy);
+    const QString itemName = profile.ItemName;
+    updateControls();
+
+    const FtpResult r = doFTPwait(m_client->connectToServer(settings));
+    if (!self || generation != m_generation)
+        return false;
+    if (!r.ok()) {
+        if (m_client->state() != FtpState::Disconnected)
+            m_client->disconnectFromServer();
+        statusLine->setText(QStringLiteral("Error Connecting"));
+        appendLog(r.errorText, ErrorColour);
+        if (r.errorText == QLatin1String(HostNotFoundText))
+            Dialogs::error(this, QString::fromLatin1(SiteNotFoundMessage), Caption);
+        updateControls();
+        return false;
+    }
+    setWindowTitle(Caption + QStringLiteral(" - ") + itemName);
+    statusLine->setText(QStringLiteral("Connected"));
+    appendLog(QStringLiteral("Connected."), ReplyColour);
+    updateControls();
+    return true;
+}
+
+void RemoteServerDialog::RzBitBtn1Click()
+{
+    if (m_uploading)
+        return;
+    const int generation = m_generation;
+    m_uploading = true;
+    updateControls();
+    fileProgress->setRange(0, 0);
+    fileProgress->setValue(0);
+    fileProgress->show();
+    QPointer<RemoteServerDialog> self(this);
+    const UploadReport report = uploadRequiredFiles(
+        *m_client, m_files, m_documentFolder, m_client->remotePath(),
+        [this, self](const UploadLogLine& line) {
+            if (!self)
+                return;
+            switch (line.kind) {
+            case UploadLogLine::Uploading: {
+                const QString local = line.text.mid(line.text.indexOf(u' ') + 1);
+                statusLine->setText(QStringLiteral("Uploading ") + local + QStringLiteral("..."));
+                appendLog(line.text, UploadColour);
+                break;
+            }
+            case UploadLogLine::Skipped:
+                appendLog(line.text, UploadColour);
+                break;
+            case UploadLogLine::Failed:
+                appendLog(line.text, ErrorColour);
+                break;
+            }
+        },
+        [this, self, generation] { return !self || generation != m_generation; });
+    if (!self)
+        return;
+    fileProgress->hide();
+    m_uploading = false;
+    if (generation == m_generation) {
+        if (m_client->state() == FtpState::Connected)
+            refreshRemoteFolder();
+        statusLine->setText(report.status());
+    }
+    updateControls();
+}
+
+void RemoteServerDialog::RzBitBtn2Click()
+{
+    close();
+}
+
+void RemoteServerDialog::reject()
+{
+    stopAndDisconnect();
+    QDialog::reject();
+}
+
+void RemoteServerDialog::stopAndDisconnect()
+{
+    ++m_generation;
+    m_client->cancel();
+    if (m_client->state() != FtpState::Disconnected)
+        m_client->disconnectFromServer();
+}
+
+void RemoteServerDialog::openRemoteFolder(const QString& name)
+{
+    if (m_uploading || m_client->state() != FtpState::Connected)
+        return;
+    m_folderOperations.insert(m_client->listFolder(name));
+}
+
+void RemoteServerDialog::refreshRemoteFolder()
+{
+    if (m_client->state() != FtpState::Connected)
+        return;
+    m_folderOperations.insert(m_client->refresh());
+}
+
+void RemoteServerDialog::remoteItemActivated(QTreeWidgetItem* item)
+{
+    if (!item || !item->data(NameColumn, IsFolderRole).toBool())
+        return;
+    openRemoteFolder(item->text(NameColumn));
+}
+
+void RemoteServerDialog::updateControls()
+{
+    const bool connected = m_client->state() == FtpState::Connected;
+    const bool browse = connected && !m_uploading;
+    RzBitBtn1->setEnabled(!m_uploading);
+    remoteView->setEnabled(browse);
+    parentButton->setEnabled(browse && m_client->remotePath() != QLatin1String("/"));
+    refreshButton->setEnabled(browse);
+}
+
+// ---- the client's events ---------------------------------------------------------------
+
+void RemoteServerDialog::wodFtpDLX1Connected(int, const QString&)
+{
+    // The client opens the profile's initial folder itself (FtpConnectionSettings::initialFolder).
+    updateControls();
+}
+
+void RemoteServerDialog::wodFtpDLX1Disconnected()
+{
+    statusLine->setText(QStringLiteral("Disconnected"));
+    updateControls();
+}
+
+void RemoteServerDialog::wodFtpDLX1ListItems(const QString&, const QList<FtpEntry>& entries)
+{
+    pathLine->setText(QStringLiteral("Remote Path: ") + m_client->remotePath());
+    remoteView->clear();
+    const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QLocale locale;
+    if (m_client->remotePath() != QLatin1String("/")) {
+        auto* up = new QTreeWidgetItem(remoteView, QStringList{QStringLiteral("..")});
+        up->setIcon(NameColumn, style()->standardIcon(QStyle::SP_FileDialogToParent));
+        up->setData(NameColumn, IsFolderRole, true);
+    }
+    QList<FtpEntry> sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const FtpEntry& a, const FtpEntry& b) {
+        if (a.isFolder != b.isFolder)
+            return a.isFolder;
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    for (const FtpEntry& e : std::as_const(sorted)) {
+        auto* item = new QTreeWidgetItem(remoteView);
+        item->setText(NameColumn, e.name);
+        item->setIcon(NameColumn, e.isFolder ? folderIcon : fileIcon);
+        // A link may lead to a folder: opening it is tried, a file answers with an error.
+        item->setData(NameColumn, IsFolderRole, e.isFolder || e.isLink);
+        if (!e.isFolder && e.size >= 0) {
+            item->setText(SizeColumn, formatFileSize(e.size));
+            item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (e.modified.isValid())
+            item->setText(ModifiedColumn, locale.toString(e.modified.toLocalTime(), QLocale::ShortFormat));
+    }
+    updateControls();
+}
+
+void RemoteServerDialog::wodFtpDLX1PreTranslateCommand(const QString& command)
+{
+    appendLog(maskedCommand(command), CommandColour);
+}
+
+void RemoteServerDialog::wodFtpDLX1FTPReply(const QString&, int replyCode, const QString& replyText)
+{
+    appendLog(replyText, ReplyColour);
+    if (replyCode == 530)
+        Dialogs::error(this, QString::fromLatin1(LoginErrorMessage), Caption);
+}
+
+void RemoteServerDialog::wodFtpDLX1Done(int operationId, int errorCode, const QString& errorText)
+{
+    if (m_folderOperations.remove(operationId) && errorCode != FtpNoError && errorCode != FtpCancelled)
+        appendLog(errorText, ErrorColour);
+    appendLog(QString(), ReplyColour);
+}
+
+void RemoteServerDialog::wodFtpDLX1Progress(qint64 position, qint64 total)
+{
+    const ProgressValues v = progressValues(position, total);
+    progressLine->setText(v.line);
+    fileProgress->setMaximum(v.barMaximum);
+    fileProgress->setValue(v.barPosition);
+}
+
+void RemoteServerDialog::certificateUnverified(const FtpCertificateInfo& c)
+{
+    appendLog(QStringLiteral("The certificate of %1 could not be verified: %2").arg(c.host, c.problem), ErrorColour);
+    const QString text =
+        QStringLiteral("The server's certificate could not be verified:\n%1\n\n"
+                       "Host: %2:%3\nSubject: %4\nIssuer: %5\nValid: %6\nSHA-256 fingerprint:\n%7\n\n"
+                       "Connect only if you know this certificate to be the server's own. "
+                       "Do you trust it and want to connect?")
+            .arg(c.problem, c.host, QString::number(c.port), c.subject, c.issuer, validity(c), c.sha256Fingerprint);
+    const bool trust = Dialogs::message(this, QMessageBox::Warning, Caption, text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) == QMessageBox::Yes;
+    appendLog(trust ? QStringLiteral("Certificate trusted by the user.") : QStringLiteral("Certificate refused."),
+              trust ? ReplyColour : ErrorColour);
+    m_client->answerCertificate(trust);
+}
+
+void RemoteServerDialog::hostKeyUnknown(const FtpHostKeyInfo& k)
+{
+    appendLog(
+        QStringLiteral("The host key of %1 is not known yet (%2 %3).").arg(k.host, k.keyType, k.sha256Fingerprint),
+        ErrorColour);
+    const QString text = QStringLiteral("The server's host key is not known yet.\n\n"
+                                        "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint:\n%4\n\n"
+                                        "Compare the fingerprint with the one your host gives you. "
+                                        "Do you accept this key and want to connect?")
+                             .arg(k.host, QString::number(k.port), k.keyType, k.sha256Fingerprint);
+    const bool accept = Dialogs::message(this, QMessageBox::Warning, Caption, text, QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::No) == QMessageBox::Yes;
+    appendLog(accept ? QStringLiteral("Host key accepted by the user.") : QStringLiteral("Host key refused."),
+              accept ? ReplyColour : ErrorColour);
+    m_client->answerHostKey(accept);
+}
+
+void RemoteServerDialog::hostKeyChanged(const FtpHostKeyInfo& k)
+{
+    appendLog(QStringLiteral("The host key of %1 has changed (%2 %3); connection refused.")
+                  .arg(k.host, k.keyType, k.sha256Fingerprint),
+              ErrorColour);
+    Dialogs::message(this, QMessageBox::Critical, Caption,
+                     QStringLiteral("WARNING: the server's host key has changed!\n\n"
+                                    "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint now:\n%4\n\n"
+                                    "Someone may be pretending to be your server, so the connection was refused. "
+                                    "If your host has really changed its key, remove the line of %1 from %5 and "
+                                    "connect again.")
+                         .arg(k.host, QString::number(k.port), k.keyType, k.sha256Fingerprint, k.knownHostsFile));
+}
+
+} // namespace datelark::ui

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ftpclient.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QSet>
+
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace datelark {
+struct ServerProfile;
+}
+
+namespace datelark::ui {
+
+// "Remote Server": connects to the chosen profile's server, shows its folders so that the
+// user can move to the one the calendar belongs in, and uploads the required files there,
+// with a coloured log of every command and reply and the progress of the file being sent.
+// Made by the first "Connect" and kept, with its client, for the rest of the run.
+class RemoteServerDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Log colours
+    static inline const QColor CommandColour{0, 0, 255};
+    static inline const QColor ReplyColour{0, 0, 0};
+    static inline const QColor UploadColour{0, 128, 0};
+    static inline const QColor ErrorColour{255, 0, 0};
+
+    explicit RemoteServerDialog(QWidget* parent = nullptr);
+    ~RemoteServerDialog() override;
+
+    FtpClient* client() const { return m_client.get(); }
+
+    // The entries "Upload Files Here" sends, and the folder their local files lie in.
+    void setRequiredFiles(const QStringList& files, const QString& documentFolder);
+    QStringList requiredFiles() const { return m_files; }
+
+    // Connects to the profile's server and waits until the connection is made or has failed.
+    // A profile with a user name but no password asks for one; the answer is left in
+    // profile.Password. False when no connection was made.
+    bool connectServer(ServerProfile& profile);
+    bool uploading() const { return m_uploading; }
+
+    QTabWidget* tabs;
+    QTreeWidget* remoteView;
+    QToolButton* parentButton;
+    QToolButton* refreshButton;
+    QTextEdit* loglistview;
+    QLabel* statusLine;
+    QLabel* pathLine;
+    QLabel* progressLine;
+    QProgressBar* fileProgress;
+    QPushButton* RzBitBtn1; // "Upload Files Here"
+    QPushButton* RzBitBtn2; // "Close"
+
+public Q_SLOTS:
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void openRemoteFolder(const QString& name); // a name in the folder shown, or ".."
+    void refreshRemoteFolder();
+
+    // Every way of closing the window ("Close", the close box, Escape) disconnects.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void wodFtpDLX1Connected(int errorCode, const QString& errorText);
+    void wodFtpDLX1Disconnected();
+    void wodFtpDLX1ListItems(const QString& path, const QList<datelark::FtpEntry>& entries);
+    void wodFtpDLX1PreTranslateCommand(const QString& command);
+    void wodFtpDLX1FTPReply(const QString& command, int replyCode, const QString& replyText);
+    void wodFtpDLX1Done(int operationId, int errorCode, const QString& errorText);
+    void wodFtpDLX1Progress(qint64 position, qint64 total);
+    void certificateUnverified(const datelark::FtpCertificateInfo& certificate);
+    void hostKeyUnknown(const datelark::FtpHostKeyInfo& key);
+    void hostKeyChanged(const datelark::FtpHostKeyInfo& key);
+    void remoteItemActivated(QTreeWidgetItem* item);
+
+    void appendLog(const QString& text, const QColor& colour);
+    FtpResult doFTPwait(int operationId);
+    // Ends whatever runs (the wait, an upload) and disconnects.
+    void stopAndDisconnect();
+    void updateControls();
+
+    std::unique_ptr<FtpClient> m_client;
+    QStringList m_files;
+    QString m_documentFolder;
+    QString m_initialHostDir;
+    QSet<int> m_folderOperations; // listings the user asked for; their errors go to the log
+    int m_waitingFor = 0;
+    int m_logLines = 0;
+    bool m_uploading = false;
+    // Moves on with every connection and every stop, so that a wait or an upload that a
+    // newer one has overtaken ends quietly instead of acting on the new connection.
+    int m_generation = 0;
+};
+
+} // namespace datelark::ui

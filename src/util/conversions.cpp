@@ -1,0 +1,208 @@
+#include "conversions.h"
+#include "clock.h"
+#include "errors.h"
+
+namespace datelark {
+
+QString trimControl(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 0x20)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(start, end - start);
+}
+QString colorToRgbHex(Colour colour)
+{
+    return QStringLiteral("%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QString colorToHex(Colour colour)
+{
+    return QStringLiteral("0x") + colorToRgbHex(colour);
+}
+
+bool parseInteger(const QString& text, qint64* value)
+{
+    QStringView s(text);
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    int base = 10;
+    if (s.startsWith(u'$') || s.startsWith(u'x') || s.startsWith(u'X')) {
+        base = 16;
+        s = s.mid(1);
+    } else if (s.startsWith(u"0x") || s.startsWith(u"0X")) {
+        base = 16;
+        s = s.mid(2);
+    }
+    if (s.isEmpty())
+        return false;
+    quint64 result = 0;
+    for (QChar c : s) {
+        const int digit = c.isDigit() ? c.digitValue()
+                          : (base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f') ? c.toLower().unicode() - 'a' + 10
+                                                                                        : -1;
+        if (digit < 0 || digit >= base)
+            return false;
+        result = result * base + digit;
+        // Hexadecimal may fill all 32 bits (colours); decimal stays within a signed integer.
+        if (result > (base == 16 ? 0xFFFFFFFFull : 0x80000000ull))
+            return false;
+    }
+    if (base == 10 && !negative && result > 0x7FFFFFFFull)
+        return false;
+    qint64 v = base == 16 ? static_cast<qint64>(static_cast<qint32>(static_cast<quint32>(result)))
+                          : static_cast<qint64>(result);
+    *value = negative ? -v : v;
+    return true;
+}
+
+Colour hexToColor(const QString& text)
+{
+    struct Named {
+        const char16_t* name;
+        Colour rgb;
+    };
+    static const Named names[] = {
+        {u"clBlack", 0x000000},  {u"clMaroon", 0x800000}, {u"clGreen", 0x008000},      {u"clOlive", 0x808000},
+        {u"clNavy", 0x000080},   {u"clPurple", 0x800080}, {u"clTeal", 0x008080},       {u"clGray", 0x808080},
+        {u"clSilver", 0xC0C0C0}, {u"clRed", 0xFF0000},    {u"clLime", 0x00FF00},       {u"clYellow", 0xFFFF00},
+        {u"clBlue", 0x0000FF},   {u"clFuchsia", 0xFF00FF}, {u"clAqua", 0x00FFFF},      {u"clWhite", 0xFFFFFF},
+        {u"clMoneyGreen", 0xC0DCC0}, {u"clSkyBlue", 0xA6CAF0}, {u"clCream", 0xFFFBF0}, {u"clMedGray", 0xA0A0A4},
+        {u"clNone", NoColour},
+    };
+    for (const Named& n : names) {
+        if (text.compare(QStringView(n.name), Qt::CaseInsensitive) == 0)
+            return n.rgb;
+    }
+    qint64 value = 0;
+    if (!parseInteger(text, &value))
+        throw ConversionError(QStringLiteral("'%1' is not a valid colour value").arg(text));
+    return static_cast<Colour>(static_cast<quint32>(value));
+}
+
+void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds)
+{
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\n':
+            if (!dropLineFeeds)
+                out += c;
+            break;
+        default: out += c;
+        }
+    }
+}
+
+QString xmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    appendXmlEscaped(out, text);
+    return out;
+}
+
+QString xmlUnescape(const QString& text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    out.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    out.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    out.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    out.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return out;
+}
+
+QString removeChar(const QString& text, QChar c)
+{
+    QString out = text;
+    out.remove(c);
+    return out;
+}
+
+QString replaceChar(const QString& text, QChar c, QChar replacement)
+{
+    QString out = text;
+    out.replace(c, replacement);
+    return out;
+}
+
+QString normalizeDateText(const QString& text)
+{
+    bool clean = !text.isEmpty() && text.front().unicode() > 0x20 && text.back().unicode() > 0x20;
+    for (qsizetype i = 0; clean && i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        clean = c != u'.' && c != u'-' && c != u',' && c != u'\\';
+    }
+    if (clean)
+        return text; // the usual case: shared, not copied
+    QString out = text;
+    for (QChar& c : out) {
+        if (c == u'.' || c == u'-' || c == u',' || c == u'\\')
+            c = u'/';
+    }
+    return trimControl(out);
+}
+
+bool tryParseDateText(const QString& text, QDate* date)
+{
+    // Month/day/year with "/" separators, read without allocating: calendars hold many dates.
+    const QStringView s = QStringView(text).trimmed();
+    int numbers[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    for (QChar c : s) {
+        if (c == u'/') {
+            if (++part > 2)
+                return false;
+        } else if (c >= u'0' && c <= u'9') {
+            if (++digits[part] > 4)
+                return false;
+            numbers[part] = numbers[part] * 10 + (c.unicode() - '0');
+        } else {
+            return false;
+        }
+    }
+    if (part != 2 || digits[0] == 0 || digits[1] == 0 || digits[2] == 0)
+        return false;
+    int year = numbers[2];
+    if (digits[2] <= 2) {
+        // Two-digit years fall in the fifty years either side of this one.
+        const int pivot = Clock::today().year() - 50;
+        year += (pivot / 100) * 100;
+        if (year < pivot)
+            year += 100;
+    }
+    const QDate d(year, numbers[0], numbers[1]);
+    if (!d.isValid() || year < 1)
+        return false;
+    *date = d;
+    return true;
+}
+
+QDate parseDateText(const QString& text)
+{
+    QDate d;
+    if (!tryParseDateText(text, &d))
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return d;
+}
+
+QString formatDateText(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+} // namespace datelark

@@ -1,0 +1,108 @@
+#include "paths.h"
+#include "conversions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace datelark {
+
+namespace {
+
+bool isPathSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\' || c == u':';
+}
+
+QString removeChars(const QString& text, QStringView chars)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (!chars.contains(c))
+            out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
+QString fileNameOf(const QString& path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (isPathSeparator(path.at(i)))
+            return path.mid(i + 1);
+    }
+    return path;
+}
+
+QString baseNameOf(const QString& path)
+{
+    const QString name = fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return path;
+    return name.left(dot);
+}
+
+QString withTrailingSlash(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(u'/') || path.endsWith(u'\\'))
+        return path;
+    return path + u'/';
+}
+
+QString cleanFileName(const QString& text)
+{
+    return trimControl(removeChars(text, u"*\":\\/?<>|"));
+}
+
+QString cleanPath(const QString& text)
+{
+    return trimControl(removeChars(text, u"*\"|?<>"));
+}
+
+QString makeFilePath(const QString& folder, const QString& name, const QString& extension)
+{
+    const QString path = cleanPath(withTrailingSlash(folder)) + cleanFileName(name) + cleanFileName(extension);
+    if (path.size() > MaxPathLength)
+        return QString();
+    return path;
+}
+
+QString applicationFolder()
+{
+    return withTrailingSlash(QCoreApplication::applicationDirPath());
+}
+
+QString documentsFolder()
+{
+    // Many Linux accounts have no Documents folder; a dialog pointed at a missing folder
+    // would open in whatever folder the program was started from.
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir())
+        docs = QDir::homePath();
+    return docs.isEmpty() || !QFileInfo(docs).isDir() ? QString() : withTrailingSlash(docs);
+}
+
+QString ensureFolder(const QString& path, bool clear)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        QDir().mkdir(path);
+    if (clear)
+        deleteFiles(path, QStringLiteral("*"));
+    return path;
+}
+
+void deleteFiles(const QString& folder, const QString& mask)
+{
+    QDir dir(folder);
+    const QStringList names =
+        dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        dir.remove(name);
+}
+
+} // namespace datelark

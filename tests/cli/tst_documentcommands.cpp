@@ -1,0 +1,186 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "clirun.h"
+
+namespace {
+
+QByteArray hashOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void write(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write");
+    f.write(content);
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void newRefusesAnExistingFile();
+    void addAndList();
+    void setSettings();
+    void refusedChangesLeaveTheFileAlone_data();
+    void refusedChangesLeaveTheFileAlone();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void exportWritesTheSet();
+};
+
+void TestCli::newRefusesAnExistingFile()
+{
+    const QString file = path("new.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    QFile fixture(DATELARK_TEST_DATA "/new-calendar.xml");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QCOMPARE(hashOf(file), QCryptographicHash::hash(fixture.readAll(), QCryptographicHash::Sha256));
+    write(file, "keep me");
+    const Run again = cli({"new", file});
+    QCOMPARE(again.code, 1);
+    QVERIFY(again.err.contains("--force"));
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    QCOMPARE(cli({"new", file, "--force"}).code, 0);
+    QVERIFY(cli({"info", file}).out.contains("calendarlabel=My Calendar\n"));
+}
+
+void TestCli::addAndList()
+{
+    const QString file = path("events.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    QCOMPARE(cli({"add", file, "--date", "3/13/2009", "--text", "Club night", "--repeat", "week"}).code, 0);
+    QCOMPARE(cli({"add", file, "--date", "3/7/2008", "--text", "Trip", "--days", "3", "--holiday"}).code, 0);
+    QCOMPARE(cli({"add", file, "--date", "3/20/2009", "--text", "Line one\nLine two"}).code, 0);
+    const Run all = cli({"events", file});
+    QCOMPARE(all.code, 0);
+    QCOMPARE(all.out, "3/7/2008\trange to 3/9/2008\tholiday\t\tTrip\n"
+                      "3/13/2009\tevery week\tevent\t\tClub night\n"
+                      "3/20/2009\tday\tevent\t\tLine one  Line two\n");
+    // The events list of a date: the weekly event on another Friday, the range on its first day only.
+    QCOMPARE(cli({"events", file, "--date", "3/20/2009"}).out,
+             "3/13/2009\tevery week\tevent\t\tClub night\n3/20/2009\tday\tevent\t\tLine one  Line two\n");
+    QCOMPARE(cli({"events", file, "--date", "3/8/2008"}).out, QString());
+    // An empty description adds nothing and leaves the file as it was.
+    const QByteArray before = hashOf(file);
+    QCOMPARE(cli({"add", file, "--date", "3/1/2009", "--text", ""}).code, 0);
+    QCOMPARE(hashOf(file), before);
+}
+
+void TestCli::setSettings()
+{
+    const QString file = path("set.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    QCOMPARE(cli({"set", file, "size=large", "calendarlabel=Ann's & Bob's", "dayupbkfillclr=0xffeecc",
+                  "transparent=t", "daymax=5"})
+                 .code,
+             0);
+    const QString info = cli({"info", file}).out;
+    for (const char* line : {"w=600\n", "h=660\n", "size=large\n", "calendarlabel=Ann's & Bob's\n",
+                             "dayupbkfillclr=0xFFEECC\n", "transparent=t\n", "daymax=5\n"})
+        QVERIFY2(info.contains(QLatin1String(line)), line);
+}
+
+void TestCli::refusedChangesLeaveTheFileAlone_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown setting") << QStringList{"set", "FILE", "calendarlabel=ok", "colour=1"} << "Unknown setting";
+    QTest::newRow("bad colour") << QStringList{"set", "FILE", "bordercolor=reddish"} << "bordercolor";
+    QTest::newRow("bad integer") << QStringList{"set", "FILE", "daymax=three"} << "daymax";
+    QTest::newRow("bad boolean") << QStringList{"set", "FILE", "transparent=maybe"} << "transparent";
+    QTest::newRow("bad size") << QStringList{"set", "FILE", "size=huge"} << "size";
+    QTest::newRow("bad date") << QStringList{"add", "FILE", "--date", "31/12/2009", "--text", "x"} << "M/D/YYYY";
+    QTest::newRow("bad repeat") << QStringList{"add", "FILE", "--date", "1/1/2009", "--text", "x", "--repeat", "hour"}
+                                << "--repeat";
+    QTest::newRow("too many days") << QStringList{"add", "FILE", "--date", "1/1/2009", "--text", "x", "--days", "101"}
+                                   << "--days";
+}
+
+void TestCli::refusedChangesLeaveTheFileAlone()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const QString file = path("refuse.xml");
+    QFile::remove(file);
+    QCOMPARE(cli({"new", file}).code, 0);
+    const QByteArray before = hashOf(file);
+    args.replaceInStrings("FILE", file);
+    const Run r = cli(args);
+    QVERIFY(r.code != 0);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(hashOf(file), before);
+}
+
+void TestCli::unreadableFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("malformed") << QByteArray("<events><day date=\"1/1/2009\">x</events>")
+                               << "This file cannot be opened in Quillmoor Datelark!";
+    QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?>\r\n\r\n<events init=\"0\" rinit=\"1/1/2")
+                               << "This file cannot be opened in Quillmoor Datelark!";
+    QTest::newRow("foreign") << QByteArray("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+                             << "This file cannot be opened in Quillmoor Datelark!";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
+                            << "This file cannot be opened in Quillmoor Datelark!";
+    QTest::newRow("bad date inside")
+        << QByteArray("<events><day date=\"13/13/2009\">x</day><quillmoorcalendar><calendar/></quillmoorcalendar></events>")
+        << "is not a valid date";
+}
+
+void TestCli::unreadableFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString file = path("bad.xml");
+    write(file, content);
+    for (const QStringList& args : {QStringList{"info", file}, QStringList{"set", file, "daymax=4"},
+                                    QStringList{"add", file, "--date", "1/1/2010", "--text", "x"}}) {
+        const Run r = cli(args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+    }
+    QCOMPARE(cli({"info", path("no-such.xml")}).code, 1);
+}
+
+void TestCli::exportWritesTheSet()
+{
+    const QString file = path("party.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    const QString out = path("site");
+    const Run r = cli({"export", file, out});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, "party.swf\nparty.html\nparty.xml\nswfobject.js\n");
+    QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
+             (QStringList{"party.html", "party.swf", "party.xml", "swfobject.js"}));
+    const Run preview = cli({"export", file, path("preview"), "--preview"});
+    QCOMPARE(preview.code, 0);
+    QFile page(path("preview/party.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("id=\"Quillmoor\""));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_documentcommands.moc"

@@ -1,0 +1,246 @@
+#include "calendardocument.h"
+#include "testhost.h"
+
+#include <QtTest>
+
+using namespace datelark;
+
+class TestModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newDocumentDefaults();
+    void addEventKeepsDateOrder();
+    void addEventAfterReorderingWalksFromTheEnd();
+    void sizePresetAndSizeRule();
+    void settersAndModified();
+    void fillModesExcludeEachOther();
+    void fontSizeTable_data();
+    void fontSizeTable();
+    void attributeLinesFollowTheSwitches();
+    void loadingAMissingImage();
+    void dateRule_data();
+    void dateRule();
+    void genericAttributes();
+};
+
+void TestModel::newDocumentDefaults()
+{
+    TestHost host;
+    CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()), &host);
+    QCOMPARE(doc.calendarlabel(), QStringLiteral("My Calendar"));
+    QCOMPARE(doc.width(), 200);
+    QCOMPARE(doc.height(), 220);
+    QVERIFY(doc.borderdashed());
+    QVERIFY(!doc.bordersolid());
+    QVERIFY(doc.useclickactivatescript);
+    QVERIFY(!doc.movable);
+    QVERIFY(!doc.selectable);
+    QVERIFY(doc.rubberBand);
+    QVERIFY(!doc.modified());
+    QCOMPARE(host.checksCleared, 1);
+    QCOMPARE(host.settingsShown, 1);
+    QCOMPARE(doc.cell(DayOver).bkbdrcolor, Colour(0xFF0000));
+    QCOMPARE(doc.cell(EventUp).bkfillclr, Colour(0x0000FF));
+    QCOMPARE(doc.cell(DayDis).bkgradclr, Colour(0x808080));
+    QCOMPARE(doc.defaulttextfont(), QStringLiteral("arial"));
+    // The inherited appearance of the control.
+    QVERIFY(!doc.bkdobk());
+    QVERIFY(doc.bkdogradient());
+    QCOMPARE(doc.bkgradclr(), Colour(0xFFFFFF));
+    QVERIFY(doc.bkbdrsolid());
+    QCOMPARE(doc.bkbdrcolor(), Colour(0x808080));
+}
+
+void TestModel::addEventKeepsDateOrder()
+{
+    CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    doc.addEvent(makeEvent(QStringLiteral("5/3/2009"), QStringLiteral("first 5/3")));
+    doc.addEvent(makeEvent(QStringLiteral("5/1/2009"), QStringLiteral("5/1")));
+    doc.addEvent(makeEvent(QStringLiteral("5/3/2009"), QStringLiteral("second 5/3")));
+    doc.addEvent(makeEvent(QStringLiteral("4/1/2009"), QStringLiteral("earliest")));
+    QStringList texts;
+    for (const auto& e : doc.eventList())
+        texts << e->text;
+    QCOMPARE(texts, (QStringList{"earliest", "5/1", "first 5/3", "second 5/3"}));
+    QVERIFY(!doc.modified());
+}
+
+void TestModel::addEventAfterReorderingWalksFromTheEnd()
+{
+    // Once the user moved events out of date order, a new event lands right after the last
+    // event (from the end) that is on or before its day.
+    CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    doc.addEvent(makeEvent(QStringLiteral("5/1/2009"), QStringLiteral("a")));
+    doc.addEvent(makeEvent(QStringLiteral("5/5/2009"), QStringLiteral("b")));
+    doc.addEvent(makeEvent(QStringLiteral("5/9/2009"), QStringLiteral("c")));
+    doc.swapEvents(0, 2); // c b a
+    doc.addEvent(makeEvent(QStringLiteral("5/6/2009"), QStringLiteral("new")));
+    QStringList texts;
+    for (const auto& e : doc.eventList())
+        texts << e->text;
+    QCOMPARE(texts, (QStringList{"c", "b", "a", "new"}));
+    doc.addEvent(makeEvent(QStringLiteral("5/2/2009"), QStringLiteral("x")));
+    texts.clear();
+    for (const auto& e : doc.eventList())
+        texts << e->text;
+    QCOMPARE(texts, (QStringList{"c", "b", "a", "x", "new"}));
+    // Back in order: the search by halves gives the same places again.
+    doc.swapEvents(0, 2); // a b c x new
+    doc.removeEventAt(4);
+    doc.removeEventAt(3);
+    doc.addEvent(makeEvent(QStringLiteral("5/5/2009"), QStringLiteral("b2")));
+    texts.clear();
+    for (const auto& e : doc.eventList())
+        texts << e->text;
+    QCOMPARE(texts, (QStringList{"a", "b", "b2", "c"}));
+}
+
+void TestModel::sizePresetAndSizeRule()
+{
+    CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    doc.setSizePreset(1);
+    QCOMPARE(doc.width(), 400);
+    QCOMPARE(doc.height(), 440);
+    QVERIFY(doc.modified());
+    doc.setModified(false);
+    doc.setSizePreset(1);
+    QVERIFY(!doc.modified());
+    doc.setSizePreset(7); // stored, size unchanged
+    QCOMPARE(doc.sizePreset(), 7);
+    QCOMPARE(doc.width(), 400);
+    QVERIFY(!doc.modified());
+    doc.setSizePreset(2);
+    QCOMPARE(doc.height(), 660);
+    QCOMPARE(doc.lastKnownWidth(), 600);
+}
+
+void TestModel::settersAndModified()
+{
+    CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    doc.setCalendarlabel(QStringLiteral("Club"));
+    doc.cell(DayUp).bkfillclr = 0x123456;
+    doc.setTitleformatcolor(0xFF0000);
+    doc.addEvent(makeEvent(QStringLiteral("1/1/2010"), QStringLiteral("x")));
+    QVERIFY(!doc.modified());
+    doc.setBkfillclr(0x00FF00);
+    QVERIFY(doc.modified());
+}
+
+void TestModel::fillModesExcludeEachOther()
+{
+    CalendarComponent c;
+    QVERIFY(c.bkdobk());
+    c.setBkdogradient(true);
+    QVERIFY(!c.bkdobk());
+    c.setBkdogradient(false);
+    QVERIFY(!c.bkdobk() && !c.bkdogradient());
+    c.setBkdoimg(true);
+    c.setBkdobk(true);
+    QVERIFY(c.bkdobk() && !c.bkdoimg() && !c.bkdogradient());
+}
+
+void TestModel::fontSizeTable_data()
+{
+    QTest::addColumn<int>("fntsize");
+    QTest::addColumn<int>("display");
+    QTest::newRow("12 gives 10") << 12 << 10;
+    QTest::newRow("36 gives 34") << 36 << 34;
+    QTest::newRow("8 gives 5") << 8 << 5;
+    QTest::newRow("20 keeps the previous") << 20 << 10;
+}
+
+void TestModel::fontSizeTable()
+{
+    QFETCH(int, fntsize);
+    QFETCH(int, display);
+    CalendarComponent c;
+    c.setFntsize(12);
+    c.setFntsize(fntsize);
+    QCOMPARE(c.fntsize(), fntsize);
+    QCOMPARE(c.displayFont().size, display);
+}
+
+void TestModel::attributeLinesFollowTheSwitches()
+{
+    CalendarComponent c;
+    c.setBounds(3, 4, 50, 60);
+    c.setFnttext(QStringLiteral("A&B"));
+    c.setFntbold(QStringLiteral("bold"));
+    QVERIFY(c.displayFont().bold);
+    const QString all = c.toXml();
+    QVERIFY(all.startsWith(QStringLiteral("   x=\"3\"\r\n   y=\"4\"\r\n   w=\"50\"\r\n   h=\"60\"\r\n   bkdobk=\"t\"\r\n")));
+    QVERIFY(all.contains(QStringLiteral("   fnttext=\"A&amp;B\"\r\n")));
+    QVERIFY(all.endsWith(QStringLiteral("   fnt=\"Arial\"\r\n")));
+    c.writePosition = false;
+    c.writeFont = false;
+    const QString background = c.toXml();
+    QVERIFY(background.startsWith(QStringLiteral("   bkdobk=\"t\"\r\n   bkdogradient=\"f\"\r\n   bkfillclr=\"0xFFFFFF\"\r\n")));
+    QVERIFY(background.endsWith(QStringLiteral("   bkbdrcolor=\"0x000000\"\r\n   bkdomask=\"t\"\r\n")));
+    QCOMPARE(background.count(QStringLiteral("\r\n")), 13);
+}
+
+void TestModel::loadingAMissingImage()
+{
+    CalendarComponent c;
+    c.setModified(false);
+    c.loadBackgroundImage(QStringLiteral("/no/such/picture.png"));
+    QCOMPARE(c.imageSource(), QStringLiteral("/no/such/picture.png"));
+    QCOMPARE(c.bkimg(), QString());
+    QVERIFY(!c.bkdoimg());
+    QVERIFY(c.modified());
+}
+
+void TestModel::dateRule_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("recurType");
+    QTest::addColumn<bool>("range");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("listed");
+    const QString none;
+    QTest::newRow("one day, its day") << "3/7/2008" << none << false << QDate(2008, 3, 7) << true;
+    QTest::newRow("one day, next day") << "3/7/2008" << none << false << QDate(2008, 3, 8) << false;
+    QTest::newRow("daily before its start") << "3/7/2008" << "day" << false << QDate(2001, 1, 1) << true;
+    QTest::newRow("weekly, same weekday") << "3/7/2008" << "week" << false << QDate(2008, 3, 14) << true;
+    QTest::newRow("weekly, other weekday") << "3/7/2008" << "week" << false << QDate(2008, 3, 15) << false;
+    QTest::newRow("monthly on the 31st, April") << "1/31/2008" << "month" << false << QDate(2008, 4, 30) << false;
+    QTest::newRow("monthly on the 31st, May") << "1/31/2008" << "month" << false << QDate(2008, 5, 31) << true;
+    QTest::newRow("yearly 1 March 2007 on 29 Feb 2008") << "3/1/2007" << "year" << false << QDate(2008, 2, 29) << true;
+    QTest::newRow("yearly 1 March 2007 on 1 March 2008") << "3/1/2007" << "year" << false << QDate(2008, 3, 1) << false;
+    QTest::newRow("yearly 1 March 2007 on 1 March 2009") << "3/1/2007" << "year" << false << QDate(2009, 3, 1) << true;
+    QTest::newRow("range on its first day") << "3/10/2008" << none << true << QDate(2008, 3, 10) << true;
+    QTest::newRow("range on its second day") << "3/10/2008" << none << true << QDate(2008, 3, 11) << false;
+    QTest::newRow("empty repeat type, its day") << "3/7/2008" << "" << false << QDate(2008, 3, 7) << true;
+    QTest::newRow("empty repeat type, a week later") << "3/7/2008" << "" << false << QDate(2008, 3, 14) << false;
+}
+
+void TestModel::dateRule()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, recurType);
+    QFETCH(bool, range);
+    QFETCH(QDate, date);
+    QFETCH(bool, listed);
+    const auto e = makeEvent(start, QStringLiteral("t"), recurType, range, range ? QStringLiteral("3/12/2008") : QString());
+    QCOMPARE(CalendarDocument::eventMatchesDate(*e, date), listed);
+}
+
+void TestModel::genericAttributes()
+{
+    CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    QCOMPARE(CalendarDocument::calendarAttributes().size(), 118);
+    QCOMPARE(CalendarDocument::calendarAttributes().at(34).name, QStringLiteral("dayupbkfillclr"));
+    QCOMPARE(CalendarDocument::calendarAttributes().last().name, QStringLiteral("eventoverbkbdrcolor"));
+    doc.setAttributeText(QStringLiteral("hdayupbkgradangle"), QStringLiteral("45"));
+    QCOMPARE(doc.cell(HdayUp).bkgradangle, 45);
+    doc.setAttributeText(QStringLiteral("docaption"), QStringLiteral("f"));
+    QVERIFY(!doc.docaption());
+    QVERIFY_THROWS_EXCEPTION(ConversionError, doc.setAttributeText(QStringLiteral("daymax"), QStringLiteral("3x")));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, doc.setAttributeText(QStringLiteral("bordercolor"), QStringLiteral("red")));
+    QVERIFY_THROWS_EXCEPTION(DatelarkError, doc.setAttributeText(QStringLiteral("nosuch"), QStringLiteral("1")));
+    QCOMPARE(doc.daymax(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestModel)
+#include "tst_calendardocument.moc"

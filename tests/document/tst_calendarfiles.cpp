@@ -1,0 +1,377 @@
+#include "calendardocument.h"
+#include "testhost.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace datelark;
+
+namespace {
+
+const QString Cab = "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=8,0,0,0";
+const QString Plug = "http://www.macromedia.com/go/getflashplayer";
+
+QString page(const QString& code)
+{
+    return "<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /></head>\r\n"
+           "<body bgcolor=\"#ffffff\"><p align=\"center\"></br>\r\n\r\n\r\n\r\n\r\n"
+           "<!-- Here is the HTML that you need to copy and paste into your page -->\r\n" +
+           code + "\r\n\r\n\r\n\r\n\r\n</p></body></html>";
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void touch(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(content);
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_app;
+    AppFolders m_folders;
+    TestHost m_host;
+
+    std::unique_ptr<CalendarDocument> fresh()
+    {
+        m_host = TestHost();
+        auto doc = std::make_unique<CalendarDocument>(m_folders, &m_host);
+        setCurrentDocument(doc.get());
+        return doc;
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void scriptForm();
+    void objectForm_data();
+    void objectForm();
+    void previewForm();
+    void idsDifferBetweenBuilds();
+    void saveWritesTheFileSet();
+    void copiesNeverReplaceButThePlayerDoes();
+    void removedImageIsNeitherCopiedNorListed();
+    void saveAsNameRules_data();
+    void saveAsNameRules();
+    void cancelledSaveChangesNothing();
+    void failedWriteStopsAndKeepsModified();
+    void htmlCodeOfAnUnsavedDocument();
+    void previewSetAndWindowSize();
+    void utf8ForEveryCharacter();
+    void documentNameAndFolderRules_data();
+    void documentNameAndFolderRules();
+};
+
+void TestFiles::initTestCase()
+{
+    m_folders = AppFolders::forApplicationFolder(m_app.path());
+    m_folders.prepare();
+    touch(m_folders.swf + "ravirareda.diz", "FWS-player");
+    touch(m_folders.application + "swfobject.js", "// player script");
+}
+
+void TestFiles::scriptForm()
+{
+    auto doc = fresh();
+    QString html = doc->buildEmbedCode("party.swf");
+    const QString id = doc->playerId();
+    QVERIFY(QRegularExpression("^QM(0|[1-9][0-9]{0,6})$").match(id).hasMatch());
+    const QString code =
+        "<script type=\"text/javascript\" src=\"swfobject.js\"></script><div id=\"" + id +
+        "\">You did not upload swfobject.js or you do not have flash installed</div>"
+        "<script type=\"text/javascript\">var so = new SWFObject(\"party.swf\", \"party.xml\", \"200\", \"220\", "
+        "\"7,0,0,0\", \"#ffffff\");"
+        "so.addParam(\"classid\", \"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\");so.addParam(\"quality\", "
+        "\"high\");so.addParam(\"salign\", \"lt\");"
+        "so.addParam(\"FlashVars\", \"ww=200&hh=220\");so.write(\"" + id + "\");</script> ";
+    QCOMPARE(doc->embedCode(), code);
+    QCOMPARE(html, page(code));
+    doc->setTransparent(true);
+    doc->setBkfillclr(0xFF0000);
+    doc->buildEmbedCode("party.swf");
+    QVERIFY(doc->embedCode().contains(
+        "so.addParam(\"salign\", \"lt\");so.addParam(\"wmode\", \"transparent\");so.addParam(\"FlashVars\""));
+    QVERIFY(doc->embedCode().contains("\"#ffffff\""));
+    QVERIFY(!doc->embedCode().contains("FF0000"));
+}
+
+void TestFiles::objectForm_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("opaque") << false;
+    QTest::newRow("transparent") << true;
+}
+
+void TestFiles::objectForm()
+{
+    QFETCH(bool, transparent);
+    auto doc = fresh();
+    doc->useclickactivatescript = false;
+    doc->setTransparent(transparent);
+    doc->setSizePreset(1);
+    doc->setBkfillclr(0xFF0000);
+    const QString html = doc->buildEmbedCode("party.swf");
+    const QString id = doc->playerId();
+    QStringList lines{
+        "<object classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\"",
+        " codebase=\"" + Cab + "\"",
+        " width=\"400\" height=\"440\" id=\"" + id + "\" align=\"middle\">",
+        "<param name=\"movie\" value=\"party.swf\"/>",
+        "<param name=\"quality\" value=\"high\" />",
+    };
+    if (transparent)
+        lines << "<PARAM NAME=wmode VALUE=transparent>";
+    lines << "<param name=\"FlashVars\" VALUE=\"ww=400&hh=440\"/>"
+          << "<param name=\"salign\" value=\"lt\" />"
+          << "<param name=\"bgcolor\" value=\"FF0000\" />"
+          << "<embed src=\"party.swf\" quality=\"high\" bgcolor=\"FF0000\" width=\"400\" height=\"440\""
+          << QString(transparent ? " wmode=transparent " : "") + " FlashVars=\"ww=400&hh=440\" name=\"" + id +
+                 "\"  salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\""
+          << " pluginspage=\"" + Plug + "\" /></object>";
+    QCOMPARE(doc->embedCode(), lines.join("\r\n"));
+    QCOMPARE(html, page(lines.join("\r\n")));
+}
+
+void TestFiles::previewForm()
+{
+    auto doc = fresh();
+    doc->setTransparent(true);
+    const QString html = doc->buildPreviewEmbedCode("temp.swf");
+    const QStringList lines{
+        "<object classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\"",
+        " codebase=\"" + Cab + "\"",
+        " width=\"200\" height=\"220\" id=\"Quillmoor\" align=\"middle\">",
+        "<param name=\"movie\" value=\"temp.swf\"/>",
+        "<param name=\"quality\" value=\"high\" />",
+        "<param name=\"FlashVars\" VALUE=\"ww=200&hh=220\"/>",
+        "<param name=\"salign\" value=\"lt\" />",
+        "<PARAM NAME=wmode VALUE=transparent>",
+        "<param name=\"bgcolor\" value=\"FFFFFF\" />",
+        "<embed src=\"temp.swf\" quality=\"high\" bgcolor=\"FFFFFF\" width=\"200\" height=\"220\"",
+        " wmode=transparent  FlashVars=\"ww=200&hh=220\" name=\"Quillmoor\" salign=\"lt\" align=\"middle\" "
+        "type=\"application/x-shockwave-flash\"",
+        " pluginspage=\"" + Plug + "\" /></object>",
+    };
+    QCOMPARE(html, page(lines.join("\r\n")));
+    QVERIFY(!html.contains("swfobject.js"));
+    QCOMPARE(doc->embedCode(), QString()); // a preview build keeps the stored code
+}
+
+void TestFiles::idsDifferBetweenBuilds()
+{
+    auto doc = fresh();
+    QSet<QString> ids;
+    QString normalised;
+    for (int i = 0; i < 5; ++i) {
+        doc->buildEmbedCode("a.swf");
+        ids << doc->playerId();
+        const QString code = QString(doc->embedCode()).replace(doc->playerId(), "ID");
+        if (i > 0)
+            QCOMPARE(code, normalised);
+        normalised = code;
+    }
+    QVERIFY(ids.size() > 1);
+}
+
+void TestFiles::saveWritesTheFileSet()
+{
+    QTemporaryDir project;
+    auto doc = fresh();
+    m_host.saveAnswer = project.filePath("party.xml");
+    QVERIFY(doc->saveAs());
+    QCOMPARE(m_host.dialogName, "mycalendar.xml");
+    QCOMPARE(m_host.dialogFolder, QString());
+    QCOMPARE(m_host.requiredFilesShown, 1);
+    QVERIFY(!doc->modified());
+    QDir dir(project.path());
+    QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
+             (QStringList{"party.html", "party.swf", "party.xml", "swfobject.js"}));
+    QCOMPARE(readAll(project.filePath("party.xml")), doc->toXml().toUtf8());
+    QCOMPARE(readAll(project.filePath("party.swf")), QByteArray("FWS-player"));
+    QVERIFY(readAll(project.filePath("party.html")).contains("new SWFObject(\"party.swf\", \"party.xml\""));
+    QCOMPARE(doc->getRequiredFiles(), (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js"}));
+    // The next save starts in the project's folder with its name.
+    doc->saveAs();
+    QCOMPARE(m_host.dialogName, "party.xml");
+    QCOMPARE(m_host.dialogFolder, withTrailingSlash(project.path()));
+}
+
+void TestFiles::copiesNeverReplaceButThePlayerDoes()
+{
+    QTemporaryDir project;
+    QTemporaryDir elsewhere;
+    touch(elsewhere.filePath("sky.jpg"), "new sky");
+    touch(elsewhere.filePath("ding.mp3"), "new ding");
+    touch(project.filePath("sky.jpg"), "old sky");
+    touch(project.filePath("party.swf"), "old player");
+    auto doc = fresh();
+    doc->setBackgroundImage(elsewhere.filePath("sky.jpg"));
+    doc->setMouseOverSound(elsewhere.filePath("ding.mp3"));
+    doc->setDocumentFolder(project.path());
+    doc->setDocumentName("party.xml");
+    doc->saveFiles();
+    QCOMPARE(readAll(project.filePath("sky.jpg")), QByteArray("old sky"));
+    QCOMPARE(readAll(project.filePath("ding.mp3")), QByteArray("new ding"));
+    QCOMPARE(readAll(project.filePath("party.swf")), QByteArray("FWS-player"));
+    QCOMPARE(doc->getRequiredFiles(),
+             (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js", "ding.mp3", "sky.jpg"}));
+    QVERIFY(readAll(project.filePath("party.xml")).contains("   bkimage=\"sky.jpg\"\r\n   mouseoversound=\"ding.mp3\"\r\n"));
+}
+
+void TestFiles::removedImageIsNeitherCopiedNorListed()
+{
+    QTemporaryDir project;
+    QTemporaryDir elsewhere;
+    touch(elsewhere.filePath("sky.jpg"), "sky");
+    auto doc = fresh();
+    doc->setBackgroundImage(elsewhere.filePath("sky.jpg"));
+    doc->setBackgroundImage(QString());
+    QCOMPARE(doc->backgroundImageFile(), QString());
+    doc->useclickactivatescript = false;
+    doc->setDocumentFolder(project.path());
+    doc->setDocumentName("plain");
+    doc->saveFiles();
+    QCOMPARE(QDir(project.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"plain.html", "plain.swf", "plain.xml"}));
+    QCOMPARE(doc->getRequiredFiles(), (QStringList{"plain.swf", "plain.html", "plain.xml"}));
+    QVERIFY(readAll(project.filePath("plain.xml")).contains("   bkimage=\"\"\r\n"));
+}
+
+void TestFiles::saveAsNameRules_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("several full stops") << "club.fall.xml" << "club.fall";
+    QTest::newRow("another extension") << "site.htm" << "site";
+    QTest::newRow("no extension") << "notes" << "notes";
+}
+
+void TestFiles::saveAsNameRules()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, name);
+    QTemporaryDir project;
+    auto doc = fresh();
+    m_host.saveAnswer = project.filePath(chosen);
+    QVERIFY(doc->saveAs());
+    QCOMPARE(doc->documentName(), name);
+    for (const char* ext : {".xml", ".html", ".swf"})
+        QVERIFY(QFile::exists(project.filePath(name + ext)));
+}
+
+void TestFiles::cancelledSaveChangesNothing()
+{
+    auto doc = fresh();
+    doc->setModified(true);
+    m_host.saveAnswer.clear();
+    QVERIFY(!doc->saveAs());
+    QVERIFY(doc->modified());
+    QCOMPARE(doc->documentName(), QString());
+    QCOMPARE(m_host.requiredFilesShown, 0);
+}
+
+void TestFiles::failedWriteStopsAndKeepsModified()
+{
+    QTemporaryDir project;
+    auto doc = fresh();
+    doc->setModified(true);
+    // The project folder has gone away between two saves.
+    doc->setDocumentFolder(project.filePath("gone"));
+    doc->setDocumentName("party");
+    QVERIFY_THROWS_EXCEPTION(DatelarkError, doc->saveFiles());
+    QVERIFY(doc->modified());
+    // A file that cannot be replaced: the old one stays whole and no temporary is left.
+    doc->setDocumentFolder(project.path());
+    touch(project.filePath("party.xml"), "old calendar");
+    QDir().mkdir(project.filePath("party.html")); // a folder where the page should go
+    QVERIFY_THROWS_EXCEPTION(DatelarkError, doc->saveFiles());
+    QVERIFY(doc->modified());
+    QCOMPARE(QDir(project.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"party.xml"}));
+    QVERIFY(readAll(project.filePath("party.xml")).startsWith("<?xml")); // written before the page failed
+}
+
+void TestFiles::htmlCodeOfAnUnsavedDocument()
+{
+    auto doc = fresh();
+    QCOMPARE(doc->getHtmlCode(), QString());
+    QCOMPARE(m_host.saveDialogs, 1);
+    QCOMPARE(m_host.messages, QStringList{"You must save your flash to see the HTML!"});
+    QTemporaryDir project;
+    m_host.saveAnswer = project.filePath("party.xml");
+    const QString code = doc->getHtmlCode();
+    QVERIFY(code.startsWith("<script type=\"text/javascript\" src=\"swfobject.js\">"));
+    QVERIFY(!code.contains("<html>"));
+}
+
+void TestFiles::previewSetAndWindowSize()
+{
+    auto doc = fresh();
+    doc->setSizePreset(1);
+    m_host.livePreview = true;
+    doc->refreshPreview();
+    QCOMPARE(m_host.navigated, QStringList{m_folders.temp + "temp.html"});
+    QCOMPARE(QDir(m_folders.temp).entryList(QDir::Files, QDir::Name),
+             (QStringList{"swfobject.js", "temp.html", "temp.swf", "temp.xml"}));
+    QVERIFY(readAll(m_folders.temp + "temp.html").contains("id=\"Quillmoor\""));
+    doc->showPreviewWindow();
+    QCOMPARE(m_host.previewPage, m_folders.temp + "temp.html");
+    QCOMPARE(m_host.previewW, 420);
+    QCOMPARE(m_host.previewH, 460);
+    QVERIFY(doc->modified()); // from the size change; the preview leaves the flag alone
+}
+
+void TestFiles::utf8ForEveryCharacter()
+{
+    QTemporaryDir dir;
+    const QString text = "A é € 𝄞 🎉";
+    CalendarDocument::writeUtf8File(dir.filePath("u.txt"), text);
+    const QByteArray bytes = readAll(dir.filePath("u.txt"));
+    QCOMPARE(bytes, text.toUtf8());
+    QVERIFY(bytes.contains("\xF0\x9F\x8E\x89")); // the party popper as four bytes, not a replacement
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY_THROWS_EXCEPTION(DatelarkError, CalendarDocument::writeUtf8File(QString(), text));
+    // Large texts are written in parts; a pair of surrogates across a part's end stays whole.
+    for (qsizetype before : {262143, 262144, 262145}) {
+        const QString large = QString(before, u'a') + "🎉" + QString(600000, u'z');
+        CalendarDocument::writeUtf8File(dir.filePath("large.txt"), large);
+        QCOMPARE(readAll(dir.filePath("large.txt")), large.toUtf8());
+    }
+}
+
+void TestFiles::documentNameAndFolderRules_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("documentName");
+    QTest::newRow("cleaned and trimmed") << "  my:cal?.xml " << "mycal";
+    QTest::newRow("last extension only") << "a.b.c" << "a.b";
+}
+
+void TestFiles::documentNameAndFolderRules()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, documentName);
+    auto doc = fresh();
+    doc->setDocumentName(name);
+    QCOMPARE(doc->documentName(), documentName);
+    doc->setDocumentFolder("/tmp/a|b");
+    QCOMPARE(doc->documentFolder(), "/tmp/ab/");
+    doc->setDocumentFolder("/" + QString(300, 'x'));
+    QCOMPARE(doc->documentFolder(), "/tmp/ab/");
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_calendarfiles.moc"

@@ -1,0 +1,311 @@
+#include "calendardocument.h"
+#include "testhost.h"
+#include "paths.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace datelark;
+
+namespace {
+
+const char* const CannotOpen = "This file cannot be opened in Quillmoor Datelark!";
+
+// A calendar file around the given event lines and calendar attributes.
+QByteArray calendarFile(const QString& events, const QString& attributes = "w=\"200\" h=\"220\" calendarlabel=\"X\"")
+{
+    return ("<?xml version=\"1.0\"?>\r\n\r\n<events init=\"0\" rinit=\"1/1/2000\" from=\"1/1/2000\">\r\n"
+            "<day date=\"0\" state=\"special\" catagory=\"\"></day>\r\n" +
+            events + "\r\n<quillmoorcalendar version=\"4.0\">\r\n  <calendar " + attributes +
+            " >\r\n</calendar></quillmoorcalendar></events>")
+        .toUtf8();
+}
+
+QStringList texts(const CalendarDocument& doc)
+{
+    QStringList out;
+    for (const auto& e : doc.eventList())
+        out << e->text;
+    return out;
+}
+
+} // namespace
+
+class TestReader : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    TestHost m_host;
+
+    QString write(const QString& name, const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write fixture");
+        f.write(content);
+        return path;
+    }
+    std::unique_ptr<CalendarDocument> fresh()
+    {
+        m_host = TestHost();
+        auto doc = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(m_dir.path()), &m_host);
+        setCurrentDocument(doc.get());
+        return doc;
+    }
+    // Loads and reports the error text, empty when none.
+    QString load(CalendarDocument& doc, const QString& path)
+    {
+        try {
+            doc.loadFromFile(path);
+        } catch (const DatelarkError& e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+private Q_SLOTS:
+    void roundTrip();
+    void failures_data();
+    void failures();
+    void missingFileDoesNothing();
+    void splitting_data();
+    void splitting();
+    void sizeRules_data();
+    void sizeRules();
+    void missingAttributesTakeTheReadersDefaults();
+    void mediaNamesStayInTheProjectFolder();
+    void nameAndFolderFromThePath();
+};
+
+void TestReader::roundTrip()
+{
+    auto doc = fresh();
+    doc->setSizePreset(1);
+    doc->setCalendarlabel("Club & Co");
+    doc->setDateformat("dd/mm/yy");
+    doc->setTransition(3);
+    doc->setBordersolid(true);
+    doc->setBordercolor(0x123456);
+    doc->setBkfillclr(0xABCDEF);
+    doc->setTitletextsize(12);
+    doc->cell(EventUp).bkgradalpha = 40;
+    doc->cell(HdayOver).bkgradangle = 15;
+    doc->cell(DaySel).bkdogradient = false;
+    auto h = makeEvent("5/1/2009", "Holiday <b>one</b>\r\nline two");
+    h->state = "holiday";
+    h->catagory = "Feasts";
+    doc->addEvent(std::move(h));
+    doc->addEvent(makeEvent("5/1/2009", "second"));
+    doc->addEvent(makeEvent("4/30/2009", "range", QString(), true, "5/2/2009"));
+    doc->addEvent(makeEvent("3/13/2009", "weekly", "week"));
+    const QString path = write("club.xml", doc->toXml().toUtf8());
+
+    auto back = fresh();
+    QCOMPARE(load(*back, path), QString());
+    QVERIFY(!back->modified());
+    QVERIFY(!documentLoading);
+    QVERIFY(m_host.messages.isEmpty());
+    QCOMPARE(back->sizePreset(), 1);
+    QCOMPARE(back->calendarlabel(), "Club & Co");
+    QCOMPARE(back->dateformat(), "dd/mm/yy");
+    QCOMPARE(back->transition(), 3);
+    QVERIFY(back->bordersolid());
+    QCOMPARE(back->bordercolor(), Colour(0x123456));
+    QCOMPARE(back->bkfillclr(), Colour(0xABCDEF));
+    QVERIFY(!back->cell(DaySel).bkdogradient);
+    QCOMPARE(back->cell(HdayOver).bkgradangle, 15);
+    // Not read back: gradient alphas and the title text settings.
+    QCOMPARE(back->cell(EventUp).bkgradalpha, 100);
+    QCOMPARE(back->titletextsize(), 0);
+    QCOMPARE(texts(*back), (QStringList{"weekly", "range", "Holiday <b>one</b>\r\nline two", "second"}));
+    const CalendarEvent* second = back->eventAt(3);
+    QCOMPARE(second->state, "holiday"); // the group carries the first event's state
+    QCOMPARE(second->catagory, "Feasts");
+    QCOMPARE(second->value, QString());
+    const CalendarEvent* range = back->eventAt(1);
+    QVERIFY(range->isRange);
+    QCOMPARE(range->endDate, QDate(2009, 5, 2));
+    QCOMPARE(back->eventAt(0)->recurType, "week");
+    // Saving again gives the same file.
+    QCOMPARE(back->toXml(), doc->toXml().replace("gradalpha=\"40\"", "gradalpha=\"100\"")
+                                .replace("titletextsize=\"12\"", "titletextsize=\"0\""));
+    QVERIFY(m_host.checksMarked > 0);
+}
+
+void TestReader::failures_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");   // part of the error text, empty for none
+    QTest::addColumn<bool>("cannotOpen"); // the message box was shown
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("not well-formed") << QByteArray("<?xml version=\"1.0\"?><events><day date=\"5/1/2009\">")
+                                     << "not a valid XML file" << true << QStringList() << "My Calendar";
+    QTest::newRow("empty file") << QByteArray() << "not a valid XML file" << true << QStringList() << "My Calendar";
+    QTest::newRow("foreign root") << QByteArray("<rss><channel/></rss>") << "" << true << QStringList()
+                                  << "My Calendar";
+    QTest::newRow("events without calendar")
+        << QByteArray("<events><day date=\"5/1/2009\" state=\"event\">A</day></events>") << "" << true
+        << QStringList{"A"} << "My Calendar";
+    QTest::newRow("element content")
+        << calendarFile("<day date=\"5/1/2009\">A</day><day date=\"5/2/2009\">B<b>x</b></day>")
+        << "Element does not contain a single text node" << true << QStringList{"A"} << "My Calendar";
+    QTest::newRow("comment in content")
+        << calendarFile("<day date=\"5/2/2009\">B<!-- x --></day>") << "Element does not contain a single text node"
+        << true << QStringList() << "My Calendar";
+    QTest::newRow("bad date") << calendarFile("<day date=\"5/1/2009\">A</day><day date=\"31/12/2009\">B</day>")
+                              << "not a valid date" << true << QStringList{"A"} << "My Calendar";
+    QTest::newRow("recurrent without date") << calendarFile("<recurrent type=\"week\">W</recurrent>")
+                                            << "not a valid date" << true << QStringList() << "My Calendar";
+    QTest::newRow("recurrent with dashes") << calendarFile("<recurrent date=\"3-7-2009\" type=\"week\">W</recurrent>")
+                                           << "not a valid date" << true << QStringList() << "My Calendar";
+    QTest::newRow("bad colour") << calendarFile("<day date=\"5/1/2009\">A</day>",
+                                                "w=\"200\" calendarlabel=\"Read\" bordercolor=\"green\" days=\"x\"")
+                                << "not a valid colour" << false << QStringList{"A"} << "Read";
+}
+
+void TestReader::failures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    QFETCH(bool, cannotOpen);
+    QFETCH(QStringList, events);
+    QFETCH(QString, label);
+    auto doc = fresh();
+    const QString path = write("case.xml", content);
+    const QString message = load(*doc, path);
+    if (error.isEmpty())
+        QCOMPARE(message, QString());
+    else
+        QVERIFY2(message.contains(error), qPrintable(message));
+    QCOMPARE(m_host.messages.contains(CannotOpen), cannotOpen);
+    QCOMPARE(texts(*doc), events);
+    QCOMPARE(doc->calendarlabel(), label);
+    // The closing steps always ran.
+    QVERIFY(!doc->modified());
+    QVERIFY(!documentLoading);
+    QCOMPARE(m_host.settingsShown, 2);
+    QCOMPARE(doc->documentName(), "case");
+}
+
+void TestReader::missingFileDoesNothing()
+{
+    auto doc = fresh();
+    QCOMPARE(load(*doc, m_dir.filePath("nothing-here.xml")), QString());
+    QVERIFY(m_host.messages.isEmpty());
+    QCOMPARE(doc->documentName(), QString());
+    QCOMPARE(m_host.settingsShown, 1);
+}
+
+void TestReader::splitting_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("same-day texts and a range text")
+        << "<day date=\"5/1/2009\">A&lt;bR&gt;&lt;bR&gt;B&lt;Br&gt;&lt;Br&gt;R</day>" << QStringList{"A", "B"};
+    QTest::newRow("empty first part") << "<day date=\"5/1/2009\">&lt;bR&gt;&lt;bR&gt;B</day>" << QStringList{"", "B"};
+    QTest::newRow("recurrent keeps only its own text")
+        << "<recurrent date=\"5/1/2009\" type=\"year\">Y&lt;Br&gt;&lt;Br&gt;R</recurrent>" << QStringList{"Y"};
+    QTest::newRow("typed <Br> cuts, <br> stays")
+        << "<day date=\"5/1/2009\">a&lt;br&gt;b&lt;Br&gt;c</day>" << QStringList{"a<br>b"};
+    QTest::newRow("typed entity comes back resolved") << "<day date=\"5/1/2009\">Tom &amp;amp; Jerry</day>"
+                                                      << QStringList{"Tom & Jerry"};
+    QTest::newRow("bare CR comes back as CR LF") << "<day date=\"5/1/2009\">one\rtwo</day>"
+                                                 << QStringList{"one\r\ntwo"};
+    QTest::newRow("range keeps its whole text") << "<range from=\"5/1/2009\" to=\"5/3/2009\">R&lt;Br&gt;x</range>"
+                                                << QStringList{"R<Br>x"};
+    QTest::newRow("day with dashes is normalised") << "<day date=\"3-7-2009\">D</day>" << QStringList{"D"};
+    QTest::newRow("other elements make nothing") << "<note date=\"5/1/2009\">N</note>" << QStringList();
+}
+
+void TestReader::splitting()
+{
+    QFETCH(QString, element);
+    QFETCH(QStringList, texts);
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("split.xml", calendarFile(element))), QString());
+    QCOMPARE(::texts(*doc), texts);
+    for (const auto& e : doc->eventList())
+        QVERIFY(e->startDate.isValid());
+    if (element.contains("3-7-2009"))
+        QCOMPARE(doc->eventAt(0)->dateText, "3/7/2009");
+}
+
+void TestReader::sizeRules_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("preset");
+    QTest::newRow("medium width wins") << "w=\"400\" h=\"300\"" << 400 << 440 << 1;
+    QTest::newRow("other width keeps both") << "w=\"500\" h=\"300\"" << 500 << 300 << 0;
+    QTest::newRow("large") << "w=\"600\" h=\"1\"" << 600 << 660 << 2;
+    QTest::newRow("missing size") << "" << 400 << 440 << 1;
+    QTest::newRow("not a number") << "w=\"wide\" h=\"12px\"" << 400 << 440 << 1;
+}
+
+void TestReader::sizeRules()
+{
+    QFETCH(QString, attributes);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, preset);
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("size.xml", calendarFile(QString(), attributes))), QString());
+    QCOMPARE(doc->width(), width);
+    QCOMPARE(doc->height(), height);
+    QCOMPARE(doc->sizePreset(), preset);
+    QVERIFY(!doc->modified());
+}
+
+void TestReader::missingAttributesTakeTheReadersDefaults()
+{
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("bare.xml", calendarFile(QString(), "w=\"200\""))), QString());
+    QCOMPARE(doc->calendarlabel(), QString());
+    QVERIFY(!doc->useclickactivatescript);
+    QVERIFY(!doc->borderdashed());
+    QVERIFY(!doc->docaption());
+    QCOMPARE(doc->defaulttextsize(), 300);
+    QCOMPARE(doc->cell(DayUp).bkgradangle, 100);
+    QCOMPARE(doc->daymax(), 3);
+    // Colours keep the fresh document's values.
+    QCOMPARE(doc->cell(EventUp).bkfillclr, Colour(0x0000FF));
+    QCOMPARE(doc->captionfontbkcolor(), Colour(0xC0C0C0));
+    QCOMPARE(doc->backgroundImageFile(), QString());
+}
+
+void TestReader::mediaNamesStayInTheProjectFolder()
+{
+    auto doc = fresh();
+    const QString path = write(
+        "media.xml", calendarFile(QString(), "w=\"200\" bkimage=\"../../etc/passwd\" mouseoversound=\"/tmp/x/ding.mp3\""));
+    QCOMPARE(load(*doc, path), QString());
+    const QString folder = withTrailingSlash(m_dir.path());
+    QCOMPARE(doc->backgroundImageFile(), "passwd");
+    QVERIFY(doc->backgroundImageSource().startsWith(folder));
+    QVERIFY(!doc->backgroundImageSource().contains(".."));
+    QCOMPARE(doc->mouseOverSoundFile(), "ding.mp3");
+    QVERIFY(!doc->mouseOverSoundSource().contains("/tmp/x/"));
+    // A file that does lie in the project folder is taken from there.
+    write("bell.mp3", "ID3");
+    auto again = fresh();
+    QCOMPARE(load(*again, write("media2.xml", calendarFile(QString(), "w=\"200\" mouseoversound=\"sub/bell.mp3\""))),
+             QString());
+    QCOMPARE(again->mouseOverSoundSource(), folder + "bell.mp3");
+}
+
+void TestReader::nameAndFolderFromThePath()
+{
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("club.fall.xml", calendarFile(QString()))), QString());
+    QCOMPARE(doc->documentName(), "club.fall");
+    QCOMPARE(doc->documentFolder(), withTrailingSlash(m_dir.path()));
+}
+
+QTEST_GUILESS_MAIN(TestReader)
+#include "tst_calendarreader.moc"

@@ -1,0 +1,609 @@
+// The user's store, the password cipher, the server profiles and the proxy settings.
+#include "errors.h"
+#include "passwordcipher.h"
+#include "settingsstore.h"
+#include "proxysettings.h"
+#include "serverprofiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace datelark;
+
+class TestStore : public QObject {
+    Q_OBJECT
+
+private:
+    QString storePath() const { return m_dir->filePath(QStringLiteral("store/Datelark.ini")); }
+    QString keyPath() const { return m_dir->filePath(QStringLiteral("store/datelark.key")); }
+    // A store whose folder is a file: nothing can be written there.
+    QString blockedStorePath() const
+    {
+        const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+        QFile f(blocker);
+        f.open(QIODevice::WriteOnly);
+        return blocker + QStringLiteral("/Datelark.ini");
+    }
+    QString allStoreText() const
+    {
+        QFile f(storePath());
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+    QStringList profileKeyOf(const QString& name) const { return profileKey() + QStringList{name}; }
+    static ServerProfile profile(const QString& name, const QString& host = QStringLiteral("ftp.example.com"))
+    {
+        ServerProfile s;
+        s.ItemName = name;
+        s.HostName = host;
+        s.Port = 21;
+        s.Timeout = 120;
+        return s;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private Q_SLOTS:
+    void init();
+
+    // SettingsStore
+    void valueNamesIgnoreLetterCase();
+    void keyNamesAreSingleAndCaseSensitive();
+    void deleteKeyTouchesOnlyThatKey();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
+    void failedWriteIsNotSeenLater();
+
+    // Cipher
+    void cipherRoundTrip_data();
+    void cipherRoundTrip();
+    void cipherKeyFileIsPrivate();
+    void damagedStoredFormsGiveEmptyPassword_data();
+    void damagedStoredFormsGiveEmptyPassword();
+    void damagedKeyFileIsReplaced();
+
+    // Profiles
+    void missingValuesTakeDefaults();
+    void valueNamesOfAnyCaseAreRead();
+    void profilesRoundTrip();
+    void passwordNotSavedIsEmpty();
+    void bookmarksAfterGapAreKept();
+    void untitledProfiles();
+    void deleteAndRenameTouchOnlyTheirKey();
+    void awkwardNamesStayApart();
+    void unwritableStoreRaisesError1();
+    void badPortStopsLoadingAtThatProfile();
+    void findByExactName();
+
+    // Proxy
+    void proxyRoundTrip();
+    void proxyKeyCreatedOnLoad();
+    void proxyErrors();
+};
+
+void TestStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // Anything that falls back to the user's folders lands in the test's own.
+    qputenv("XDG_CONFIG_HOME", m_dir->filePath(QStringLiteral("xdg")).toUtf8());
+}
+
+void TestStore::valueNamesIgnoreLetterCase()
+{
+    SettingsStore store(storePath());
+    const QStringList key{QStringLiteral("Software"), QStringLiteral("Test")};
+    QVERIFY(store.writeString(key, QStringLiteral("Port"), QStringLiteral("21")));
+    QCOMPARE(store.readString(key, QStringLiteral("port")), QStringLiteral("21"));
+    QVERIFY(store.hasValue(key, QStringLiteral("PORT")));
+    // Writing under another letter case replaces the value instead of adding a second one.
+    QVERIFY(store.writeString(key, QStringLiteral("PORT"), QStringLiteral("2121")));
+    QCOMPARE(store.valueNames(key), QStringList{QStringLiteral("PORT")});
+    SettingsStore reread(storePath());
+    QCOMPARE(reread.readString(key, QStringLiteral("Port")), QStringLiteral("2121"));
+    QVERIFY(store.deleteValue(key, QStringLiteral("pOrT")));
+    QVERIFY(!reread.hasValue(key, QStringLiteral("Port")));
+}
+
+void TestStore::keyNamesAreSingleAndCaseSensitive()
+{
+    SettingsStore store(storePath());
+    const QStringList root{QStringLiteral("Root")};
+    const QStringList names{QStringLiteral("b\\c"), QStringLiteral("a/b"),      QStringLiteral("Site"),
+                            QStringLiteral("site"), QStringLiteral("Ünï cødé"), QStringLiteral("100% ~^ [x]=y;z")};
+    for (const QString& n : names)
+        QVERIFY(store.writeString(root + QStringList{n}, QStringLiteral("v"), n));
+    SettingsStore reread(storePath());
+    const QStringList listed = reread.subKeys(root);
+    QCOMPARE(listed.size(), names.size());
+    for (const QString& n : names)
+        QCOMPARE(reread.readString(root + QStringList{n}, QStringLiteral("v")), n);
+    // Stable order: the same listing every time, letter case only breaking ties.
+    QCOMPARE(reread.subKeys(root), listed);
+    QVERIFY(listed.indexOf(QStringLiteral("a/b")) < listed.indexOf(QStringLiteral("b\\c")));
+    QVERIFY(!reread.keyExists(root + QStringList{QStringLiteral("b")}));
+    QVERIFY(!reread.keyExists(root + QStringList{QStringLiteral("a")}));
+}
+
+void TestStore::deleteKeyTouchesOnlyThatKey()
+{
+    SettingsStore store(storePath());
+    const QStringList root{QStringLiteral("P")};
+    for (const QString& n :
+         {QStringLiteral("Site"), QStringLiteral("Site 2"), QStringLiteral("Site/x"), QStringLiteral("site")})
+        QVERIFY(store.writeString(root + QStringList{n}, QStringLiteral("v"), QStringLiteral("1")));
+    QVERIFY(store.writeString(root + QStringList{QStringLiteral("Site"), QStringLiteral("Child")}, QStringLiteral("v"),
+                              QStringLiteral("1")));
+    QVERIFY(store.deleteKey(root + QStringList{QStringLiteral("Site")}));
+    QCOMPARE(store.subKeys(root),
+             (QStringList{QStringLiteral("site"), QStringLiteral("Site 2"), QStringLiteral("Site/x")}));
+    QVERIFY(!store.keyExists(root + QStringList{QStringLiteral("Site"), QStringLiteral("Child")}));
+    QVERIFY(store.keyExists(root));
+    QVERIFY(!store.deleteKey({})); // never the whole store
+    // An empty key still exists once created.
+    QVERIFY(store.createKey(root + QStringList{QStringLiteral("Empty")}));
+    QVERIFY(SettingsStore(storePath()).keyExists(root + QStringList{QStringLiteral("Empty")}));
+}
+
+void TestStore::valuesRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("comma") << QStringLiteral("Hello, world");
+    QTest::newRow("variant-like") << QStringLiteral("@Variant(\\0\\0)");
+    QTest::newRow("quotes and equals") << QStringLiteral("a \"b\" = c; d");
+    QTest::newRow("spaces around") << QStringLiteral("  padded  ");
+    QTest::newRow("line breaks") << QStringLiteral("one\r\ntwo");
+    QTest::newRow("non-ascii") << QStringLiteral("Grüße 日本 €");
+    QTest::newRow("backslashes") << QStringLiteral("C:\\sites\\cal");
+}
+
+void TestStore::valuesRoundTrip()
+{
+    QFETCH(QString, value);
+    {
+        SettingsStore store(storePath());
+        QVERIFY(store.writeString({QStringLiteral("K")}, QStringLiteral("Comment"), value));
+    }
+    SettingsStore store(storePath());
+    QCOMPARE(store.readString({QStringLiteral("K")}, QStringLiteral("comment"), QStringLiteral("missing")), value);
+}
+
+void TestStore::failedWriteIsNotSeenLater()
+{
+    const QString path = blockedStorePath();
+    SettingsStore store(path);
+    QVERIFY(!store.writeString({QStringLiteral("K")}, QStringLiteral("v"), QStringLiteral("1")));
+    QVERIFY(!store.createKey({QStringLiteral("K2")}));
+    QVERIFY(!store.hasValue({QStringLiteral("K")}, QStringLiteral("v")));
+    QVERIFY(!store.keyExists({QStringLiteral("K2")}));
+    SettingsStore other(path);
+    QVERIFY(!other.keyExists({QStringLiteral("K")}));
+}
+
+void TestStore::cipherRoundTrip_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ascii") << QStringLiteral("s3cret pass!");
+    QTest::newRow("non-ascii") << QStringLiteral("pässwörd-日本-€");
+    QTest::newRow("long") << QString(500, u'x');
+}
+
+void TestStore::cipherRoundTrip()
+{
+    QFETCH(QString, password);
+    const PasswordCipher cipher(keyPath());
+    const QString stored = cipher.encrypt(password);
+    QVERIFY(stored.startsWith(QLatin1String("dl1:")));
+    for (QChar c : stored)
+        QVERIFY2(c.unicode() > 0x20 && c.unicode() < 0x7F, "stored form must be printable");
+    if (!password.isEmpty())
+        QVERIFY(!stored.contains(password));
+    QCOMPARE(cipher.decrypt(stored), password);
+    // A fresh nonce each time: the same password never gives the same text twice.
+    QVERIFY(cipher.encrypt(password) != stored);
+    QCOMPARE(PasswordCipher(keyPath()).decrypt(stored), password);
+}
+
+void TestStore::cipherKeyFileIsPrivate()
+{
+    const PasswordCipher cipher(keyPath());
+    QCOMPARE(cipher.decrypt(QStringLiteral("dl1:AAAA")), QString());
+    QVERIFY2(!QFile::exists(keyPath()), "deciphering never makes a key");
+    cipher.encrypt(QStringLiteral("x"));
+    QFile key(keyPath());
+    QCOMPARE(key.size(), 32);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(keyPath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    // A key file opened up by someone is closed again on use.
+    QVERIFY(::chmod(QFile::encodeName(keyPath()).constData(), 0644) == 0);
+    QCOMPARE(cipher.decrypt(cipher.encrypt(QStringLiteral("y"))), QStringLiteral("y"));
+    QCOMPARE(::stat(QFile::encodeName(keyPath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    // The default cipher keeps its key in the user's config folder.
+    encryptPassword(QStringLiteral("z"));
+    QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("xdg/Quillmoor Software/datelark.key"))));
+}
+
+void TestStore::damagedStoredFormsGiveEmptyPassword_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("empty") << QStringLiteral("empty");
+    QTest::newRow("no prefix") << QStringLiteral("noprefix");
+    QTest::newRow("not base64") << QStringLiteral("garbage");
+    QTest::newRow("truncated") << QStringLiteral("truncated");
+    QTest::newRow("flipped byte") << QStringLiteral("flipped");
+    QTest::newRow("other key") << QStringLiteral("otherkey");
+    QTest::newRow("clear text") << QStringLiteral("clear");
+}
+
+void TestStore::damagedStoredFormsGiveEmptyPassword()
+{
+    QFETCH(QString, damage);
+    const PasswordCipher cipher(keyPath());
+    const QString good = cipher.encrypt(QStringLiteral("password"));
+    QString stored;
+    if (damage == QLatin1String("noprefix"))
+        stored = good.mid(4);
+    else if (damage == QLatin1String("garbage"))
+        stored = QStringLiteral("dl1:!!not base64!!");
+    else if (damage == QLatin1String("truncated"))
+        stored = good.left(20);
+    else if (damage == QLatin1String("flipped")) {
+        QByteArray raw = QByteArray::fromBase64(good.mid(4).toLatin1());
+        raw[raw.size() - 1] = char(raw.at(raw.size() - 1) ^ 1);
+        stored = QStringLiteral("dl1:") + QString::fromLatin1(raw.toBase64());
+    } else if (damage == QLatin1String("otherkey"))
+        stored = PasswordCipher(m_dir->filePath(QStringLiteral("other.key"))).encrypt(QStringLiteral("password"));
+    else if (damage == QLatin1String("clear"))
+        stored = QStringLiteral("password");
+    QCOMPARE(cipher.decrypt(stored), QString());
+}
+
+void TestStore::damagedKeyFileIsReplaced()
+{
+    QDir().mkpath(QFileInfo(keyPath()).absolutePath());
+    QFile key(keyPath());
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    key.write("short");
+    key.close();
+    const PasswordCipher cipher(keyPath());
+    QCOMPARE(cipher.decrypt(QStringLiteral("dl1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")), QString());
+    const QString stored = cipher.encrypt(QStringLiteral("pw"));
+    QCOMPARE(QFileInfo(keyPath()).size(), 32);
+    QCOMPARE(cipher.decrypt(stored), QStringLiteral("pw"));
+}
+
+void TestStore::missingValuesTakeDefaults()
+{
+    {
+        SettingsStore store(storePath());
+        QVERIFY(store.writeString(profileKeyOf(QStringLiteral("key-a")), QStringLiteral("HostName"),
+                                  QStringLiteral("ftp.a.com")));
+        QVERIFY(store.createKey(profileKeyOf(QStringLiteral("key-b"))));
+    }
+    ServerProfiles p(storePath(), keyPath());
+    p.loadServers();
+    QCOMPARE(p.serverList.size(), 2);
+    const ServerProfile& a = p.serverList.at(0);
+    QCOMPARE(a.ItemName, QStringLiteral("ftp.a.com")); // the host name, not the key's name
+    QCOMPARE(a.Port, 21);
+    QCOMPARE(a.Timeout, 60);
+    QCOMPARE(a.Protocol, 0);
+    QCOMPARE(a.PassiveMode, false); // missing flag reads false, unlike a new record
+    QCOMPARE(a.Password, QString());
+    QVERIFY(a.Bookmarks.isEmpty());
+    QCOMPARE(p.serverList.at(1).ItemName, QString());
+    QCOMPARE(p.serverList.at(1).HostName, QString());
+    QCOMPARE(ServerProfile().PassiveMode, true);
+}
+
+void TestStore::valueNamesOfAnyCaseAreRead()
+{
+    {
+        SettingsStore store(storePath());
+        QVERIFY(store.writeStrings(profileKeyOf(QStringLiteral("x")),
+                                   {{QStringLiteral("ITEMNAME"), QStringLiteral("Mine")},
+                                    {QStringLiteral("hostname"), QStringLiteral("h")},
+                                    {QStringLiteral("Port"), QStringLiteral("2121")},
+                                    {QStringLiteral("passivemode"), QStringLiteral("1")},
+                                    {QStringLiteral("anonymous"), QStringLiteral("true")},
+                                    {QStringLiteral("PROTOCOL"), QStringLiteral("3")}}));
+    }
+    ServerProfiles p(storePath(), keyPath());
+    p.loadServers();
+    QCOMPARE(p.serverList.size(), 1);
+    QCOMPARE(p.serverList.at(0).ItemName, QStringLiteral("Mine"));
+    QCOMPARE(p.serverList.at(0).Port, 2121);
+    QCOMPARE(p.serverList.at(0).PassiveMode, true);
+    QCOMPARE(p.serverList.at(0).Anonymous, false); // only exactly "1" is true
+    QCOMPARE(p.serverList.at(0).Protocol, 3);
+}
+
+void TestStore::profilesRoundTrip()
+{
+    ServerProfile s = profile(QStringLiteral("My Home Site"));
+    s.Username = QStringLiteral("joe");
+    s.Password = QStringLiteral("pa55wörd");
+    s.SavePassword = true;
+    s.HostDirName = QStringLiteral("/public_html");
+    s.LocalDirName = QStringLiteral("/home/joe/site");
+    s.Comment = QStringLiteral("main, site");
+    s.Port = 990;
+    s.Timeout = 30;
+    s.Protocol = 4;
+    s.Anonymous = true;
+    s.PassiveMode = false;
+    s.Secure = true;
+    s.UseNoop = true;
+    s.Bookmarks = {QStringLiteral("/a"), QStringLiteral("/b")};
+    {
+        ServerProfiles p(storePath(), keyPath());
+        p.serverList = {s, profile(QStringLiteral("Second"))};
+        p.saveServers();
+    }
+    ServerProfiles p(storePath(), keyPath());
+    p.loadServers();
+    QCOMPARE(p.serverList.size(), 2);
+    const ServerProfile& r = p.serverList.at(0);
+    QCOMPARE(r.ItemName, s.ItemName);
+    QCOMPARE(r.HostName, s.HostName);
+    QCOMPARE(r.Username, s.Username);
+    QCOMPARE(r.Password, s.Password);
+    QCOMPARE(r.HostDirName, s.HostDirName);
+    QCOMPARE(r.LocalDirName, s.LocalDirName);
+    QCOMPARE(r.Comment, s.Comment);
+    QCOMPARE(r.Port, 990);
+    QCOMPARE(r.Timeout, 30);
+    QCOMPARE(r.Protocol, 4);
+    QCOMPARE(r.Anonymous, true);
+    QCOMPARE(r.PassiveMode, false);
+    QCOMPARE(r.SavePassword, true);
+    QCOMPARE(r.Secure, true);
+    QCOMPARE(r.UseNoop, true);
+    QCOMPARE(r.Bookmarks, s.Bookmarks);
+    // Flags and numbers as the store's text; the password never in clear.
+    SettingsStore raw(storePath());
+    const QStringList key = profileKeyOf(QStringLiteral("My Home Site"));
+    QCOMPARE(raw.readString(key, QStringLiteral("Anonymous")), QStringLiteral("1"));
+    QCOMPARE(raw.readString(key, QStringLiteral("PassiveMode")), QStringLiteral("0"));
+    QCOMPARE(raw.readString(key, QStringLiteral("Port")), QStringLiteral("990"));
+    QVERIFY(raw.readString(key, QStringLiteral("Password")).startsWith(QLatin1String("dl1:")));
+    QVERIFY(!allStoreText().contains(QStringLiteral("pa55")));
+    QVERIFY(!allStoreText().contains(QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("pa55wörd")))));
+}
+
+void TestStore::passwordNotSavedIsEmpty()
+{
+    ServerProfile s = profile(QStringLiteral("NoSave"));
+    s.Password = QStringLiteral("typed-only");
+    s.SavePassword = false;
+    ServerProfiles p(storePath(), keyPath());
+    p.serverList = {s};
+    p.saveServers();
+    QCOMPARE(p.serverList.at(0).Password, QStringLiteral("typed-only")); // memory keeps it
+    SettingsStore raw(storePath());
+    QVERIFY(raw.hasValue(profileKeyOf(QStringLiteral("NoSave")), QStringLiteral("Password")));
+    QCOMPARE(raw.readString(profileKeyOf(QStringLiteral("NoSave")), QStringLiteral("Password")), QString());
+    QVERIFY(!allStoreText().contains(QStringLiteral("typed-only")));
+    ServerProfiles again(storePath(), keyPath());
+    again.loadServers();
+    QCOMPARE(again.serverList.at(0).Password, QString());
+}
+
+void TestStore::bookmarksAfterGapAreKept()
+{
+    const QStringList key = profileKeyOf(QStringLiteral("Gap"));
+    {
+        SettingsStore store(storePath());
+        QVERIFY(store.writeStrings(key, {{QStringLiteral("ItemName"), QStringLiteral("Gap")},
+                                         {QStringLiteral("Bookmark 0"), QStringLiteral("/zero")},
+                                         {QStringLiteral("Bookmark 2"), QStringLiteral("/two")}}));
+    }
+    ServerProfiles p(storePath(), keyPath());
+    p.loadServers();
+    QCOMPARE(p.serverList.at(0).Bookmarks, QStringList{QStringLiteral("/zero")});
+    p.serverList[0].Bookmarks.clear();
+    p.saveServers();
+    SettingsStore raw(storePath());
+    QVERIFY(!raw.hasValue(key, QStringLiteral("Bookmark 0")));
+    QCOMPARE(raw.readString(key, QStringLiteral("Bookmark 2")), QStringLiteral("/two"));
+}
+
+void TestStore::untitledProfiles()
+{
+    ServerProfiles p(storePath(), keyPath());
+    p.serverList = {profile(QStringLiteral("Named")), profile(QString(), QStringLiteral("host.b")),
+                    profile(QString(), QStringLiteral("host.c"))};
+    p.saveServers();
+    SettingsStore raw(storePath());
+    QCOMPARE(raw.subKeys(profileKey()),
+             (QStringList{QStringLiteral("Named"), QStringLiteral("Untitled 1"), QStringLiteral("Untitled 2")}));
+    {
+        ServerProfiles again(storePath(), keyPath());
+        again.loadServers();
+        QCOMPARE(again.serverList.size(), 3);
+        // "ItemName" exists and is empty: the name stays empty, not the host name.
+        QCOMPARE(again.serverList.at(1).ItemName, QString());
+        QCOMPARE(again.serverList.at(1).HostName, QStringLiteral("host.b"));
+    }
+    // The named profile goes; the unnamed ones move up and are stored under their new
+    // positions, without leaving their old keys behind to be read twice.
+    p.deleteServer(0);
+    p.saveServers();
+    QCOMPARE(SettingsStore(storePath()).subKeys(profileKey()),
+             (QStringList{QStringLiteral("Untitled 0"), QStringLiteral("Untitled 1")}));
+    ServerProfiles again(storePath(), keyPath());
+    again.loadServers();
+    QCOMPARE(again.serverList.size(), 2);
+    QCOMPARE(again.serverList.at(0).HostName, QStringLiteral("host.b"));
+    QCOMPARE(again.serverList.at(1).HostName, QStringLiteral("host.c"));
+    // Deleting an unnamed profile removes its own key only.
+    again.deleteServer(0);
+    QCOMPARE(SettingsStore(storePath()).subKeys(profileKey()), QStringList{QStringLiteral("Untitled 1")});
+}
+
+void TestStore::deleteAndRenameTouchOnlyTheirKey()
+{
+    ServerProfiles p(storePath(), keyPath());
+    p.serverList = {profile(QStringLiteral("Alpha")), profile(QStringLiteral("Beta")),
+                    profile(QStringLiteral("Gamma"))};
+    p.saveServers();
+    // An unsaved change of another profile is not written by delete.
+    p.serverList[2].HostName = QStringLiteral("unsaved.example.com");
+    p.deleteServer(1);
+    QCOMPARE(p.serverList.size(), 2);
+    QCOMPARE(p.serverList.at(1).ItemName, QStringLiteral("Gamma"));
+    SettingsStore raw(storePath());
+    QCOMPARE(raw.subKeys(profileKey()), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
+    QCOMPARE(raw.readString(profileKeyOf(QStringLiteral("Gamma")), QStringLiteral("HostName")),
+             QStringLiteral("ftp.example.com"));
+
+    p.renameServer(0, QStringLiteral("Alpha Site"));
+    QCOMPARE(p.serverList.at(0).ItemName, QStringLiteral("Alpha Site"));
+    QCOMPARE(raw.subKeys(profileKey()), (QStringList{QStringLiteral("Alpha Site"), QStringLiteral("Gamma")}));
+    // Renaming saves every profile.
+    QCOMPARE(raw.readString(profileKeyOf(QStringLiteral("Gamma")), QStringLiteral("HostName")),
+             QStringLiteral("unsaved.example.com"));
+
+    p.deleteServer(0);
+    p.deleteServer(0);
+    QVERIFY(p.serverList.isEmpty());
+    QVERIFY(raw.keyExists(profileKey()));
+    QVERIFY(raw.subKeys(profileKey()).isEmpty());
+    p.deleteServer(5); // out of range: nothing happens
+}
+
+void TestStore::awkwardNamesStayApart()
+{
+    ServerProfiles p(storePath(), keyPath());
+    p.serverList = {profile(QStringLiteral("Site"), QStringLiteral("one")),
+                    profile(QStringLiteral("site"), QStringLiteral("two")),
+                    profile(QStringLiteral("a\\b"), QStringLiteral("three")),
+                    profile(QStringLiteral("c/d"), QStringLiteral("four"))};
+    p.saveServers();
+    QCOMPARE(SettingsStore(storePath()).subKeys(profileKey()).size(), 4);
+    ServerProfiles again(storePath(), keyPath());
+    again.loadServers();
+    QCOMPARE(again.serverList.size(), 4);
+    for (const ServerProfile& s : p.serverList) {
+        const int i = again.getserver(s.ItemName);
+        QVERIFY2(i >= 0, qPrintable(s.ItemName));
+        QCOMPARE(again.serverList.at(i).HostName, s.HostName);
+    }
+    again.deleteServer(again.getserver(QStringLiteral("site")));
+    ServerProfiles third(storePath(), keyPath());
+    third.loadServers();
+    QCOMPARE(third.serverList.size(), 3);
+    QVERIFY(third.serverExists(QStringLiteral("Site")));
+}
+
+void TestStore::unwritableStoreRaisesError1()
+{
+    ServerProfiles p(blockedStorePath(), keyPath());
+    p.serverList = {profile(QStringLiteral("A"))};
+    try {
+        p.saveServers();
+        QFAIL("no error");
+    } catch (const DatelarkError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Error 1: Could not save the server profiles."));
+    }
+    QCOMPARE(p.serverList.size(), 1);
+    QVERIFY(!p.store().keyExists(profileKey()));
+}
+
+void TestStore::badPortStopsLoadingAtThatProfile()
+{
+    {
+        SettingsStore store(storePath());
+        QVERIFY(
+            store.writeString(profileKeyOf(QStringLiteral("A good")), QStringLiteral("ItemName"), QStringLiteral("A")));
+        QVERIFY(store.writeStrings(
+            profileKeyOf(QStringLiteral("B bad")),
+            {{QStringLiteral("ItemName"), QStringLiteral("B")}, {QStringLiteral("Port"), QStringLiteral("21x")}}));
+        QVERIFY(store.writeString(profileKeyOf(QStringLiteral("C after")), QStringLiteral("ItemName"),
+                                  QStringLiteral("C")));
+    }
+    ServerProfiles p(storePath(), keyPath());
+    try {
+        p.loadServers();
+        QFAIL("no error");
+    } catch (const DatelarkError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("'21x' is not a valid integer value")), qPrintable(e.message()));
+    }
+    QCOMPARE(p.serverList.size(), 1);
+    QCOMPARE(p.serverList.at(0).ItemName, QStringLiteral("A"));
+}
+
+void TestStore::findByExactName()
+{
+    ServerProfiles p(storePath(), keyPath());
+    p.serverList = {profile(QStringLiteral("Home")), profile(QStringLiteral("Work")), profile(QStringLiteral("Home"))};
+    QCOMPARE(p.getserver(QStringLiteral("Home")), 0);
+    QCOMPARE(p.getserver(QStringLiteral("Work")), 1);
+    QCOMPARE(p.getserver(QStringLiteral("home")), -1);
+    QVERIFY(p.serverExists(QStringLiteral("Work")));
+    QVERIFY(!p.serverExists(QStringLiteral("WORK")));
+    QVERIFY(!p.serverExists(QString()));
+}
+
+void TestStore::proxyRoundTrip()
+{
+    ProxySettings in;
+    in.proxyHostName = QStringLiteral("proxy.lan");
+    in.proxyLogin = QStringLiteral("me");
+    in.proxyPassword = QStringLiteral("proxy-sëcret");
+    in.proxyPort = QStringLiteral("1080");
+    in.proxyType = QStringLiteral("Socks5");
+    saveProxy(in, storePath(), keyPath());
+    for (int i = 0; i < 3; ++i) { // survives any number of openings and saves
+        const ProxySettings out = loadProxy(storePath(), keyPath());
+        QCOMPARE(out.proxyHostName, in.proxyHostName);
+        QCOMPARE(out.proxyLogin, in.proxyLogin);
+        QCOMPARE(out.proxyPassword, in.proxyPassword);
+        QCOMPARE(out.proxyPort, in.proxyPort);
+        QCOMPARE(out.proxyType, in.proxyType);
+        saveProxy(out, storePath(), keyPath());
+    }
+    const QStringList key = SettingsStore::path(proxyKeyPath());
+    SettingsStore raw(storePath());
+    QCOMPARE(raw.readString(key, QStringLiteral("proxytype")), QStringLiteral("Socks5"));
+    QVERIFY(raw.readString(key, QStringLiteral("proxypassword")).startsWith(QLatin1String("dl1:")));
+    QVERIFY(!allStoreText().contains(QStringLiteral("proxy-s")));
+}
+
+void TestStore::proxyKeyCreatedOnLoad()
+{
+    const ProxySettings p = loadProxy(storePath(), keyPath());
+    QVERIFY(p.proxyHostName.isEmpty() && p.proxyPassword.isEmpty() && p.proxyType.isEmpty());
+    QVERIFY(!p.isSet());
+    QVERIFY(SettingsStore(storePath()).keyExists(SettingsStore::path(proxyKeyPath())));
+    QCOMPARE(proxyTypeNames(),
+             (QStringList{QStringLiteral("Socks4"), QStringLiteral("Socks5"), QStringLiteral("Web Standard"),
+                          QStringLiteral("Relay"), QStringLiteral("Socks4a")}));
+}
+
+void TestStore::proxyErrors()
+{
+    const QString blocked = blockedStorePath();
+    try {
+        loadProxy(blocked, keyPath());
+        QFAIL("no error");
+    } catch (const DatelarkError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Error 4: Could not open the proxy data."));
+    }
+    try {
+        saveProxy(ProxySettings{}, blocked, keyPath());
+        QFAIL("no error");
+    } catch (const DatelarkError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Error 2: Could not save the proxy data."));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_serverprofiles.moc"

@@ -1,0 +1,232 @@
+// The colour settings dialog: loading, storing, the no-colour choice and Cancel.
+#include "eventsfixture.h"
+#include "customize/coloursettingsdialog.h"
+#include "conversions.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace eventstest;
+
+class TestColourSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    ColourSettingsDialog* dialog() const { return eventWindows().colours; }
+    ColourDialogButton* chooser(const char* name) const { return child<ColourDialogButton>(dialog(), name); }
+
+    // The user's way to no colour: the chooser's menu.
+    void chooseNoColour(const char* name)
+    {
+        ColourDialogButton* c = chooser(name);
+        QTest::mouseClick(c, Qt::LeftButton);
+        QTRY_VERIFY(c->choiceMenu()->isVisible());
+        c->choiceMenu()->actions().at(0)->trigger();
+        c->choiceMenu()->close();
+    }
+
+    // Opens the dialog through its hook, runs the steps, and presses a button.
+    void throughTheDialog(const std::function<void()>& steps, const char* button)
+    {
+        ModalDriver<ColourSettingsDialog> driver([&](ColourSettingsDialog* d) {
+            steps();
+            click(d, button);
+        });
+        appHooks().showColourSettings();
+        QVERIFY(driver.acted());
+    }
+
+    QStringList allSettings() const
+    {
+        QStringList out;
+        for (const CalendarAttribute& a : CalendarDocument::calendarAttributes())
+            out << a.name + u'=' + currentDocument()->attributeText(a.name);
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        setUpWindows(m_dir.path(), QByteArray());
+    }
+
+    void init()
+    {
+        Dialogs::clearRecords();
+        newDocument();
+    }
+
+    void opensOnTheFirstPageWithTheGradientsOn()
+    {
+        QList<Colour> gradients;
+        int page = -1;
+        throughTheDialog(
+            [&] {
+                page = child<QTabWidget>(dialog(), "settingsPages")->currentIndex();
+                for (const char* name : {"dayupbkgradclr", "dayselbkgradclr", "eventupbkgradclr", "hdayupbkgradclr"})
+                    gradients << chooser(name)->colour();
+                child<QTabWidget>(dialog(), "settingsPages")->setCurrentIndex(3);
+            },
+            "cancelButton");
+        QCOMPARE(page, 0);
+        QCOMPARE(gradients, (QList<Colour>{0xC0C0C0, 0xC0C0C0, 0xC0C0C0, 0xC0C0C0}));
+        throughTheDialog([&] { page = child<QTabWidget>(dialog(), "settingsPages")->currentIndex(); }, "cancelButton");
+        QCOMPARE(page, 0);
+    }
+
+    // Each chooser shows its setting and stores it back.
+    void everyChooserLoadsAndStores_data()
+    {
+        QTest::addColumn<QString>("setting");
+        for (const char* s :
+             {"bkfillclr", "titleformatcolor", "captionfontcolor", "captionfontbkcolor", "dayupbkfillclr",
+              "dayupbkbdrcolor", "dayoverbkbdrcolor", "specialupbkfillclr", "dayselbkfillclr", "dayselbkbdrcolor",
+              "eventupbkfillclr", "eventupbkbdrcolor", "hdayupbkfillclr", "hdayupbkbdrcolor", "dayupbkgradclr",
+              "dayselbkgradclr", "eventupbkgradclr", "hdayupbkgradclr"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+
+    void everyChooserLoadsAndStores()
+    {
+        QFETCH(QString, setting);
+        CalendarDocument* d = currentDocument();
+        d->setAttributeText(setting, QStringLiteral("0x123456"));
+        Colour shown = 0;
+        throughTheDialog(
+            [&] {
+                ColourDialogButton* c = chooser(qPrintable(setting));
+                shown = c->colour();
+                c->setColour(0xABCDEF);
+            },
+            "okButton");
+        QCOMPARE(shown, Colour(0x123456));
+        QCOMPARE(d->attributeText(setting), QStringLiteral("0xABCDEF"));
+    }
+
+    void checkBoxesAndFonts()
+    {
+        CalendarDocument* d = currentDocument();
+        d->setTransparent(true);
+        d->setDocaption(false);
+        d->setTitleformatfont(QStringLiteral("A Font This Machine Lacks"));
+        d->setCaptionfont(QStringLiteral("Arial"));
+        QString titleFont;
+        bool transparent = false;
+        throughTheDialog(
+            [&] {
+                titleFont = child<QComboBox>(dialog(), "titleformatfont")->currentText();
+                transparent = child<QCheckBox>(dialog(), "transparent")->isChecked();
+                click(dialog(), "transparent");
+                click(dialog(), "docaption");
+                auto* caption = child<QComboBox>(dialog(), "captionfont");
+                caption->lineEdit()->selectAll();
+                QTest::keyClicks(caption->lineEdit(), QStringLiteral("Verdana"));
+            },
+            "okButton");
+        QCOMPARE(titleFont, QStringLiteral("A Font This Machine Lacks"));
+        QVERIFY(transparent);
+        QVERIFY(!d->transparent());
+        QVERIFY(d->docaption());
+        QCOMPARE(d->titleformatfont(), QStringLiteral("A Font This Machine Lacks"));
+        QCOMPARE(d->captionfont(), QStringLiteral("Verdana"));
+    }
+
+    // No colour for a gradient turns it off and keeps the old colour; reopening shows no colour.
+    void gradientNoColour()
+    {
+        CalendarDocument* d = currentDocument();
+        d->cell(EventUp).bkgradclr = 0x00FF00;
+        throughTheDialog([&] { chooseNoColour("eventupbkgradclr"); }, "okButton");
+        QVERIFY(!d->cell(EventUp).bkdogradient);
+        QCOMPARE(d->cell(EventUp).bkgradclr, Colour(0x00FF00));
+        QVERIFY(d->cell(DayUp).bkdogradient);
+
+        Colour reopened = 0;
+        throughTheDialog(
+            [&] {
+                reopened = chooser("eventupbkgradclr")->colour();
+                chooser("eventupbkgradclr")->setColour(0x0000FF);
+            },
+            "okButton");
+        QCOMPARE(reopened, NoColour);
+        QVERIFY(d->cell(EventUp).bkdogradient);
+        QCOMPARE(d->cell(EventUp).bkgradclr, Colour(0x0000FF));
+    }
+
+    void titleNoColourIsWrittenAsWhite()
+    {
+        CalendarDocument* d = currentDocument();
+        throughTheDialog([&] { chooseNoColour("titleformatcolor"); }, "okButton");
+        QCOMPARE(d->titleformatcolor(), NoColour);
+        QVERIFY(d->toXml().contains(QLatin1String("titleformatcolor=\"0xFFFFFF\"")));
+        Colour reopened = 0;
+        throughTheDialog([&] { reopened = chooser("titleformatcolor")->colour(); }, "cancelButton");
+        QCOMPARE(reopened, NoColour);
+    }
+
+    void choosersWithoutNoColourOpenTheColourDialog()
+    {
+        QColorDialog::setCustomColor(0, QColor(0x11, 0x22, 0x33));
+        QColor firstCustom;
+        throughTheDialog(
+            [&] {
+                ModalDriver<QColorDialog> picker([&](QColorDialog* p) {
+                    firstCustom = QColorDialog::customColor(0);
+                    p->setCurrentColor(QColor(0x80, 0x40, 0x20));
+                    p->accept();
+                });
+                QTest::mouseClick(chooser("eventupbkfillclr"), Qt::LeftButton);
+            },
+            "okButton");
+        QCOMPARE(firstCustom, QColor(0x11, 0x22, 0x33));
+        QCOMPARE(currentDocument()->cell(EventUp).bkfillclr, Colour(0x804020));
+        QVERIFY(!chooser("eventupbkfillclr")->allowsNoColour());
+    }
+
+    void okWithoutChangesMarksModified()
+    {
+        const QStringList before = allSettings();
+        throughTheDialog([] {}, "okButton");
+        QVERIFY(currentDocument()->modified());
+        QCOMPARE(allSettings(), before);
+    }
+
+    void cancelKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void cancelKeepsEverything()
+    {
+        QFETCH(bool, closeBox);
+        const QStringList before = allSettings();
+        ModalDriver<ColourSettingsDialog> driver([&](ColourSettingsDialog* d) {
+            chooser("bkfillclr")->setColour(0x123456);
+            chooseNoColour("dayupbkgradclr");
+            click(d, "transparent");
+            if (closeBox)
+                d->close();
+            else
+                click(d, "cancelButton");
+        });
+        appHooks().showColourSettings();
+        QVERIFY(driver.acted());
+        QCOMPARE(allSettings(), before);
+        QVERIFY(!currentDocument()->modified());
+        // The next opening shows the document again, not the abandoned choices.
+        Colour shown = 0;
+        throughTheDialog([&] { shown = chooser("bkfillclr")->colour(); }, "cancelButton");
+        QCOMPARE(shown, Colour(0xFFFFFF));
+    }
+};
+
+QTEST_MAIN(TestColourSettings)
+#include "tst_coloursettingsdialog.moc"

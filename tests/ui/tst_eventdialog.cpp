@@ -1,0 +1,458 @@
+// The event editor and its link and image inserters, driven through the events frame.
+#include "eventsfixture.h"
+#include "events/eventdialog.h"
+#include "events/insertimagedialog.h"
+#include "events/insertlinkdialog.h"
+#include "conversions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace eventstest;
+
+namespace {
+
+struct EditorInput {
+    QString text;     // typed into the text box (after clearing it); null: leave it
+    QString choice;   // object name of the choice to click; empty: leave it
+    int days = 0;     // typed into the spinner when > 0
+    int holiday = -1; // 0/1: set the holiday box; -1: leave it
+    bool ok = true;   // Ok or Cancel
+};
+
+// What the dialog showed when it opened.
+struct EditorShown {
+    QString text;
+    QString choice;
+    int days = 0;
+    bool daysEnabled = false;
+    bool holiday = false;
+    CalendarEvent* edited = nullptr;
+};
+
+QString checkedChoice(EventDialog* editor)
+{
+    for (const char* name : {"dontRepeat", "daily", "weekly", "monthly", "yearly", "severalDays"}) {
+        if (child<QRadioButton>(editor, name)->isChecked())
+            return QString::fromLatin1(name);
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestEventEditor : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    EventsPage* m_frame = nullptr;
+
+    EventDialog* editor() const { return eventWindows().editor; }
+
+    // Opens the editor through a command, records what it shows, fills it in and closes it.
+    EditorShown drive(const std::function<void()>& open, const EditorInput& input)
+    {
+        EditorShown shown;
+        ModalDriver<EventDialog> driver([&](EventDialog* e) {
+            auto* text = child<QPlainTextEdit>(e, "eventText");
+            auto* days = child<QSpinBox>(e, "daysSpinner");
+            shown.text = text->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+            shown.choice = checkedChoice(e);
+            shown.days = days->value();
+            shown.daysEnabled = days->isEnabled();
+            shown.holiday = child<QCheckBox>(e, "holidayBox")->isChecked();
+            shown.edited = e->editedEvent();
+            if (!input.text.isNull()) {
+                text->selectAll();
+                QTest::keyClick(text, Qt::Key_Delete);
+                QTest::keyClicks(text, input.text);
+            }
+            if (!input.choice.isEmpty())
+                click(e, qPrintable(input.choice));
+            if (input.days > 0) {
+                days->selectAll();
+                QTest::keyClicks(days, QString::number(input.days));
+            }
+            auto* holiday = child<QCheckBox>(e, "holidayBox");
+            if (input.holiday >= 0 && holiday->isChecked() != bool(input.holiday))
+                click(e, "holidayBox");
+            click(e, input.ok ? "okButton" : "cancelButton");
+        });
+        open();
+        if (!driver.acted())
+            qWarning("the editor did not open");
+        return shown;
+    }
+
+    EditorShown addEvent(const EditorInput& input)
+    {
+        return drive([this] { click(m_frame, "addEventButton"); }, input);
+    }
+
+    EditorShown editRow(int row, const EditorInput& input)
+    {
+        auto* list = child<QTableWidget>(m_frame, "eventlist");
+        const QRect r = list->visualRect(list->model()->index(row, 0));
+        return drive(
+            [&] {
+                // QTest's double-click only counts after a click on the same spot.
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            },
+            input);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_frame = setUpWindows(m_dir.path(), QByteArray());
+    }
+
+    void init()
+    {
+        Dialogs::clearRecords();
+        newDocument();
+        m_frame->showDate(QDate(2008, 3, 7));
+    }
+
+    void newEventForEveryChoice_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("recurrent");
+        QTest::addColumn<QString>("recurType");
+        QTest::addColumn<bool>("range");
+        QTest::addColumn<QDate>("endDate");
+        QTest::newRow("don't repeat") << "dontRepeat" << 0 << false << "" << false << QDate();
+        QTest::newRow("daily") << "daily" << 0 << true << "day" << false << QDate();
+        QTest::newRow("weekly") << "weekly" << 0 << true << "week" << false << QDate();
+        QTest::newRow("monthly") << "monthly" << 0 << true << "month" << false << QDate();
+        QTest::newRow("yearly") << "yearly" << 0 << true << "year" << false << QDate();
+        QTest::newRow("three days") << "severalDays" << 3 << false << "" << true << QDate(2008, 3, 9);
+        QTest::newRow("one day range") << "severalDays" << 0 << false << "" << true << QDate(2008, 3, 7);
+        QTest::newRow("hundred days") << "severalDays" << 100 << false << "" << true << QDate(2008, 6, 14);
+    }
+
+    void newEventForEveryChoice()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, days);
+        QFETCH(bool, recurrent);
+        QFETCH(QString, recurType);
+        QFETCH(bool, range);
+        QFETCH(QDate, endDate);
+        const EditorShown shown = addEvent({QStringLiteral("Party"), choice, days, 0, true});
+        QCOMPARE(shown.edited, nullptr);
+        QCOMPARE(shown.choice, QStringLiteral("dontRepeat"));
+        QVERIFY(!shown.daysEnabled);
+
+        CalendarDocument* d = currentDocument();
+        QCOMPARE(d->eventCount(), 1);
+        const CalendarEvent* e = d->eventAt(0);
+        QCOMPARE(e->dateText, QStringLiteral("3/7/2008"));
+        QCOMPARE(e->startDate, QDate(2008, 3, 7));
+        QCOMPARE(e->value, QStringLiteral("up"));
+        QCOMPARE(e->text, QStringLiteral("Party"));
+        QCOMPARE(e->state, QStringLiteral("event"));
+        QCOMPARE(e->recurrent, recurrent);
+        QCOMPARE(e->recurType, recurType);
+        QCOMPARE(e->isRange, range);
+        if (range) {
+            QCOMPARE(e->endDate, endDate);
+            QCOMPARE(e->endDateText, formatDateText(endDate));
+        }
+        QVERIFY(d->modified());
+        // The frame lists it at once.
+        QCOMPARE(m_frame->rowEvent(0), e);
+    }
+
+    void newEventsGoInDateOrder()
+    {
+        m_frame->showDate(QDate(2008, 5, 3));
+        addEvent({QStringLiteral("first 5/3"), {}, 0, 0, true});
+        m_frame->showDate(QDate(2008, 5, 1));
+        addEvent({QStringLiteral("5/1"), {}, 0, 0, true});
+        m_frame->showDate(QDate(2008, 5, 3));
+        addEvent({QStringLiteral("second 5/3"), {}, 0, 0, true});
+        QStringList order;
+        for (const auto& e : currentDocument()->eventList())
+            order << e->text;
+        QCOMPARE(order, (QStringList{"5/1", "first 5/3", "second 5/3"}));
+    }
+
+    void emptyTextOrCancelChangesNothing()
+    {
+        addEvent({QStringLiteral(""), QStringLiteral("daily"), 0, 1, true});
+        addEvent({QStringLiteral("dropped"), QStringLiteral("daily"), 0, 1, false});
+        QCOMPARE(currentDocument()->eventCount(), 0);
+        QVERIFY(!currentDocument()->modified());
+
+        CalendarEvent* e = currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("keep")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(editRow(0, {QStringLiteral(""), QStringLiteral("weekly"), 0, 1, true}).edited, e);
+        QCOMPARE(editRow(0, {QStringLiteral("changed"), QStringLiteral("weekly"), 0, 1, false}).edited, e);
+        QCOMPARE(e->text, QStringLiteral("keep"));
+        QVERIFY(!e->recurrent);
+        QCOMPARE(e->state, QStringLiteral("event"));
+        QVERIFY(!currentDocument()->modified());
+    }
+
+    void linesAreJoinedWithCrLf()
+    {
+        addEvent({QStringLiteral("one"), {}, 0, 0, true});
+        CalendarEvent* e = currentDocument()->eventAt(0);
+        const EditorShown shown = editRow(0, {QString(), {}, 0, -1, false});
+        QCOMPARE(shown.text, QStringLiteral("one"));
+        ModalDriver<EventDialog> driver([](EventDialog* ed) {
+            auto* text = child<QPlainTextEdit>(ed, "eventText");
+            text->moveCursor(QTextCursor::End);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, QStringLiteral("two\u00A0three"));
+            click(ed, "okButton");
+        });
+        editor()->editEvent(e);
+        QCOMPARE(e->text, QStringLiteral("one\r\ntwo\u00A0three"));
+        QCOMPARE(editRow(0, {QString(), {}, 0, -1, false}).text, QStringLiteral("one\ntwo\u00A0three"));
+    }
+
+    // Reopening shows the event's kind; switching kinds keeps the date.
+    void existingEventsAndSwitchingKinds()
+    {
+        addEvent({QStringLiteral("Trip"), QStringLiteral("severalDays"), 3, 0, true});
+        CalendarEvent* e = currentDocument()->eventAt(0);
+        EditorShown shown = editRow(0, {QString(), QStringLiteral("daily"), 0, -1, true});
+        QCOMPARE(shown.edited, e);
+        QCOMPARE(shown.choice, QStringLiteral("severalDays"));
+        QCOMPARE(shown.days, 3);
+        QVERIFY(shown.daysEnabled);
+        QVERIFY(e->recurrent);
+        QVERIFY(!e->isRange);
+        QCOMPARE(e->recurType, QStringLiteral("day"));
+        QCOMPARE(e->startDate, QDate(2008, 3, 7));
+        QCOMPARE(currentDocument()->eventCount(), 1);
+
+        shown = editRow(0, {QString(), QStringLiteral("dontRepeat"), 0, -1, true});
+        QCOMPARE(shown.choice, QStringLiteral("daily"));
+        QCOMPARE(shown.days, 1);
+        QVERIFY(!shown.daysEnabled);
+        QVERIFY(!e->recurrent);
+        QVERIFY(!e->isRange);
+        QCOMPARE(e->recurType, QStringLiteral("day")); // kept as text
+
+        editRow(0, {QString(), QStringLiteral("severalDays"), 2, -1, true});
+        QVERIFY(e->isRange);
+        QCOMPARE(e->endDateText, QStringLiteral("3/8/2008"));
+        shown = editRow(0, {QString(), QStringLiteral("dontRepeat"), 0, -1, true});
+        QCOMPARE(shown.days, 2);
+        QVERIFY(!e->isRange);
+        QVERIFY(!e->recurrent);
+        QCOMPARE(e->dateText, QStringLiteral("3/7/2008"));
+    }
+
+    void unknownRepeatKeepsThePreviousChoice()
+    {
+        CalendarEvent* e = currentDocument()->addEvent(
+            makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("odd"), QStringLiteral("")));
+        addEvent({QStringLiteral("weekly one"), QStringLiteral("weekly"), 0, 0, true});
+        m_frame->showDate(QDate(2008, 3, 7));
+        const EditorShown shown = editRow(0, {QString(), {}, 0, -1, true});
+        QCOMPARE(shown.edited, e);
+        QCOMPARE(shown.choice, QStringLiteral("weekly"));
+        QCOMPARE(e->recurType, QStringLiteral("week"));
+    }
+
+    void holidayBoxCarriesOver()
+    {
+        auto holiday = makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Feast"), QStringLiteral("year"));
+        holiday->state = QStringLiteral("holiday");
+        holiday->catagory = QStringLiteral("Feasts");
+        CalendarEvent* h = currentDocument()->addEvent(std::move(holiday));
+        m_frame->showDate(QDate(2008, 3, 7));
+        EditorShown shown = editRow(0, {QString(), {}, 0, -1, true});
+        QVERIFY(shown.holiday);
+        QCOMPARE(shown.choice, QStringLiteral("yearly"));
+        QCOMPARE(h->catagory, QStringLiteral("Feasts"));
+        QCOMPARE(h->state, QStringLiteral("holiday"));
+
+        shown = addEvent({QStringLiteral("new"), {}, 0, -1, true});
+        QVERIFY(shown.holiday);
+        QCOMPARE(currentDocument()->eventAt(1)->state, QStringLiteral("holiday"));
+
+        editRow(0, {QString(), {}, 0, 0, true});
+        QCOMPARE(h->state, QStringLiteral("event"));
+        QCOMPARE(h->catagory, QStringLiteral("Feasts"));
+        QVERIFY(!addEvent({QStringLiteral("x"), {}, 0, -1, false}).holiday);
+    }
+
+    void formattingButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("selectWord");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("bold, selection") << "boldButton" << true << "Let's <b>party</b> now" << 18;
+        QTest::newRow("bold, no selection") << "boldButton" << false << "Let's <b></b>party now" << 13;
+        QTest::newRow("italic, selection") << "italicButton" << true << "Let's <i>party</i> now" << 18;
+        QTest::newRow("underline, no selection") << "underlineButton" << false << "Let's <u></u>party now" << 13;
+    }
+
+private:
+    // Shows the editor with a description, the cursor at `at` and, when `to` is given, the
+    // text up to it selected.
+    QPlainTextEdit* showEditorText(const QString& description, int at, int to = -1)
+    {
+        editor()->show();
+        auto* text = child<QPlainTextEdit>(editor(), "eventText");
+        text->setPlainText(description);
+        QTextCursor c = text->textCursor();
+        c.setPosition(at);
+        if (to >= 0)
+            c.setPosition(to, QTextCursor::KeepAnchor);
+        text->setTextCursor(c);
+        return text;
+    }
+
+private Q_SLOTS:
+    void formattingButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, selectWord);
+        QFETCH(QString, result);
+        QFETCH(int, cursor);
+        auto* text = showEditorText(QStringLiteral("Let's party now"), 6, selectWord ? 11 : -1);
+        click(editor(), qPrintable(button));
+        QCOMPARE(text->toPlainText(), result);
+        QCOMPARE(text->textCursor().position(), cursor);
+        QVERIFY(!text->textCursor().hasSelection());
+        editor()->hide();
+    }
+
+    void linkInserter_data()
+    {
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("url");    // null: leave "http://"
+        QTest::addColumn<QString>("target"); // entry to pick, or text to type
+        QTest::addColumn<bool>("typeTarget");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("selection, blank window") << true << "http://x.org"
+                                                 << "New Browser Window (TARGET=_blank)" << false << true
+                                                 << "Go <a href=\"http://x.org\" target=\"_blank\">party</a> now";
+        QTest::newRow("target carries over, no selection")
+            << false << "http://y.org"
+            << "" << false << true << "Go <a href=\"http://y.org\" target=\"_blank\"></a>party now";
+        QTest::newRow("page default") << true << QString() << "Page Default (none)" << false << true
+                                      << "Go <a href=\"http://\">party</a> now";
+        QTest::newRow("typed target names no entry")
+            << true << "a.html"
+            << "_self" << true << true << "Go <a href=\"a.html\">party</a> now";
+        QTest::newRow("parent frame") << true << "b.html"
+                                      << "Parent Frame (TARGET=_parent)" << false << true
+                                      << "Go <a href=\"b.html\" target=\"_parent\">party</a> now";
+        QTest::newRow("cancel") << true << "c.html"
+                                << "" << false << false << "Go party now";
+    }
+
+    void linkInserter()
+    {
+        QFETCH(bool, select);
+        QFETCH(QString, url);
+        QFETCH(QString, target);
+        QFETCH(bool, typeTarget);
+        QFETCH(bool, ok);
+        QFETCH(QString, result);
+        auto* text = showEditorText(QStringLiteral("Go party now"), 3, select ? 8 : -1);
+
+        QString shownText;
+        QString shownUrl;
+        ModalDriver<InsertLinkDialog> driver([&](InsertLinkDialog* w) {
+            shownText = child<QPlainTextEdit>(w, "linkText")->toPlainText();
+            auto* urlBox = child<QLineEdit>(w, "urlBox");
+            shownUrl = urlBox->text();
+            if (!url.isNull()) {
+                urlBox->selectAll();
+                QTest::keyClicks(urlBox, url);
+            }
+            auto* targetBox = child<QComboBox>(w, "targetBox");
+            if (typeTarget) {
+                targetBox->lineEdit()->selectAll();
+                QTest::keyClicks(targetBox->lineEdit(), target);
+            } else if (!target.isEmpty()) {
+                targetBox->setCurrentIndex(targetBox->findText(target));
+            }
+            click(w, ok ? "okButton" : "cancelButton");
+        });
+        click(editor(), "addLinkButton");
+        QCOMPARE(shownText, select ? QStringLiteral("party") : QString());
+        QCOMPARE(shownUrl, QStringLiteral("http://"));
+        QCOMPARE(text->toPlainText(), result);
+        if (ok)
+            QCOMPARE(text->textCursor().position(), result.indexOf(QLatin1String("</a>")) + 4);
+        editor()->hide();
+    }
+
+    void imageInserter_data()
+    {
+        QTest::addColumn<QString>("name"); // null: leave "http://"
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("relative picture") << "pics/party.jpg" << true << "Go <img src=\"pics/party.jpg\"/>party now";
+        QTest::newRow("unchanged http://") << QString() << true << "Go party now";
+        QTest::newRow("empty") << "" << true << "Go party now";
+        QTest::newRow("cancel") << "pics/x.png" << false << "Go party now";
+    }
+
+    void imageInserter()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ok);
+        QFETCH(QString, result);
+        auto* text = showEditorText(QStringLiteral("Go party now"), 3);
+        QString shown;
+        bool focused = false;
+        ModalDriver<InsertImageDialog> driver([&](InsertImageDialog* w) {
+            auto* box = child<QLineEdit>(w, "fileNameBox");
+            shown = box->text();
+            focused = w->focusWidget() == box;
+            if (!name.isNull()) {
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Delete);
+                QTest::keyClicks(box, name);
+            }
+            click(w, ok ? "okButton" : "cancelButton");
+        });
+        click(editor(), "addImageButton");
+        QCOMPARE(shown, QStringLiteral("http://"));
+        QVERIFY(focused);
+        QCOMPARE(text->toPlainText(), result);
+        editor()->hide();
+    }
+
+    // Link text that spans lines goes into the link as typed.
+    void multiLineLinkText()
+    {
+        editor()->show();
+        auto* text = child<QPlainTextEdit>(editor(), "eventText");
+        text->setPlainText(QStringLiteral("a\nb"));
+        text->selectAll();
+        QString shown;
+        ModalDriver<InsertLinkDialog> driver([&shown](InsertLinkDialog* w) {
+            shown = child<QPlainTextEdit>(w, "linkText")->toPlainText();
+            click(w, "okButton");
+        });
+        click(editor(), "addLinkButton");
+        QCOMPARE(shown, QStringLiteral("a\nb"));
+        QVERIFY2(text->toPlainText().startsWith(QLatin1String("<a href=\"http://\"")), qPrintable(text->toPlainText()));
+        QVERIFY(text->toPlainText().endsWith(QLatin1String(">a\nb</a>")));
+        editor()->hide();
+    }
+};
+
+QTEST_MAIN(TestEventEditor)
+#include "tst_eventdialog.moc"

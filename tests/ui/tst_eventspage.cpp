@@ -1,0 +1,335 @@
+// The events frame: which events a date lists, its rows, deleting and reordering.
+#include "eventsfixture.h"
+#include "events/eventdialog.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+using namespace eventstest;
+
+class TestEventsFrame : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    EventsPage* m_frame = nullptr;
+
+    QTableWidget* list() const { return child<QTableWidget>(m_frame, "eventlist"); }
+
+    QStringList rowTexts() const
+    {
+        QStringList out;
+        for (int r = 0; r < list()->rowCount(); ++r)
+            out << list()->item(r, 0)->text();
+        return out;
+    }
+
+    QStringList documentOrder() const
+    {
+        QStringList out;
+        for (const auto& e : currentDocument()->eventList())
+            out << e->text;
+        return out;
+    }
+
+    void selectRow(int row)
+    {
+        const QRect r = list()->visualRect(list()->model()->index(row, 0));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(m_frame->selectedRow(), row);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_frame = setUpWindows(m_dir.path(), QByteArray());
+        QVERIFY(m_frame);
+    }
+
+    void init()
+    {
+        Dialogs::clearRecords();
+        appHooks().dateFormatIndex = nullptr;
+        newDocument();
+    }
+
+    // The rule of which events a date lists, through the rows it gives.
+    void dateRule_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("recurType"); // null: not repeating
+        QTest::addColumn<int>("rangeDays");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("listed");
+        const QString none;
+        QTest::newRow("one day, its date") << "3/7/2008" << none << 0 << QDate(2008, 3, 7) << true;
+        QTest::newRow("one day, next day") << "3/7/2008" << none << 0 << QDate(2008, 3, 8) << false;
+        QTest::newRow("daily, before its start") << "3/7/2008"
+                                                 << "day" << 0 << QDate(2001, 1, 2) << true;
+        QTest::newRow("weekly, same weekday") << "3/7/2008"
+                                              << "week" << 0 << QDate(2008, 4, 4) << true;
+        QTest::newRow("weekly, other weekday") << "3/7/2008"
+                                               << "week" << 0 << QDate(2008, 4, 5) << false;
+        QTest::newRow("monthly 31st, May") << "1/31/2008"
+                                           << "month" << 0 << QDate(2008, 5, 31) << true;
+        QTest::newRow("monthly 31st, April 30") << "1/31/2008"
+                                                << "month" << 0 << QDate(2008, 4, 30) << false;
+        QTest::newRow("yearly 3/1/2007 on 2/29/2008") << "3/1/2007"
+                                                      << "year" << 0 << QDate(2008, 2, 29) << true;
+        QTest::newRow("yearly 3/1/2007 on 3/1/2009") << "3/1/2007"
+                                                     << "year" << 0 << QDate(2009, 3, 1) << true;
+        QTest::newRow("yearly 3/1/2007 not on 3/1/2008") << "3/1/2007"
+                                                         << "year" << 0 << QDate(2008, 3, 1) << false;
+        QTest::newRow("range, first day") << "3/10/2008" << none << 3 << QDate(2008, 3, 10) << true;
+        QTest::newRow("range, second day") << "3/10/2008" << none << 3 << QDate(2008, 3, 11) << false;
+        QTest::newRow("empty repeat, start") << "3/7/2008"
+                                             << "" << 0 << QDate(2008, 3, 7) << true;
+        QTest::newRow("empty repeat, a year on") << "3/7/2008"
+                                                 << "" << 0 << QDate(2009, 3, 7) << false;
+    }
+
+    void dateRule()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, recurType);
+        QFETCH(int, rangeDays);
+        QFETCH(QDate, date);
+        QFETCH(bool, listed);
+        CalendarEvent* e =
+            currentDocument()->addEvent(makeEvent(start, QStringLiteral("the event"), recurType, rangeDays));
+        m_frame->showDate(date);
+        QCOMPARE(list()->rowCount(), 1);
+        QCOMPARE(m_frame->rowEvent(0), listed ? e : nullptr);
+        // The command line lists a date by the same rule.
+        QCOMPARE(currentDocument()->eventsForDate(date).size(), listed ? 1 : 0);
+    }
+
+    void rowsShowTextAndRepeat()
+    {
+        CalendarDocument* d = currentDocument();
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Line one\r\nLine two")));
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Weekly"), QStringLiteral("week")));
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("No rule"), QStringLiteral("")));
+        d->addEvent(makeEvent(QStringLiteral("3/8/2008"), QStringLiteral("Other day")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(rowTexts(), (QStringList{"Line one  Line two", "Weekly", "No rule"}));
+        QCOMPARE(list()->item(0, 1)->text(), QString());
+        QCOMPARE(list()->item(1, 1)->text(), QStringLiteral("Every week"));
+        QCOMPARE(list()->item(2, 1)->text(), QStringLiteral("Every "));
+        QCOMPARE(list()->horizontalHeaderItem(0)->text(), QStringLiteral("Event "));
+        QCOMPARE(list()->horizontalHeaderItem(1)->text(), QStringLiteral("Recur"));
+    }
+
+    void emptyDateShowsPlaceholder()
+    {
+        currentDocument()->addEvent(makeEvent(QStringLiteral("3/8/2008"), QStringLiteral("Other day")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(rowTexts(), QStringList{QStringLiteral("No Event - Click the + Add Event Button Below")});
+        QCOMPARE(m_frame->rowEvent(0), nullptr);
+
+        // Deleting the placeholder asks nothing and changes nothing.
+        selectRow(0);
+        click(m_frame, "deleteEventButton");
+        QVERIFY(Dialogs::shownMessages().isEmpty());
+        QCOMPARE(currentDocument()->eventCount(), 1);
+
+        // Editing it opens the editor for a new event on that date.
+        bool opened = false;
+        ModalDriver<EventDialog> driver([&](EventDialog* editor) {
+            opened = true;
+            QCOMPARE(editor->editedEvent(), nullptr);
+            click(editor, "cancelButton");
+        });
+        click(m_frame, "editEventButton");
+        QVERIFY(opened);
+        QCOMPARE(selectedDateText(), QStringLiteral("3/7/2008"));
+    }
+
+    void dateLabelFollowsTheDateFormat()
+    {
+        auto* label = child<QLabel>(m_frame, "selectedDateLabel");
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(label->text(), QStringLiteral("3/7/2008"));
+        int format = 1;
+        appHooks().dateFormatIndex = [&format] { return format; };
+        QCOMPARE(label->text(), QStringLiteral("3/7/2008")); // only the next refresh shows it
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(label->text(), QStringLiteral("7/3/2008"));
+        QCOMPARE(selectedDateText(), QStringLiteral("3/7/2008"));
+        format = 0;
+        m_frame->showDate(QDate(2008, 12, 25));
+        QCOMPARE(label->text(), QStringLiteral("12/25/2008"));
+        QCOMPARE(selectedDateText(), QStringLiteral("12/25/2008"));
+    }
+
+    // The calendar drives the list: picking a day and turning the page both refresh it.
+    void calendarDrivesTheList()
+    {
+        currentDocument()->addEvent(makeEvent(QStringLiteral("3/9/2008"), QStringLiteral("Sunday")));
+        currentDocument()->addEvent(makeEvent(QStringLiteral("4/30/2008"), QStringLiteral("April")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        auto* calendar = child<QCalendarWidget>(m_frame, "RzCalendar1");
+        QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+        auto* view = calendar->findChild<QTableView*>();
+        QVERIFY(view);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(selectedDateText(), QStringLiteral("3/9/2008"));
+        QCOMPARE(rowTexts(), QStringList{QStringLiteral("Sunday")});
+
+        // Enter, like a double-click on a day, starts a new event.
+        CalendarEvent* edited = reinterpret_cast<CalendarEvent*>(1);
+        {
+            ModalDriver<EventDialog> driver([&](EventDialog* editor) {
+                edited = editor->editedEvent();
+                click(editor, "cancelButton");
+            });
+            QTest::keyClick(view, Qt::Key_Return);
+            QVERIFY(driver.acted());
+        }
+        QCOMPARE(edited, nullptr);
+
+        // March 31 to the next page: the 31st does not exist in April.
+        m_frame->showDate(QDate(2008, 3, 31));
+        calendar->showNextMonth();
+        QCOMPARE(m_frame->calendarDate(), QDate(2008, 4, 30));
+        QCOMPARE(rowTexts(), QStringList{QStringLiteral("April")});
+    }
+
+    void buttonsAndMenuFollowTheSelection()
+    {
+        currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        auto* edit = child<QPushButton>(m_frame, "editEventButton");
+        auto* del = child<QPushButton>(m_frame, "deleteEventButton");
+        auto* menu = child<QMenu>(m_frame, "eventlistMenu");
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(!del->isEnabled());
+        Q_EMIT list()->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 5);
+        for (QAction* a : menu->actions())
+            QVERIFY2(a->isSeparator() || !a->isEnabled(), qPrintable(a->text()));
+        menu->close();
+
+        selectRow(0);
+        QVERIFY(edit->isEnabled());
+        QVERIFY(del->isEnabled());
+        Q_EMIT list()->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(menu->isVisible());
+        for (QAction* a : menu->actions())
+            QVERIFY2(a->isSeparator() || a->isEnabled(), qPrintable(a->text()));
+        menu->close();
+
+        // A rebuild leaves nothing selected.
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(m_frame->selectedRow(), -1);
+        QVERIFY(!edit->isEnabled());
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("button, yes") << "button" << true;
+        QTest::newRow("button, no") << "button" << false;
+        QTest::newRow("Delete key, yes") << "key" << true;
+        QTest::newRow("menu, no") << "menu" << false;
+    }
+
+    void deleteAsksFirst()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, yes);
+        CalendarDocument* d = currentDocument();
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("B")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        selectRow(1);
+        Dialogs::setNextAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
+        if (how == QLatin1String("button")) {
+            click(m_frame, "deleteEventButton");
+        } else if (how == QLatin1String("key")) {
+            list()->setFocus();
+            QTest::keyClick(list(), Qt::Key_Delete);
+        } else {
+            child<QMenu>(m_frame, "eventlistMenu")->actions().at(1)->trigger();
+        }
+        QCOMPARE(Dialogs::shownMessages(),
+                 QStringList{QStringLiteral("Are you sure you want to delete the selected event?")});
+        QCOMPARE(documentOrder(), yes ? QStringList{"A"} : (QStringList{"A", "B"}));
+        QCOMPARE(rowTexts(), yes ? QStringList{"A"} : (QStringList{"A", "B"}));
+        QCOMPARE(d->modified(), yes);
+    }
+
+    // Moving exchanges positions in the whole event list, also with an event of another date.
+    void moveExchangesInTheWholeList()
+    {
+        CalendarDocument* d = currentDocument();
+        d->addEvent(makeEvent(QStringLiteral("1/1/2008"), QStringLiteral("daily"), QStringLiteral("day")));
+        d->addEvent(makeEvent(QStringLiteral("2/2/2008"), QStringLiteral("other date")));
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("B")));
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("C")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(rowTexts(), (QStringList{"daily", "B", "C"}));
+
+        selectRow(1);
+        click(m_frame, "moveUpButton");
+        QCOMPARE(documentOrder(), (QStringList{"B", "other date", "daily", "C"}));
+        QCOMPARE(rowTexts(), (QStringList{"B", "daily", "C"}));
+        QCOMPARE(m_frame->selectedRow(), -1);
+        QVERIFY(d->modified());
+
+        d->setModified(false);
+        selectRow(0);
+        click(m_frame, "moveUpButton"); // the first row cannot go up
+        selectRow(2);
+        click(m_frame, "moveDownButton"); // nor the last one down
+        QCOMPARE(documentOrder(), (QStringList{"B", "other date", "daily", "C"}));
+        QVERIFY(!d->modified());
+
+        selectRow(1);
+        child<QMenu>(m_frame, "eventlistMenu")->actions().at(4)->trigger(); // Move Down
+        QCOMPARE(documentOrder(), (QStringList{"B", "other date", "C", "daily"}));
+        QCOMPARE(rowTexts(), (QStringList{"B", "C", "daily"}));
+        QVERIFY(d->modified());
+    }
+
+    void commandsDoNothingWithoutADocument()
+    {
+        currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        selectRow(0);
+        CalendarDocument* d = currentDocument();
+        setCurrentDocument(nullptr);
+        click(m_frame, "deleteEventButton");
+        click(m_frame, "editEventButton");
+        m_frame->listEventsForDate(QDate(2009, 1, 1));
+        setCurrentDocument(d);
+        QVERIFY(Dialogs::shownMessages().isEmpty());
+        QCOMPARE(rowTexts(), QStringList{"A"});
+        QCOMPARE(selectedDateText(), QStringLiteral("3/7/2008"));
+    }
+
+    void dayPictureFollowsTheDay()
+    {
+        auto* picture = child<QLabel>(m_frame, "dayPicture");
+        QCOMPARE(picture->size(), QSize(75, 75));
+        m_frame->showDate(QDate(2008, 3, 7));
+        const QImage seventh = picture->pixmap().toImage();
+        m_frame->showDate(QDate(2008, 5, 7));
+        QCOMPARE(picture->pixmap().toImage(), seventh);
+        m_frame->showDate(QDate(2008, 5, 31));
+        QVERIFY(picture->pixmap().toImage() != seventh);
+        for (int day = 1; day <= 31; ++day)
+            QCOMPARE(EventsPage::dayPicture(day).deviceIndependentSize().toSize(), QSize(75, 75));
+    }
+};
+
+QTEST_MAIN(TestEventsFrame)
+#include "tst_eventspage.moc"

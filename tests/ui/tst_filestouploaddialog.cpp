@@ -1,0 +1,291 @@
+// "Files to Upload": the list, the folder link, the HTML code and its copy, "Upload Now", and
+// the hooks through which the program opens the publishing windows.
+#include "publishfixture.h"
+
+#include "apphooks.h"
+#include "help/aboutdialog.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace publishtest;
+
+namespace {
+
+QStringList listed(QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// The code box holds lines, whatever line ends the code came with.
+QString lines(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+class TestPublishReqFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listFolderAndCode();
+    void onlyPlainNamesAreListed();
+    void listIsRebuiltOnEveryOpening();
+    void folderLinkOpensTheFolder();
+    void copyTakesTheWholeCode();
+    void uploadNow_data();
+    void uploadNow();
+    void hooksOpenTheWindows();
+    void neverSavedDocumentIsSavedFirstAndShownOnce();
+
+private:
+    std::unique_ptr<PublishFixture> f;
+};
+
+void TestPublishReqFiles::init()
+{
+    f = std::make_unique<PublishFixture>();
+}
+
+void TestPublishReqFiles::cleanup()
+{
+    f.reset();
+}
+
+void TestPublishReqFiles::listFolderAndCode()
+{
+    f->saveDocument(QStringLiteral("party.xml"));
+    f->document->setBackgroundImage(QStringLiteral(DATELARK_TEST_DATA "/../../data/help/help.html"));
+    bool seen = false;
+    QString code;
+    QStringList files;
+    QString folder;
+    onNextModal<FilesToUploadDialog>(
+        [&](FilesToUploadDialog* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("Files to Upload"));
+            QCOMPARE(w->size(), QSize(642, 342));
+            code = w->Memo1->toPlainText();
+            files = listed(w->RzListBox1);
+            folder = w->Label1->text();
+            w->close();
+        },
+        &seen);
+    showRequiredFiles(*f->document);
+    QVERIFY(seen);
+    QCOMPARE(files, (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.html"), QStringLiteral("party.xml"),
+                                 QStringLiteral("swfobject.js"), QStringLiteral("help.html")}));
+    QCOMPARE(folder, f->document->getDocumentFolder());
+    QVERIFY(!code.isEmpty());
+    QCOMPARE(code, lines(f->document->embedCode()));
+    QVERIFY(code.contains(QStringLiteral("party.swf")));
+}
+
+void TestPublishReqFiles::onlyPlainNamesAreListed()
+{
+    f->saveDocument(QStringLiteral("club.xml"));
+    const QString source = QStringLiteral(DATELARK_TEST_DATA "/../../data/help/help.html");
+    f->document->setBackgroundImage(source);
+    f->document->setBackgroundImageFile(QStringLiteral("C:back.jpg"));
+    f->document->setMouseOverSound(source);
+    f->document->setMouseOverSoundFile(QStringLiteral("sounds\\click.mp3"));
+    QStringList files;
+    onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
+        files = listed(w->RzListBox1);
+        w->close();
+    });
+    showRequiredFiles(*f->document);
+    // The document still lists them; the window shows plain names only.
+    QVERIFY(f->document->requiredFiles().contains(QStringLiteral("C:back.jpg")));
+    QVERIFY(f->document->requiredFiles().contains(QStringLiteral("sounds\\click.mp3")));
+    QCOMPARE(files, (QStringList{QStringLiteral("club.swf"), QStringLiteral("club.html"), QStringLiteral("club.xml"),
+                                 QStringLiteral("swfobject.js")}));
+    QVERIFY(FilesToUploadDialog::isListed(QStringLiteral("club.fall.xml")));
+    QVERIFY(!FilesToUploadDialog::isListed(QStringLiteral("media/clip.flv")));
+}
+
+void TestPublishReqFiles::listIsRebuiltOnEveryOpening()
+{
+    f->saveDocument(QStringLiteral("one.xml"));
+    QList<QStringList> seen;
+    const auto record = [&](FilesToUploadDialog* w) {
+        seen << listed(w->RzListBox1);
+        w->close();
+    };
+    onNextModal<FilesToUploadDialog>(record);
+    showRequiredFiles(*f->document);
+    f->document->setDocumentName(QStringLiteral("two.xml"));
+    f->document->useclickactivatescript = false;
+    onNextModal<FilesToUploadDialog>(record);
+    showRequiredFiles(*f->document);
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(0).size(), 4);
+    QCOMPARE(seen.at(1),
+             (QStringList{QStringLiteral("two.swf"), QStringLiteral("two.html"), QStringLiteral("two.xml")}));
+    QCOMPARE(publishWindows().reqFiles->Memo1->toPlainText(), lines(f->document->embedCode()));
+}
+
+void TestPublishReqFiles::folderLinkOpensTheFolder()
+{
+    f->saveDocument();
+    onNextModal<FilesToUploadDialog>([](FilesToUploadDialog* w) {
+        QCOMPARE(w->Label1->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(w->Label1->font().bold() && w->Label1->font().underline());
+        QVERIFY(w->Label1->wordWrap());
+        QTest::mouseClick(w->Label1, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        w->close();
+    });
+    showRequiredFiles(*f->document);
+    QCOMPARE(f->opened, QList<QUrl>{QUrl::fromLocalFile(f->document->getDocumentFolder())});
+}
+
+void TestPublishReqFiles::copyTakesTheWholeCode()
+{
+    f->saveDocument();
+    QString selected;
+    onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
+        // The user had selected a few characters only.
+        QTextCursor part(w->Memo1->document());
+        part.setPosition(3);
+        part.setPosition(9, QTextCursor::KeepAnchor);
+        w->Memo1->setTextCursor(part);
+        QTest::mouseClick(w->RzBitBtn2, Qt::LeftButton);
+        selected = w->Memo1->textCursor().selectedText();
+        QVERIFY(w->isVisible());
+        w->close();
+    });
+    QApplication::clipboard()->clear();
+    showRequiredFiles(*f->document);
+    const QString code = lines(f->document->embedCode());
+    QVERIFY(code.size() > 20);
+    QCOMPARE(QApplication::clipboard()->text(), code);
+    QCOMPARE(selected.replace(QChar::ParagraphSeparator, u'\n'), code);
+}
+
+void TestPublishReqFiles::uploadNow_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("saved") << false;
+    QTest::newRow("unsaved changes") << true;
+}
+
+void TestPublishReqFiles::uploadNow()
+{
+    QFETCH(bool, modified);
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("Home"))});
+    f->saveDocument(QStringLiteral("party.xml"));
+    bool stillOpen = true;
+    onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
+        if (modified)
+            f->document->setModified(true);
+        QTest::mouseClick(w->RzButton3, Qt::LeftButton);
+        stillOpen = w->isVisible();
+    });
+    showRequiredFiles(*f->document);
+    QVERIFY(!stillOpen);
+    SitesDialog* servers = publishWindows().servers;
+    if (modified) {
+        QVERIFY(!servers);
+        return;
+    }
+    QVERIFY(servers && servers->isVisible());
+    QCOMPARE(servers->requiredFiles(), (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.html"),
+                                                    QStringLiteral("party.xml"), QStringLiteral("swfobject.js")}));
+    QCOMPARE(servers->tvServers->topLevelItemCount(), 1);
+}
+
+void TestPublishReqFiles::hooksOpenTheWindows()
+{
+    QWidget mainWindow;
+    createPublishWindows(&mainWindow);
+    FilesToUploadDialog* w = publishWindows().reqFiles;
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), &mainWindow);
+    QVERIFY(appHooks().showMySites && appHooks().showRequiredFiles);
+    // Made once for the run.
+    createPublishWindows(&mainWindow);
+    QCOMPARE(publishWindows().reqFiles.data(), w);
+
+    f->saveDocument(QStringLiteral("hook.xml"));
+    bool seen = false;
+    onNextModal<FilesToUploadDialog>([](FilesToUploadDialog* d) { d->close(); }, &seen);
+    appHooks().showRequiredFiles(*f->document);
+    QVERIFY(seen);
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("Home"))});
+    appHooks().showMySites({QStringLiteral("hook.swf")});
+    QVERIFY(publishWindows().servers && publishWindows().servers->isVisible());
+    QCOMPARE(publishWindows().servers->parentWidget(), &mainWindow);
+    delete publishWindows().servers.data();
+    delete publishWindows().reqFiles.data();
+    appHooks().showMySites = nullptr;
+    appHooks().showRequiredFiles = nullptr;
+}
+
+// A document host whose save dialog answers with a path.
+class SavingHost : public DocumentHost {
+public:
+    QString path;
+    int shown = 0;
+    QString chooseSaveFileName(const QString&, const QString&) override { return path; }
+    void showRequiredFiles(CalendarDocument& document) override
+    {
+        ++shown;
+        datelark::ui::showRequiredFiles(document);
+    }
+};
+
+void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
+{
+    // The player the save copies.
+    const QString app = f->dir.filePath(QStringLiteral("app2/"));
+    QDir().mkpath(app + QStringLiteral("swf"));
+    QFile::copy(QStringLiteral(DATELARK_APP_DIR "/swf/ravirareda.diz"), app + QStringLiteral("swf/ravirareda.diz"));
+    QFile::copy(QStringLiteral(DATELARK_APP_DIR "/swfobject.js"), app + QStringLiteral("swfobject.js"));
+    SavingHost host;
+    host.path = f->dir.filePath(QStringLiteral("out/fresh.xml"));
+    QDir().mkpath(f->dir.filePath(QStringLiteral("out")));
+    documentLoading = true;
+    CalendarDocument doc(AppFolders::forApplicationFolder(app), &host);
+    documentLoading = false;
+    setCurrentDocument(&doc);
+    int opened = 0;
+    QString code;
+    const std::function<void(FilesToUploadDialog*)> close = [&](FilesToUploadDialog* w) {
+        ++opened;
+        code = w->Memo1->toPlainText();
+        w->close();
+    };
+    onNextModal<FilesToUploadDialog>(close);
+    showRequiredFiles(doc);
+    QCOMPARE(host.shown, 1);
+    QCOMPARE(opened, 1);
+    QVERIFY(QFileInfo::exists(f->dir.filePath(QStringLiteral("out/fresh.xml"))));
+    QVERIFY(code.contains(QStringLiteral("fresh.swf")));
+    QTest::qWait(100);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // A save dialog that is cancelled: the document's message and an empty code box.
+    SavingHost cancelling;
+    documentLoading = true;
+    CalendarDocument unsaved(AppFolders::forApplicationFolder(app), &cancelling);
+    documentLoading = false;
+    setCurrentDocument(&unsaved);
+    onNextModal<FilesToUploadDialog>(close);
+    showRequiredFiles(unsaved);
+    QCOMPARE(opened, 2);
+    QCOMPARE(code, QString());
+    setCurrentDocument(f->document.get());
+}
+
+QTEST_MAIN(TestPublishReqFiles)
+#include "tst_filestouploaddialog.moc"

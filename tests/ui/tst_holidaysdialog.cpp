@@ -1,0 +1,254 @@
+// The Holidays dialog: ticking and clearing sets, the closing message, and the ticks after Open.
+#include "eventsfixture.h"
+#include "events/holidaysdialog.h"
+#include "clock.h"
+
+#include <QListWidget>
+
+using namespace eventstest;
+
+namespace {
+
+const QByteArray HolidaysXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<holidays>\n"
+                               "  <holidaycatagory name=\"Feasts\">\n"
+                               "    <holiday date=\"1/1\" recurringyearly=\"t\">&lt;b&gt;New Year&lt;/b&gt;</holiday>\n"
+                               "    <holiday date=\"12/25\" recurringyearly=\"t\">Christmas</holiday>\n"
+                               "  </holidaycatagory>\n"
+                               "  <holidaycatagory name=\"Monthly\">\n"
+                               "    <holiday date=\"6/15\" recurringmonthly=\"t\">Pay day</holiday>\n"
+                               "  </holidaycatagory>\n"
+                               "  <holidaycatagory name=\"Feasts\">\n"
+                               "    <holiday date=\"7/4\" recurringyearly=\"t\">Summer feast</holiday>\n"
+                               "  </holidaycatagory>\n"
+                               "  <holidaycatagory name=\"Empty\"/>\n"
+                               "  <holidaycatagory name=\"Broken\">\n"
+                               "    <holiday date=\"2/2\">Before</holiday>\n"
+                               "    <holiday>No date</holiday>\n"
+                               "    <holiday date=\"3/3\">After</holiday>\n"
+                               "  </holidaycatagory>\n"
+                               "</holidays>\n";
+
+enum Entry { Feasts1, Monthly, Feasts2, Empty, Broken };
+
+} // namespace
+
+class TestHolidaysDialog : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    EventsPage* m_frame = nullptr;
+
+    HolidaysDialog* dialog() const { return eventWindows().holidays; }
+    QListWidget* list() const { return child<QListWidget>(dialog(), "holidayList"); }
+
+    // The user's toggle: the current entry and the space bar, as on the keyboard.
+    void toggle(int entry)
+    {
+        list()->setCurrentRow(entry);
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Space);
+    }
+
+    QList<bool> ticks() const
+    {
+        QList<bool> out;
+        for (int i = 0; i < list()->count(); ++i)
+            out << (list()->item(i)->checkState() == Qt::Checked);
+        return out;
+    }
+
+    QStringList eventTexts() const
+    {
+        QStringList out;
+        for (const auto& e : currentDocument()->eventList())
+            out << e->text;
+        return out;
+    }
+
+    // Opens the dialog from the events frame, runs the steps, and presses "&Ok".
+    void throughTheDialog(const std::function<void()>& steps)
+    {
+        ModalDriver<HolidaysDialog> driver([&](HolidaysDialog* d) {
+            steps();
+            click(d, "okButton");
+        });
+        click(m_frame, "addHolidaysButton");
+        QVERIFY(driver.acted());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Clock::setToday(QDate(2026, 6, 15));
+        m_frame = setUpWindows(m_dir.path(), HolidaysXml);
+    }
+
+    void cleanupTestCase() { Clock::setToday(QDate()); }
+
+    void init()
+    {
+        Dialogs::clearRecords();
+        newDocument(); // its creation clears the ticks
+        m_frame->showDate(QDate(2026, 6, 15));
+    }
+
+    void listsTheSetsInFileOrder()
+    {
+        QStringList names;
+        for (int i = 0; i < list()->count(); ++i)
+            names << list()->item(i)->text();
+        QCOMPARE(names, (QStringList{"Feasts", "Monthly", "Feasts", "Empty", "Broken"}));
+        // A new document starts with every tick cleared.
+        QCOMPARE(ticks(), (QList<bool>{false, false, false, false, false}));
+    }
+
+    void tickClearTickAgain()
+    {
+        CalendarDocument* d = currentDocument();
+        d->addEvent(makeEvent(QStringLiteral("6/1/2026"), QStringLiteral("mine")));
+        throughTheDialog([&] {
+            toggle(Feasts1);
+            QCOMPARE(eventTexts(), (QStringList{"<b>New Year</b>", "mine", "Christmas"}));
+            toggle(Feasts1);
+            QCOMPARE(eventTexts(), QStringList{"mine"});
+            toggle(Feasts1);
+        });
+        QCOMPARE(eventTexts(), (QStringList{"<b>New Year</b>", "mine", "Christmas"}));
+        const CalendarEvent* newYear = d->eventAt(0);
+        QCOMPARE(newYear->dateText, QStringLiteral("1/1/2026"));
+        QCOMPARE(newYear->recurType, QStringLiteral("year"));
+        QCOMPARE(newYear->state, QStringLiteral("holiday"));
+        QCOMPARE(newYear->catagory, QStringLiteral("Feasts"));
+        QVERIFY(d->modified());
+        QCOMPARE(Dialogs::shownMessages(),
+                 QStringList{QStringLiteral(
+                     "These holidays have been added to your calendar. To remove them uncheck the box.")});
+    }
+
+    // The dialog does not rebuild the frame's list; the next refresh shows the holidays.
+    void frameShowsHolidaysAtTheNextRefresh()
+    {
+        throughTheDialog([&] { toggle(Monthly); });
+        QCOMPARE(m_frame->rowEvent(0), nullptr);
+        m_frame->showDate(QDate(2026, 6, 15));
+        QVERIFY(m_frame->rowEvent(0));
+        QCOMPARE(m_frame->rowEvent(0)->text, QStringLiteral("Pay day"));
+        QCOMPARE(m_frame->rowEvent(0)->recurType, QStringLiteral("month"));
+    }
+
+    // Rows of removed holidays would refer to events that are gone: the list is rebuilt.
+    void frameDropsRemovedHolidaysAtOnce()
+    {
+        throughTheDialog([&] { toggle(Monthly); });
+        m_frame->showDate(QDate(2026, 6, 15));
+        QVERIFY(m_frame->rowEvent(0));
+        throughTheDialog([&] { toggle(Monthly); });
+        QCOMPARE(currentDocument()->eventCount(), 0);
+        QCOMPARE(m_frame->rowEvent(0), nullptr);
+    }
+
+    void closingMessage_data()
+    {
+        QTest::addColumn<QList<int>>("toggles");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("nothing") << QList<int>{} << false;
+        QTest::newRow("tick") << QList<int>{Monthly} << true;
+        QTest::newRow("tick then clear it") << QList<int>{Monthly, Monthly} << false;
+        QTest::newRow("tick, clear another with holidays") << QList<int>{Monthly, Feasts1, Feasts1} << false;
+        QTest::newRow("tick, clear a set without holidays") << QList<int>{Monthly, Empty, Empty} << true;
+    }
+
+    void closingMessage()
+    {
+        QFETCH(QList<int>, toggles);
+        QFETCH(bool, message);
+        throughTheDialog([&] {
+            for (int entry : toggles)
+                toggle(entry);
+        });
+        QCOMPARE(Dialogs::shownMessages().size(), message ? 1 : 0);
+        // Each showing starts afresh.
+        Dialogs::clearRecords();
+        throughTheDialog([] {});
+        QVERIFY(Dialogs::shownMessages().isEmpty());
+    }
+
+    void sameNameSets()
+    {
+        throughTheDialog([&] {
+            toggle(Feasts1);
+            toggle(Feasts2);
+            QCOMPARE(currentDocument()->eventCount(), 3);
+            toggle(Feasts2); // clears the events of both
+        });
+        QCOMPARE(currentDocument()->eventCount(), 0);
+        QCOMPARE(ticks(), (QList<bool>{true, false, false, false, false}));
+    }
+
+    void faultyHolidayIsReported()
+    {
+        throughTheDialog([&] { toggle(Broken); });
+        QCOMPARE(eventTexts(), QStringList{"Before"});
+        QCOMPARE(ticks().at(Broken), true);
+        QCOMPARE(Dialogs::shownMessages().size(), 2);
+        QVERIFY2(Dialogs::shownMessages().at(0).contains(QLatin1String("has no date")),
+                 qPrintable(Dialogs::shownMessages().at(0)));
+    }
+
+    // Open ticks every set whose name is among the events, without adding them again, and
+    // New clears the ticks.
+    void openMarksTheChecks()
+    {
+        CalendarDocument* d = currentDocument();
+        auto e = makeEvent(QStringLiteral("7/4/2020"), QStringLiteral("from an old year"), QStringLiteral("year"));
+        e->state = QStringLiteral("holiday");
+        e->catagory = QStringLiteral("Feasts");
+        d->addEvent(std::move(e));
+        const QString path = m_dir.filePath(QStringLiteral("feasts.xml"));
+        d->setDocumentFolder(m_dir.path() + u'/');
+        d->setDocumentName(QStringLiteral("feasts"));
+        d->saveFiles();
+
+        CalendarDocument* opened = newDocument();
+        opened->loadFromFile(path);
+        QCOMPARE(opened->eventCount(), 1);
+        QCOMPARE(ticks(), (QList<bool>{true, false, true, false, false}));
+        QVERIFY(!opened->modified());
+
+        newDocument();
+        QCOMPARE(ticks(), (QList<bool>{false, false, false, false, false}));
+    }
+
+    void brokenListIsReportedAtCreation_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("not well-formed") << QByteArray("<holidays><holidaycatagory name=\"x\">");
+        QTest::newRow("no holidays root") << QByteArray("<feasts/>");
+    }
+
+    void brokenListIsReportedAtCreation()
+    {
+        QFETCH(QByteArray, xml);
+        QTemporaryDir folder;
+        QFile f(folder.filePath(QStringLiteral("holidays.xml")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        f.close();
+        HolidaysDialog broken(folder.path());
+        QCOMPARE(broken.holidayList()->count(), 0);
+        QCOMPARE(Dialogs::shownMessages().size(), 1);
+    }
+
+    void missingListIsSilent()
+    {
+        QTemporaryDir folder;
+        HolidaysDialog none(folder.path());
+        QCOMPARE(none.holidayList()->count(), 0);
+        QVERIFY(Dialogs::shownMessages().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHolidaysDialog)
+#include "tst_holidaysdialog.moc"

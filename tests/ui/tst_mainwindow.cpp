@@ -1,0 +1,522 @@
+// The main window: start-up, New/Open/Save, the unsaved-changes question, Upload's save
+// check, the remembered dialog folders, the preview window and the single running copy.
+#include "mainfixture.h"
+
+#include "singleinstance.h"
+#include "paths.h"
+
+#include <QTabWidget>
+
+using namespace maintest;
+
+namespace {
+
+// A calendar file as the program writes it, with its own title.
+QString writeCalendar(const QString& path, const QString& title)
+{
+    CalendarDocument quiet(AppFolders::forApplicationFolder(QFileInfo(path).absolutePath()));
+    quiet.setCalendarlabel(title);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    CalendarDocument::writeUtf8File(path, quiet.toXml());
+    return path;
+}
+
+const QString SaveQuestion = QStringLiteral("Save changes to your file?");
+const QString MustSave = QStringLiteral("You must save your file before uploading!");
+
+} // namespace
+
+class TestMain : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startUp_data();
+    void startUp();
+    void newAndSave();
+    void saveCancelledChangesNothing();
+    void openCommand();
+    void openCancelledKeepsDocument();
+    void openUnreadableFile();
+    void unsavedChanges_data();
+    void unsavedChanges();
+    void upload_data();
+    void upload();
+    void rememberedFolders();
+    void customizePageRefreshesPreview();
+    void previewWindow();
+    void commandsWithoutDocument();
+    void helpCommands();
+    void tipsMenuCommand();
+    void windowsOfOtherParts();
+    void secondStartRaisesFirst();
+};
+
+void TestMain::startUp_data()
+{
+    QTest::addColumn<bool>("tempExists");
+    QTest::newRow("no temp folder") << false;
+    QTest::newRow("temp folder with old files") << true;
+}
+
+void TestMain::startUp()
+{
+    QFETCH(bool, tempExists);
+    MainFixture f([&](const QString& app) {
+        writeFile(app + QStringLiteral("colors/keep.txt"), "colour");
+        writeFile(app + QStringLiteral("backgrounds/keep.jpg"), "picture");
+        writeFile(app + QStringLiteral("MouseOver Sounds/keep.mp3"), "sound");
+        if (tempExists) {
+            writeFile(app + QStringLiteral("temp/old.xml"), "old");
+            writeFile(app + QStringLiteral("temp/calendar_files/old.htm"), "old");
+        }
+    });
+    f.start();
+
+    const QString temp = f.app + QStringLiteral("temp/");
+    QVERIFY(QFileInfo(temp).isDir());
+    QVERIFY(QFileInfo(temp + QStringLiteral("calendar_files")).isDir());
+    QVERIFY(!QFileInfo::exists(temp + QStringLiteral("old.xml")));
+    QVERIFY(QDir(temp + QStringLiteral("calendar_files")).isEmpty());
+    QVERIFY(QFileInfo::exists(f.app + QStringLiteral("colors/keep.txt")));
+    QVERIFY(QFileInfo::exists(f.app + QStringLiteral("backgrounds/keep.jpg")));
+    QVERIFY(QFileInfo::exists(f.app + QStringLiteral("MouseOver Sounds/keep.mp3")));
+    QVERIFY(QFileInfo(f.app + QStringLiteral("swf")).isDir());
+
+    // The first showing made a document and showed it in the live preview.
+    QVERIFY(f.doc());
+    QVERIFY(!f.doc()->modified());
+    QVERIFY(!documentLoading);
+    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QCOMPARE(f.panel()->titleEdit->text(), QStringLiteral("My Calendar"));
+    QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.xml")));
+    QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.html")));
+    QTRY_COMPARE(f.main->livePreview()->url(), QUrl::fromLocalFile(temp + QStringLiteral("temp.html")));
+
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Quillmoor Datelark"));
+    QCOMPARE(f.main->pages()->currentWidget(), f.main->eventsPage());
+    QCOMPARE(f.main->size(), QSize(799, 570));
+    QCOMPARE(f.main->minimumSize(), QSize(618, 500));
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+}
+
+void TestMain::newAndSave()
+{
+    MainFixture f;
+    f.start();
+    CalendarDocument* first = f.doc();
+    first->setCalendarlabel(QStringLiteral("First"));
+    f.trigger("actionNew"); // nothing marked as changed: no question
+    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+
+    f.makeChange(QStringLiteral("Party"));
+    const QString target = f.dir.path() + QStringLiteral("/site/party.xml");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    Dialogs::setNextFileName(target);
+    f.trigger("actionSaveAs");
+
+    QCOMPARE(Dialogs::shownFileDialogs().size(), 1);
+    for (const char* name : {"party.xml", "party.html", "party.swf", "swfobject.js"})
+        QVERIFY2(QFileInfo::exists(f.dir.path() + QStringLiteral("/site/") + QLatin1String(name)), name);
+    QVERIFY(readFile(target).contains("calendarlabel=\"Party\""));
+    QVERIFY(!f.doc()->modified());
+    QCOMPARE(f.requiredFilesShown, QStringList{QStringLiteral("party")});
+    QCOMPARE(f.main->saveDialogFolder(), f.dir.path() + QStringLiteral("/site/"));
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Quillmoor Datelark"));
+}
+
+void TestMain::saveCancelledChangesNothing()
+{
+    MainFixture f;
+    f.start();
+    f.makeChange();
+    Dialogs::setNextFileName(QString());
+    f.trigger("actionSaveAs");
+    QCOMPARE(Dialogs::shownFileDialogs().size(), 1);
+    QVERIFY(f.doc()->modified());
+    QVERIFY(f.doc()->documentName().isEmpty());
+    QVERIFY(f.requiredFilesShown.isEmpty());
+}
+
+void TestMain::openCommand()
+{
+    MainFixture f;
+    f.start();
+    const QString path =
+        writeCalendar(f.dir.path() + QStringLiteral("/calendars/club.fall.xml"), QStringLiteral("Club"));
+    writeFile(f.app + QStringLiteral("temp/stale.png"), "stale");
+    writeFile(f.app + QStringLiteral("temp/calendar_files/stale.htm"), "stale");
+
+    Dialogs::setNextFileName(path);
+    f.trigger("actionOpen");
+
+    QCOMPARE(Dialogs::shownFileDialogs(), QStringList{QStringLiteral("Open File")});
+    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Club"));
+    QCOMPARE(f.doc()->documentName(), QStringLiteral("club.fall"));
+    QCOMPARE(f.panel()->titleEdit->text(), QStringLiteral("Club"));
+    QVERIFY(!f.doc()->modified());
+    QVERIFY(!documentLoading);
+    QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
+    QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/calendar_files/stale.htm")));
+    QCOMPARE(f.main->openDialogFolder(), f.dir.path() + QStringLiteral("/calendars/"));
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+}
+
+void TestMain::openCancelledKeepsDocument()
+{
+    MainFixture f;
+    f.start();
+    writeFile(f.app + QStringLiteral("temp/stale.png"), "stale");
+    f.doc()->setCalendarlabel(QStringLiteral("Kept"));
+    CalendarDocument* before = f.doc();
+    Dialogs::setNextFileName(QString());
+    f.trigger("actionOpen");
+    QCOMPARE(f.doc(), before);
+    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Kept"));
+    // The temp folders are emptied before the dialog shows.
+    QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
+}
+
+void TestMain::openUnreadableFile()
+{
+    MainFixture f;
+    f.start();
+    const QString path = f.dir.path() + QStringLiteral("/broken.xml");
+    writeFile(path, "<events><day date=\"1/2/2030\">unclosed");
+    Dialogs::setNextFileName(path);
+    const QString folderBefore = f.main->openDialogFolder();
+    f.trigger("actionOpen");
+
+    const QStringList shown = Dialogs::shownMessages();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0), QStringLiteral("This file cannot be opened in Quillmoor Datelark!"));
+    QVERIFY(!shown.at(1).isEmpty()); // the parser's error
+    QVERIFY(f.doc());
+    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QVERIFY(!f.doc()->modified());
+    QVERIFY(!documentLoading);
+    QCOMPARE(f.main->openDialogFolder(), folderBefore); // the failed Open stops before this step
+}
+
+void TestMain::unsavedChanges_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveTo"); // "", "good" or "bad"
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+
+    for (const char* command : {"new", "open", "close"}) {
+        auto row = [&](const char* what) {
+            return QStringLiteral("%1: %2").arg(QLatin1String(command), QLatin1String(what)).toLatin1();
+        };
+        const QString c = QLatin1String(command);
+        QTest::newRow(row("cancel").constData()) << c << int(QMessageBox::Cancel) << QString() << false << false;
+        QTest::newRow(row("no").constData()) << c << int(QMessageBox::No) << QString() << true << false;
+        QTest::newRow(row("yes, dialog cancelled").constData())
+            << c << int(QMessageBox::Yes) << QString() << false << false;
+        QTest::newRow(row("yes, saved").constData())
+            << c << int(QMessageBox::Yes) << QStringLiteral("good") << true << true;
+        QTest::newRow(row("yes, save fails").constData())
+            << c << int(QMessageBox::Yes) << QStringLiteral("bad") << false << false;
+    }
+}
+
+void TestMain::unsavedChanges()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+
+    MainFixture f;
+    f.start();
+    const QString toOpen = writeCalendar(f.dir.path() + QStringLiteral("/other.xml"), QStringLiteral("Opened"));
+    f.makeChange(QStringLiteral("Unsaved work"));
+    CalendarDocument* before = f.doc();
+
+    const QString good = f.dir.path() + QStringLiteral("/mine.xml");
+    const QString bad = f.dir.path() + QStringLiteral("/no such folder/mine.xml");
+    Dialogs::setNextAnswer(QMessageBox::StandardButton(answer));
+    if (answer == QMessageBox::Yes)
+        Dialogs::setNextFileName(saveTo == QLatin1String("good")  ? good
+                                 : saveTo == QLatin1String("bad") ? bad
+                                                                  : QString());
+    if (command == QLatin1String("open"))
+        Dialogs::setNextFileName(toOpen);
+
+    bool closed = false;
+    if (command == QLatin1String("new"))
+        f.trigger("actionNew");
+    else if (command == QLatin1String("open"))
+        f.trigger("actionOpen");
+    else
+        closed = f.main->close();
+
+    const QStringList shown = Dialogs::shownMessages();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), SaveQuestion);
+    QCOMPARE(QFileInfo::exists(good), saved);
+    if (saveTo == QLatin1String("bad"))
+        QCOMPARE(shown.size(), 2); // the error of the failed save
+
+    if (goesOn) {
+        if (command == QLatin1String("close")) {
+            QVERIFY(closed);
+            QVERIFY(!currentDocument());
+        } else {
+            QCOMPARE(f.doc()->calendarlabel(),
+                     command == QLatin1String("new") ? QStringLiteral("My Calendar") : QStringLiteral("Opened"));
+            QVERIFY(!f.doc()->modified());
+        }
+    } else {
+        // The unsaved work is still open, unchanged and still marked as changed.
+        QVERIFY(!closed);
+        QCOMPARE(f.doc(), before);
+        QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Unsaved work"));
+        QVERIFY(f.doc()->modified());
+        QVERIFY(!Dialogs::shownFileDialogs().contains(QStringLiteral("Open File")));
+    }
+}
+
+void TestMain::upload_data()
+{
+    QTest::addColumn<QString>("state"); // "new", "changed", "saved"
+    QTest::addColumn<QString>("saveTo");
+    QTest::addColumn<bool>("saveDialog");
+    QTest::addColumn<bool>("mustSave");
+
+    QTest::newRow("never saved, unchanged") << "new" << QString() << false << true;
+    QTest::newRow("changed, dialog cancelled") << "changed" << QString() << true << true;
+    QTest::newRow("changed, save fails") << "changed" << QStringLiteral("bad") << true << true;
+    QTest::newRow("changed, saved") << "changed" << QStringLiteral("good") << true << false;
+    QTest::newRow("saved and unchanged") << "saved" << QString() << false << false;
+}
+
+void TestMain::upload()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, saveDialog);
+    QFETCH(bool, mustSave);
+
+    MainFixture f;
+    f.start();
+    const QString good = f.dir.path() + QStringLiteral("/up/party.xml");
+    QDir().mkpath(f.dir.path() + QStringLiteral("/up"));
+    if (state == QLatin1String("saved")) {
+        Dialogs::setNextFileName(good);
+        f.trigger("actionSaveAs");
+        QVERIFY(!f.doc()->modified());
+        Dialogs::clearRecords();
+    } else if (state == QLatin1String("changed")) {
+        f.makeChange();
+    }
+    if (saveDialog)
+        Dialogs::setNextFileName(saveTo == QLatin1String("good")  ? good
+                                 : saveTo == QLatin1String("bad") ? f.dir.path() + QStringLiteral("/none/x.xml")
+                                                                  : QString());
+    f.trigger("actionPublish");
+
+    QCOMPARE(Dialogs::shownFileDialogs().size(), saveDialog ? 1 : 0);
+    QCOMPARE(Dialogs::shownMessages().contains(MustSave), mustSave);
+    if (mustSave) {
+        QVERIFY(f.sitesShown.isEmpty());
+    } else {
+        QCOMPARE(f.sitesShown.size(), 1);
+        QCOMPARE(f.sitesShown.first(), (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.html"),
+                                                    QStringLiteral("party.xml"), QStringLiteral("swfobject.js")}));
+    }
+}
+
+void TestMain::rememberedFolders()
+{
+    const QStringList openKey =
+        SettingsStore::path(QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\openXMLdialog"));
+    const QStringList saveKey =
+        SettingsStore::path(QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\SavexmlDialog"));
+    {
+        MainFixture f;
+        f.start();
+        QCOMPARE(f.main->openDialogFolder(), documentsFolder());
+        QCOMPARE(f.main->saveDialogFolder(), documentsFolder());
+    }
+
+    MainFixture f;
+    f.registry->writeString(openKey, QStringLiteral("InitialDir"), QStringLiteral("/srv/calendars/"));
+    f.registry->writeString(saveKey, QStringLiteral("initialdir"), QStringLiteral("/srv/out/"));
+    f.start();
+    QCOMPARE(f.main->openDialogFolder(), QStringLiteral("/srv/calendars/"));
+    QCOMPARE(f.main->saveDialogFolder(), QStringLiteral("/srv/out/"));
+
+    const QString opened = writeCalendar(f.dir.path() + QStringLiteral("/in/a.xml"), QStringLiteral("A"));
+    Dialogs::setNextFileName(opened);
+    f.trigger("actionOpen");
+    QDir().mkpath(f.dir.path() + QStringLiteral("/out2"));
+    Dialogs::setNextFileName(f.dir.path() + QStringLiteral("/out2/b.xml"));
+    f.trigger("actionSaveAs");
+    QVERIFY(f.main->close());
+
+    SettingsStore reread(f.registry->fileName());
+    QCOMPARE(reread.readString(openKey, QStringLiteral("InitialDir")), f.dir.path() + QStringLiteral("/in/"));
+    QCOMPARE(reread.readString(saveKey, QStringLiteral("InitialDir")), f.dir.path() + QStringLiteral("/out2/"));
+}
+
+void TestMain::customizePageRefreshesPreview()
+{
+    MainFixture f;
+    f.start();
+    const QString tempXml = f.app + QStringLiteral("temp/temp.xml");
+    QFile::remove(tempXml);
+    QSignalSpy navigations(f.main->livePreview(), &PreviewBrowser::navigationRequested);
+
+    f.main->pages()->setCurrentWidget(f.main->customizePage());
+    QCOMPARE(navigations.size(), 1);
+    QVERIFY(QFileInfo::exists(tempXml));
+    QVERIFY(!f.doc()->modified());
+
+    f.main->pages()->setCurrentWidget(f.main->eventsPage());
+    QCOMPARE(navigations.size(), 1);
+}
+
+void TestMain::previewWindow()
+{
+    MainFixture f;
+    f.start();
+    QVERIFY(!f.main->previewWindow());
+    f.trigger("actionPreview");
+    PreviewWindow* window = f.main->previewWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Preview"));
+    // Small: 200 x 220 gives 300 x 295, widened to the least width of 400.
+    QCOMPARE(window->size(), QSize(400, 295));
+    QTRY_COMPARE(window->browser()->url(), QUrl::fromLocalFile(f.app + QStringLiteral("temp/temp.html")));
+
+    // Later changes do not reload the open preview window.
+    QSignalSpy previewLoads(window->browser(), &PreviewBrowser::navigationRequested);
+    f.panel()->sizeList->setCurrentIndex(2);
+    QCOMPARE(previewLoads.size(), 0);
+
+    // Closing drops the page and keeps the window for the next Preview, at the size of then.
+    window->close();
+    QCOMPARE(previewLoads.size(), 1);
+    QCOMPARE(previewLoads.last().first().toUrl(), QUrl(QStringLiteral("about:blank")));
+    f.trigger("actionPreview");
+    QCOMPARE(f.main->previewWindow(), window);
+    QCOMPARE(window->size(), QSize(700, 735));
+    QVERIFY(window->isVisible());
+}
+
+void TestMain::commandsWithoutDocument()
+{
+    MainFixture f;
+    f.start();
+    f.doc()->releaseDocument();
+    QVERIFY(f.main->askSaveChanges());
+    for (const char* command :
+         {"actionSaveAs", "actionPreview", "actionPublish", "addEventAction", "colourSettingsAction"})
+        f.trigger(command);
+    f.panel()->removeBackgroundButton->click();
+    f.panel()->sizeList->setCurrentIndex(1);
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+    QVERIFY(Dialogs::shownFileDialogs().isEmpty());
+    QVERIFY(!f.main->previewWindow());
+    QVERIFY(f.sitesShown.isEmpty());
+    QVERIFY(!currentDocument());
+
+    f.trigger("actionNew");
+    QVERIFY(currentDocument());
+}
+
+void TestMain::helpCommands()
+{
+    MainFixture f;
+    f.start();
+    f.trigger("Action1");
+    f.trigger("actionOnlineHelp");
+    f.trigger("actionContactUs");
+    QCOMPARE(f.opened.size(), 3);
+    QCOMPARE(f.opened.at(0), QUrl::fromLocalFile(f.app + QStringLiteral("Quillmoor Datelark.pdf")));
+    QCOMPARE(f.opened.at(1).path(), QStringLiteral("/help/"));
+    QCOMPARE(f.opened.at(2).path(), QStringLiteral("/contact/"));
+    QCOMPARE(f.opened.at(1).host(), f.opened.at(2).host());
+
+    // The build made the help document beside the program, several pages long.
+    const QByteArray pdf = readFile(QStringLiteral(DATELARK_APP_DIR "/Quillmoor Datelark.pdf"));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/") >= 2);
+}
+
+void TestMain::tipsMenuCommand()
+{
+    MainFixture f([](const QString& app) { writeFile(app + QStringLiteral("tips.txt"), "One\nTwo\n"); });
+    f.start();
+    QVERIFY(f.main->tipsWindow());
+    f.main->tipsWindow()->close();
+    QAction* item = f.main->showTipsAction();
+    QVERIFY(item->isChecked());
+
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(QFileInfo::exists(f.app + QStringLiteral("tips2.txt")));
+    QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("tips.txt")));
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QVERIFY(QFileInfo::exists(f.app + QStringLiteral("tips.txt")));
+}
+
+void TestMain::windowsOfOtherParts()
+{
+    MainFixture f;
+    f.start();
+    // The events frame of the events windows replaced the placeholder of the "Events" page.
+    QVERIFY(f.main->eventsFrame());
+    QVERIFY(f.main->eventsPage()->isAncestorOf(f.main->eventsFrame()));
+
+    int colourSettings = 0, addEvent = 0;
+    appHooks().showColourSettings = [&] { ++colourSettings; };
+    appHooks().addEvent = [&] { ++addEvent; };
+    f.trigger("colourSettingsAction");
+    QTest::mouseClick(f.panel()->colourSettingsButton, Qt::LeftButton);
+    f.trigger("addEventAction");
+    QCOMPARE(colourSettings, 2);
+    QCOMPARE(addEvent, 1);
+    QVERIFY(!f.doc()->modified()); // opening a window changes nothing by itself
+
+    // The events frame reads the panel's date format.
+    f.panel()->dateFormatList->setCurrentIndex(1);
+    QCOMPARE(appHooks().dateFormatIndex(), 1);
+    appHooks().showColourSettings = nullptr;
+    appHooks().addEvent = nullptr;
+}
+
+void TestMain::secondStartRaisesFirst()
+{
+    const QString key = QStringLiteral("datelark-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(key);
+    QVERIFY(!first.activateRunningCopy());
+
+    MainFixture f;
+    f.start();
+    connect(&first, &SingleInstance::activationRequested, f.main.get(), &MainWindow::bringToFront);
+    f.main->showMinimized();
+    QTRY_VERIFY(f.main->isMinimized());
+
+    SingleInstance second(key);
+    QSignalSpy raised(&first, &SingleInstance::activationRequested);
+    QVERIFY(second.activateRunningCopy());
+    QTRY_COMPARE(raised.size(), 1);
+    QTRY_VERIFY(!f.main->isMinimized());
+    QVERIFY(f.main->isVisible());
+
+    // A socket left behind by a copy that crashed does not stop the next start.
+    const QString stale = key + QStringLiteral("-stale");
+    writeFile(QDir::tempPath() + QLatin1Char('/') + stale, QByteArray());
+    SingleInstance next(stale);
+    QVERIFY(!next.activateRunningCopy());
+}
+
+QTEST_MAIN(TestMain)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,127 @@
+// The preview browsers: the player script is injected into every page they load, it can read
+// the calendar file beside a page opened from disk, and the shipped player draws the calendar.
+#include "mainfixture.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QWebEnginePage>
+
+using namespace maintest;
+
+namespace {
+
+// Runs a script in the page and waits for its result (invalid after 5 s).
+QVariant evaluate(QWebEngineView* view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    QEventLoop loop;
+    view->page()->runJavaScript(script, [&](const QVariant& r) {
+        result = r;
+        done = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!done)
+        loop.exec();
+    return result;
+}
+
+// Waits until the script yields true in the page.
+bool waitFor(QWebEngineView* view, const QString& condition, int ms = 15000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (evaluate(view, condition).toBool())
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+// Stands in for the player: marks the page and reads the calendar file next to it.
+const QByteArray StubPlayer = R"(
+document.documentElement.setAttribute('data-injected', String((window.injections = (window.injections || 0) + 1)));
+var xhr = new XMLHttpRequest();
+xhr.open('GET', 'temp.xml');
+xhr.onload = function () { document.documentElement.setAttribute('data-xml', xhr.responseText.indexOf('<quillmoorcalendar') >= 0 ? 'read' : 'empty'); };
+xhr.onerror = function () { document.documentElement.setAttribute('data-xml', 'refused'); };
+xhr.send();
+fetch('temp.xml').then(function (r) { return r.text(); }).then(function (t) {
+  document.documentElement.setAttribute('data-fetch', t.length > 0 ? 'read' : 'empty');
+}, function () { document.documentElement.setAttribute('data-fetch', 'refused'); });
+)";
+
+const QString Attr = QStringLiteral("document.documentElement.getAttribute('%1')");
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playerInjectedIntoEveryPage();
+    void shippedPlayerDrawsCalendar();
+};
+
+void TestPreview::playerInjectedIntoEveryPage()
+{
+    MainFixture f([](const QString& app) { writeFile(app + QStringLiteral("swfobject.js"), StubPlayer); });
+    f.start();
+    PreviewBrowser* live = f.main->livePreview();
+    QVERIFY(live->injectsPlayer());
+    f.main->pages()->setCurrentWidget(f.main->customizePage());
+
+    QVERIFY(waitFor(live, Attr.arg(QStringLiteral("data-xml")) + QStringLiteral(" !== null")));
+    QCOMPARE(evaluate(live, Attr.arg(QStringLiteral("data-injected"))).toString(), QStringLiteral("1"));
+    QCOMPARE(evaluate(live, Attr.arg(QStringLiteral("data-xml"))).toString(), QStringLiteral("read"));
+    QVERIFY(waitFor(live, Attr.arg(QStringLiteral("data-fetch")) + QStringLiteral(" !== null")));
+    QCOMPARE(evaluate(live, Attr.arg(QStringLiteral("data-fetch"))).toString(), QStringLiteral("read"));
+    // The page itself is the object form: it loads no script of its own.
+    QCOMPARE(evaluate(live, QStringLiteral("document.scripts.length")).toInt(), 0);
+    QCOMPARE(evaluate(live, QStringLiteral("document.querySelectorAll('object').length")).toInt(), 1);
+
+    // Another page: injected again.
+    const QString other = f.app + QStringLiteral("temp/other.html");
+    writeFile(other, "<html><body><p>other</p></body></html>");
+    QSignalSpy loaded(live, &QWebEngineView::loadFinished);
+    live->navigate(other);
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(waitFor(live, Attr.arg(QStringLiteral("data-injected")) + QStringLiteral(" === '1'")));
+    QCOMPARE(evaluate(live, QStringLiteral("document.body.innerText")).toString().trimmed(), QStringLiteral("other"));
+
+    // The preview window's browser too.
+    f.trigger("actionPreview");
+    PreviewBrowser* window = f.main->previewWindow()->browser();
+    QVERIFY(waitFor(window, Attr.arg(QStringLiteral("data-xml")) + QStringLiteral(" === 'read'")));
+}
+
+void TestPreview::shippedPlayerDrawsCalendar()
+{
+    if (!QFileInfo::exists(QStringLiteral(DATELARK_APP_DIR "/swfobject.js")))
+        QSKIP("the player is not built into the application folder");
+    MainFixture f;
+    f.start();
+    PreviewBrowser* live = f.main->livePreview();
+    f.main->pages()->setCurrentWidget(f.main->customizePage());
+    const QString ready = QStringLiteral("!!document.querySelector('[data-datelark=\"ready\"]')");
+    QVERIFY(waitFor(live, ready));
+    QVERIFY(
+        evaluate(live, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("My Calendar")));
+
+    // A change in the panel is drawn after the reload.
+    f.panel()->titleEdit->setText(QStringLiteral("Club Events"));
+    QSignalSpy loaded(live, &QWebEngineView::loadFinished);
+    QTest::mouseClick(f.panel()->applyTitleButton, Qt::LeftButton);
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(waitFor(live, ready + QStringLiteral(" && document.body.innerText.indexOf('Club Events') >= 0")));
+
+    // The size list resizes the drawn calendar.
+    f.panel()->sizeList->setCurrentIndex(1);
+    QVERIFY(waitFor(
+        live, ready + QStringLiteral(" && (function () { var r = document.querySelector('[data-datelark=\"ready\"]')"
+                                     ".getBoundingClientRect(); return r.width >= 390 && r.height >= 430; })()")));
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_previewwindow.moc"

@@ -1,0 +1,619 @@
+// "Remote Server" driven with a scripted FTP client: connecting, the coloured and masked log,
+// the folder view, progress, uploads with their failures, cancelling, login questions and
+// the trust questions of certificates and host keys.
+#include "publishfixture.h"
+
+#include "uploadrules.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <optional>
+
+using namespace publishtest;
+
+namespace {
+
+// The scripted client, with what these tests need on top: the settings it was given, uploads
+// that hang until cancelled, folders that cannot be listed, and trust questions.
+class TestClient : public ScriptedFtpClient {
+public:
+    FtpConnectionSettings lastSettings;
+    bool hangUploads = false;
+    QSet<QString> failingLists;
+    std::optional<FtpCertificateInfo> certificate; // asked about on connecting
+    std::optional<FtpHostKeyInfo> unknownKey;
+    std::optional<FtpHostKeyInfo> changedKey;
+    QList<bool> certificateAnswers;
+    QList<bool> hostKeyAnswers;
+    int cancels = 0;
+
+    int connectToServer(const FtpConnectionSettings& s) override
+    {
+        lastSettings = s;
+        if (certificate) {
+            Q_EMIT certificateUnverified(*certificate);
+            if (certificateAnswers.isEmpty() || !certificateAnswers.last())
+                return fail(QStringLiteral("connect ") + s.host, FtpCertificateRejected);
+        }
+        if (unknownKey) {
+            Q_EMIT hostKeyUnknown(*unknownKey);
+            if (hostKeyAnswers.isEmpty() || !hostKeyAnswers.last())
+                return fail(QStringLiteral("connect ") + s.host, FtpHostKeyRejected);
+        }
+        if (changedKey) {
+            Q_EMIT hostKeyChanged(*changedKey);
+            return fail(QStringLiteral("connect ") + s.host, FtpHostKeyChanged);
+        }
+        return ScriptedFtpClient::connectToServer(s);
+    }
+    int listFolder(const QString& path) override
+    {
+        if (failingLists.contains(path))
+            return fail(QStringLiteral("list ") + path, FtpRemoteNotFound);
+        return ScriptedFtpClient::listFolder(path);
+    }
+    int upload(const QString& local, const QString& remote) override
+    {
+        if (!hangUploads)
+            return ScriptedFtpClient::upload(local, remote);
+        calls << QStringLiteral("upload %1 -> %2").arg(QFileInfo(local).fileName(), remote);
+        const int id = nextOperationId();
+        m_hanging << id;
+        return id;
+    }
+    void cancel() override
+    {
+        ++cancels;
+        for (int id : std::exchange(m_hanging, {}))
+            QTimer::singleShot(0, this, [this, id] { Q_EMIT done(id, FtpCancelled, errorText(FtpCancelled)); });
+    }
+    void answerCertificate(bool trust) override { certificateAnswers << trust; }
+    void answerHostKey(bool accept) override { hostKeyAnswers << accept; }
+
+private:
+    int fail(const QString& call, int code)
+    {
+        calls << call;
+        const int id = nextOperationId();
+        QTimer::singleShot(0, this, [this, id, code] { Q_EMIT done(id, code, errorText(code)); });
+        return id;
+    }
+    QList<int> m_hanging;
+};
+
+struct LogLine {
+    QString text;
+    QColor colour;
+};
+
+QList<LogLine> logLines(const QTextEdit* log)
+{
+    QList<LogLine> lines;
+    for (QTextBlock b = log->document()->begin(); b.isValid(); b = b.next()) {
+        QColor colour;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            colour = it.fragment().charFormat().foreground().color();
+        if (b.text().isEmpty())
+            colour = b.charFormat().foreground().color();
+        lines << LogLine{b.text(), colour};
+    }
+    return lines;
+}
+
+QStringList logTexts(const QTextEdit* log)
+{
+    QStringList texts;
+    for (const LogLine& l : logLines(log))
+        texts << l.text;
+    return texts;
+}
+
+QColor colourOf(const QTextEdit* log, const QString& text)
+{
+    for (const LogLine& l : logLines(log))
+        if (l.text == text)
+            return l.colour;
+    return QColor();
+}
+
+ServerProfile profile(const QString& name = QStringLiteral("Home"))
+{
+    ServerProfile p;
+    p.ItemName = name;
+    p.HostName = QStringLiteral("ftp.example.com");
+    p.Username = QStringLiteral("bob");
+    p.Password = QStringLiteral("s3cret");
+    p.Port = 21;
+    p.Timeout = 30;
+    p.HostDirName = QStringLiteral("/www");
+    return p;
+}
+
+} // namespace
+
+class TestPublishFtp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void connectLogsInColourAndMasksThePassword();
+    void connectFailures_data();
+    void connectFailures();
+    void loginChoice();
+    void askedPassword();
+    void folderView();
+    void progressLineAndBar_data();
+    void progressLineAndBar();
+    void uploadSendsTheWholeListEveryTime();
+    void failedFilesAreReported();
+    void uploadWithoutConnection();
+    void closeCancelsAndTheWindowStaysUsable();
+    void reconnectingReplacesTheConnection();
+    void certificateQuestion();
+    void hostKeyQuestions();
+
+private:
+    TestClient* client() const { return static_cast<TestClient*>(m_window->client()); }
+    // Saved-calendar files in the document folder.
+    QStringList makeFiles(const QList<QPair<QString, int>>& files);
+
+    std::unique_ptr<PublishFixture> f;
+    std::unique_ptr<RemoteServerDialog> m_window;
+};
+
+void TestPublishFtp::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestPublishFtp::init()
+{
+    f = std::make_unique<PublishFixture>();
+    ftpClientFactory() = [] { return std::unique_ptr<FtpClient>(std::make_unique<TestClient>()); };
+    m_window = std::make_unique<RemoteServerDialog>();
+    m_window->show();
+}
+
+void TestPublishFtp::cleanup()
+{
+    m_window.reset();
+    f.reset();
+}
+
+QStringList TestPublishFtp::makeFiles(const QList<QPair<QString, int>>& files)
+{
+    f->saveDocument();
+    const QString folder = f->document->getDocumentFolder();
+    QStringList entries;
+    for (const auto& [name, size] : files) {
+        QDir().mkpath(QFileInfo(folder + name).absolutePath());
+        QFile file(folder + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(size, 'x')) != size)
+            qFatal("cannot write %s", qPrintable(name));
+        entries << name;
+    }
+    m_window->setRequiredFiles(entries, folder);
+    return entries;
+}
+
+void TestPublishFtp::connectLogsInColourAndMasksThePassword()
+{
+    RemoteServerDialog& w = *m_window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server"));
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Status:"));
+    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path:"));
+    ServerProfile p = profile();
+    p.HostName = QStringLiteral("  ftp.example.com\t");
+    p.Password = QStringLiteral(" s3cret ");
+    QVERIFY(w.connectServer(p));
+    QCOMPARE(client()->lastSettings.host, QStringLiteral("ftp.example.com"));
+    QCOMPARE(client()->lastSettings.user, QStringLiteral("bob"));
+    QCOMPARE(client()->lastSettings.password, QStringLiteral("s3cret"));
+    QCOMPARE(client()->lastSettings.port, 21);
+    QCOMPARE(client()->lastSettings.timeoutSecs, 30);
+    QCOMPARE(client()->lastSettings.initialFolder, QStringLiteral("/www"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server - Home"));
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Connected"));
+    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path: /www"));
+
+    const QStringList texts = logTexts(w.loglistview);
+    QCOMPARE(texts.size(), 6);
+    QVERIFY2(texts.at(0).startsWith(QStringLiteral("Connecting to   ftp.example.com\t         ")),
+             qPrintable(texts.at(0)));
+    QCOMPARE(texts.mid(1),
+             (QStringList{QStringLiteral("USER bob"), QStringLiteral("PASS ****"),
+                          QStringLiteral("230 Login successful."), QString(), QStringLiteral("Connected.")}));
+    QCOMPARE(colourOf(w.loglistview, QStringLiteral("USER bob")), QColor(0, 0, 255));
+    QCOMPARE(colourOf(w.loglistview, QStringLiteral("PASS ****")), QColor(0, 0, 255));
+    QCOMPARE(colourOf(w.loglistview, QStringLiteral("230 Login successful.")), QColor(0, 0, 0));
+    QVERIFY(!w.loglistview->toPlainText().contains(QStringLiteral("s3cret")));
+    // Passive-mode commands and anything not beginning with "PASS" stand as sent.
+    Q_EMIT client()->commandSent(QStringLiteral("PASV"));
+    Q_EMIT client()->commandSent(QStringLiteral("pass hunter2"));
+    QCOMPARE(logTexts(w.loglistview).mid(6), (QStringList{QStringLiteral("PASV"), QStringLiteral("PASS ****")}));
+}
+
+void TestPublishFtp::connectFailures_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("wrong password") << int(FtpLoginFailed) << QStringList{QString::fromLatin1(LoginErrorMessage)}
+                                    << FtpClient::errorText(FtpLoginFailed);
+    QTest::newRow("unknown host") << int(FtpHostNotFound) << QStringList{QString::fromLatin1(SiteNotFoundMessage)}
+                                  << QStringLiteral("Host not found.");
+    QTest::newRow("no answer in time") << int(FtpTimeout) << QStringList() << FtpClient::errorText(FtpTimeout);
+    QTest::newRow("refused") << int(FtpConnectionFailed) << QStringList() << FtpClient::errorText(FtpConnectionFailed);
+}
+
+void TestPublishFtp::connectFailures()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, logged);
+    RemoteServerDialog& w = *m_window;
+    client()->failConnect = code;
+    ServerProfile p = profile();
+    QVERIFY(!w.connectServer(p));
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server"));
+    QCOMPARE(Dialogs::shownMessages(), messages);
+    QCOMPARE(colourOf(w.loglistview, logged), QColor(255, 0, 0));
+    if (code == FtpLoginFailed) {
+        QCOMPARE(QString::fromLatin1(LoginErrorMessage),
+                 QStringLiteral("Login Error: The Username and/or Password supplied are incorrect.\r\n"
+                                "Please check your server settings and try again."));
+        QCOMPARE(colourOf(w.loglistview, QStringLiteral("530 Login incorrect.")), QColor(0, 0, 0));
+    }
+    // The window stays usable for another try.
+    QVERIFY(w.isVisible());
+    client()->failConnect = FtpNoError;
+    Dialogs::clearRecords();
+    QVERIFY(w.connectServer(p));
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Connected"));
+}
+
+void TestPublishFtp::loginChoice()
+{
+    RemoteServerDialog& w = *m_window;
+    ServerProfile anon = profile();
+    anon.Anonymous = true;
+    QVERIFY(w.connectServer(anon));
+    QCOMPARE(client()->lastSettings.user, QStringLiteral("anonymous"));
+    QCOMPARE(client()->lastSettings.password, QString::fromLatin1(AnonymousAddress));
+    // No user name: no login of our own, and nothing left over from the earlier connection.
+    ServerProfile none = profile();
+    none.Username.clear();
+    none.Password = QStringLiteral("ignored");
+    QVERIFY(w.connectServer(none));
+    QCOMPARE(client()->lastSettings.user, QString());
+    QCOMPARE(client()->lastSettings.password, QString());
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+}
+
+void TestPublishFtp::askedPassword()
+{
+    RemoteServerDialog& w = *m_window;
+    ServerProfile first = profile();
+    QVERIFY(w.connectServer(first));
+    ServerProfile p = profile(QStringLiteral("Other"));
+    p.Password.clear();
+    // Cancelled: no connection, and the earlier password is not sent instead.
+    const int calls = client()->calls.size();
+    QVERIFY(!w.connectServer(p));
+    QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Password for bob on ftp.example.com:")});
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
+    QCOMPARE(client()->calls.mid(calls), QStringList{QStringLiteral("disconnect")});
+    QCOMPARE(colourOf(w.loglistview, QStringLiteral("No password given; not connected.")), QColor(255, 0, 0));
+    // Answered: sent, and handed back in the profile.
+    Dialogs::setNextText(QStringLiteral("typed pw"));
+    QVERIFY(w.connectServer(p));
+    QCOMPARE(client()->lastSettings.password, QStringLiteral("typed pw"));
+    QCOMPARE(p.Password, QStringLiteral("typed pw"));
+    QVERIFY(!w.loglistview->toPlainText().contains(QStringLiteral("typed pw")));
+}
+
+void TestPublishFtp::folderView()
+{
+    RemoteServerDialog& w = *m_window;
+    ServerProfile p = profile();
+    p.HostDirName.clear();
+    QVERIFY(w.connectServer(p));
+    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path: /"));
+    QVERIFY(!w.parentButton->isEnabled());
+    FtpEntry folder{QStringLiteral("public_html"), true, false, -1, QDateTime(), QString()};
+    FtpEntry file{QStringLiteral("notes.txt"), false, false, 2048, QDateTime(), QString()};
+    FtpEntry another{QStringLiteral("Archive"), true, false, -1, QDateTime(), QString()};
+    Q_EMIT client()->listReceived(QStringLiteral("/"), {file, folder, another});
+    QCOMPARE(w.remoteView->topLevelItemCount(), 3);
+    // Folders first, no way up from the root.
+    QCOMPARE(w.remoteView->topLevelItem(0)->text(0), QStringLiteral("Archive"));
+    QCOMPARE(w.remoteView->topLevelItem(1)->text(0), QStringLiteral("public_html"));
+    QCOMPARE(w.remoteView->topLevelItem(2)->text(0), QStringLiteral("notes.txt"));
+    QCOMPARE(w.remoteView->topLevelItem(2)->text(1), QStringLiteral("2 KB"));
+
+    // Opening a folder (a double click or Enter) lists it; a file opens nothing.
+    const int calls = client()->calls.size();
+    Q_EMIT w.remoteView->itemActivated(w.remoteView->topLevelItem(2), 0);
+    QCOMPARE(client()->calls.size(), calls);
+    w.remoteView->setCurrentItem(w.remoteView->topLevelItem(1));
+    QTest::keyClick(w.remoteView, Qt::Key_Return);
+    QCOMPARE(client()->calls.last(), QStringLiteral("list public_html"));
+    QTRY_COMPARE(w.pathLine->text(), QStringLiteral("Remote Path: public_html"));
+    QCOMPARE(w.remoteView->topLevelItem(0)->text(0), QStringLiteral(".."));
+    QVERIFY(w.parentButton->isEnabled());
+    QTest::mouseClick(w.parentButton, Qt::LeftButton);
+    QCOMPARE(client()->calls.last(), QStringLiteral("list .."));
+    QTRY_COMPARE(w.pathLine->text(), QStringLiteral("Remote Path: .."));
+    QTest::mouseClick(w.refreshButton, Qt::LeftButton);
+    QCOMPARE(client()->calls.last(), QStringLiteral("list .."));
+
+    // A folder that cannot be opened: its error in red, the view stays.
+    client()->failingLists << QStringLiteral("gone");
+    w.openRemoteFolder(QStringLiteral("gone"));
+    QTRY_COMPARE(colourOf(w.loglistview, FtpClient::errorText(FtpRemoteNotFound)), QColor(255, 0, 0));
+    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path: .."));
+}
+
+void TestPublishFtp::progressLineAndBar_data()
+{
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::newRow("small file") << qint64(0) << qint64(999) << "0 of 999 Bytes complete" << 0 << 0;
+    QTest::newRow("kilobytes") << qint64(1024) << qint64(1048575) << "1 KB of 1023 KB complete" << 1048 << 1;
+    QTest::newRow("megabytes") << qint64(524288) << qint64(5 * 1048576) << "512 KB of 5.00 MB complete" << 5242 << 524;
+    QTest::newRow("negative") << qint64(-1) << qint64(-1) << "0 of 0 complete" << 0 << 0;
+}
+
+void TestPublishFtp::progressLineAndBar()
+{
+    QFETCH(qint64, position);
+    QFETCH(qint64, total);
+    QFETCH(QString, line);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    RemoteServerDialog& w = *m_window;
+    Q_EMIT client()->progressChanged(position, total);
+    QCOMPARE(w.progressLine->text(), line);
+    QCOMPARE(w.fileProgress->maximum(), maximum);
+    QCOMPARE(w.fileProgress->value(), value);
+    // Showing the window again empties the line and the bar.
+    w.hide();
+    w.show();
+    QCOMPARE(w.progressLine->text(), QString());
+    QCOMPARE(w.fileProgress->value(), 0);
+}
+
+void TestPublishFtp::uploadSendsTheWholeListEveryTime()
+{
+    RemoteServerDialog& w = *m_window;
+    const QStringList files = makeFiles({{QStringLiteral("party.swf"), 3000},
+                                         {QStringLiteral("party.html"), 10},
+                                         {QStringLiteral("party.xml"), 20},
+                                         {QStringLiteral("media/old.flv"), 5},
+                                         {QStringLiteral("media/new.flv"), 6},
+                                         {QStringLiteral("media/loud.FLV"), 7}});
+    ServerProfile p = profile();
+    QVERIFY(w.connectServer(p));
+    client()->existingFiles << QStringLiteral("/www/old.flv");
+    const QString folder = f->document->getDocumentFolder();
+    QStringList statuses;
+    QList<bool> barShown;
+    QList<bool> uploadEnabled;
+    connect(client(), &FtpClient::progressChanged, &w, [&] {
+        statuses << w.statusLine->text();
+        barShown << w.fileProgress->isVisible();
+        uploadEnabled << w.RzBitBtn1->isEnabled();
+    });
+    const QStringList expected{QStringLiteral("upload party.xml -> /www/party.xml"),
+                               QStringLiteral("upload party.html -> /www/party.html"),
+                               QStringLiteral("upload party.swf -> /www/party.swf"),
+                               QStringLiteral("stat /www/old.flv"),
+                               QStringLiteral("stat /www/new.flv"),
+                               QStringLiteral("upload new.flv -> /www/new.flv"),
+                               QStringLiteral("upload loud.FLV -> /www/loud.FLV"),
+                               QStringLiteral("list /www")};
+    for (int round = 0; round < 2; ++round) {
+        const int before = client()->calls.size();
+        QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+        QCOMPARE(client()->calls.mid(before), expected);
+        QCOMPARE(w.statusLine->text(), QStringLiteral("Done."));
+        QVERIFY(!w.fileProgress->isVisible());
+        QVERIFY(w.RzBitBtn1->isEnabled());
+        QCOMPARE(w.requiredFiles(), files);
+    }
+    QCOMPARE(statuses.value(0), QStringLiteral("Uploading ") + folder + QStringLiteral("party.xml..."));
+    QVERIFY(!barShown.contains(false));
+    QVERIFY(!uploadEnabled.contains(true));
+    QCOMPARE(w.progressLine->text(), QStringLiteral("7 Bytes of 7 Bytes complete"));
+    QCOMPARE(colourOf(w.loglistview, QStringLiteral("UPLOADING: ") + folder + QStringLiteral("party.swf")),
+             QColor(0, 128, 0));
+    QVERIFY(logTexts(w.loglistview).contains(QStringLiteral("SKIPPED: media/old.flv is already on the server")));
+    QCOMPARE(client()->uploaded.count(QStringLiteral("/www/party.swf")), 2);
+}
+
+void TestPublishFtp::failedFilesAreReported()
+{
+    RemoteServerDialog& w = *m_window;
+    makeFiles({{QStringLiteral("a.swf"), 10}, {QStringLiteral("a.html"), 10}, {QStringLiteral("a.xml"), 10}});
+    ServerProfile p = profile();
+    QVERIFY(w.connectServer(p));
+    client()->failingUploads.insert(QStringLiteral("/www/a.html"), QStringLiteral("553 Could not create file."));
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Done with errors: 1 of 3 files failed."));
+    QCOMPARE(colourOf(w.loglistview, QStringLiteral("FAILED: a.html: 553 Could not create file.")), QColor(255, 0, 0));
+    QCOMPARE(client()->uploaded, (QStringList{QStringLiteral("/www/a.xml"), QStringLiteral("/www/a.swf")}));
+
+    // A failure that ends the connection: the files after it fail too, the window stays
+    // usable, and a retry after reconnecting sends every file.
+    client()->dropConnectionOnFailure = true;
+    client()->uploaded.clear();
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Done with errors: 2 of 3 files failed."));
+    QVERIFY(logTexts(w.loglistview).contains(QStringLiteral("FAILED: a.swf: Not connected.")));
+    client()->failingUploads.clear();
+    client()->uploaded.clear();
+    QVERIFY(w.connectServer(p));
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Done."));
+    QCOMPARE(client()->uploaded.size(), 3);
+}
+
+void TestPublishFtp::uploadWithoutConnection()
+{
+    RemoteServerDialog& w = *m_window;
+    makeFiles({{QStringLiteral("a.swf"), 10}, {QStringLiteral("a.xml"), 10}});
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Done with errors: 2 of 2 files failed."));
+    QVERIFY(!w.fileProgress->isVisible());
+    QVERIFY(client()->calls.isEmpty());
+}
+
+void TestPublishFtp::closeCancelsAndTheWindowStaysUsable()
+{
+    RemoteServerDialog& w = *m_window;
+    makeFiles({{QStringLiteral("a.swf"), 10}, {QStringLiteral("a.html"), 10}, {QStringLiteral("a.xml"), 10}});
+    ServerProfile p = profile();
+    QVERIFY(w.connectServer(p));
+    client()->hangUploads = true;
+    bool closeEnabled = false;
+    QTimer::singleShot(100, &w, [&] {
+        closeEnabled = w.RzBitBtn2->isEnabled();
+        QTest::mouseClick(w.RzBitBtn2, Qt::LeftButton);
+    });
+    const int before = client()->calls.size();
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton); // returns once Close has ended the upload
+    QVERIFY(closeEnabled);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.uploading());
+    QVERIFY(client()->cancels >= 1);
+    QCOMPARE(client()->calls.mid(before),
+             (QStringList{QStringLiteral("upload a.xml -> /www/a.xml"), QStringLiteral("disconnect")}));
+    QTRY_COMPARE(w.statusLine->text(), QStringLiteral("Disconnected"));
+
+    client()->hangUploads = false;
+    w.show();
+    QVERIFY(w.connectServer(p));
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Done."));
+    QCOMPARE(client()->uploaded.size(), 3);
+
+    // A connection made before a stopped upload has unwound gets none of its files.
+    client()->hangUploads = true;
+    int reconnected = -1;
+    QTimer::singleShot(100, &w, [&] {
+        QTest::mouseClick(w.RzBitBtn2, Qt::LeftButton);
+        client()->hangUploads = false;
+        w.show();
+        if (w.connectServer(p))
+            reconnected = int(client()->calls.size());
+    });
+    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QVERIFY(reconnected > 0);
+    QCOMPARE(client()->calls.mid(reconnected), QStringList());
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Connected"));
+
+    // The close box disconnects as well.
+    w.close();
+    QCOMPARE(client()->calls.last(), QStringLiteral("disconnect"));
+    QTRY_COMPARE(client()->state(), FtpState::Disconnected);
+}
+
+void TestPublishFtp::reconnectingReplacesTheConnection()
+{
+    RemoteServerDialog& w = *m_window;
+    ServerProfile a = profile(QStringLiteral("A"));
+    QVERIFY(w.connectServer(a));
+    ServerProfile b = profile(QStringLiteral("B"));
+    b.HostName = QStringLiteral("ftp.other.org");
+    b.Username = QStringLiteral("eve");
+    b.Password = QStringLiteral("pw2");
+    QVERIFY(w.connectServer(b));
+    QCOMPARE(client()->calls, (QStringList{QStringLiteral("connect ftp.example.com"), QStringLiteral("disconnect"),
+                                           QStringLiteral("connect ftp.other.org")}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server - B"));
+    const QStringList texts = logTexts(w.loglistview);
+    QVERIFY(texts.at(0).startsWith(QStringLiteral("Connecting to ftp.other.org")));
+    QVERIFY(!texts.contains(QStringLiteral("USER bob")));
+}
+
+void TestPublishFtp::certificateQuestion()
+{
+    RemoteServerDialog& w = *m_window;
+    FtpCertificateInfo c;
+    c.host = QStringLiteral("ftp.example.com");
+    c.port = 21;
+    c.subject = QStringLiteral("CN=ftp.example.com");
+    c.issuer = QStringLiteral("CN=Home Made CA");
+    c.notBefore = QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
+    c.notAfter = QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC);
+    c.sha256Fingerprint = QStringLiteral("AB:CD:EF:01");
+    c.problem = QStringLiteral("self-signed certificate");
+    client()->certificate = c;
+    ServerProfile p = profile();
+    p.Protocol = 2;
+    // Unanswered or No: refused.
+    QVERIFY(!w.connectServer(p));
+    QCOMPARE(client()->certificateAnswers, QList<bool>{false});
+    QCOMPARE(Dialogs::shownMessages().size(), 1);
+    const QString question = Dialogs::shownMessages().at(0);
+    for (const QString& part : {c.subject, c.issuer, c.sha256Fingerprint, c.problem, QStringLiteral("Valid: "),
+                                QStringLiteral("ftp.example.com:21")})
+        QVERIFY2(question.contains(part), qPrintable(question));
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
+    QVERIFY(logTexts(w.loglistview).contains(FtpClient::errorText(FtpCertificateRejected)));
+    // Yes: trusted, connected.
+    Dialogs::setNextAnswer(QMessageBox::Yes);
+    QVERIFY(w.connectServer(p));
+    QCOMPARE(client()->certificateAnswers, (QList<bool>{false, true}));
+    QCOMPARE(client()->lastSettings.protocol, FtpProtocol::FtpSsl);
+}
+
+void TestPublishFtp::hostKeyQuestions()
+{
+    RemoteServerDialog& w = *m_window;
+    FtpHostKeyInfo k;
+    k.host = QStringLiteral("sftp.example.com");
+    k.port = 2222;
+    k.keyType = QStringLiteral("ssh-ed25519");
+    k.sha256Fingerprint = QStringLiteral("SHA256:abcdEFGH1234");
+    k.knownHostsFile = QStringLiteral("/home/u/.config/Quillmoor Software/known_hosts");
+    client()->unknownKey = k;
+    ServerProfile p = profile();
+    p.Protocol = 1;
+    p.Port = 2222;
+    Dialogs::setNextAnswer(QMessageBox::No);
+    QVERIFY(!w.connectServer(p));
+    QCOMPARE(client()->hostKeyAnswers, QList<bool>{false});
+    for (const QString& part : {k.keyType, k.sha256Fingerprint, QStringLiteral("sftp.example.com:2222")})
+        QVERIFY(Dialogs::shownMessages().value(0).contains(part));
+    Dialogs::setNextAnswer(QMessageBox::Yes);
+    QVERIFY(w.connectServer(p));
+    QCOMPARE(client()->hostKeyAnswers, (QList<bool>{false, true}));
+
+    // A changed key is refused with a warning; nothing is asked.
+    client()->unknownKey.reset();
+    client()->changedKey = k;
+    Dialogs::clearRecords();
+    QVERIFY(!w.connectServer(p));
+    QCOMPARE(client()->hostKeyAnswers.size(), 2);
+    QCOMPARE(Dialogs::shownMessages().size(), 1);
+    QVERIFY(Dialogs::shownMessages().at(0).contains(QStringLiteral("has changed")));
+    QVERIFY(Dialogs::shownMessages().at(0).contains(k.sha256Fingerprint));
+    QVERIFY(Dialogs::shownMessages().at(0).contains(k.knownHostsFile));
+    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
+}
+
+QTEST_MAIN(TestPublishFtp)
+#include "tst_remoteserverdialog.moc"

@@ -1,0 +1,514 @@
+// The settings panel of the "Customize" page: each control writes its setting, marks the
+// document changed and refreshes the live preview or not; the border rules; the name lists;
+// filling the panel from an opened file; the background picture conversion.
+#include "mainfixture.h"
+
+#include <QImageWriter>
+#include <QPainter>
+
+using namespace maintest;
+
+namespace {
+
+void writeJpeg(const QString& path, bool progressive)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(0x33, 0x66, 0x99));
+    QImageWriter writer(path, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(image))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void writeTransparentPng(const QString& path)
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.fillRect(0, 0, 20, 30, Qt::red);
+    p.end();
+    if (!image.save(path, "png"))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Opens the in-place editor of a name, types the new text and presses Enter.
+void editName(QListWidget* list, int row, const QString& text)
+{
+    // The lists are on the "Advanced" page: the user shows it first.
+    auto* panel = qobject_cast<SettingsPanel*>(list->window()->findChild<SettingsPanel*>());
+    QVERIFY(panel);
+    panel->setCurrentIndex(1);
+    QTRY_VERIFY(list->isVisible());
+    // A click on the name opens its editor.
+    QListWidgetItem* item = list->item(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    auto openEditor = [list]() -> QLineEdit* {
+        for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    QTRY_VERIFY(openEditor());
+    QLineEdit* editor = openEditor();
+    editor->selectAll();
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!openEditor());
+    QCOMPARE(item->text().isEmpty(), text.isEmpty());
+    panel->setCurrentIndex(0);
+}
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void controlWritesSetting_data();
+    void controlWritesSetting();
+    void unchangedTitleDoesNothing();
+    void handlersIdleWhileLoading();
+    void borderRules_data();
+    void borderRules();
+    void dayNames_data();
+    void dayNames();
+    void showSettingsFromFile_data();
+    void showSettingsFromFile();
+    void backgroundPicture_data();
+    void backgroundPicture();
+    void progressiveMarker_data();
+    void progressiveMarker();
+    void splitNames_data();
+    void splitNames();
+
+private:
+    CalendarDocument* doc() const { return currentDocument(); }
+    SettingsPanel* panel() const { return m_f->panel(); }
+    int refreshes() const { return int(m_navigations->size()); }
+
+    std::unique_ptr<MainFixture> m_f;
+    std::unique_ptr<QSignalSpy> m_navigations;
+    QString m_files;
+};
+
+void TestSettings::initTestCase()
+{
+    m_f = std::make_unique<MainFixture>();
+    m_f->start();
+    m_f->main->pages()->setCurrentWidget(m_f->main->customizePage());
+    m_files = m_f->dir.path() + QStringLiteral("/files/");
+    QDir().mkpath(m_files);
+    writeJpeg(m_files + QStringLiteral("baseline.jpg"), false);
+    writeJpeg(m_files + QStringLiteral("progressive.jpg"), true);
+    writeTransparentPng(m_files + QStringLiteral("half.png"));
+    writeFile(m_files + QStringLiteral("broken.jpg"), "this is not a picture at all");
+    writeFile(m_files + QStringLiteral("click.mp3"), "ID3");
+}
+
+void TestSettings::cleanupTestCase()
+{
+    m_navigations.reset();
+    m_f.reset();
+}
+
+// Every case starts from a fresh, unchanged document.
+void TestSettings::init()
+{
+    Dialogs::setTestMode(true);
+    if (doc())
+        doc()->setModified(false); // the last case's change: New asks nothing
+    m_f->trigger("actionNew");
+    QVERIFY(doc());
+    QVERIFY(!doc()->modified());
+    m_navigations = std::make_unique<QSignalSpy>(m_f->main->livePreview(), &PreviewBrowser::navigationRequested);
+}
+
+void TestSettings::controlWritesSetting_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("refreshed");
+
+    QTest::newRow("size Medium") << "size 1"
+                                 << "size"
+                                 << "400x440 1" << true;
+    QTest::newRow("size Large") << "size 2"
+                                << "size"
+                                << "600x660 2" << true;
+    QTest::newRow("date format") << "dateformat 1"
+                                 << "dateformat"
+                                 << "dd/mm/yy" << false;
+    QTest::newRow("title with Apply") << "title"
+                                      << "calendarlabel"
+                                      << "Club Events" << true;
+    QTest::newRow("sound chosen") << "sound"
+                                  << "mouseoversound"
+                                  << "click.mp3" << false;
+    QTest::newRow("sound removed") << "sound removed"
+                                   << "mouseoversound"
+                                   << "" << false;
+    QTest::newRow("baseline background") << "background"
+                                         << "bkimage"
+                                         << "baseline.jpg" << true;
+    QTest::newRow("background removed") << "background removed"
+                                        << "bkimage"
+                                        << "" << true;
+    QTest::newRow("border colour") << "border colour"
+                                   << "bordercolor"
+                                   << "0x12AB34" << true;
+    QTest::newRow("transition") << "transition 3"
+                                << "transition"
+                                << "3" << false;
+    QTest::newRow("active content off") << "active content"
+                                        << "useclickactivatescript"
+                                        << "f" << false;
+    QTest::newRow("month renamed") << "month"
+                                   << "months"
+                                   << "January,February,March,April,Mai,June,July,August,September,October,"
+                                      "November,December"
+                                   << true;
+}
+
+void TestSettings::controlWritesSetting()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, setting);
+    QFETCH(QString, expected);
+    QFETCH(bool, refreshed);
+
+    const QString tempXml = m_f->app + QStringLiteral("temp/temp.xml");
+    const QByteArray before = readFile(tempXml);
+    SettingsPanel* p = panel();
+    if (control.startsWith(QLatin1String("size "))) {
+        p->sizeList->setCurrentIndex(control.mid(5).toInt());
+    } else if (control == QLatin1String("dateformat 1")) {
+        p->dateFormatList->setCurrentIndex(1);
+    } else if (control == QLatin1String("title")) {
+        p->titleEdit->setText(QStringLiteral("Club Events"));
+        QTest::mouseClick(p->applyTitleButton, Qt::LeftButton);
+    } else if (control == QLatin1String("sound")) {
+        Dialogs::setNextFileName(m_files + QStringLiteral("click.mp3"));
+        QTest::mouseClick(p->soundBrowseButton, Qt::LeftButton);
+    } else if (control == QLatin1String("sound removed")) {
+        doc()->setMouseOverSound(m_files + QStringLiteral("click.mp3"));
+        QTest::mouseClick(p->removeSoundButton, Qt::LeftButton);
+    } else if (control == QLatin1String("background")) {
+        Dialogs::setNextFileName(m_files + QStringLiteral("baseline.jpg"));
+        QTest::mouseClick(p->backgroundBrowseButton, Qt::LeftButton);
+    } else if (control == QLatin1String("background removed")) {
+        doc()->setBackgroundImage(m_files + QStringLiteral("baseline.jpg"));
+        doc()->setBkimg(QStringLiteral("baseline.jpg"));
+        QTest::mouseClick(p->removeBackgroundButton, Qt::LeftButton);
+        QVERIFY(doc()->bkimg().isEmpty());
+    } else if (control == QLatin1String("border colour")) {
+        p->borderColourPicker->pickColour(QColor(0x12, 0xAB, 0x34));
+        QCOMPARE(p->borderColourPicker->colour(), QColor(0x12, 0xAB, 0x34));
+    } else if (control == QLatin1String("transition 3")) {
+        p->transitionList->setCurrentIndex(3);
+    } else if (control == QLatin1String("active content")) {
+        p->activeContentBox->click();
+    } else if (control == QLatin1String("month")) {
+        editName(p->monthList, 4, QStringLiteral("Mai"));
+    } else {
+        QFAIL("unknown control");
+    }
+
+    const QString actual =
+        setting == QLatin1String("size")
+            ? QStringLiteral("%1x%2 %3").arg(doc()->width()).arg(doc()->height()).arg(doc()->sizePreset())
+            : doc()->attributeText(setting);
+    QCOMPARE(actual, expected);
+    QVERIFY(doc()->modified());
+    QCOMPARE(refreshes(), refreshed ? 1 : 0);
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+    // A refresh rewrote the preview files with the change.
+    const QString inFile = setting == QLatin1String("size") ? QStringLiteral("w=\"%1\"").arg(doc()->width())
+                                                            : QStringLiteral("%1=\"%2\"").arg(setting, expected);
+    if (refreshed)
+        QVERIFY(readFile(tempXml).contains(inFile.toUtf8()));
+    else
+        QCOMPARE(readFile(tempXml), before);
+}
+
+void TestSettings::unchangedTitleDoesNothing()
+{
+    QTest::mouseClick(panel()->applyTitleButton, Qt::LeftButton);
+    QVERIFY(!doc()->modified());
+    QCOMPARE(refreshes(), 0);
+    editName(panel()->dayList, 2, QStringLiteral("Tuesday")); // the same name again
+    QVERIFY(!doc()->modified());
+    QCOMPARE(refreshes(), 0);
+}
+
+void TestSettings::handlersIdleWhileLoading()
+{
+    documentLoading = true;
+    panel()->sizeList->setCurrentIndex(2);
+    panel()->dateFormatList->setCurrentIndex(1);
+    panel()->transitionList->setCurrentIndex(2);
+    panel()->showBorderBox->click();
+    panel()->activeContentBox->click();
+    panel()->titleEdit->setText(QStringLiteral("Other"));
+    panel()->applyTitleButton->click();
+    documentLoading = false;
+    QCOMPARE(doc()->sizePreset(), 0);
+    QCOMPARE(doc()->dateformat(), QStringLiteral("mm/dd/yy"));
+    QCOMPARE(doc()->transition(), 0);
+    QVERIFY(doc()->borderdashed());
+    QVERIFY(doc()->useclickactivatescript);
+    QCOMPARE(doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QVERIFY(!doc()->modified());
+    QCOMPARE(refreshes(), 0);
+}
+
+void TestSettings::borderRules_data()
+{
+    QTest::addColumn<bool>("solidBefore");
+    QTest::addColumn<bool>("dashedBefore");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<bool>("dashed");
+    QTest::addColumn<bool>("showBorderTicked");
+    QTest::addColumn<bool>("dashedTicked");
+
+    const QStringList show{QStringLiteral("show")}, dash{QStringLiteral("dashed")};
+    QTest::newRow("tick Show Border") << false << false << show << true << false << true << false;
+    QTest::newRow("untick Show Border unticks Dashed") << false << true << show << false << false << false << false;
+    QTest::newRow("untick solid Show Border") << true << false << show << false << false << false << false;
+    QTest::newRow("tick Dashed ticks Show Border") << false << false << dash << true << true << true << true;
+    QTest::newRow("tick Dashed keeps solid") << true << false << dash << true << true << true << true;
+    QTest::newRow("untick Dashed") << true << true << dash << true << false << true << false;
+    QTest::newRow("untick and tick Dashed keeps solid off")
+        << false << true << (dash + dash) << false << true << true << true;
+    QTest::newRow("Show Border off then Dashed on") << false << true << (show + dash) << true << true << true << true;
+}
+
+void TestSettings::borderRules()
+{
+    QFETCH(bool, solidBefore);
+    QFETCH(bool, dashedBefore);
+    QFETCH(QStringList, clicks);
+
+    doc()->setBordersolid(solidBefore);
+    doc()->setBorderdashed(dashedBefore);
+    documentLoading = true;
+    panel()->showSettings(*doc());
+    documentLoading = false;
+
+    for (const QString& click : clicks)
+        QTest::mouseClick(click == QLatin1String("show") ? panel()->showBorderBox : panel()->dashedBox, Qt::LeftButton,
+                          {}, QPoint(8, panel()->showBorderBox->height() / 2));
+
+    QTEST(doc()->bordersolid(), "solid");
+    QTEST(doc()->borderdashed(), "dashed");
+    QTEST(panel()->showBorderBox->isChecked(), "showBorderTicked");
+    QTEST(panel()->dashedBox->isChecked(), "dashedTicked");
+    QVERIFY(doc()->modified());
+    QCOMPARE(refreshes(), int(clicks.size()));
+}
+
+void TestSettings::dayNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full stop") << "Lun.di"
+                               << "Lundi";
+    QTest::newRow("comma") << "Lun,di"
+                           << "Lundi";
+    QTest::newRow("both, several") << "L.u,n.,di"
+                                   << "Lundi";
+    QTest::newRow("cleaned to the old name") << "Mon.day"
+                                             << "Monday";
+}
+
+void TestSettings::dayNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    editName(panel()->dayList, 1, typed);
+    QCOMPARE(panel()->dayList->item(1)->text(), shown);
+    QCOMPARE(doc()->days(), QStringLiteral("Sunday,%1,Tuesday,Wednesday,Thursday,Friday,Saturday").arg(shown));
+    QCOMPARE(panel()->dayList->count(), 7);
+    // A name that cleans to the one the document had changes nothing.
+    const bool changed = shown != QLatin1String("Monday");
+    QCOMPARE(doc()->modified(), changed);
+    QCOMPARE(refreshes(), changed ? 1 : 0);
+}
+
+void TestSettings::showSettingsFromFile_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<int>("sizeIndex");
+    QTest::addColumn<int>("dateIndex");
+    QTest::addColumn<bool>("showBorder");
+    QTest::addColumn<bool>("dashed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("months");
+    QTest::addColumn<int>("transition");
+    QTest::addColumn<bool>("activeContent");
+    QTest::addColumn<QString>("colour");
+
+    const QStringList twelve = QStringLiteral("a b c d e f g h i j k l").split(QLatin1Char(' '));
+    QTest::newRow("medium, day first, no border")
+        << R"(w="400" h="300" dateformat="dd/mm/yy" bordersolid="f" borderdashed="f" calendarlabel="Club" months="a,b,c,d,e,f,g,h,i,j,k,l" transition="2" useclickactivatescript="t" bordercolor="0xFF8000")"
+        << 1 << 1 << false << false << "Club" << twelve << 2 << true << "#ff8000";
+    QTest::newRow("capital month first, solid border")
+        << R"(w="600" dateformat="MM/DD/YY" bordersolid="t" borderdashed="f" months="a b,c")" << 2 << 0 << true << false
+        << "" << QStringList{"a", "b", "c"} << 0 << false << "#000000";
+    QTest::newRow("unknown date format, dashed border")
+        << R"(w="200" dateformat="yyyy-mm-dd" borderdashed="t" months="&quot;New Moon&quot;,Feb,")" << 0 << -1 << true
+        << true << "" << QStringList{"New Moon", "Feb", ""} << 0 << false << "#000000";
+    QTest::newRow("odd width keeps Small") << R"(w="500" h="300" transition="1")" << 0 << -1 << false << false << ""
+                                           << QStringList() << 1 << false << "#000000";
+}
+
+void TestSettings::showSettingsFromFile()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QStringList, months);
+    // The previous document showed both border boxes ticked and the first date format.
+    QVERIFY(panel()->showBorderBox->isChecked());
+    QCOMPARE(panel()->dateFormatList->currentIndex(), 0);
+
+    const QString path = m_files + QStringLiteral("opened.xml");
+    writeFile(path, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<events><quillmoorcalendar>"
+                                   "<calendar %1/></quillmoorcalendar></events>")
+                        .arg(attributes)
+                        .toUtf8());
+    Dialogs::setNextFileName(path);
+    m_f->trigger("actionOpen");
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+
+    SettingsPanel* p = panel();
+    QTEST(p->sizeList->currentIndex(), "sizeIndex");
+    QTEST(p->dateFormatList->currentIndex(), "dateIndex");
+    QTEST(appHooks().dateFormatIndex(), "dateIndex");
+    QTEST(p->showBorderBox->isChecked(), "showBorder");
+    QTEST(p->dashedBox->isChecked(), "dashed");
+    QTEST(p->titleEdit->text(), "title");
+    QCOMPARE(itemsOf(p->monthList), months);
+    QTEST(p->transitionList->currentIndex(), "transition");
+    QTEST(p->activeContentBox->isChecked(), "activeContent");
+    QTEST(p->borderColourPicker->colour().name(), "colour");
+    // Filling the panel wrote nothing back.
+    QVERIFY(!doc()->modified());
+    QCOMPARE(refreshes(), 2); // the fresh document's and the reader's own
+}
+
+void TestSettings::backgroundPicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("saveAs"); // answer of the conversion save dialog; empty cancels
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<QString>("bkimage");
+    QTest::addColumn<int>("errors");
+
+    QTest::newRow("baseline JPEG as it is") << "baseline.jpg" << QString() << false << "baseline.jpg" << 0;
+    QTest::newRow("progressive JPEG converted") << "progressive.jpg"
+                                                << "prog-conv.jpg" << true << "prog-conv.jpg" << 0;
+    QTest::newRow("PNG converted") << "half.png"
+                                   << "half-conv.jpg" << true << "half-conv.jpg" << 0;
+    QTest::newRow("PNG, conversion cancelled") << "half.png" << QString() << true << "" << 0;
+    QTest::newRow("unreadable, conversion cancelled") << "broken.jpg" << QString() << true << "" << 0;
+    QTest::newRow("unreadable, conversion fails") << "broken.jpg"
+                                                  << "broken-conv.jpg" << true << "old.jpg" << 1;
+}
+
+void TestSettings::backgroundPicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, converts);
+    QFETCH(QString, bkimage);
+    QFETCH(int, errors);
+
+    // The calendar had a picture before.
+    writeJpeg(m_files + QStringLiteral("old.jpg"), false);
+    doc()->setBackgroundImage(m_files + QStringLiteral("old.jpg"));
+
+    Dialogs::setNextFileName(m_files + picture);
+    if (converts)
+        Dialogs::setNextFileName(saveAs.isEmpty() ? QString() : m_files + saveAs);
+    QTest::mouseClick(panel()->backgroundBrowseButton, Qt::LeftButton);
+
+    const QStringList shown = Dialogs::shownMessages();
+    QCOMPARE(shown.contains(QStringLiteral("This image must be converted to work in Quillmoor Datelark\r\n"
+                                           "Please choose where you want to save the converted version.")),
+             converts);
+    QCOMPARE(int(shown.size()), (converts ? 1 : 0) + errors);
+    QCOMPARE(Dialogs::shownFileDialogs().size(), converts ? 2 : 1);
+    QCOMPARE(doc()->backgroundImageFile(), bkimage);
+    QCOMPARE(doc()->modified(), errors == 0);
+    QCOMPARE(refreshes(), errors == 0 ? 1 : 0);
+
+    if (converts && !saveAs.isEmpty() && errors == 0) {
+        const QString converted = m_files + saveAs;
+        QCOMPARE(backgroundPictureKind(converted), BackgroundPictureKind::BaselineJpeg);
+        QCOMPARE(doc()->backgroundImageSource(), converted);
+        if (picture.endsWith(QLatin1String(".png"))) {
+            // The transparent half turns white, not black.
+            const QImage image(converted);
+            QCOMPARE(image.size(), QSize(40, 30));
+            QVERIFY(qGray(image.pixel(35, 15)) > 240);
+            QVERIFY(qRed(image.pixel(5, 15)) > 200 && qGreen(image.pixel(5, 15)) < 60);
+        }
+        QVERIFY(QFileInfo::exists(m_f->app + QStringLiteral("temp/") + saveAs)); // in the preview set
+    }
+}
+
+void TestSettings::progressiveMarker_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("progressive");
+    const QByteArray app0("\xFF\xD8\xFF\xE0\x00\x04\xAB\xCD", 8);
+    QTest::newRow("SOF0 after APP0") << app0 + QByteArray("\xFF\xC0\x00\x02", 4) << false;
+    QTest::newRow("SOF2 after APP0") << app0 + QByteArray("\xFF\xC2\x00\x02", 4) << true;
+    // A segment whose payload looks like a progressive marker is skipped by its length.
+    QTest::newRow("SOF2 bytes inside a segment")
+        << QByteArray("\xFF\xD8\xFF\xE1\x00\x06\xFF\xC2\x00\x00\xFF\xC0\x00\x02", 14) << false;
+    QTest::newRow("DHT before SOF2") << QByteArray("\xFF\xD8\xFF\xC4\x00\x03\x00\xFF\xC2\x00\x02", 11) << true;
+    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1A\n", 8) << false;
+    QTest::newRow("truncated") << QByteArray("\xFF\xD8\xFF", 3) << false;
+}
+
+void TestSettings::progressiveMarker()
+{
+    QFETCH(QByteArray, data);
+    QTEST(isProgressiveJpeg(data), "progressive");
+}
+
+void TestSettings::splitNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("empty") << "" << QStringList();
+    QTest::newRow("plain") << "Jan,Feb" << QStringList{"Jan", "Feb"};
+    QTest::newRow("blank splits") << "New Moon,Feb" << QStringList{"New", "Moon", "Feb"};
+    QTest::newRow("quoted keeps blank") << "\"New Moon\",Feb" << QStringList{"New Moon", "Feb"};
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",x" << QStringList{"say \"hi\"", "x"};
+    QTest::newRow("empty between") << "a,,b" << QStringList{"a", "", "b"};
+    QTest::newRow("trailing comma") << "a," << QStringList{"a", ""};
+    QTest::newRow("blanks around") << "  a ,  b  " << QStringList{"a", "b"};
+}
+
+void TestSettings::splitNames()
+{
+    QFETCH(QString, text);
+    QTEST(splitDelimitedText(text), "items");
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settingspanel.moc"
