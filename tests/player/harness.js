@@ -129,4 +129,24 @@ function cellStyle(page, date, scope = '') {
   });
 }
 
-module.exports = { cli, makeCalendar, serve, launch, open, cellStyle, tempDir, repo, appDir, TODAY };
+// The set-up every browser test file shares: a site folder filled by build(site), served on
+// 127.0.0.1, and one browser; all three are gone after the file's tests. The fields of the
+// returned object are set once the file's before() hook has run.
+function useSite(prefix, build, launchOptions) {
+  const { before, after } = require('node:test');
+  const env = {};
+  before(async () => {
+    env.site = tempDir(prefix);
+    await build(env.site);
+    env.server = await serve(env.site);
+    env.browser = await launch(launchOptions);
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.server?.close();
+    if (env.site) fs.rmSync(env.site, { recursive: true, force: true });
+  });
+  return env;
+}
+
+module.exports = { cli, makeCalendar, serve, launch, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };

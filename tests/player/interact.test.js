@@ -6,7 +6,6 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const h = require('./harness');
 
-let site, server, browser;
 
 const EVENTS = [
   { date: '5/3/2027', text: '<b>One</b>' },
@@ -16,8 +15,7 @@ const EVENTS = [
   { date: '6/22/2027', text: 'Solstice party' }
 ];
 
-before(async () => {
-  site = h.tempDir('dlk-interact-');
+const env = h.useSite('dlk-interact-', (site) => {
   h.makeCalendar(site, 'cal', {
     events: EVENTS,
     files: { 'click.mp3': 'ID3' },
@@ -25,14 +23,6 @@ before(async () => {
   });
   h.makeCalendar(site, 'dmy', { events: EVENTS, settings: ['dateformat=dd/mm/yy', 'docaption=f', 'size=medium'] });
   for (const t of [0, 1, 2, 3]) h.makeCalendar(site, 'slide' + t, { settings: ['transition=' + t] });
-  server = await h.serve(site);
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (site) fs.rmSync(site, { recursive: true, force: true });
 });
 
 const cell = (date) => '.dlk-d[data-date="' + date + '"]';
@@ -40,7 +30,7 @@ const visible = (page, sel) => page.$eval(sel, (e) => !e.hidden && e.getBounding
 
 describe('months', () => {
   it('changes month with the buttons and announces it', async () => {
-    const page = await h.open(browser, server.url + 'cal.html');
+    const page = await h.open(env.browser, env.server.url + 'cal.html');
     await page.click('.dlk-next');
     assert.equal(await page.textContent('.dlk-my'), 'June 2027');
     assert.equal(await page.textContent('.dlk-sr'), 'June 2027');
@@ -58,7 +48,7 @@ describe('months', () => {
 
 describe('drop-down and viewer', () => {
   it('lists up to daymax texts of the day under the mouse in the caption colours', async () => {
-    const page = await h.open(browser, server.url + 'cal.html');
+    const page = await h.open(env.browser, env.server.url + 'cal.html');
     assert.equal(await visible(page, '.dlk-drop'), false);
     await page.hover(cell('2027-05-03'));
     assert.equal(await visible(page, '.dlk-drop'), true);
@@ -72,7 +62,7 @@ describe('drop-down and viewer', () => {
   });
 
   it('shows no drop-down when docaption is off', async () => {
-    const page = await h.open(browser, server.url + 'dmy.html');
+    const page = await h.open(env.browser, env.server.url + 'dmy.html');
     await page.hover(cell('2027-05-03'));
     assert.equal(await visible(page, '.dlk-drop'), false);
   });
@@ -83,7 +73,7 @@ describe('drop-down and viewer', () => {
   ];
   for (const [file, date] of viewerRows) {
     it('shows the day and all its events in the viewer on click (' + file + ')', async () => {
-      const page = await h.open(browser, server.url + file);
+      const page = await h.open(env.browser, env.server.url + file);
       await page.click(cell('2027-05-03'));
       assert.equal(await visible(page, '.dlk-view'), true);
       assert.equal(await page.textContent('.dlk-vh span'), date);
@@ -95,7 +85,7 @@ describe('drop-down and viewer', () => {
   }
 
   it('selects a day without events without opening the viewer, and a day of the next month in its month', async () => {
-    const page = await h.open(browser, server.url + 'cal.html');
+    const page = await h.open(env.browser, env.server.url + 'cal.html');
     await page.click(cell('2027-05-05'));
     assert.equal(await visible(page, '.dlk-view'), false);
     assert.match(await page.$eval(cell('2027-05-05'), (c) => c.className), /dlk-sel/);
@@ -106,20 +96,20 @@ describe('drop-down and viewer', () => {
   });
 
   it('plays the click sound beside the page', async () => {
-    const page = await browser.newPage();
+    const page = await env.browser.newPage();
     await page.addInitScript(() => {
       window.played = [];
       HTMLMediaElement.prototype.play = function () { window.played.push(this.src); return Promise.resolve(); };
     });
-    await page.goto(server.url + 'cal.html');
+    await page.goto(env.server.url + 'cal.html');
     await page.waitForSelector('.dlk[data-state=ready]');
     await page.click(cell('2027-05-05'));
     await page.click(cell('2027-05-06'));
-    assert.deepEqual(await page.evaluate(() => window.played), [server.url + 'click.mp3', server.url + 'click.mp3']);
+    assert.deepEqual(await page.evaluate(() => window.played), [env.server.url + 'click.mp3', env.server.url + 'click.mp3']);
   });
 
   it('stays silent and working when the browser refuses to play', async () => {
-    const page = await h.open(browser, server.url + 'cal.html');
+    const page = await h.open(env.browser, env.server.url + 'cal.html');
     await page.click(cell('2027-05-03'));
     assert.equal(await visible(page, '.dlk-view'), true);
     assert.deepEqual(page.errors, []);
@@ -128,7 +118,7 @@ describe('drop-down and viewer', () => {
 
 describe('keyboard', () => {
   it('moves by day and week, to the week ends and by month, and opens the viewer', async () => {
-    const page = await h.open(browser, server.url + 'cal.html');
+    const page = await h.open(env.browser, env.server.url + 'cal.html');
     assert.equal(await page.$eval('.dlk-d[tabindex="0"]', (c) => c.getAttribute('data-date')), '2027-05-10');
     assert.equal(await page.$eval('.dlk-grid', (g) => g.getAttribute('role') + ' ' +
       document.getElementById(g.getAttribute('aria-labelledby')).textContent), 'grid May 2027');
@@ -170,7 +160,7 @@ describe('touch', () => {
   it('shows the drop-down on the first tap and the viewer on the second', async () => {
     const touch = await h.launch({ touch: true });
     try {
-      const page = await h.open(touch, server.url + 'cal.html');
+      const page = await h.open(touch, env.server.url + 'cal.html');
       await page.tap(cell('2027-05-03'));
       assert.equal(await visible(page, '.dlk-drop'), true);
       assert.equal(await visible(page, '.dlk-view'), false);
@@ -195,7 +185,7 @@ describe('transition', () => {
   ];
   for (const [t, from, back] of rows) {
     it('slides the next month in the direction of transition ' + t, async () => {
-      const page = await h.open(motion, server.url + 'slide' + t + '.html');
+      const page = await h.open(motion, env.server.url + 'slide' + t + '.html');
       // Slowed down, so that a busy machine still finds the slide running.
       const cdp = await motion.newCDPSession(page);
       await cdp.send('Animation.enable');
@@ -215,7 +205,7 @@ describe('transition', () => {
   }
 
   it('does not slide when the visitor prefers reduced motion', async () => {
-    const page = await h.open(browser, server.url + 'slide0.html');
+    const page = await h.open(env.browser, env.server.url + 'slide0.html');
     await page.click('.dlk-next');
     const state = await page.$$eval('.dlk-clip > .dlk-page', (l) => l.map((p) => p.getAnimations().length));
     assert.deepEqual(state, [0]);

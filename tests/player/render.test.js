@@ -1,13 +1,12 @@
 // What the player draws from calendars written by datelark-cli: the page forms, the events
 // on their days and the colours of the day-cell families.
 'use strict';
-const { describe, it, before, after } = require('node:test');
+const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const h = require('./harness');
 
-let site, server, browser;
 
 const EVENTS = [
   { date: '5/3/2027', text: 'Alpha' },
@@ -35,8 +34,7 @@ const COLOURS = [
   'eventoverbkfillclr=0x654321', 'eventoverbkdogradient=f'
 ];
 
-before(async () => {
-  site = h.tempDir('dlk-render-');
+const env = h.useSite('dlk-render-', (site) => {
   h.makeCalendar(site, 'events', { events: EVENTS });
   h.makeCalendar(site, 'colours', {
     events: [{ date: '5/4/2027', text: 'Meeting' }, { date: '5/25/2027', text: 'Memorial', holiday: true }],
@@ -51,14 +49,6 @@ before(async () => {
     files: { 'bg.png': 'not really a picture' },
     settings: ['bkimage=bg.png', 'bordersolid=t', 'borderdashed=f', 'bordercolor=0xFF0000', 'bkfillclr=0x00FF00']
   });
-  server = await h.serve(site);
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (site) fs.rmSync(site, { recursive: true, force: true });
 });
 
 function labelOf(page, date) {
@@ -79,7 +69,7 @@ async function showMonth(page, heading) {
 
 describe('script form', () => {
   it('draws the month of today into the division at the size of the FlashVars', async () => {
-    const page = await h.open(browser, server.url + 'colours.html');
+    const page = await h.open(env.browser, env.server.url + 'colours.html');
     const box = await page.$eval('.dlk', (e) => {
       const r = e.getBoundingClientRect();
       return { w: r.width, h: r.height, host: e.parentElement.id, hostText: e.parentElement.firstChild === e };
@@ -98,7 +88,7 @@ describe('script form', () => {
 
 describe('events', () => {
   let page;
-  before(async () => { page = await h.open(browser, server.url + 'events.html'); });
+  before(async () => { page = await h.open(env.browser, env.server.url + 'events.html'); });
 
   it('shows one-day events, split again from their group, on their day', async () => {
     assert.equal(await labelOf(page, '2027-05-03'), 'Monday, May 3, 2027: Alpha; Beta');
@@ -144,7 +134,7 @@ describe('events', () => {
 
 describe('cell families', () => {
   let page;
-  before(async () => { page = await h.open(browser, server.url + 'colours.html'); });
+  before(async () => { page = await h.open(env.browser, env.server.url + 'colours.html'); });
 
   const rows = [
     ['ordinary day', '2027-05-05', 'rgb(17, 34, 51)', 'rgb(68, 85, 102)', 'rgb(1, 2, 3)'],
@@ -176,12 +166,12 @@ describe('cell families', () => {
   });
 
   it('draws the background image and the solid border of the calendar', async () => {
-    const p = await h.open(browser, server.url + 'media/cal.html');
+    const p = await h.open(env.browser, env.server.url + 'media/cal.html');
     const s = await p.$eval('.dlk', (e) => {
       const c = getComputedStyle(e);
       return [c.backgroundColor, c.backgroundImage, c.borderTopStyle, c.borderTopColor];
     });
-    assert.deepEqual(s, ['rgb(0, 255, 0)', 'url("' + server.url + 'media/bg.png")', 'solid', 'rgb(255, 0, 0)']);
+    assert.deepEqual(s, ['rgb(0, 255, 0)', 'url("' + env.server.url + 'media/bg.png")', 'solid', 'rgb(255, 0, 0)']);
   });
 });
 
@@ -191,9 +181,9 @@ describe('object form and injection', () => {
   }
 
   it('replaces the object and its embed by one calendar when the script is injected after load', async () => {
-    const page = await h.open(browser, server.url + 'object/cal.html', { count: 0 });
+    const page = await h.open(env.browser, env.server.url + 'object/cal.html', { count: 0 });
     assert.equal(await page.$$eval('object', (l) => l.length), 1);
-    fs.copyFileSync(path.join(site, 'swfobject.js'), path.join(site, 'object', 'swfobject.js'));
+    fs.copyFileSync(path.join(env.site, 'swfobject.js'), path.join(env.site, 'object', 'swfobject.js'));
     await inject(page);
     await page.waitForSelector('.dlk[data-state=ready]');
     await inject(page);
@@ -214,8 +204,8 @@ describe('object form and injection', () => {
   });
 
   it('draws the preview page once when injected twice', async () => {
-    fs.copyFileSync(path.join(site, 'swfobject.js'), path.join(site, 'preview', 'swfobject.js'));
-    const page = await h.open(browser, server.url + 'preview/cal.html', { count: 0 });
+    fs.copyFileSync(path.join(env.site, 'swfobject.js'), path.join(env.site, 'preview', 'swfobject.js'));
+    const page = await h.open(env.browser, env.server.url + 'preview/cal.html', { count: 0 });
     await Promise.all([inject(page), inject(page)]);
     await page.waitForSelector('.dlk[data-state=ready]');
     await page.waitForTimeout(200);
@@ -224,11 +214,11 @@ describe('object form and injection', () => {
   });
 
   it('shows a calendar once on a page that carries both forms', async () => {
-    const scriptPage = fs.readFileSync(path.join(site, 'events.html'), 'utf8');
-    const objectCode = fs.readFileSync(path.join(site, 'object', 'cal.html'), 'utf8')
+    const scriptPage = fs.readFileSync(path.join(env.site, 'events.html'), 'utf8');
+    const objectCode = fs.readFileSync(path.join(env.site, 'object', 'cal.html'), 'utf8')
       .match(/<object[\s\S]*<\/object>/)[0].replace(/cal\.swf/g, 'events.swf');
-    fs.writeFileSync(path.join(site, 'both.html'), scriptPage.replace('</p></body>', objectCode + '</p></body>'));
-    const page = await h.open(browser, server.url + 'both.html');
+    fs.writeFileSync(path.join(env.site, 'both.html'), scriptPage.replace('</p></body>', objectCode + '</p></body>'));
+    const page = await h.open(env.browser, env.server.url + 'both.html');
     await page.waitForTimeout(200);
     assert.equal(await page.$$eval('.dlk', (l) => l.length), 1);
     assert.match(await labelOf(page, '2027-05-03'), /Alpha/);

@@ -1,14 +1,13 @@
 // A calendar file can never run script on the visitor's page, and a file that cannot be
 // loaded or read shows a short message instead of throwing.
 'use strict';
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const h = require('./harness');
 
-let site, server, browser;
 
 // Each text lands on its own day of May 2027, from the 1st on.
 const HOSTILE = [
@@ -37,8 +36,7 @@ const HOSTILE = [
 const ALLOWED_TAGS = new Set(['DIV', 'B', 'I', 'U', 'BR', 'P', 'SPAN', 'A', 'IMG']);
 const ALLOWED_ATTRS = { A: ['href', 'target', 'rel'], IMG: ['src', 'alt', 'width', 'height'], SPAN: ['style'], DIV: ['class'] };
 
-before(async () => {
-  site = h.tempDir('dlk-safety-');
+const env = h.useSite('dlk-safety-', (site) => {
   h.makeCalendar(site, 'hostile', { events: HOSTILE.map((text, i) => ({ date: '5/' + (i + 1) + '/2027', text })) });
   h.makeCalendar(site, 'fine', {});
   fs.writeFileSync(path.join(site, 'broken.xml'), '<?xml version="1.0"?><events><day date="5/1/2027">x</da');
@@ -47,19 +45,11 @@ before(async () => {
   for (const name of ['broken', 'foreign', 'missing']) {
     fs.writeFileSync(path.join(site, name + '.html'), page.replace('"fine.xml"', '"' + name + '.xml"'));
   }
-  server = await h.serve(site);
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (site) fs.rmSync(site, { recursive: true, force: true });
 });
 
 describe('hostile event texts', () => {
   it('render only the safe subset and never run script', async () => {
-    const page = await h.open(browser, server.url + 'hostile.html');
+    const page = await h.open(env.browser, env.server.url + 'hostile.html');
     const shown = [];
     for (let i = 0; i < HOSTILE.length; i++) {
       const date = '2027-05-' + String(i + 1).padStart(2, '0');
@@ -91,15 +81,15 @@ describe('hostile event texts', () => {
     assert.equal(html[2], 'Tab link');
     assert.equal(html[3], 'Blank link');
     assert.equal(html[4], 'Svg');
-    assert.equal(html[6], '<img src="' + server.url + 'ok.png" alt="">Srcset');
+    assert.equal(html[6], '<img src="' + env.server.url + 'ok.png" alt="">Srcset');
     assert.equal(html[7], 'Data link');
     assert.equal(html[8], 'Data image');
     assert.equal(html[10], '<p>Styled</p>');
     assert.equal(html[11], '<span style="color: red; font-size: 1.5em; font-family: Georgia;">Font</span>');
     assert.equal(html[12], '<a href="https://example.org/x" target="_blank" rel="noopener noreferrer">Good link</a> ' +
       '<a href="mailto:a@example.org" rel="noopener noreferrer">Mail</a>');
-    assert.equal(html[13], '<a href="' + server.url + 'page.html" target="_top" rel="noopener noreferrer">' +
-      '<img src="' + server.url + 'pic.png" alt="pic" width="20" height="10"></a>');
+    assert.equal(html[13], '<a href="' + env.server.url + 'page.html" target="_top" rel="noopener noreferrer">' +
+      '<img src="' + env.server.url + 'pic.png" alt="pic" width="20" height="10"></a>');
     assert.equal(html[14], '<b>Bold</b> <i>it</i> <u>un</u><br><p>para</p>');
     assert.equal(html[18], 'Js image');
     assert.equal(html[19], 'Vb');
@@ -116,7 +106,7 @@ describe('failures', () => {
   ];
   for (const [name, file, message] of rows) {
     it('shows a message for ' + name, async () => {
-      const page = await h.open(browser, server.url + file);
+      const page = await h.open(env.browser, env.server.url + file);
       const shown = await page.$eval('.dlk[data-state=error]', (e) => {
         const r = e.getBoundingClientRect();
         return [e.textContent, e.getAttribute('role'), r.width, r.height];
@@ -127,7 +117,7 @@ describe('failures', () => {
   }
 
   it('says that a page opened from disk must be served by a web server', async () => {
-    const page = await h.open(browser, pathToFileURL(path.join(site, 'fine.html')).href);
+    const page = await h.open(env.browser, pathToFileURL(path.join(env.site, 'fine.html')).href);
     assert.match(await page.textContent('.dlk[data-state=error]'), /must be served by a web server/);
     assert.deepEqual(page.errors, []);
   });
