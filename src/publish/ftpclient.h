@@ -29,7 +29,7 @@ namespace datelark {
 
 struct ServerProfile;
 
-// The connection types, numbered as ServerProfile::Protocol.
+// The connection types, numbered as ServerProfile::protocol.
 enum class FtpProtocol : int {
     Ftp = 0,            // "FTP"
     Sftp = 1,           // "SFTP" (SSH)

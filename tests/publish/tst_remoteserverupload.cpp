@@ -3,15 +3,15 @@
 // a wrong password, an unknown host, an untrusted certificate, a server that never answers,
 // and a server killed during an upload followed by a retry.
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
-#include "dialogs.h"
 #include "calendardocument.h"
-#include "publish/publishwindows.h"
-#include "testservers.h"
-#include "publish/remoteserverdialog.h"
-#include "uploadrules.h"
+#include "dialogs.h"
 #include "proxysettings.h"
+#include "publish/publishwindows.h"
+#include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
 #include "serverprofiles.h"
+#include "testservers.h"
+#include "uploadrules.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -56,15 +56,15 @@ private:
     ServerProfile profile(const QString& name, int port, int protocol = 0) const
     {
         ServerProfile p;
-        p.ItemName = name;
-        p.HostName = QStringLiteral("127.0.0.1");
-        p.Username = m_user;
-        p.Password = m_password;
-        p.SavePassword = true;
-        p.PassiveMode = true;
-        p.Port = port;
-        p.Protocol = protocol;
-        p.Timeout = 10;
+        p.name = name;
+        p.host = QStringLiteral("127.0.0.1");
+        p.userName = m_user;
+        p.password = m_password;
+        p.savePassword = true;
+        p.passiveMode = true;
+        p.port = port;
+        p.protocol = protocol;
+        p.timeout = 10;
         return p;
     }
     RemoteServerDialog* window() const { return publishWindows().ftp; }
@@ -125,10 +125,10 @@ void TestWindowUpload::cleanupTestCase()
 void TestWindowUpload::connectBrowseAndUpload()
 {
     ServerProfile site = profile(QStringLiteral("Local FTP"), m_plain.port());
-    site.HostDirName = QStringLiteral("/site");
+    site.remoteFolder = QStringLiteral("/site");
     ServerProfiles stored;
-    stored.serverList = {site};
-    stored.saveServers();
+    stored.list = {site};
+    stored.save();
 
     // "My Sites", the profile, "Connect".
     showMySites(m_calendar.requiredFiles);
@@ -188,14 +188,14 @@ void TestWindowUpload::wrongPasswordAndUnknownHost()
     RemoteServerDialog* w = ftpWindow(nullptr);
     w->show();
     ServerProfile wrong = profile(QStringLiteral("Wrong"), m_plain.port());
-    wrong.Password = QStringLiteral("not-it");
+    wrong.password = QStringLiteral("not-it");
     QVERIFY(!w->connectServer(wrong));
     QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
     QVERIFY(Dialogs::shownMessages().contains(QString::fromLatin1(LoginErrorMessage)));
 
     Dialogs::clearRecords();
     ServerProfile nowhere = profile(QStringLiteral("Nowhere"), 21);
-    nowhere.HostName = QStringLiteral("no-such-host.invalid");
+    nowhere.host = QStringLiteral("no-such-host.invalid");
     QVERIFY(!w->connectServer(nowhere));
     QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
     QCOMPARE(Dialogs::shownMessages(), QStringList{QString::fromLatin1(SiteNotFoundMessage)});
@@ -240,7 +240,7 @@ void TestWindowUpload::silentServerEndsWithAMessage()
     RemoteServerDialog* w = ftpWindow(nullptr);
     w->show();
     ServerProfile p = profile(QStringLiteral("Silent"), silent.serverPort());
-    p.Timeout = 2;
+    p.timeout = 2;
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!w->connectServer(p));
@@ -254,9 +254,9 @@ void TestWindowUpload::relayProxyIsNotSupported()
 {
     // The proxy settings of the proxy window apply; a "Relay" is refused, not ignored.
     ProxySettings relay;
-    relay.proxyHostName = QStringLiteral("127.0.0.1");
-    relay.proxyPort = QStringLiteral("9");
-    relay.proxyType = QStringLiteral("Relay");
+    relay.host = QStringLiteral("127.0.0.1");
+    relay.port = QStringLiteral("9");
+    relay.type = QStringLiteral("Relay");
     saveProxy(relay);
     RemoteServerDialog* w = ftpWindow(nullptr);
     w->show();

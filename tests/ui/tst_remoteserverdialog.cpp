@@ -125,13 +125,13 @@ QColor colourOf(const QTextEdit* log, const QString& text)
 ServerProfile profile(const QString& name = QStringLiteral("Home"))
 {
     ServerProfile p;
-    p.ItemName = name;
-    p.HostName = QStringLiteral("ftp.example.com");
-    p.Username = QStringLiteral("bob");
-    p.Password = QStringLiteral("s3cret");
-    p.Port = 21;
-    p.Timeout = 30;
-    p.HostDirName = QStringLiteral("/www");
+    p.name = name;
+    p.host = QStringLiteral("ftp.example.com");
+    p.userName = QStringLiteral("bob");
+    p.password = QStringLiteral("s3cret");
+    p.port = 21;
+    p.timeout = 30;
+    p.remoteFolder = QStringLiteral("/www");
     return p;
 }
 
@@ -211,8 +211,8 @@ void TestPublishFtp::connectLogsInColourAndMasksThePassword()
     QCOMPARE(w.statusLine->text(), QStringLiteral("Status:"));
     QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path:"));
     ServerProfile p = profile();
-    p.HostName = QStringLiteral("  ftp.example.com\t");
-    p.Password = QStringLiteral(" s3cret ");
+    p.host = QStringLiteral("  ftp.example.com\t");
+    p.password = QStringLiteral(" s3cret ");
     QVERIFY(w.connectServer(p));
     QCOMPARE(client()->lastSettings.host, QStringLiteral("ftp.example.com"));
     QCOMPARE(client()->lastSettings.user, QStringLiteral("bob"));
@@ -285,14 +285,14 @@ void TestPublishFtp::loginChoice()
 {
     RemoteServerDialog& w = *m_window;
     ServerProfile anon = profile();
-    anon.Anonymous = true;
+    anon.anonymous = true;
     QVERIFY(w.connectServer(anon));
     QCOMPARE(client()->lastSettings.user, QStringLiteral("anonymous"));
     QCOMPARE(client()->lastSettings.password, QString::fromLatin1(AnonymousAddress));
     // No user name: no login of our own, and nothing left over from the earlier connection.
     ServerProfile none = profile();
-    none.Username.clear();
-    none.Password = QStringLiteral("ignored");
+    none.userName.clear();
+    none.password = QStringLiteral("ignored");
     QVERIFY(w.connectServer(none));
     QCOMPARE(client()->lastSettings.user, QString());
     QCOMPARE(client()->lastSettings.password, QString());
@@ -305,7 +305,7 @@ void TestPublishFtp::askedPassword()
     ServerProfile first = profile();
     QVERIFY(w.connectServer(first));
     ServerProfile p = profile(QStringLiteral("Other"));
-    p.Password.clear();
+    p.password.clear();
     // Cancelled: no connection, and the earlier password is not sent instead.
     const int calls = client()->calls.size();
     QVERIFY(!w.connectServer(p));
@@ -317,7 +317,7 @@ void TestPublishFtp::askedPassword()
     Dialogs::setNextText(QStringLiteral("typed pw"));
     QVERIFY(w.connectServer(p));
     QCOMPARE(client()->lastSettings.password, QStringLiteral("typed pw"));
-    QCOMPARE(p.Password, QStringLiteral("typed pw"));
+    QCOMPARE(p.password, QStringLiteral("typed pw"));
     QVERIFY(!w.loglistview->toPlainText().contains(QStringLiteral("typed pw")));
 }
 
@@ -325,7 +325,7 @@ void TestPublishFtp::folderView()
 {
     RemoteServerDialog& w = *m_window;
     ServerProfile p = profile();
-    p.HostDirName.clear();
+    p.remoteFolder.clear();
     QVERIFY(w.connectServer(p));
     QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path: /"));
     QVERIFY(!w.parentButton->isEnabled());
@@ -536,9 +536,9 @@ void TestPublishFtp::reconnectingReplacesTheConnection()
     ServerProfile a = profile(QStringLiteral("A"));
     QVERIFY(w.connectServer(a));
     ServerProfile b = profile(QStringLiteral("B"));
-    b.HostName = QStringLiteral("ftp.other.org");
-    b.Username = QStringLiteral("eve");
-    b.Password = QStringLiteral("pw2");
+    b.host = QStringLiteral("ftp.other.org");
+    b.userName = QStringLiteral("eve");
+    b.password = QStringLiteral("pw2");
     QVERIFY(w.connectServer(b));
     QCOMPARE(client()->calls, (QStringList{QStringLiteral("connect ftp.example.com"), QStringLiteral("disconnect"),
                                            QStringLiteral("connect ftp.other.org")}));
@@ -562,7 +562,7 @@ void TestPublishFtp::certificateQuestion()
     c.problem = QStringLiteral("self-signed certificate");
     client()->certificate = c;
     ServerProfile p = profile();
-    p.Protocol = 2;
+    p.protocol = 2;
     // Unanswered or No: refused.
     QVERIFY(!w.connectServer(p));
     QCOMPARE(client()->certificateAnswers, QList<bool>{false});
@@ -591,8 +591,8 @@ void TestPublishFtp::hostKeyQuestions()
     k.knownHostsFile = QStringLiteral("/home/u/.config/Quillmoor Software/known_hosts");
     client()->unknownKey = k;
     ServerProfile p = profile();
-    p.Protocol = 1;
-    p.Port = 2222;
+    p.protocol = 1;
+    p.port = 2222;
     Dialogs::setNextAnswer(QMessageBox::No);
     QVERIFY(!w.connectServer(p));
     QCOMPARE(client()->hostKeyAnswers, QList<bool>{false});

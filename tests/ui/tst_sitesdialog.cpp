@@ -3,8 +3,8 @@
 // and of the wizard's first page.
 #include "publishfixture.h"
 
-#include "publish/proxydialog.h"
 #include "proxysettings.h"
+#include "publish/proxydialog.h"
 #include "publish/serverprofilewizard.h"
 
 #include <QCheckBox>
@@ -160,14 +160,14 @@ void TestPublishServers::emptyStoreStartsWizard()
 void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("Alpha"), QStringLiteral("alpha.example.com"));
-    a.HostDirName = QStringLiteral("/www");
-    a.LocalDirName = QStringLiteral("/home/me/site");
-    a.Comment = QStringLiteral("first");
-    a.UseNoop = true;
-    a.Timeout = 45;
+    a.remoteFolder = QStringLiteral("/www");
+    a.localFolder = QStringLiteral("/home/me/site");
+    a.comment = QStringLiteral("first");
+    a.keepAlive = true;
+    a.timeout = 45;
     ServerProfile b = PublishFixture::profile(QStringLiteral("Beta"), QStringLiteral("beta.example.com"));
-    b.Protocol = 2;
-    b.PassiveMode = false;
+    b.protocol = 2;
+    b.passiveMode = false;
     f->storeProfiles({a, b});
     SitesDialog* w = f->openMySites();
     QCOMPARE(nodeTexts(w->tvServers), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
@@ -196,10 +196,10 @@ void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
     QCOMPARE(w->selectedServer(), 1);
     QCOMPARE(w->protocolDrop->currentText(), QStringLiteral("FTP + SSL"));
     QVERIFY(!w->chkPassiveMode->isChecked());
-    QCOMPARE(w->serverList().at(0).HostName, QStringLiteral("alpha.example.com"));
-    QCOMPARE(w->serverList().at(0).Comment, QStringLiteral("first"));
-    QCOMPARE(w->serverList().at(1).Protocol, 2);
-    QCOMPARE(w->serverList().at(1).Port, 21);
+    QCOMPARE(w->profileList().at(0).host, QStringLiteral("alpha.example.com"));
+    QCOMPARE(w->profileList().at(0).comment, QStringLiteral("first"));
+    QCOMPARE(w->profileList().at(1).protocol, 2);
+    QCOMPARE(w->profileList().at(1).port, 21);
 
     // Every box writes its field of the shown record.
     w->txtHostName->clear();
@@ -214,21 +214,21 @@ void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
     QTest::mouseClick(w->chkPassiveMode, Qt::LeftButton);
     QTest::mouseClick(w->chkSavePassword, Qt::LeftButton);
     QTest::mouseClick(w->noop, Qt::LeftButton);
-    const ServerProfile& r = w->serverList().at(1);
-    QCOMPARE(r.HostName, QStringLiteral("ftp.beta.org"));
-    QCOMPARE(r.Username, QStringLiteral("bob"));
-    QCOMPARE(r.Password, QStringLiteral("s3cret"));
-    QCOMPARE(r.HostDirName, QStringLiteral("/public_html"));
-    QCOMPARE(r.LocalDirName, QStringLiteral("/tmp/site"));
-    QCOMPARE(r.Comment, QStringLiteral("note"));
-    QCOMPARE(r.Port, 2121);
-    QCOMPARE(r.Timeout, 30);
-    QVERIFY(r.PassiveMode);
-    QVERIFY(!r.SavePassword);
-    QVERIFY(r.UseNoop);
+    const ServerProfile& r = w->profileList().at(1);
+    QCOMPARE(r.host, QStringLiteral("ftp.beta.org"));
+    QCOMPARE(r.userName, QStringLiteral("bob"));
+    QCOMPARE(r.password, QStringLiteral("s3cret"));
+    QCOMPARE(r.remoteFolder, QStringLiteral("/public_html"));
+    QCOMPARE(r.localFolder, QStringLiteral("/tmp/site"));
+    QCOMPARE(r.comment, QStringLiteral("note"));
+    QCOMPARE(r.port, 2121);
+    QCOMPARE(r.timeout, 30);
+    QVERIFY(r.passiveMode);
+    QVERIFY(!r.savePassword);
+    QVERIFY(r.keepAlive);
     // ...and only that record.
-    QCOMPARE(w->serverList().at(0).HostName, QStringLiteral("alpha.example.com"));
-    QCOMPARE(w->serverList().at(0).Username, QStringLiteral("user-Alpha"));
+    QCOMPARE(w->profileList().at(0).host, QStringLiteral("alpha.example.com"));
+    QCOMPARE(w->profileList().at(0).userName, QStringLiteral("user-Alpha"));
 }
 
 void TestPublishServers::portAndTimeoutKeepLastNumber()
@@ -236,27 +236,27 @@ void TestPublishServers::portAndTimeoutKeepLastNumber()
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
     SitesDialog* w = f->openMySites();
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    ServerProfile& r = w->serverList()[0];
+    ServerProfile& r = w->profileList()[0];
     w->txtPort->setText(QStringLiteral("2100"));
     w->txtPort->setText(QStringLiteral("21x"));
-    QCOMPARE(r.Port, 2100);
+    QCOMPARE(r.port, 2100);
     w->txtPort->clear();
-    QCOMPARE(r.Port, 2100);
+    QCOMPARE(r.port, 2100);
     QCOMPARE(w->txtTimeout->maxLength(), 3);
     w->txtTimeout->setText(QStringLiteral("abc"));
-    QCOMPARE(r.Timeout, 60);
+    QCOMPARE(r.timeout, 60);
     // The spin control steps from the box's number and stays within 5 to 120.
     w->txtTimeout->setText(QStringLiteral("119"));
     QTest::mouseClick(w->timeoutUp, Qt::LeftButton);
     QCOMPARE(w->txtTimeout->text(), QStringLiteral("120"));
     QTest::mouseClick(w->timeoutUp, Qt::LeftButton);
     QCOMPARE(w->txtTimeout->text(), QStringLiteral("120"));
-    QCOMPARE(r.Timeout, 120);
+    QCOMPARE(r.timeout, 120);
     w->txtTimeout->setText(QStringLiteral("6"));
     QTest::mouseClick(w->timeoutDown, Qt::LeftButton);
     QTest::mouseClick(w->timeoutDown, Qt::LeftButton);
     QCOMPARE(w->txtTimeout->text(), QStringLiteral("5"));
-    QCOMPARE(r.Timeout, 5);
+    QCOMPARE(r.timeout, 5);
 }
 
 void TestPublishServers::anonymousRule()
@@ -264,46 +264,46 @@ void TestPublishServers::anonymousRule()
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
     SitesDialog* w = f->openMySites();
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    const ServerProfile& r = w->serverList().at(0);
+    const ServerProfile& r = w->profileList().at(0);
     QTest::mouseClick(w->chkAnonymous, Qt::LeftButton);
-    QVERIFY(r.Anonymous);
+    QVERIFY(r.anonymous);
     QCOMPARE(w->txtUsername->text(), QStringLiteral("anonymous"));
     QCOMPARE(w->txtPassword->text(), QString::fromLatin1(AnonymousAddress));
-    QCOMPARE(r.Username, QStringLiteral("anonymous"));
-    QCOMPARE(r.Password, QString::fromLatin1(AnonymousAddress));
+    QCOMPARE(r.userName, QStringLiteral("anonymous"));
+    QCOMPARE(r.password, QString::fromLatin1(AnonymousAddress));
     // Clearing it keeps both texts, in the boxes and in the record.
     QTest::mouseClick(w->chkAnonymous, Qt::LeftButton);
-    QVERIFY(!r.Anonymous);
+    QVERIFY(!r.anonymous);
     QCOMPARE(w->txtUsername->text(), QStringLiteral("anonymous"));
-    QCOMPARE(r.Password, QString::fromLatin1(AnonymousAddress));
+    QCOMPARE(r.password, QString::fromLatin1(AnonymousAddress));
 }
 
 void TestPublishServers::connectionTypeRule()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"));
     ServerProfile odd = PublishFixture::profile(QStringLiteral("Odd"));
-    odd.Protocol = 7;
+    odd.protocol = 7;
     f->storeProfiles({a, odd});
     SitesDialog* w = f->openMySites();
     QCOMPARE(w->protocolDrop->count(), 5);
     QCOMPARE(w->protocolDrop->itemText(4), QStringLiteral("FTP + SSL Implicit"));
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    const ServerProfile& r = w->serverList().at(0);
+    const ServerProfile& r = w->profileList().at(0);
     w->txtPort->setText(QStringLiteral("2121"));
     w->protocolDrop->setCurrentIndex(1);
-    QCOMPARE(r.Protocol, 1);
+    QCOMPARE(r.protocol, 1);
     QCOMPARE(w->txtPort->text(), QStringLiteral("22"));
-    QCOMPARE(r.Port, 22);
+    QCOMPARE(r.port, 22);
     w->txtPort->setText(QStringLiteral("2222"));
     w->protocolDrop->setCurrentIndex(4);
-    QCOMPARE(r.Protocol, 4);
+    QCOMPARE(r.protocol, 4);
     QCOMPARE(w->txtPort->text(), QStringLiteral("21"));
-    QCOMPARE(r.Port, 21);
+    QCOMPARE(r.port, 21);
 
     // A number outside the list selects no entry and stays in the record.
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(1));
     QCOMPARE(w->protocolDrop->currentIndex(), -1);
-    QCOMPARE(w->serverList().at(1).Protocol, 7);
+    QCOMPARE(w->profileList().at(1).protocol, 7);
 }
 
 void TestPublishServers::secureProfileShowsSftp()
@@ -319,12 +319,12 @@ void TestPublishServers::secureProfileShowsSftp()
     SitesDialog* w = f->openMySites();
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
     QCOMPARE(w->protocolDrop->currentText(), QStringLiteral("SFTP"));
-    QCOMPARE(w->serverList().at(0).Protocol, 2);
-    QVERIFY(w->serverList().at(0).Secure);
+    QCOMPARE(w->profileList().at(0).protocol, 2);
+    QVERIFY(w->profileList().at(0).secure);
     // Choosing a type clears the flag.
     w->protocolDrop->setCurrentIndex(3);
-    QCOMPARE(w->serverList().at(0).Protocol, 3);
-    QVERIFY(!w->serverList().at(0).Secure);
+    QCOMPARE(w->profileList().at(0).protocol, 3);
+    QVERIFY(!w->profileList().at(0).secure);
 }
 
 void TestPublishServers::deleteAsks_data()
@@ -350,14 +350,14 @@ void TestPublishServers::deleteAsks()
     SettingsStore store(f->storePath());
     if (!deleted) {
         QCOMPARE(nodeTexts(w->tvServers), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-        QCOMPARE(w->serverList().size(), 2);
+        QCOMPARE(w->profileList().size(), 2);
         QVERIFY(store.keyExists(profileKey() + QStringList{QStringLiteral("A")}));
         return;
     }
     // The record, its node and its key go; the other node is selected and shown.
     QCOMPARE(nodeTexts(w->tvServers), QStringList{QStringLiteral("B")});
-    QCOMPARE(w->serverList().size(), 1);
-    QCOMPARE(w->serverList().at(0).ItemName, QStringLiteral("B"));
+    QCOMPARE(w->profileList().size(), 1);
+    QCOMPARE(w->profileList().at(0).name, QStringLiteral("B"));
     QVERIFY(!store.keyExists(profileKey() + QStringList{QStringLiteral("A")}));
     QVERIFY(store.keyExists(profileKey() + QStringList{QStringLiteral("B")}));
     QCOMPARE(w->selectedServer(), 0);
@@ -366,7 +366,7 @@ void TestPublishServers::deleteAsks()
     // The Delete key in the tree does the same; deleting the last profile disables the settings.
     Dialogs::setNextAnswer(QMessageBox::Yes);
     QTest::keyClick(w->tvServers, Qt::Key_Delete);
-    QCOMPARE(w->serverList().size(), 0);
+    QCOMPARE(w->profileList().size(), 0);
     QCOMPARE(w->tvServers->topLevelItemCount(), 0);
     QCOMPARE(w->selectedServer(), -1);
     QVERIFY(!w->txtHostName->isEnabled());
@@ -384,14 +384,14 @@ void TestPublishServers::renameAndDuplicates()
 
     // A new name: the old key goes, every profile is saved under its name.
     renameNode(w->tvServers, QStringLiteral("Home/Site"));
-    QCOMPARE(w->serverList().at(0).ItemName, QStringLiteral("Home/Site"));
+    QCOMPARE(w->profileList().at(0).name, QStringLiteral("Home/Site"));
     QVERIFY(Dialogs::shownMessages().isEmpty());
     {
         ServerProfiles stored;
-        stored.loadServers();
-        QCOMPARE(stored.serverList.size(), 2);
-        QVERIFY(stored.serverExists(QStringLiteral("Home/Site")));
-        QVERIFY(!stored.serverExists(QStringLiteral("A")));
+        stored.load();
+        QCOMPARE(stored.list.size(), 2);
+        QVERIFY(stored.contains(QStringLiteral("Home/Site")));
+        QVERIFY(!stored.contains(QStringLiteral("A")));
     }
 
     // Another profile's name, and the profile's own unchanged name: refused, and the editor
@@ -405,7 +405,7 @@ void TestPublishServers::renameAndDuplicates()
         QVERIFY(!nodeEditor(w->tvServers));
         QTRY_VERIFY(nodeEditor(w->tvServers) != nullptr);
         QVERIFY(!w->renameTimer().isActive());
-        QCOMPARE(w->serverList().at(0).ItemName, QStringLiteral("Home/Site"));
+        QCOMPARE(w->profileList().at(0).name, QStringLiteral("Home/Site"));
         QCOMPARE(w->tvServers->topLevelItem(0)->text(0), name); // the node shows what was typed
         QTest::keyClick(nodeEditor(w->tvServers), Qt::Key_Escape);
     }
@@ -414,11 +414,11 @@ void TestPublishServers::renameAndDuplicates()
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(1));
     renameNode(w->tvServers, QStringLiteral("home/site"));
     QVERIFY(Dialogs::shownMessages().isEmpty());
-    QCOMPARE(w->serverList().at(1).ItemName, QStringLiteral("home/site"));
+    QCOMPARE(w->profileList().at(1).name, QStringLiteral("home/site"));
     ServerProfiles stored;
-    stored.loadServers();
-    QCOMPARE(stored.serverList.size(), 2);
-    QVERIFY(stored.serverExists(QStringLiteral("Home/Site")) && stored.serverExists(QStringLiteral("home/site")));
+    stored.load();
+    QCOMPARE(stored.list.size(), 2);
+    QVERIFY(stored.contains(QStringLiteral("Home/Site")) && stored.contains(QStringLiteral("home/site")));
 }
 
 void TestPublishServers::addThroughWizardAfter100ms()
@@ -445,23 +445,23 @@ void TestPublishServers::addThroughWizardAfter100ms()
     QTest::mouseClick(w->btnAdd, Qt::LeftButton);
     QVERIFY(seen);
     // Not yet: the new-profile timer adds it.
-    QCOMPARE(w->serverList().size(), 1);
+    QCOMPARE(w->profileList().size(), 1);
     QVERIFY(w->newProfileTimer().isActive());
     QCOMPARE(w->newProfileTimer().interval(), 100);
-    QTRY_COMPARE(w->serverList().size(), 2);
+    QTRY_COMPARE(w->profileList().size(), 2);
     QVERIFY(!w->newProfileTimer().isActive());
-    const ServerProfile& r = w->serverList().at(1);
-    QCOMPARE(r.ItemName, QStringLiteral("New Site"));
-    QCOMPARE(r.HostName, QStringLiteral("ftp.new.example"));
-    QCOMPARE(r.Username, QStringLiteral("carol"));
-    QCOMPARE(r.Password, QStringLiteral("pw"));
-    QCOMPARE(r.HostDirName, QStringLiteral("/htdocs"));
-    QVERIFY(!r.SavePassword);
-    QVERIFY(!r.Anonymous);
-    QCOMPARE(r.Port, 21);
-    QCOMPARE(r.Timeout, 120);
-    QVERIFY(r.PassiveMode);
-    QCOMPARE(r.Protocol, 0);
+    const ServerProfile& r = w->profileList().at(1);
+    QCOMPARE(r.name, QStringLiteral("New Site"));
+    QCOMPARE(r.host, QStringLiteral("ftp.new.example"));
+    QCOMPARE(r.userName, QStringLiteral("carol"));
+    QCOMPARE(r.password, QStringLiteral("pw"));
+    QCOMPARE(r.remoteFolder, QStringLiteral("/htdocs"));
+    QVERIFY(!r.savePassword);
+    QVERIFY(!r.anonymous);
+    QCOMPARE(r.port, 21);
+    QCOMPARE(r.timeout, 120);
+    QVERIFY(r.passiveMode);
+    QCOMPARE(r.protocol, 0);
     QCOMPARE(nodeTexts(w->tvServers), (QStringList{QStringLiteral("A"), QStringLiteral("New Site")}));
     QCOMPARE(w->selectedServer(), 1);
     QCOMPARE(w->txtHostName->text(), QStringLiteral("ftp.new.example"));
@@ -481,7 +481,7 @@ void TestPublishServers::closeSavesCloseBoxDoesNot()
     QVERIFY(!f->storeText().contains(QStringLiteral("typed")));
     // Hidden, not gone: the change waits in memory.
     f->openMySites();
-    QCOMPARE(w->serverList().at(0).Comment, QStringLiteral("typed"));
+    QCOMPARE(w->profileList().at(0).comment, QStringLiteral("typed"));
     QTest::keyClick(w, Qt::Key_Escape); // as "Close"
     QVERIFY(!w->isVisible());
     QVERIFY(f->storeText().contains(QStringLiteral("typed")));
@@ -516,7 +516,7 @@ void TestPublishServers::storeErrors()
     w->txtComment->setText(QStringLiteral("kept"));
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Error 1: Could not save the server profiles.")});
-    QCOMPARE(w->serverList().at(0).Comment, QStringLiteral("kept"));
+    QCOMPARE(w->profileList().at(0).comment, QStringLiteral("kept"));
 }
 
 void TestPublishServers::browseFillsLocalFolder()
@@ -531,14 +531,14 @@ void TestPublishServers::browseFillsLocalFolder()
     Dialogs::setNextFileName(QStringLiteral("/srv/calendar"));
     QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
     QCOMPARE(w->txtLocalDirName->text(), QStringLiteral("/srv/calendar"));
-    QCOMPARE(w->serverList().at(0).LocalDirName, QStringLiteral("/srv/calendar"));
+    QCOMPARE(w->profileList().at(0).localFolder, QStringLiteral("/srv/calendar"));
     QCOMPARE(Dialogs::shownFileDialogs().size(), 2);
 }
 
 void TestPublishServers::connectOpensUploadWindow()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"), QStringLiteral("  a.example.com "));
-    a.HostDirName = QStringLiteral("/www");
+    a.remoteFolder = QStringLiteral("/www");
     f->storeProfiles({a, PublishFixture::profile(QStringLiteral("B"))});
     SitesDialog* w = f->openMySites({QStringLiteral("party.swf"), QStringLiteral("party.xml")});
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
@@ -602,19 +602,19 @@ void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
 void TestPublishServers::askedPasswordStaysForTheRun()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"));
-    a.Password.clear();
-    a.SavePassword = false;
+    a.password.clear();
+    a.savePassword = false;
     f->storeProfiles({a});
     SitesDialog* w = f->openMySites();
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
     Dialogs::setNextText(QStringLiteral("typed-pw"));
     QTest::mouseClick(w->btnOk, Qt::LeftButton);
     QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Password for user-A on ftp.example.com:")});
-    QCOMPARE(w->serverList().at(0).Password, QStringLiteral("typed-pw"));
+    QCOMPARE(w->profileList().at(0).password, QStringLiteral("typed-pw"));
     // Kept in memory, not in the store ("Save Password" is off).
     ServerProfiles stored;
-    stored.loadServers();
-    QCOMPARE(stored.serverList.at(0).Password, QString());
+    stored.load();
+    QCOMPARE(stored.list.at(0).password, QString());
     // The next connection asks no more.
     Dialogs::clearRecords();
     f->openMySites();
@@ -630,11 +630,11 @@ void TestPublishServers::shots()
         QSKIP("DATELARK_SHOTS is not set");
     QDir().mkpath(shots);
     ServerProfile home = PublishFixture::profile(QStringLiteral("My Home Site"), QStringLiteral("ftp.myhomesite.com"));
-    home.HostDirName = QStringLiteral("/public_html/calendar");
-    home.Comment = QStringLiteral("Club calendar");
+    home.remoteFolder = QStringLiteral("/public_html/calendar");
+    home.comment = QStringLiteral("Club calendar");
     ServerProfile club = PublishFixture::profile(QStringLiteral("Chess Club"), QStringLiteral("sftp.chessclub.org"));
-    club.Protocol = 1;
-    club.Port = 22;
+    club.protocol = 1;
+    club.port = 22;
     f->storeProfiles({home, club});
     SitesDialog* w = f->openMySites();
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
@@ -670,9 +670,9 @@ void TestPublishServers::shots()
     QVERIFY(QFileInfo::exists(shots + QStringLiteral("/wizard-page1.png")));
 
     ProxySettings proxy;
-    proxy.proxyHostName = QStringLiteral("proxy.example.net");
-    proxy.proxyPort = QStringLiteral("1080");
-    proxy.proxyType = QStringLiteral("Socks5");
+    proxy.host = QStringLiteral("proxy.example.net");
+    proxy.port = QStringLiteral("1080");
+    proxy.type = QStringLiteral("Socks5");
     saveProxy(proxy);
     onNextModal<ProxyDialog>(
         [shots](ProxyDialog* p) {
@@ -839,13 +839,13 @@ void TestPublishServers::wizardPagesFourAndFive()
     QVERIFY(!z.isVisible());
     QCOMPARE(z.result(), int(QDialog::Accepted));
     QVERIFY(w->newProfileTimer().isActive());
-    QCOMPARE(w->pendingServer.ItemName, QStringLiteral("Club"));
-    QCOMPARE(w->pendingServer.HostName, QStringLiteral("ftp.club.org"));
-    QCOMPARE(w->pendingServer.Username, QStringLiteral("anonymous"));
-    QCOMPARE(w->pendingServer.Password, QString::fromLatin1(WizardAnonymousPassword));
-    QVERIFY(w->pendingServer.Anonymous);
-    QVERIFY(w->pendingServer.SavePassword);
-    QTRY_COMPARE(w->serverList().size(), 2);
+    QCOMPARE(w->pendingServer.name, QStringLiteral("Club"));
+    QCOMPARE(w->pendingServer.host, QStringLiteral("ftp.club.org"));
+    QCOMPARE(w->pendingServer.userName, QStringLiteral("anonymous"));
+    QCOMPARE(w->pendingServer.password, QString::fromLatin1(WizardAnonymousPassword));
+    QVERIFY(w->pendingServer.anonymous);
+    QVERIFY(w->pendingServer.savePassword);
+    QTRY_COMPARE(w->profileList().size(), 2);
 }
 
 void TestPublishServers::wizardCancel()
@@ -870,7 +870,7 @@ void TestPublishServers::wizardCancel()
     }
     QVERIFY(!w->newProfileTimer().isActive());
     QTest::qWait(150);
-    QCOMPARE(w->serverList().size(), 1);
+    QCOMPARE(w->profileList().size(), 1);
 }
 
 // ---- the proxy settings --------------------------------------------------------------------
@@ -878,11 +878,11 @@ void TestPublishServers::wizardCancel()
 void TestPublishServers::proxyLoadAndSave()
 {
     ProxySettings stored;
-    stored.proxyHostName = QStringLiteral("proxy.lan");
-    stored.proxyLogin = QStringLiteral("pl");
-    stored.proxyPassword = QStringLiteral("pr\u00F6xy pass");
-    stored.proxyPort = QStringLiteral("1080");
-    stored.proxyType = QStringLiteral("Socks5");
+    stored.host = QStringLiteral("proxy.lan");
+    stored.login = QStringLiteral("pl");
+    stored.password = QStringLiteral("pr\u00F6xy pass");
+    stored.port = QStringLiteral("1080");
+    stored.type = QStringLiteral("Socks5");
     saveProxy(stored);
 
     for (int round = 0; round < 3; ++round) {
@@ -910,11 +910,11 @@ void TestPublishServers::proxyLoadAndSave()
     p.typeDrop->setCurrentIndex(2);
     QTest::mouseClick(p.okButton, Qt::LeftButton);
     const ProxySettings after = loadProxy();
-    QCOMPARE(after.proxyHostName, QStringLiteral("web.proxy"));
-    QCOMPARE(after.proxyPort, QStringLiteral("3128"));
-    QCOMPARE(after.proxyType, QStringLiteral("Web Standard"));
-    QCOMPARE(after.proxyPassword, QStringLiteral("pr\u00F6xy pass"));
-    QCOMPARE(p.settings.proxyHostName, QStringLiteral("web.proxy"));
+    QCOMPARE(after.host, QStringLiteral("web.proxy"));
+    QCOMPARE(after.port, QStringLiteral("3128"));
+    QCOMPARE(after.type, QStringLiteral("Web Standard"));
+    QCOMPARE(after.password, QStringLiteral("pr\u00F6xy pass"));
+    QCOMPARE(p.settings.host, QStringLiteral("web.proxy"));
 }
 
 void TestPublishServers::proxyTypeSelection_data()
@@ -949,8 +949,8 @@ void TestPublishServers::proxyTypeSelection()
     QFETCH(QString, shownPort);
     QFETCH(QString, savedType);
     ProxySettings stored;
-    stored.proxyType = storedType;
-    stored.proxyPort = storedPort;
+    stored.type = storedType;
+    stored.port = storedPort;
     saveProxy(stored);
     ProxyDialog p;
     QCOMPARE(p.typeDrop->count(), 5);
@@ -961,8 +961,8 @@ void TestPublishServers::proxyTypeSelection()
     QCOMPARE(p.portSpin->maximum(), 30000);
     QTest::mouseClick(p.okButton, Qt::LeftButton);
     const ProxySettings after = loadProxy();
-    QCOMPARE(after.proxyType, savedType);
-    QCOMPARE(after.proxyPort, shownPort);
+    QCOMPARE(after.type, savedType);
+    QCOMPARE(after.port, shownPort);
 }
 
 void TestPublishServers::proxyCancelAndKeys()
@@ -978,8 +978,8 @@ void TestPublishServers::proxyCancelAndKeys()
         QVERIFY(!p.isVisible());
     }
     SettingsStore store(f->storePath());
-    QVERIFY(store.keyExists(SettingsStore::path(proxyKeyPath())));
-    QVERIFY(store.valueNames(SettingsStore::path(proxyKeyPath())).isEmpty());
+    QVERIFY(store.keyExists(SettingsStore::path(keys::Proxy)));
+    QVERIFY(store.valueNames(SettingsStore::path(keys::Proxy)).isEmpty());
     // Escape does not close the window; Enter is "Ok".
     ProxyDialog p;
     p.show();
@@ -989,7 +989,7 @@ void TestPublishServers::proxyCancelAndKeys()
     QVERIFY(p.isVisible());
     QTest::keyClick(p.hostNameEdit, Qt::Key_Return);
     QVERIFY(!p.isVisible());
-    QCOMPARE(loadProxy().proxyHostName, QStringLiteral("enter.proxy"));
+    QCOMPARE(loadProxy().host, QStringLiteral("enter.proxy"));
 }
 
 void TestPublishServers::proxyStoreErrors()
@@ -1003,7 +1003,7 @@ void TestPublishServers::proxyStoreErrors()
     QTest::mouseClick(p.okButton, Qt::LeftButton);
     QCOMPARE(Dialogs::shownMessages().value(1), QStringLiteral("Error 2: Could not save the proxy data."));
     QVERIFY(!p.isVisible());
-    QCOMPARE(p.settings.proxyHostName, QStringLiteral("h"));
+    QCOMPARE(p.settings.host, QStringLiteral("h"));
 }
 
 QTEST_MAIN(TestPublishServers)

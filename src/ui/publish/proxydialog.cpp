@@ -121,22 +121,22 @@ void ProxyDialog::showEvent(QShowEvent* event)
 void ProxyDialog::FormShow()
 {
     hostNameEdit->setFocus();
-    hostNameEdit->setText(settings.proxyHostName);
-    loginEdit->setText(settings.proxyLogin);
-    passwordEdit->setText(settings.proxyPassword);
-    portSpin->setText(settings.proxyPort);
-    const int type = typeDrop->findText(settings.proxyType, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    hostNameEdit->setText(settings.host);
+    loginEdit->setText(settings.login);
+    passwordEdit->setText(settings.password);
+    portSpin->setText(settings.port);
+    const int type = typeDrop->findText(settings.type, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (type >= 0)
         typeDrop->setCurrentIndex(type);
 }
 
 void ProxyDialog::Button1Click()
 {
-    settings.proxyHostName = hostNameEdit->text();
-    settings.proxyLogin = loginEdit->text();
-    settings.proxyPassword = passwordEdit->text();
-    settings.proxyPort = portSpin->text();
-    settings.proxyType = typeDrop->currentIndex() >= 0 ? typeDrop->currentText() : QString();
+    settings.host = hostNameEdit->text();
+    settings.login = loginEdit->text();
+    settings.password = passwordEdit->text();
+    settings.port = portSpin->text();
+    settings.type = typeDrop->currentIndex() >= 0 ? typeDrop->currentText() : QString();
     saveProxy();
     accept();
 }

@@ -1,11 +1,11 @@
 #include "publish/remoteserverdialog.h"
 
-#include "dialogs.h"
 #include "conversions.h"
-#include "publish/publishwindows.h"
-#include "uploadrules.h"
+#include "dialogs.h"
 #include "proxysettings.h"
+#include "publish/publishwindows.h"
 #include "serverprofiles.h"
+#include "uploadrules.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -206,7 +206,7 @@ FtpResult RemoteServerDialog::doFTPwait(int operationId)
 bool RemoteServerDialog::connectServer(ServerProfile& profile)
 {
     const int generation = ++m_generation;
-    m_initialHostDir = profile.HostDirName;
+    m_initialHostDir = profile.remoteFolder;
     QPointer<RemoteServerDialog> self(this);
     m_client->cancel();
     if (m_client->state() != FtpState::Disconnected) {
@@ -215,21 +215,21 @@ bool RemoteServerDialog::connectServer(ServerProfile& profile)
             return false;
     }
     remoteView->clear();
-    statusLine->setText(QStringLiteral("Connecting to ") + profile.HostName);
+    statusLine->setText(QStringLiteral("Connecting to ") + profile.host);
     loglistview->clear();
     m_logLines = 0;
-    appendLog(connectingLogLine(profile.HostName), ReplyColour);
+    appendLog(connectingLogLine(profile.host), ReplyColour);
 
     LoginChoice login = chooseLogin(profile);
     if (login.askPassword) {
         QString typed;
-        const QString prompt = QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.HostName));
+        const QString prompt = QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
         if (!Dialogs::textInput(this, Caption, prompt, true, &typed)) {
             statusLine->setText(QStringLiteral("Error Connecting"));
             appendLog(QStringLiteral("No password given; not connected."), ErrorColour);
             return false;
         }
-        profile.Password = typed;
+        profile.password = typed;
         login.password = trimControl(typed);
     }
     ProxySettings proxy;
@@ -239,7 +239,7 @@ bool RemoteServerDialog::connectServer(ServerProfile& profile)
         appendLog(e.message(), ErrorColour);
     }
     const FtpConnectionSettings settings = settingsForProfile(profile, login.user, login.password, proxy);
-    const QString itemName = profile.ItemName;
+    const QString itemName = profile.name;
     updateControls();
 
     const FtpResult r = doFTPwait(m_client->connectToServer(settings));

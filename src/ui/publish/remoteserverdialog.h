@@ -47,7 +47,7 @@ public:
 
     // Connects to the profile's server and waits until the connection is made or has failed.
     // A profile with a user name but no password asks for one; the answer is left in
-    // profile.Password. False when no connection was made.
+    // profile.password. False when no connection was made.
     bool connectServer(ServerProfile& profile);
     bool uploading() const { return m_uploading; }
 

@@ -2,10 +2,10 @@
 
 #include "dialogs.h"
 #include "mainwindow.h"
-#include "publish/publishwindows.h"
-#include "uploadrules.h"
 #include "publish/proxydialog.h"
+#include "publish/publishwindows.h"
 #include "publish/sitesdialog.h"
+#include "uploadrules.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -108,7 +108,8 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& servers, QWidget* parent)
     // Page 2: the login
     QWidget* p2 = makePage(2, QStringLiteral("Username and Password"));
     QVBoxLayout* c2 = content(p2);
-    c2->addWidget(wrappedBoldLabel(QStringLiteral("What is your username and password used to connect to this server?"), p2));
+    c2->addWidget(
+        wrappedBoldLabel(QStringLiteral("What is your username and password used to connect to this server?"), p2));
     c2->addSpacing(8);
     auto* g2 = new QGridLayout;
     g2->setHorizontalSpacing(10);
@@ -309,7 +310,7 @@ void ServerProfileWizard::Button4Click()
     const QString name = eNickname->text();
     if (name.isEmpty())
         return;
-    if (m_servers.profiles().serverExists(name)) {
+    if (m_servers.profiles().contains(name)) {
         Dialogs::information(this, QStringLiteral("A site with that name already exists, please choose another one."),
                              windowTitle());
         return;
@@ -366,13 +367,13 @@ void ServerProfileWizard::Button10Click()
 void ServerProfileWizard::Button11Click()
 {
     PendingServer& p = m_servers.pendingServer;
-    p.ItemName = eNickname->text();
-    p.HostName = eHost->text();
-    p.Username = eUser->text();
-    p.Password = ePass->text();
-    p.HostDirName = eRemotePath->text();
-    p.Anonymous = cAnon->isChecked();
-    p.SavePassword = cSavePass->isChecked();
+    p.name = eNickname->text();
+    p.host = eHost->text();
+    p.userName = eUser->text();
+    p.password = ePass->text();
+    p.remoteFolder = eRemotePath->text();
+    p.anonymous = cAnon->isChecked();
+    p.savePassword = cSavePass->isChecked();
     accept();
     m_servers.startNewProfileTimer();
 }

@@ -1,13 +1,13 @@
 #include "publish/sitesdialog.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
+#include "dialogs.h"
 #include "errors.h"
+#include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
-#include "uploadrules.h"
-#include "publish/proxydialog.h"
 #include "publish/serverprofilewizard.h"
+#include "uploadrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -245,39 +245,39 @@ SitesDialog::SitesDialog(QWidget* parent)
     connect(protocolDrop, &QComboBox::currentIndexChanged, this, &SitesDialog::protocolDropChange);
     connect(chkAnonymous, &QCheckBox::toggled, this, &SitesDialog::chkAnonymousClick);
     connect(chkPassiveMode, &QCheckBox::toggled, this,
-            [this](bool on) { editRecord([on](ServerProfile& r) { r.PassiveMode = on; }); });
+            [this](bool on) { editRecord([on](ServerProfile& r) { r.passiveMode = on; }); });
     connect(chkSavePassword, &QCheckBox::toggled, this,
-            [this](bool on) { editRecord([on](ServerProfile& r) { r.SavePassword = on; }); });
+            [this](bool on) { editRecord([on](ServerProfile& r) { r.savePassword = on; }); });
     connect(noop, &QCheckBox::toggled, this,
-            [this](bool on) { editRecord([on](ServerProfile& r) { r.UseNoop = on; }); });
+            [this](bool on) { editRecord([on](ServerProfile& r) { r.keepAlive = on; }); });
     const auto text = [this](QLineEdit* box, QString ServerProfile::*field) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { editRecord([&](ServerProfile& r) { r.*field = t; }); });
     };
-    text(txtHostName, &ServerProfile::HostName);
-    text(txtUsername, &ServerProfile::Username);
-    text(txtPassword, &ServerProfile::Password);
-    text(txtHostDirName, &ServerProfile::HostDirName);
-    text(txtLocalDirName, &ServerProfile::LocalDirName);
-    text(txtComment, &ServerProfile::Comment);
+    text(txtHostName, &ServerProfile::host);
+    text(txtUsername, &ServerProfile::userName);
+    text(txtPassword, &ServerProfile::password);
+    text(txtHostDirName, &ServerProfile::remoteFolder);
+    text(txtLocalDirName, &ServerProfile::localFolder);
+    text(txtComment, &ServerProfile::comment);
     const auto number = [this](QLineEdit* box, qint32 ServerProfile::*field) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { editRecord([&](ServerProfile& r) { readInt(t, &(r.*field)); }); });
     };
-    number(txtPort, &ServerProfile::Port);
-    number(txtTimeout, &ServerProfile::Timeout);
+    number(txtPort, &ServerProfile::port);
+    number(txtTimeout, &ServerProfile::timeout);
 
     // FormCreate
     m_profiles = std::make_unique<ServerProfiles>();
     disableSettings();
     try {
-        m_profiles->loadServers();
+        m_profiles->load();
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message());
     }
     const QIcon nodeIcon(QStringLiteral(":/publish/server.svg"));
-    for (const ServerProfile& s : m_profiles->serverList) {
-        auto* node = new QTreeWidgetItem(tvServers, QStringList{s.ItemName});
+    for (const ServerProfile& s : m_profiles->list) {
+        auto* node = new QTreeWidgetItem(tvServers, QStringList{s.name});
         node->setIcon(0, nodeIcon);
         node->setFlags(node->flags() | Qt::ItemIsEditable);
     }
@@ -299,9 +299,9 @@ void SitesDialog::setRequiredFiles(const QStringList& files, const QString& docu
 
 template <class Change> void SitesDialog::editRecord(Change change)
 {
-    if (m_loading || m_selectedServer < 0 || m_selectedServer >= serverList().size())
+    if (m_loading || m_selectedServer < 0 || m_selectedServer >= profileList().size())
         return;
-    change(serverList()[m_selectedServer]);
+    change(profileList()[m_selectedServer]);
 }
 
 void SitesDialog::showServer(int position)
@@ -317,23 +317,23 @@ void SitesDialog::showServer(int position)
     }
     enableSettings();
     m_loading = true;
-    if (m_selectedServer >= 0 && m_selectedServer < serverList().size()) {
-        const ServerProfile& s = serverList().at(m_selectedServer);
-        txtHostName->setText(s.HostName);
-        txtUsername->setText(s.Username);
-        txtPassword->setText(s.Password);
-        txtPort->setText(QString::number(s.Port));
-        txtTimeout->setText(QString::number(s.Timeout));
-        txtHostDirName->setText(s.HostDirName);
-        txtLocalDirName->setText(s.LocalDirName);
-        txtComment->setText(s.Comment);
-        noop->setChecked(s.UseNoop);
-        chkAnonymous->setChecked(s.Anonymous);
-        chkPassiveMode->setChecked(s.PassiveMode);
-        chkSavePassword->setChecked(s.SavePassword);
+    if (m_selectedServer >= 0 && m_selectedServer < profileList().size()) {
+        const ServerProfile& s = profileList().at(m_selectedServer);
+        txtHostName->setText(s.host);
+        txtUsername->setText(s.userName);
+        txtPassword->setText(s.password);
+        txtPort->setText(QString::number(s.port));
+        txtTimeout->setText(QString::number(s.timeout));
+        txtHostDirName->setText(s.remoteFolder);
+        txtLocalDirName->setText(s.localFolder);
+        txtComment->setText(s.comment);
+        noop->setChecked(s.keepAlive);
+        chkAnonymous->setChecked(s.anonymous);
+        chkPassiveMode->setChecked(s.passiveMode);
+        chkSavePassword->setChecked(s.savePassword);
         // A number outside the list selects nothing; the record keeps it.
-        protocolDrop->setCurrentIndex(s.Protocol >= 0 && s.Protocol < protocolDrop->count() ? s.Protocol : -1);
-        if (s.Secure)
+        protocolDrop->setCurrentIndex(s.protocol >= 0 && s.protocol < protocolDrop->count() ? s.protocol : -1);
+        if (s.secure)
             protocolDrop->setCurrentIndex(1);
     } else {
         disableSettings();
@@ -362,9 +362,9 @@ void SitesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // FormShow: with no profile at all, straight into the wizard, once the window is up.
-    if (serverList().isEmpty())
+    if (profileList().isEmpty())
         QTimer::singleShot(0, this, [this] {
-            if (isVisible() && serverList().isEmpty())
+            if (isVisible() && profileList().isEmpty())
                 btnAddClick();
         });
 }
@@ -436,14 +436,14 @@ void SitesDialog::tvServersEdited(const QString& text)
     if (m_loading || m_selectedServer == -1)
         return;
     // The profile's own unchanged name counts too: the user must type another one.
-    if (m_profiles->serverExists(text)) {
+    if (m_profiles->contains(text)) {
         Dialogs::information(this, QStringLiteral("A site with that name already exists, please choose another one."),
                              Caption);
         m_timer1.start();
         return;
     }
     try {
-        m_profiles->renameServer(m_selectedServer, text);
+        m_profiles->rename(m_selectedServer, text);
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message(), Caption);
     }
@@ -464,20 +464,20 @@ void SitesDialog::Timer2Timer()
 
 void SitesDialog::addServer()
 {
-    auto* node = new QTreeWidgetItem(tvServers, QStringList{pendingServer.ItemName});
+    auto* node = new QTreeWidgetItem(tvServers, QStringList{pendingServer.name});
     node->setIcon(0, QIcon(QStringLiteral(":/publish/server.svg")));
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     ServerProfile r;
-    r.ItemName = pendingServer.ItemName;
-    r.HostName = pendingServer.HostName;
-    r.Username = pendingServer.Username;
-    r.Password = pendingServer.Password;
-    r.Anonymous = pendingServer.Anonymous;
-    r.SavePassword = pendingServer.SavePassword;
-    r.HostDirName = pendingServer.HostDirName;
-    r.Port = 21;
-    r.Timeout = 120;
-    serverList().append(r);
+    r.name = pendingServer.name;
+    r.host = pendingServer.host;
+    r.userName = pendingServer.userName;
+    r.password = pendingServer.password;
+    r.anonymous = pendingServer.anonymous;
+    r.savePassword = pendingServer.savePassword;
+    r.remoteFolder = pendingServer.remoteFolder;
+    r.port = 21;
+    r.timeout = 120;
+    profileList().append(r);
     tvServers->setCurrentItem(node);
     showServer(-1);
 }
@@ -490,26 +490,26 @@ void SitesDialog::btnAddClick()
 
 void SitesDialog::btnDeleteClick()
 {
-    if (m_selectedServer == -1 || m_selectedServer >= serverList().size())
+    if (m_selectedServer == -1 || m_selectedServer >= profileList().size())
         return;
-    const QString name = serverList().at(m_selectedServer).ItemName;
+    const QString name = profileList().at(m_selectedServer).name;
     const auto answer =
         Dialogs::message(this, QMessageBox::Question, Caption,
                          QStringLiteral("Are you sure you want to delete the site profile ") + name + QLatin1Char('?'),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::No)
         return;
-    m_profiles->deleteServer(m_selectedServer);
+    m_profiles->remove(m_selectedServer);
     delete tvServers->currentItem();
     showServer(-1);
-    if (serverList().isEmpty())
+    if (profileList().isEmpty())
         disableSettings();
 }
 
 void SitesDialog::button1Click()
 {
     hide();
-    if (m_selectedServer < 0 || m_selectedServer >= serverList().size())
+    if (m_selectedServer < 0 || m_selectedServer >= profileList().size())
         return;
     RemoteServerDialog* ftp = ftpWindow(this);
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
@@ -519,14 +519,14 @@ void SitesDialog::button1Click()
     ftp->activateWindow();
     QCoreApplication::processEvents();
     const int position = m_selectedServer;
-    ServerProfile profile = serverList().at(position);
-    const QString typedBefore = profile.Password;
+    ServerProfile profile = profileList().at(position);
+    const QString typedBefore = profile.password;
     ftp->connectServer(profile);
     // A password asked for while connecting stays with the profile for the rest of the run
     // (and is stored with it when "Save Password" is ticked).
-    if (profile.Password != typedBefore && position < serverList().size() &&
-        serverList().at(position).ItemName == profile.ItemName) {
-        serverList()[position].Password = profile.Password;
+    if (profile.password != typedBefore && position < profileList().size() &&
+        profileList().at(position).name == profile.name) {
+        profileList()[position].password = profile.password;
         if (position == m_selectedServer)
             showServer(position);
     }
@@ -535,20 +535,20 @@ void SitesDialog::button1Click()
 void SitesDialog::btnOkClick()
 {
     button1Click();
-    saveServers();
+    saveProfiles();
     close();
 }
 
 void SitesDialog::Button2Click()
 {
-    saveServers();
+    saveProfiles();
     close();
 }
 
-void SitesDialog::saveServers()
+void SitesDialog::saveProfiles()
 {
     try {
-        m_profiles->saveServers();
+        m_profiles->save();
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message(), Caption);
     }
@@ -571,8 +571,8 @@ void SitesDialog::protocolDropChange(int index)
     if (m_loading || m_selectedServer == -1 || index < 0)
         return;
     editRecord([index](ServerProfile& r) {
-        r.Protocol = index;
-        r.Secure = false;
+        r.protocol = index;
+        r.secure = false;
     });
     txtPort->setText(index == 1 ? QStringLiteral("22") : QStringLiteral("21"));
 }
@@ -581,7 +581,7 @@ void SitesDialog::chkAnonymousClick(bool checked)
 {
     if (m_loading || m_selectedServer == -1)
         return;
-    editRecord([checked](ServerProfile& r) { r.Anonymous = checked; });
+    editRecord([checked](ServerProfile& r) { r.anonymous = checked; });
     if (checked) {
         txtUsername->setText(QString::fromLatin1(AnonymousUser));
         txtPassword->setText(QString::fromLatin1(AnonymousAddress));

@@ -20,13 +20,13 @@ namespace datelark::ui {
 
 // The values the wizard leaves on "Finish" for the new profile.
 struct PendingServer {
-    QString ItemName;
-    QString HostName;
-    QString Username;
-    QString Password;
-    QString HostDirName;
-    bool Anonymous = false;
-    bool SavePassword = false;
+    QString name;
+    QString host;
+    QString userName;
+    QString password;
+    QString remoteFolder;
+    bool anonymous = false;
+    bool savePassword = false;
 };
 
 // "My Sites": the stored server profiles in a tree, the settings of the selected one, and
@@ -37,7 +37,7 @@ public:
     explicit SitesDialog(QWidget* parent = nullptr);
     ~SitesDialog() override;
 
-    QList<ServerProfile>& serverList() { return m_profiles->serverList; }
+    QList<ServerProfile>& profileList() { return m_profiles->list; }
     ServerProfiles& profiles() { return *m_profiles; }
     int selectedServer() const { return m_selectedServer; }
     bool loading() const { return m_loading; }
@@ -103,7 +103,7 @@ protected:
 
 private:
     void tvServersKeyUp(int key);
-    void saveServers();
+    void saveProfiles();
     // Runs change on the shown record, unless a profile is being copied into the controls.
     template <class Change> void editRecord(Change change);
     void stepTimeout(int delta);
