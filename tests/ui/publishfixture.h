@@ -17,6 +17,7 @@
 #include "settingsstore.h"
 
 #include "../publish/scriptedftpclient.h"
+#include "publishwidgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +34,7 @@ namespace publishtest {
 
 using namespace datelark;
 using namespace datelark::ui;
-using datelark::test::ScriptedFtpClient;
+using namespace datelark::test;
 
 // Runs action on the next modal dialog of type T as soon as it is up (inside its exec()).
 // seen, when given, tells afterwards whether it came.
