@@ -1,8 +1,8 @@
 // The desktop program: one copy per user, the main window, the event loop.
 #include "mainwindow.h"
+#include "paths.h"
 #include "settingsstore.h"
 #include "singleinstance.h"
-#include "paths.h"
 
 #include <QApplication>
 
@@ -22,10 +22,11 @@ int main(int argc, char** argv)
     if (instance.activateRunningCopy())
         return 0;
 
-    SettingsStore registry;
+    SettingsStore settings;
     const AppFolders folders = AppFolders::forApplicationFolder(applicationFolder());
-    std::unique_ptr<ui::MainWindow> mainWindow = ui::startDatelark(folders, registry);
-    QObject::connect(&instance, &ui::SingleInstance::activationRequested, mainWindow.get(), &ui::MainWindow::bringToFront);
+    std::unique_ptr<ui::MainWindow> mainWindow = ui::startDatelark(folders, settings);
+    QObject::connect(&instance, &ui::SingleInstance::activationRequested, mainWindow.get(),
+                     &ui::MainWindow::bringToFront);
 
     // The program ends when the main window closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,11 +1,11 @@
 // The publishing commands: profiles list | add | remove, and upload.
+#include "calendardocument.h"
 #include "cli.h"
 #include "curlftpclient.h"
-#include "calendardocument.h"
 #include "hosttrust.h"
-#include "uploadrules.h"
 #include "proxysettings.h"
 #include "serverprofiles.h"
+#include "uploadrules.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,7 +39,7 @@ QString readPasswordLine()
 void loadProfiles(ServerProfiles& profiles)
 {
     try {
-        profiles.loadServers();
+        profiles.load();
     } catch (const DatelarkError& e) {
         err(e.message());
     }
@@ -52,13 +52,13 @@ int runProfilesList(const Args& a)
     ServerProfiles profiles;
     loadProfiles(profiles);
     const QStringList types = connectionTypeNames();
-    for (const ServerProfile& s : profiles.serverList) {
+    for (const ServerProfile& s : profiles.list) {
         const QString type =
-            s.Protocol >= 0 && s.Protocol < types.size() ? types.at(s.Protocol) : QString::number(s.Protocol);
-        out(QStringList{s.ItemName, type, s.HostName + u':' + QString::number(s.Port),
-                        s.Anonymous ? QStringLiteral("anonymous") : s.Username, s.HostDirName,
-                        s.PassiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
-                        s.SavePassword && !s.Password.isEmpty() ? QStringLiteral("password saved")
+            s.protocol >= 0 && s.protocol < types.size() ? types.at(s.protocol) : QString::number(s.protocol);
+        out(QStringList{s.name, type, s.host + u':' + QString::number(s.port),
+                        s.anonymous ? QStringLiteral("anonymous") : s.userName, s.remoteFolder,
+                        s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
+                        s.savePassword && !s.password.isEmpty() ? QStringLiteral("password saved")
                                                                 : QStringLiteral("no password saved")}
                 .join(u'\t'));
     }
@@ -92,29 +92,29 @@ int runProfilesAdd(const Args& a)
 
     ServerProfiles profiles;
     loadProfiles(profiles);
-    if (profiles.serverExists(name)) {
+    if (profiles.contains(name)) {
         err(QStringLiteral("A site with that name already exists, please choose another one."));
         return 1;
     }
     // A new profile as the wizard makes it, with what the options add.
     ServerProfile s;
-    s.ItemName = name;
-    s.HostName = a.value(QStringLiteral("--host")).trimmed();
-    s.Username = a.value(QStringLiteral("--user"));
-    s.HostDirName = a.value(QStringLiteral("--remote-dir"));
-    s.Port = port;
-    s.Timeout = 120;
-    s.Protocol = protocol;
-    s.PassiveMode = !a.has(QStringLiteral("--active"));
+    s.name = name;
+    s.host = a.value(QStringLiteral("--host")).trimmed();
+    s.userName = a.value(QStringLiteral("--user"));
+    s.remoteFolder = a.value(QStringLiteral("--remote-dir"));
+    s.port = port;
+    s.timeout = 120;
+    s.protocol = protocol;
+    s.passiveMode = !a.has(QStringLiteral("--active"));
     if (a.has(QStringLiteral("--password-stdin"))) {
-        s.Password = readPasswordLine();
-        s.SavePassword = true;
+        s.password = readPasswordLine();
+        s.savePassword = true;
     }
-    profiles.serverList.append(s);
-    profiles.saveServers();
+    profiles.list.append(s);
+    profiles.save();
     ServerProfiles check;
     loadProfiles(check);
-    if (!check.serverExists(name)) {
+    if (!check.contains(name)) {
         err(QStringLiteral("Error 1: Could not save the server profiles."));
         return 1;
     }
@@ -127,12 +127,12 @@ int runProfilesRemove(const Args& a)
         throw UsageError(QStringLiteral("profiles remove needs one NAME"));
     ServerProfiles profiles;
     loadProfiles(profiles);
-    const int index = profiles.getserver(a.positional.at(1));
+    const int index = profiles.indexOf(a.positional.at(1));
     if (index < 0) {
         err(QStringLiteral("No site profile named \"%1\".").arg(a.positional.at(1)));
         return 1;
     }
-    profiles.deleteServer(index);
+    profiles.remove(index);
     return 0;
 }
 
@@ -176,20 +176,20 @@ int runUpload(const QStringList& arguments)
 
     ServerProfiles profiles;
     loadProfiles(profiles);
-    const int index = profiles.getserver(a.value(QStringLiteral("--profile")));
+    const int index = profiles.indexOf(a.value(QStringLiteral("--profile")));
     if (index < 0) {
         err(QStringLiteral("No site profile named \"%1\".").arg(a.value(QStringLiteral("--profile"))));
         return 1;
     }
-    const ServerProfile& profile = profiles.serverList.at(index);
+    const ServerProfile& profile = profiles.list.at(index);
     LoginChoice login = chooseLogin(profile);
-    if (a.has(QStringLiteral("--password-stdin")) && !profile.Anonymous) {
+    if (a.has(QStringLiteral("--password-stdin")) && !profile.anonymous) {
         login.password = readPasswordLine();
         login.askPassword = false;
     }
     if (login.askPassword) {
         err(QStringLiteral("The profile \"%1\" has no saved password; give it with --password-stdin.")
-                .arg(profile.ItemName));
+                .arg(profile.name));
         return 1;
     }
     const ProxySettings proxy = loadProxy();
@@ -244,7 +244,7 @@ int runUpload(const QStringList& arguments)
     const bool ownFolder = a.has(QStringLiteral("--remote-dir"));
     if (ownFolder)
         settings.initialFolder.clear(); // opened below, where a missing folder is an error
-    out(connectingLogLine(profile.HostName));
+    out(connectingLogLine(profile.host));
     const FtpResult connected = client.waitForDone(client.connectToServer(settings));
     if (!connected.ok() || client.state() != FtpState::Connected) {
         err(QStringLiteral("Error Connecting: ") + connected.errorText);

@@ -1,8 +1,8 @@
 #include "curlftpclient.h"
 
+#include "conversions.h"
 #include "ftplisting.h"
 #include "hosttrust.h"
-#include "conversions.h"
 #include "uploadrules.h"
 
 #include <QCryptographicHash>
@@ -631,21 +631,21 @@ private:
             return;
         }
         long type = CURLPROXY_HTTP;
-        if (p.proxyType == QLatin1String("Socks4"))
+        if (p.type == QLatin1String("Socks4"))
             type = CURLPROXY_SOCKS4;
-        else if (p.proxyType == QLatin1String("Socks4a"))
+        else if (p.type == QLatin1String("Socks4a"))
             type = CURLPROXY_SOCKS4A;
-        else if (p.proxyType == QLatin1String("Socks5"))
+        else if (p.type == QLatin1String("Socks5"))
             type = CURLPROXY_SOCKS5_HOSTNAME;
-        curl_easy_setopt(m_curl, CURLOPT_PROXY, p.proxyHostName.trimmed().toUtf8().constData());
+        curl_easy_setopt(m_curl, CURLOPT_PROXY, p.host.trimmed().toUtf8().constData());
         curl_easy_setopt(m_curl, CURLOPT_PROXYTYPE, type);
         bool portOk = false;
-        const int proxyPort = p.proxyPort.trimmed().toInt(&portOk);
+        const int proxyPort = p.port.trimmed().toInt(&portOk);
         if (portOk && proxyPort > 0)
             curl_easy_setopt(m_curl, CURLOPT_PROXYPORT, long(proxyPort));
-        if (!p.proxyLogin.isEmpty()) {
-            curl_easy_setopt(m_curl, CURLOPT_PROXYUSERNAME, p.proxyLogin.toUtf8().constData());
-            curl_easy_setopt(m_curl, CURLOPT_PROXYPASSWORD, p.proxyPassword.toUtf8().constData());
+        if (!p.login.isEmpty()) {
+            curl_easy_setopt(m_curl, CURLOPT_PROXYUSERNAME, p.login.toUtf8().constData());
+            curl_easy_setopt(m_curl, CURLOPT_PROXYPASSWORD, p.password.toUtf8().constData());
         }
         // Through a web proxy only a CONNECT tunnel keeps the FTP login out of a plain GET.
         if (type == CURLPROXY_HTTP)
@@ -832,10 +832,10 @@ public:
         if (!validHost(m_settings.host))
             return fail(FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)});
         const ProxySettings& proxy = m_settings.proxy;
-        if (proxy.isSet() && !proxyTypeNames().contains(proxy.proxyType))
-            return fail(FtpResult{FtpProxyNotSupported,
-                                  QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.proxyType)});
-        if (proxy.isSet() && proxy.proxyType == QLatin1String("Relay"))
+        if (proxy.isSet() && !proxyTypeNames().contains(proxy.type))
+            return fail(
+                FtpResult{FtpProxyNotSupported, QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.type)});
+        if (proxy.isSet() && proxy.type == QLatin1String("Relay"))
             return fail(FtpResult{FtpProxyNotSupported,
                                   QStringLiteral("The proxy type \"Relay\" is not supported. Choose another type in "
                                                  "Proxy Setup, or clear the proxy host name to connect directly.")});

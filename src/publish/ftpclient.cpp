@@ -23,14 +23,14 @@ FtpConnectionSettings settingsForProfile(const ServerProfile& profile, const QSt
                                          const ProxySettings& proxy)
 {
     FtpConnectionSettings s;
-    s.host = profile.HostName.trimmed();
-    s.port = profile.Port;
-    s.protocol = profile.Protocol >= 0 && profile.Protocol <= 4 ? FtpProtocol(profile.Protocol) : FtpProtocol::Ftp;
-    s.passive = profile.PassiveMode;
+    s.host = profile.host.trimmed();
+    s.port = profile.port;
+    s.protocol = profile.protocol >= 0 && profile.protocol <= 4 ? FtpProtocol(profile.protocol) : FtpProtocol::Ftp;
+    s.passive = profile.passiveMode;
     s.user = user;
     s.password = password;
-    s.timeoutSecs = profile.Timeout > 0 ? profile.Timeout : 60;
-    s.initialFolder = profile.HostDirName.trimmed();
+    s.timeoutSecs = profile.timeout > 0 ? profile.timeout : 60;
+    s.initialFolder = profile.remoteFolder.trimmed();
     s.proxy = proxy;
     return s;
 }

@@ -29,7 +29,7 @@ namespace datelark {
 
 struct ServerProfile;
 
-// The connection types, numbered as ServerProfile::Protocol.
+// The connection types, numbered as ServerProfile::protocol.
 enum class FtpProtocol : int {
     Ftp = 0,            // "FTP"
     Sftp = 1,           // "SFTP" (SSH)
@@ -156,8 +156,8 @@ public:
 
     static QString errorText(int code);
 
-    // Runs a local event loop until the operation's done has been delivered (the window's
-    // doFTPwait). Events of the client, and everything else, are delivered meanwhile.
+    // Runs a local event loop until the operation's done has been delivered, as the upload
+    // window waits. Events of the client, and everything else, are delivered meanwhile.
     FtpResult waitForDone(int operationId);
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "hosttrust.h"
 
+#include "settingskeys.h"
 #include "settingsstore.h"
 
 #include <QRegularExpression>
@@ -10,8 +11,7 @@ namespace {
 
 QStringList trustKey(const QString& host)
 {
-    return SettingsStore::path(QStringLiteral("Software\\Quillmoor Software\\Internet\\Trusted Certificates")) +
-           QStringList{host.trimmed().toLower()};
+    return SettingsStore::path(keys::TrustedCertificates) + QStringList{host.trimmed().toLower()};
 }
 
 QString storeFile(const QString& storePath)

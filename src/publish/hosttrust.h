@@ -6,8 +6,8 @@
 namespace datelark {
 
 // Server certificates the user chose to trust although they could not be verified, kept per
-// host and SHA-256 fingerprint under "Software\Quillmoor Software\Internet\Trusted
-// Certificates\<host>". Empty storePath: the user's store.
+// host and SHA-256 fingerprint under keys::TrustedCertificates. Empty storePath: the user's
+// store.
 QStringList trustedCertificates(const QString& host, const QString& storePath = QString());
 bool rememberCertificate(const QString& host, const QString& sha256Fingerprint, const QString& storePath = QString());
 

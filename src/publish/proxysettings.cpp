@@ -2,7 +2,10 @@
 
 #include "errors.h"
 #include "passwordcipher.h"
+#include "settingskeys.h"
 #include "settingsstore.h"
+
+#include <utility>
 
 namespace datelark {
 
@@ -13,12 +16,14 @@ QString storeFile(const QString& storePath)
     return storePath.isEmpty() ? SettingsStore::defaultPath() : storePath;
 }
 
-} // namespace
+// In the order they are written; the password goes through the cipher.
+const std::pair<const QString&, QString ProxySettings::*> ProxyValues[] = {
+    {keys::proxy::HostName, &ProxySettings::host},     {keys::proxy::Login, &ProxySettings::login},
+    {keys::proxy::Type, &ProxySettings::type},         {keys::proxy::Port, &ProxySettings::port},
+    {keys::proxy::Password, &ProxySettings::password},
+};
 
-QString proxyKeyPath()
-{
-    return QStringLiteral("Software\\Quillmoor Software\\Internet\\Proxy");
-}
+} // namespace
 
 QStringList proxyTypeNames()
 {
@@ -29,30 +34,29 @@ QStringList proxyTypeNames()
 ProxySettings loadProxy(const QString& storePath, const QString& keyFile)
 {
     SettingsStore store(storeFile(storePath));
-    const QStringList key = SettingsStore::path(proxyKeyPath());
+    const QStringList key = SettingsStore::path(keys::Proxy);
     if (!store.keyExists(key) && !store.createKey(key))
         throw DatelarkError(QString::fromLatin1(OpenProxyError));
-    ProxySettings p;
-    p.proxyHostName = store.readString(key, QStringLiteral("proxyhostname"));
-    p.proxyLogin = store.readString(key, QStringLiteral("proxylogin"));
-    p.proxyPassword = PasswordCipher(keyFile).decrypt(store.readString(key, QStringLiteral("proxypassword")));
-    p.proxyPort = store.readString(key, QStringLiteral("proxyport"));
-    p.proxyType = store.readString(key, QStringLiteral("proxytype"));
-    return p;
+    const PasswordCipher cipher(keyFile);
+    ProxySettings proxy;
+    for (const auto& [name, field] : ProxyValues) {
+        const QString value = store.readString(key, name);
+        proxy.*field = field == &ProxySettings::password ? cipher.decrypt(value) : value;
+    }
+    return proxy;
 }
 
 void saveProxy(const ProxySettings& proxy, const QString& storePath, const QString& keyFile)
 {
     SettingsStore store(storeFile(storePath));
-    const QStringList key = SettingsStore::path(proxyKeyPath());
+    const QStringList key = SettingsStore::path(keys::Proxy);
     if (!store.createKey(key))
         throw DatelarkError(QString::fromLatin1(SaveProxyError));
-    const QString sealed = PasswordCipher(keyFile).encrypt(proxy.proxyPassword);
-    if (!store.writeStrings(key, {{QStringLiteral("proxyhostname"), proxy.proxyHostName},
-                                  {QStringLiteral("proxylogin"), proxy.proxyLogin},
-                                  {QStringLiteral("proxytype"), proxy.proxyType},
-                                  {QStringLiteral("proxyport"), proxy.proxyPort},
-                                  {QStringLiteral("proxypassword"), sealed}}))
+    const PasswordCipher cipher(keyFile);
+    QList<QPair<QString, QString>> values;
+    for (const auto& [name, field] : ProxyValues)
+        values.append({name, field == &ProxySettings::password ? cipher.encrypt(proxy.*field) : proxy.*field});
+    if (!store.writeStrings(key, values))
         throw DatelarkError(QString::fromLatin1(SaveProxyError));
 }
 

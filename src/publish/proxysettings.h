@@ -6,20 +6,18 @@
 namespace datelark {
 
 // The proxy or socks server the user reaches the internet through, held once for the
-// program. proxyPort is decimal text; proxyType is one of proxyTypeNames() or empty.
+// program (stored under keys::Proxy).
 struct ProxySettings {
-    QString proxyHostName;
-    QString proxyLogin;
-    QString proxyPassword; // in clear in memory only
-    QString proxyPort;
-    QString proxyType;
+    QString host;
+    QString login;
+    QString password; // in clear in memory only
+    QString port;     // decimal text, empty when not given
+    QString type;     // one of proxyTypeNames() or empty
 
     // True when connections should go through the proxy (a host and a type are set).
-    bool isSet() const { return !proxyHostName.trimmed().isEmpty() && !proxyType.isEmpty(); }
+    bool isSet() const { return !host.trimmed().isEmpty() && !type.isEmpty(); }
 };
 
-// "Software\Quillmoor Software\Internet\Proxy"
-QString proxyKeyPath();
 // "Socks4", "Socks5", "Web Standard", "Relay", "Socks4a", in the order of the type list.
 QStringList proxyTypeNames();
 

@@ -1,18 +1,14 @@
 #include "serverprofiles.h"
 
 #include "conversions.h"
+#include "settingskeys.h"
 #include "settingsstore.h"
+
+#include <variant>
 
 namespace datelark {
 
 namespace {
-
-const QString BookmarkPrefix = QStringLiteral("Bookmark ");
-
-QString flagText(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 // As StrToInt reads them: decimal (or $hex), a 32-bit signed number.
 qint32 readInteger(const SettingsStore& store, const QStringList& key, const QString& name, const QString& fallback)
@@ -25,16 +21,48 @@ qint32 readInteger(const SettingsStore& store, const QStringList& key, const QSt
     return qint32(value);
 }
 
-} // namespace
+// One stored value of a profile and the field it holds. Flags are stored as "1" and "0";
+// a number that is missing reads as its fallback.
+struct ProfileValue {
+    const QString& name;
+    std::variant<QString ServerProfile::*, bool ServerProfile::*, qint32 ServerProfile::*> field;
+    const char* fallback = "0";
+};
 
-QString profileKeyPath()
+// In the order they are written; the password goes through the cipher.
+const ProfileValue ProfileValues[] = {
+    {keys::profile::ItemName, &ServerProfile::name},
+    {keys::profile::HostName, &ServerProfile::host},
+    {keys::profile::Username, &ServerProfile::userName},
+    {keys::profile::Port, &ServerProfile::port, "21"},
+    {keys::profile::Timeout, &ServerProfile::timeout, "60"},
+    {keys::profile::LocalDirName, &ServerProfile::localFolder},
+    {keys::profile::HostDirName, &ServerProfile::remoteFolder},
+    {keys::profile::Anonymous, &ServerProfile::anonymous},
+    {keys::profile::PassiveMode, &ServerProfile::passiveMode},
+    {keys::profile::SavePassword, &ServerProfile::savePassword},
+    {keys::profile::Secure, &ServerProfile::secure},
+    {keys::profile::Comment, &ServerProfile::comment},
+    {keys::profile::UseNoop, &ServerProfile::keepAlive},
+    {keys::profile::Protocol, &ServerProfile::protocol},
+    {keys::profile::Password, &ServerProfile::password},
+};
+
+bool isPassword(const ProfileValue& v)
 {
-    return QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");
+    return &v.name == &keys::profile::Password;
 }
+
+QString bookmarkName(int index)
+{
+    return keys::profile::BookmarkPrefix + QString::number(index);
+}
+
+} // namespace
 
 QStringList profileKey()
 {
-    return SettingsStore::path(profileKeyPath());
+    return SettingsStore::path(keys::Profiles);
 }
 
 QStringList connectionTypeNames()
@@ -51,49 +79,48 @@ ServerProfiles::ServerProfiles(const QString& storePath, const QString& keyFile)
 
 ServerProfiles::~ServerProfiles() = default;
 
-void ServerProfiles::loadServers()
+void ServerProfiles::load()
 {
     const QStringList root = profileKey();
     if (!m_store->keyExists(root))
         return;
     for (const QString& subKey : m_store->subKeys(root)) {
         const QStringList key = root + QStringList{subKey};
-        ServerProfile s;
-        s.storeKey = subKey;
-        s.HostName = m_store->readString(key, QStringLiteral("HostName"));
-        s.ItemName = m_store->readString(key, QStringLiteral("ItemName"), s.HostName);
-        s.Password = m_cipher.decrypt(m_store->readString(key, QStringLiteral("Password")));
-        s.HostDirName = m_store->readString(key, QStringLiteral("HostDirName"));
-        s.LocalDirName = m_store->readString(key, QStringLiteral("LocalDirName"));
-        s.Username = m_store->readString(key, QStringLiteral("Username"));
-        s.Comment = m_store->readString(key, QStringLiteral("Comment"));
-        s.Anonymous = m_store->readString(key, QStringLiteral("Anonymous")) == QLatin1String("1");
-        s.PassiveMode = m_store->readString(key, QStringLiteral("PassiveMode")) == QLatin1String("1");
-        s.SavePassword = m_store->readString(key, QStringLiteral("SavePassword")) == QLatin1String("1");
-        s.Port = readInteger(*m_store, key, QStringLiteral("port"), QStringLiteral("21"));
-        s.Timeout = readInteger(*m_store, key, QStringLiteral("Timeout"), QStringLiteral("60"));
-        s.UseNoop = m_store->readString(key, QStringLiteral("UseNoop")) == QLatin1String("1");
-        s.Secure = m_store->readString(key, QStringLiteral("Secure")) == QLatin1String("1");
-        s.Protocol = readInteger(*m_store, key, QStringLiteral("Protocol"), QStringLiteral("0"));
+        ServerProfile p;
+        p.storeKey = subKey;
+        for (const ProfileValue& v : ProfileValues) {
+            if (auto text = std::get_if<QString ServerProfile::*>(&v.field)) {
+                const QString value = m_store->readString(key, v.name);
+                p.*(*text) = isPassword(v) ? m_cipher.decrypt(value) : value;
+            } else if (auto flag = std::get_if<bool ServerProfile::*>(&v.field)) {
+                p.*(*flag) = m_store->readString(key, v.name) == QLatin1String("1");
+            } else {
+                p.*std::get<qint32 ServerProfile::*>(v.field) =
+                    readInteger(*m_store, key, v.name, QString::fromLatin1(v.fallback));
+            }
+        }
+        // A profile stored without a name goes by its host.
+        if (!m_store->hasValue(key, keys::profile::ItemName))
+            p.name = p.host;
         for (int k = 0;; ++k) {
-            const QString mark = m_store->readString(key, BookmarkPrefix + QString::number(k));
+            const QString mark = m_store->readString(key, bookmarkName(k));
             if (mark.isEmpty())
                 break;
-            s.Bookmarks << mark;
+            p.bookmarks << mark;
         }
-        serverList.append(s);
+        list.append(p);
     }
 }
 
 QString ServerProfiles::keyNameFor(int index) const
 {
-    const QString& name = serverList.at(index).ItemName;
+    const QString& name = list.at(index).name;
     return name.isEmpty() ? QStringLiteral("Untitled ") + QString::number(index) : name;
 }
 
 bool ServerProfiles::keyUsedByOther(const QString& keyName, int exceptIndex) const
 {
-    for (int i = 0; i < serverList.size(); ++i) {
+    for (int i = 0; i < list.size(); ++i) {
         if (i != exceptIndex && keyNameFor(i) == keyName)
             return true;
     }
@@ -107,42 +134,36 @@ void ServerProfiles::removeProfileKey(const QString& keyName)
         m_store->deleteKey(profileKey() + QStringList{keyName});
 }
 
-void ServerProfiles::saveServers()
+void ServerProfiles::save()
 {
     const QStringList root = profileKey();
     if (!m_store->createKey(root))
         throw DatelarkError(QString::fromLatin1(SaveProfilesError));
-    for (int i = 0; i < serverList.size(); ++i) {
-        ServerProfile& s = serverList[i];
+    for (int i = 0; i < list.size(); ++i) {
+        ServerProfile& p = list[i];
         const QString keyName = keyNameFor(i);
         const QStringList key = root + QStringList{keyName};
         try {
             for (int k = 0;; ++k) {
-                const QString name = BookmarkPrefix + QString::number(k);
+                const QString name = bookmarkName(k);
                 if (m_store->readString(key, name).isEmpty())
                     break;
                 if (!m_store->deleteValue(key, name))
                     throw DatelarkError(QString());
             }
-            QList<QPair<QString, QString>> values{
-                {QStringLiteral("ItemName"), s.ItemName},
-                {QStringLiteral("HostName"), s.HostName},
-                {QStringLiteral("Username"), s.Username},
-                {QStringLiteral("Port"), QString::number(s.Port)},
-                {QStringLiteral("Timeout"), QString::number(s.Timeout)},
-                {QStringLiteral("LocalDirName"), s.LocalDirName},
-                {QStringLiteral("HostDirName"), s.HostDirName},
-                {QStringLiteral("Anonymous"), flagText(s.Anonymous)},
-                {QStringLiteral("PassiveMode"), flagText(s.PassiveMode)},
-                {QStringLiteral("SavePassword"), flagText(s.SavePassword)},
-                {QStringLiteral("Secure"), flagText(s.Secure)},
-                {QStringLiteral("Comment"), s.Comment},
-                {QStringLiteral("UseNoop"), flagText(s.UseNoop)},
-                {QStringLiteral("Protocol"), QString::number(s.Protocol)},
-                {QStringLiteral("Password"), s.SavePassword ? m_cipher.encrypt(s.Password) : QString()},
-            };
-            for (int k = 0; k < s.Bookmarks.size(); ++k)
-                values.append({BookmarkPrefix + QString::number(k), s.Bookmarks.at(k)});
+            QList<QPair<QString, QString>> values;
+            for (const ProfileValue& v : ProfileValues) {
+                QString value;
+                if (auto text = std::get_if<QString ServerProfile::*>(&v.field))
+                    value = !isPassword(v) ? p.*(*text) : p.savePassword ? m_cipher.encrypt(p.*(*text)) : QString();
+                else if (auto flag = std::get_if<bool ServerProfile::*>(&v.field))
+                    value = p.*(*flag) ? QStringLiteral("1") : QStringLiteral("0");
+                else
+                    value = QString::number(p.*std::get<qint32 ServerProfile::*>(v.field));
+                values.append({v.name, value});
+            }
+            for (int k = 0; k < p.bookmarks.size(); ++k)
+                values.append({bookmarkName(k), p.bookmarks.at(k)});
             if (!m_store->writeStrings(key, values))
                 throw DatelarkError(QString());
         } catch (const DatelarkError&) {
@@ -150,45 +171,45 @@ void ServerProfiles::saveServers()
         }
         // An unnamed profile that moved in the list leaves its old "Untitled N" key behind;
         // without this it would be read back twice.
-        if (!s.storeKey.isEmpty() && s.storeKey != keyName && !keyUsedByOther(s.storeKey, i))
-            removeProfileKey(s.storeKey);
-        s.storeKey = keyName;
+        if (!p.storeKey.isEmpty() && p.storeKey != keyName && !keyUsedByOther(p.storeKey, i))
+            removeProfileKey(p.storeKey);
+        p.storeKey = keyName;
     }
 }
 
-void ServerProfiles::deleteServer(int index)
+void ServerProfiles::remove(int index)
 {
-    if (index < 0 || index >= serverList.size())
+    if (index < 0 || index >= list.size())
         return;
-    const ServerProfile& s = serverList.at(index);
-    const QString keyName = s.storeKey.isEmpty() ? s.ItemName : s.storeKey;
+    const ServerProfile& s = list.at(index);
+    const QString keyName = s.storeKey.isEmpty() ? s.name : s.storeKey;
     if (!keyName.isEmpty() && !keyUsedByOther(keyName, index))
         removeProfileKey(keyName);
-    serverList.removeAt(index);
+    list.removeAt(index);
 }
 
-void ServerProfiles::renameServer(int index, const QString& newName)
+void ServerProfiles::rename(int index, const QString& newName)
 {
-    if (index < 0 || index >= serverList.size())
+    if (index < 0 || index >= list.size())
         return;
-    ServerProfile& s = serverList[index];
-    const QString oldKey = s.storeKey.isEmpty() ? s.ItemName : s.storeKey;
+    ServerProfile& s = list[index];
+    const QString oldKey = s.storeKey.isEmpty() ? s.name : s.storeKey;
     if (!oldKey.isEmpty() && !keyUsedByOther(oldKey, index))
         removeProfileKey(oldKey);
     s.storeKey.clear();
-    s.ItemName = newName;
-    saveServers();
+    s.name = newName;
+    save();
 }
 
-bool ServerProfiles::serverExists(const QString& name) const
+bool ServerProfiles::contains(const QString& name) const
 {
-    return getserver(name) >= 0;
+    return indexOf(name) >= 0;
 }
 
-int ServerProfiles::getserver(const QString& name) const
+int ServerProfiles::indexOf(const QString& name) const
 {
-    for (int i = 0; i < serverList.size(); ++i) {
-        if (serverList.at(i).ItemName == name)
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).name == name)
             return i;
     }
     return -1;

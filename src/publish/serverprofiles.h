@@ -12,36 +12,33 @@ namespace datelark {
 
 class SettingsStore;
 
-// One FTP server profile, one key of the user's store. Field names are the names of the
-// values that hold them.
+// One FTP server profile, one key of the user's store (the value names are in settingskeys.h).
 struct ServerProfile {
-    QString HostName;
-    QString Username;
-    QString Password; // in clear in memory only; stored through the cipher when SavePassword
-    QString HostDirName;
-    QString LocalDirName;
-    QString Comment;
-    QString ItemName;
-    qint32 Port = 0;
-    qint32 Protocol = 0; // position in connectionTypeNames()
-    qint32 Timeout = 0;
-    bool Anonymous = false;
-    bool PassiveMode = true;
-    bool SavePassword = false;
-    bool Secure = false;
-    bool UseNoop = false;
-    QStringList Bookmarks;
+    QString name; // also the name of its key
+    QString host;
+    QString userName;
+    QString password;     // in clear in memory only; stored through the cipher when savePassword
+    QString remoteFolder; // opened after connecting
+    QString localFolder;
+    QString comment;
+    qint32 port = 0;
+    qint32 protocol = 0; // position in connectionTypeNames()
+    qint32 timeout = 0;  // seconds
+    bool anonymous = false;
+    bool passiveMode = true;
+    bool savePassword = false;
+    bool secure = false;
+    bool keepAlive = false; // "Stay Connected"
+    QStringList bookmarks;
 
     // The subkey this record was read from or last written to (empty for a new record), so
     // that a record stored under "Untitled N" can find its own key again.
     QString storeKey;
 };
 
-// "Software\Quillmoor Software\Internet\Profiles"
-QString profileKeyPath();
-QStringList profileKey();
+QStringList profileKey(); // keys::Profiles as a key path
 
-// The connection types in the order of ServerProfile::Protocol.
+// The connection types in the order of ServerProfile::protocol.
 QStringList connectionTypeNames(); // "FTP", "SFTP", "FTP + SSL", "FTP + SSL + Data", "FTP + SSL Implicit"
 
 // Messages of the store, as shown to the user.
@@ -57,20 +54,20 @@ public:
     ServerProfiles(const ServerProfiles&) = delete;
     ServerProfiles& operator=(const ServerProfiles&) = delete;
 
-    QList<ServerProfile> serverList;
+    QList<ServerProfile> list;
 
     // Appends every stored profile. A port, timeout or protocol that is not a whole number
     // throws; the profiles read before it stay in the list.
-    void loadServers();
+    void load();
     // Writes every profile; throws SaveProfilesError when the profiles key cannot be written.
     // A profile that fails on its own is skipped silently.
-    void saveServers();
+    void save();
     // Removes the profile's key (only that one) and the record.
-    void deleteServer(int index);
+    void remove(int index);
     // Removes the old key, renames the record and saves every profile.
-    void renameServer(int index, const QString& newName);
-    bool serverExists(const QString& name) const; // exact, letter case counts
-    int getserver(const QString& name) const;     // position of the first exact match, or -1
+    void rename(int index, const QString& newName);
+    bool contains(const QString& name) const; // exact, letter case counts
+    int indexOf(const QString& name) const;   // position of the first exact match, or -1
 
     SettingsStore& store() { return *m_store; }
     const PasswordCipher& cipher() const { return m_cipher; }

@@ -117,13 +117,13 @@ QString uploadDoneStatus(int failed, int total)
 LoginChoice chooseLogin(const ServerProfile& profile)
 {
     LoginChoice c;
-    if (profile.Anonymous) {
+    if (profile.anonymous) {
         c.user = QString::fromLatin1(AnonymousUser);
         c.password = QString::fromLatin1(AnonymousAddress);
         return c;
     }
-    c.user = trimControl(profile.Username);
-    c.password = trimControl(profile.Password);
+    c.user = trimControl(profile.userName);
+    c.password = trimControl(profile.password);
     if (c.user.isEmpty())
         c.password.clear();
     else if (c.password.isEmpty())

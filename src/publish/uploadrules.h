@@ -104,8 +104,8 @@ struct UploadReport {
 };
 
 // "Upload Files Here" without the window: uploads planUpload(requiredFiles, remoteFolder)
-// through the client one file at a time, waiting for each (a local event loop, as the
-// window's doFTPwait), local files taken from documentFolder. Reports "UPLOADING: name"
+// through the client one file at a time, waiting for each in a local event loop as the
+// window does, local files taken from documentFolder. Reports "UPLOADING: name"
 // before each file, each failure with its reason, and skipped ".flv" files. A failed file
 // does not stop the others. When stopRequested answers true before a file, the run ends there
 // and the files not sent count as failed.

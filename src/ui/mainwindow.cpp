@@ -1,15 +1,16 @@
 #include "mainwindow.h"
 
-#include "dialogs.h"
-#include "calendardocument.h"
-#include "settingsstore.h"
-#include "customize/settingspanel.h"
 #include "apphooks.h"
-#include "help/aboutdialog.h"
+#include "calendardocument.h"
+#include "clock.h"
 #include "customize/previewwindow.h"
+#include "customize/settingspanel.h"
+#include "dialogs.h"
+#include "help/aboutdialog.h"
 #include "help/tipsdialog.h"
 #include "paths.h"
-#include "clock.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,9 +35,6 @@ namespace datelark::ui {
 
 namespace {
 
-const QString OpenDialogKey = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\openXMLdialog");
-const QString SaveDialogKey = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\SavexmlDialog");
-const QString InitialDir = QStringLiteral("InitialDir");
 const QString Caption = QStringLiteral("Quillmoor Datelark");
 
 // Clears documentLoading however the scope is left.
@@ -68,7 +66,8 @@ QString makerSite()
 
 // ---- construction ------------------------------------------------------------------------
 
-MainWindow::MainWindow(SettingsStore& registry, QWidget* parent) : QMainWindow(parent), m_registry(registry), m_host(*this)
+MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings), m_host(*this)
 {
     initDatelarkResources();
     setObjectName(QStringLiteral("wMain"));
@@ -81,10 +80,10 @@ MainWindow::MainWindow(SettingsStore& registry, QWidget* parent) : QMainWindow(p
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor(Qt::white));
 
-    m_openFolder = m_registry.readString(SettingsStore::path(OpenDialogKey), InitialDir);
+    m_openFolder = m_settings.readString(SettingsStore::path(keys::OpenDialogFolder), keys::InitialDir);
     if (m_openFolder.isEmpty())
         m_openFolder = documentsFolder();
-    m_saveFolder = m_registry.readString(SettingsStore::path(SaveDialogKey), InitialDir);
+    m_saveFolder = m_settings.readString(SettingsStore::path(keys::SaveDialogFolder), keys::InitialDir);
     if (m_saveFolder.isEmpty())
         m_saveFolder = documentsFolder();
 
@@ -156,7 +155,7 @@ MainWindow::~MainWindow()
 }
 
 QAction* MainWindow::makeAction(const QString& name, const QString& caption, const QString& icon,
-                            const QKeySequence& shortcut, const QString& hint)
+                                const QKeySequence& shortcut, const QString& hint)
 {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
@@ -474,8 +473,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (CalendarDocument* d = currentDocument())
         d->releaseDocument();
-    m_registry.writeString(SettingsStore::path(OpenDialogKey), InitialDir, m_openFolder);
-    m_registry.writeString(SettingsStore::path(SaveDialogKey), InitialDir, m_saveFolder);
+    m_settings.writeString(SettingsStore::path(keys::OpenDialogFolder), keys::InitialDir, m_openFolder);
+    m_settings.writeString(SettingsStore::path(keys::SaveDialogFolder), keys::InitialDir, m_saveFolder);
     if (m_previewWindow)
         m_previewWindow->close();
     if (m_tips)
@@ -486,11 +485,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 // ---- start-up ----------------------------------------------------------------------------
 
-std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsStore& registry)
+std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsStore& settings)
 {
     appFolders() = folders;
     folders.prepare();
-    auto main = std::make_unique<MainWindow>(registry);
+    auto main = std::make_unique<MainWindow>(settings);
     createEventWindows(main.get());
     createPublishWindows(main.get());
     main->installEventsFrame();

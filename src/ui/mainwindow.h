@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow {
 public:
     static const QString ProjectFilter;
 
-    explicit MainWindow(SettingsStore& registry, QWidget* parent = nullptr);
+    explicit MainWindow(SettingsStore& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // What the other windows reach.
@@ -109,7 +109,7 @@ private:
     // Runs a command and shows the text of an error it raises.
     void guarded(const std::function<void()>& command);
 
-    SettingsStore& m_registry;
+    SettingsStore& m_settings;
     AppHost m_host;
     QTabWidget* m_pages = nullptr;
     QWidget* m_eventsPage = nullptr;
@@ -143,6 +143,6 @@ private:
 // Start-up once the application object exists: prepares the folders (creating them, emptying
 // the temp folders), creates the main window and the long-lived windows of the other parts.
 // The caller shows the window; its first showing makes the first document and shows the tips.
-std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsStore& registry);
+std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsStore& settings);
 
 } // namespace datelark::ui

@@ -1,13 +1,13 @@
 // How long a change in the settings panel takes until the live preview has loaded the page
 // again, and until the player has drawn the calendar, for a calendar of 1,000 events.
 // Run: build/bench/bench_preview (offscreen; the player must be in the application folder).
-#include "dialogs.h"
+#include "apphooks.h"
 #include "calendardocument.h"
+#include "customize/previewwindow.h"
+#include "customize/settingspanel.h"
+#include "dialogs.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
-#include "customize/settingspanel.h"
-#include "apphooks.h"
-#include "customize/previewwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,8 +124,8 @@ int main(int argc, char** argv)
     for (const char* name : {"swfobject.js", "holidays.xml", "swf/ravirareda.diz"})
         copyFile(shipped + QLatin1String(name), appFolder + QLatin1String(name));
 
-    SettingsStore registry(dir.path() + QStringLiteral("/registry.ini"));
-    std::unique_ptr<MainWindow> main = startDatelark(AppFolders::forApplicationFolder(appFolder), registry);
+    SettingsStore settings(dir.path() + QStringLiteral("/settings.ini"));
+    std::unique_ptr<MainWindow> main = startDatelark(AppFolders::forApplicationFolder(appFolder), settings);
     g_main = main.get();
     main->show();
 

@@ -422,9 +422,9 @@ void TestFtp::proxies()
     CurlFtpClient client(options());
     ClientRecorder rec(client);
     FtpConnectionSettings s = settings(m_plain.port());
-    s.proxy.proxyHostName = QStringLiteral("127.0.0.1");
-    s.proxy.proxyPort = QStringLiteral("1");
-    s.proxy.proxyType = QStringLiteral("Relay");
+    s.proxy.host = QStringLiteral("127.0.0.1");
+    s.proxy.port = QStringLiteral("1");
+    s.proxy.type = QStringLiteral("Relay");
     FtpResult r = client.waitForDone(client.connectToServer(s));
     QCOMPARE(r.errorCode, int(FtpProxyNotSupported));
     QVERIFY(r.errorText.contains(QStringLiteral("\"Relay\" is not supported")));
@@ -435,10 +435,10 @@ void TestFtp::proxies()
     ConnectProxy proxy;
     QString error;
     QVERIFY2(proxy.start(proxyLog, QStringLiteral("pxuser:px-pass"), &error), qPrintable(error));
-    s.proxy.proxyType = QStringLiteral("Web Standard");
-    s.proxy.proxyPort = QString::number(proxy.port());
-    s.proxy.proxyLogin = QStringLiteral("pxuser");
-    s.proxy.proxyPassword = QStringLiteral("px-pass");
+    s.proxy.type = QStringLiteral("Web Standard");
+    s.proxy.port = QString::number(proxy.port());
+    s.proxy.login = QStringLiteral("pxuser");
+    s.proxy.password = QStringLiteral("px-pass");
     r = client.waitForDone(client.connectToServer(s));
     QVERIFY2(r.ok(), qPrintable(r.errorText + u'\n' + rec.dump()));
     QVERIFY(rec.listed(QStringLiteral("readme.txt"), false));
@@ -454,7 +454,7 @@ void TestFtp::proxies()
     QVERIFY(!rec.dump().contains(QString::fromLatin1(QByteArray("pxuser:px-pass").toBase64())));
 
     // A proxy that is not there is reported as such.
-    s.proxy.proxyPort = QString::number(freePort());
+    s.proxy.port = QString::number(freePort());
     r = client.waitForDone(client.connectToServer(s));
     QCOMPARE(r.errorCode, int(FtpProxyFailed));
 }

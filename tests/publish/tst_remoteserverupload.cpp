@@ -3,15 +3,16 @@
 // a wrong password, an unknown host, an untrusted certificate, a server that never answers,
 // and a server killed during an upload followed by a retry.
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
-#include "dialogs.h"
+#include "../ui/publishwidgets.h"
 #include "calendardocument.h"
-#include "publish/publishwindows.h"
-#include "testservers.h"
-#include "publish/remoteserverdialog.h"
-#include "uploadrules.h"
+#include "dialogs.h"
 #include "proxysettings.h"
+#include "publish/publishwindows.h"
+#include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
 #include "serverprofiles.h"
+#include "testservers.h"
+#include "uploadrules.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -56,15 +57,15 @@ private:
     ServerProfile profile(const QString& name, int port, int protocol = 0) const
     {
         ServerProfile p;
-        p.ItemName = name;
-        p.HostName = QStringLiteral("127.0.0.1");
-        p.Username = m_user;
-        p.Password = m_password;
-        p.SavePassword = true;
-        p.PassiveMode = true;
-        p.Port = port;
-        p.Protocol = protocol;
-        p.Timeout = 10;
+        p.name = name;
+        p.host = QStringLiteral("127.0.0.1");
+        p.userName = m_user;
+        p.password = m_password;
+        p.savePassword = true;
+        p.passiveMode = true;
+        p.port = port;
+        p.protocol = protocol;
+        p.timeout = 10;
         return p;
     }
     RemoteServerDialog* window() const { return publishWindows().ftp; }
@@ -125,37 +126,37 @@ void TestWindowUpload::cleanupTestCase()
 void TestWindowUpload::connectBrowseAndUpload()
 {
     ServerProfile site = profile(QStringLiteral("Local FTP"), m_plain.port());
-    site.HostDirName = QStringLiteral("/site");
+    site.remoteFolder = QStringLiteral("/site");
     ServerProfiles stored;
-    stored.serverList = {site};
-    stored.saveServers();
+    stored.list = {site};
+    stored.save();
 
     // "My Sites", the profile, "Connect".
     showMySites(m_calendar.requiredFiles);
     SitesDialog* sites = publishWindows().servers;
     QVERIFY(sites && sites->isVisible());
-    sites->tvServers->setCurrentItem(sites->tvServers->topLevelItem(0));
-    QTest::mouseClick(sites->btnOk, Qt::LeftButton);
+    profileTree(*sites)->setCurrentItem(profileTree(*sites)->topLevelItem(0));
+    QTest::mouseClick(connectButton(*sites), Qt::LeftButton);
     QVERIFY(!sites->isVisible());
     RemoteServerDialog* w = window();
     QVERIFY(w && w->isVisible());
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Connected"));
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Connected"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Remote Server - Local FTP"));
-    QCOMPARE(w->pathLine->text(), QStringLiteral("Remote Path: /site"));
-    QCOMPARE(viewNames(w->remoteView),
+    QCOMPARE(pathLine(*w)->text(), QStringLiteral("Remote Path: /site"));
+    QCOMPARE(viewNames(remoteView(*w)),
              (QStringList{QStringLiteral(".."), QStringLiteral("calendar"), QStringLiteral("index.html")}));
-    QVERIFY(w->loglistview->toPlainText().contains(QStringLiteral("PASS ****")));
-    QVERIFY(!w->loglistview->toPlainText().contains(m_password));
+    QVERIFY(logView(*w)->toPlainText().contains(QStringLiteral("PASS ****")));
+    QVERIFY(!logView(*w)->toPlainText().contains(m_password));
 
     // Into the folder the calendar belongs in.
-    w->remoteView->setCurrentItem(w->remoteView->topLevelItem(1));
-    QTest::keyClick(w->remoteView, Qt::Key_Return);
-    QTRY_COMPARE(w->pathLine->text(), QStringLiteral("Remote Path: /site/calendar"));
-    QTRY_COMPARE(viewNames(w->remoteView), (QStringList{QStringLiteral(".."), QStringLiteral("old.flv")}));
+    remoteView(*w)->setCurrentItem(remoteView(*w)->topLevelItem(1));
+    QTest::keyClick(remoteView(*w), Qt::Key_Return);
+    QTRY_COMPARE(pathLine(*w)->text(), QStringLiteral("Remote Path: /site/calendar"));
+    QTRY_COMPARE(viewNames(remoteView(*w)), (QStringList{QStringLiteral(".."), QStringLiteral("old.flv")}));
 
-    QTest::mouseClick(w->RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Done."));
-    QVERIFY(!w->fileProgress->isVisible());
+    QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Done."));
+    QVERIFY(!fileProgress(*w)->isVisible());
     for (const QString& entry : std::as_const(m_calendar.requiredFiles)) {
         const QString name = remoteFileName(entry);
         const QString onServer = m_root + QStringLiteral("/site/calendar/") + name;
@@ -165,10 +166,10 @@ void TestWindowUpload::connectBrowseAndUpload()
         }
         QVERIFY2(fileBytes(onServer) == fileBytes(m_calendar.folder + entry), qPrintable(name));
     }
-    QVERIFY(w->progressLine->text().endsWith(QStringLiteral(" complete")));
+    QVERIFY(progressLine(*w)->text().endsWith(QStringLiteral(" complete")));
     // The view shows the folder with the files.
-    QTRY_VERIFY(viewNames(w->remoteView).contains(QStringLiteral("club events.html")));
-    QVERIFY(viewNames(w->remoteView).contains(QStringLiteral("backdrop.jpg")));
+    QTRY_VERIFY(viewNames(remoteView(*w)).contains(QStringLiteral("club events.html")));
+    QVERIFY(viewNames(remoteView(*w)).contains(QStringLiteral("backdrop.jpg")));
 
     const QString shots = qEnvironmentVariable("DATELARK_SHOTS");
     if (!shots.isEmpty()) {
@@ -176,10 +177,10 @@ void TestWindowUpload::connectBrowseAndUpload()
         w->resize(620, 460);
         QTest::qWait(300);
         QVERIFY(w->grab().save(shots + QStringLiteral("/remote-server.png")));
-        w->tabs->setCurrentIndex(1);
+        tabs(*w)->setCurrentIndex(1);
         QTest::qWait(300);
         QVERIFY(w->grab().save(shots + QStringLiteral("/remote-server-log.png")));
-        w->tabs->setCurrentIndex(0);
+        tabs(*w)->setCurrentIndex(0);
     }
 }
 
@@ -188,18 +189,18 @@ void TestWindowUpload::wrongPasswordAndUnknownHost()
     RemoteServerDialog* w = ftpWindow(nullptr);
     w->show();
     ServerProfile wrong = profile(QStringLiteral("Wrong"), m_plain.port());
-    wrong.Password = QStringLiteral("not-it");
-    QVERIFY(!w->connectServer(wrong));
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
+    wrong.password = QStringLiteral("not-it");
+    QVERIFY(!w->connectToServer(wrong));
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Error Connecting"));
     QVERIFY(Dialogs::shownMessages().contains(QString::fromLatin1(LoginErrorMessage)));
 
     Dialogs::clearRecords();
     ServerProfile nowhere = profile(QStringLiteral("Nowhere"), 21);
-    nowhere.HostName = QStringLiteral("no-such-host.invalid");
-    QVERIFY(!w->connectServer(nowhere));
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
+    nowhere.host = QStringLiteral("no-such-host.invalid");
+    QVERIFY(!w->connectToServer(nowhere));
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Error Connecting"));
     QCOMPARE(Dialogs::shownMessages(), QStringList{QString::fromLatin1(SiteNotFoundMessage)});
-    QVERIFY(w->loglistview->toPlainText().contains(QStringLiteral("Host not found.")));
+    QVERIFY(logView(*w)->toPlainText().contains(QStringLiteral("Host not found.")));
 }
 
 void TestWindowUpload::untrustedCertificateIsAsked()
@@ -212,23 +213,23 @@ void TestWindowUpload::untrustedCertificateIsAsked()
     w->show();
     ServerProfile p = profile(QStringLiteral("TLS"), tls.port(), 2);
     Dialogs::setNextAnswer(QMessageBox::No);
-    QVERIFY(!w->connectServer(p));
+    QVERIFY(!w->connectToServer(p));
     QCOMPARE(Dialogs::shownMessages().size(), 1);
     const QString question = Dialogs::shownMessages().at(0);
     QVERIFY2(question.contains(QStringLiteral("SHA-256 fingerprint")) &&
                  question.contains(QStringLiteral("Issuer: ")) && question.contains(QStringLiteral("Valid: ")),
              qPrintable(question));
     // Nothing of the login went out before the answer.
-    QVERIFY(!w->loglistview->toPlainText().contains(QStringLiteral("USER ")));
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
+    QVERIFY(!logView(*w)->toPlainText().contains(QStringLiteral("USER ")));
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Error Connecting"));
 
     Dialogs::clearRecords();
     Dialogs::setNextAnswer(QMessageBox::Yes);
-    QVERIFY(w->connectServer(p));
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Connected"));
+    QVERIFY(w->connectToServer(p));
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Connected"));
     // Remembered: not asked again.
     Dialogs::clearRecords();
-    QVERIFY(w->connectServer(p));
+    QVERIFY(w->connectToServer(p));
     QVERIFY(Dialogs::shownMessages().isEmpty());
     w->close();
 }
@@ -240,33 +241,33 @@ void TestWindowUpload::silentServerEndsWithAMessage()
     RemoteServerDialog* w = ftpWindow(nullptr);
     w->show();
     ServerProfile p = profile(QStringLiteral("Silent"), silent.serverPort());
-    p.Timeout = 2;
+    p.timeout = 2;
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!w->connectServer(p));
+    QVERIFY(!w->connectToServer(p));
     QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
-    QVERIFY2(w->loglistview->toPlainText().contains(QStringLiteral("did not answer")),
-             qPrintable(w->loglistview->toPlainText()));
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Error Connecting"));
+    QVERIFY2(logView(*w)->toPlainText().contains(QStringLiteral("did not answer")),
+             qPrintable(logView(*w)->toPlainText()));
 }
 
 void TestWindowUpload::relayProxyIsNotSupported()
 {
     // The proxy settings of the proxy window apply; a "Relay" is refused, not ignored.
     ProxySettings relay;
-    relay.proxyHostName = QStringLiteral("127.0.0.1");
-    relay.proxyPort = QStringLiteral("9");
-    relay.proxyType = QStringLiteral("Relay");
+    relay.host = QStringLiteral("127.0.0.1");
+    relay.port = QStringLiteral("9");
+    relay.type = QStringLiteral("Relay");
     saveProxy(relay);
     RemoteServerDialog* w = ftpWindow(nullptr);
     w->show();
     ServerProfile p = profile(QStringLiteral("Relayed"), m_plain.port());
-    QVERIFY(!w->connectServer(p));
+    QVERIFY(!w->connectToServer(p));
     saveProxy(ProxySettings());
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Error Connecting"));
-    QVERIFY2(w->loglistview->toPlainText().contains(QStringLiteral("\"Relay\" is not supported")),
-             qPrintable(w->loglistview->toPlainText()));
-    QVERIFY(w->connectServer(p));
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Error Connecting"));
+    QVERIFY2(logView(*w)->toPlainText().contains(QStringLiteral("\"Relay\" is not supported")),
+             qPrintable(logView(*w)->toPlainText()));
+    QVERIFY(w->connectToServer(p));
 }
 
 void TestWindowUpload::serverKilledDuringUploadThenRetry()
@@ -284,20 +285,21 @@ void TestWindowUpload::serverKilledDuringUploadThenRetry()
     w->show();
     w->setRequiredFiles(cal.requiredFiles, cal.folder);
     ServerProfile p = profile(QStringLiteral("Killed"), port);
-    QVERIFY(w->connectServer(p));
+    QVERIFY(w->connectToServer(p));
     // The big picture goes first (the list's last entry); the server dies while it travels.
     QTimer::singleShot(800, [&slow] { slow.stop(); });
-    QTest::mouseClick(w->RzBitBtn1, Qt::LeftButton);
-    QVERIFY2(w->statusLine->text().startsWith(QStringLiteral("Done with errors: ")), qPrintable(w->statusLine->text()));
-    QVERIFY(w->loglistview->toPlainText().contains(QStringLiteral("FAILED: backdrop.jpg")));
+    QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
+    QVERIFY2(statusLine(*w)->text().startsWith(QStringLiteral("Done with errors: ")),
+             qPrintable(statusLine(*w)->text()));
+    QVERIFY(logView(*w)->toPlainText().contains(QStringLiteral("FAILED: backdrop.jpg")));
     // Never a truncated file under the real name.
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/backdrop.jpg")));
 
     PyFtpServer again;
     QVERIFY2(again.start(PyFtpServer::Plain, root, m_user, m_password, {}, &error, 0, port), qPrintable(error));
-    QVERIFY(w->connectServer(p));
-    QTest::mouseClick(w->RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(w->statusLine->text(), QStringLiteral("Done."));
+    QVERIFY(w->connectToServer(p));
+    QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Done."));
     for (const QString& entry : cal.requiredFiles)
         QVERIFY2(fileBytes(root + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));
 }

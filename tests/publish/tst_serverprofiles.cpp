@@ -1,9 +1,10 @@
 // The user's store, the password cipher, the server profiles and the proxy settings.
 #include "errors.h"
 #include "passwordcipher.h"
-#include "settingsstore.h"
 #include "proxysettings.h"
 #include "serverprofiles.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,10 +38,10 @@ private:
     static ServerProfile profile(const QString& name, const QString& host = QStringLiteral("ftp.example.com"))
     {
         ServerProfile s;
-        s.ItemName = name;
-        s.HostName = host;
-        s.Port = 21;
-        s.Timeout = 120;
+        s.name = name;
+        s.host = host;
+        s.port = 21;
+        s.timeout = 120;
         return s;
     }
 
@@ -288,19 +289,19 @@ void TestStore::missingValuesTakeDefaults()
         QVERIFY(store.createKey(profileKeyOf(QStringLiteral("key-b"))));
     }
     ServerProfiles p(storePath(), keyPath());
-    p.loadServers();
-    QCOMPARE(p.serverList.size(), 2);
-    const ServerProfile& a = p.serverList.at(0);
-    QCOMPARE(a.ItemName, QStringLiteral("ftp.a.com")); // the host name, not the key's name
-    QCOMPARE(a.Port, 21);
-    QCOMPARE(a.Timeout, 60);
-    QCOMPARE(a.Protocol, 0);
-    QCOMPARE(a.PassiveMode, false); // missing flag reads false, unlike a new record
-    QCOMPARE(a.Password, QString());
-    QVERIFY(a.Bookmarks.isEmpty());
-    QCOMPARE(p.serverList.at(1).ItemName, QString());
-    QCOMPARE(p.serverList.at(1).HostName, QString());
-    QCOMPARE(ServerProfile().PassiveMode, true);
+    p.load();
+    QCOMPARE(p.list.size(), 2);
+    const ServerProfile& a = p.list.at(0);
+    QCOMPARE(a.name, QStringLiteral("ftp.a.com")); // the host name, not the key's name
+    QCOMPARE(a.port, 21);
+    QCOMPARE(a.timeout, 60);
+    QCOMPARE(a.protocol, 0);
+    QCOMPARE(a.passiveMode, false); // missing flag reads false, unlike a new record
+    QCOMPARE(a.password, QString());
+    QVERIFY(a.bookmarks.isEmpty());
+    QCOMPARE(p.list.at(1).name, QString());
+    QCOMPARE(p.list.at(1).host, QString());
+    QCOMPARE(ServerProfile().passiveMode, true);
 }
 
 void TestStore::valueNamesOfAnyCaseAreRead()
@@ -316,57 +317,57 @@ void TestStore::valueNamesOfAnyCaseAreRead()
                                     {QStringLiteral("PROTOCOL"), QStringLiteral("3")}}));
     }
     ServerProfiles p(storePath(), keyPath());
-    p.loadServers();
-    QCOMPARE(p.serverList.size(), 1);
-    QCOMPARE(p.serverList.at(0).ItemName, QStringLiteral("Mine"));
-    QCOMPARE(p.serverList.at(0).Port, 2121);
-    QCOMPARE(p.serverList.at(0).PassiveMode, true);
-    QCOMPARE(p.serverList.at(0).Anonymous, false); // only exactly "1" is true
-    QCOMPARE(p.serverList.at(0).Protocol, 3);
+    p.load();
+    QCOMPARE(p.list.size(), 1);
+    QCOMPARE(p.list.at(0).name, QStringLiteral("Mine"));
+    QCOMPARE(p.list.at(0).port, 2121);
+    QCOMPARE(p.list.at(0).passiveMode, true);
+    QCOMPARE(p.list.at(0).anonymous, false); // only exactly "1" is true
+    QCOMPARE(p.list.at(0).protocol, 3);
 }
 
 void TestStore::profilesRoundTrip()
 {
     ServerProfile s = profile(QStringLiteral("My Home Site"));
-    s.Username = QStringLiteral("joe");
-    s.Password = QStringLiteral("pa55wörd");
-    s.SavePassword = true;
-    s.HostDirName = QStringLiteral("/public_html");
-    s.LocalDirName = QStringLiteral("/home/joe/site");
-    s.Comment = QStringLiteral("main, site");
-    s.Port = 990;
-    s.Timeout = 30;
-    s.Protocol = 4;
-    s.Anonymous = true;
-    s.PassiveMode = false;
-    s.Secure = true;
-    s.UseNoop = true;
-    s.Bookmarks = {QStringLiteral("/a"), QStringLiteral("/b")};
+    s.userName = QStringLiteral("joe");
+    s.password = QStringLiteral("pa55wörd");
+    s.savePassword = true;
+    s.remoteFolder = QStringLiteral("/public_html");
+    s.localFolder = QStringLiteral("/home/joe/site");
+    s.comment = QStringLiteral("main, site");
+    s.port = 990;
+    s.timeout = 30;
+    s.protocol = 4;
+    s.anonymous = true;
+    s.passiveMode = false;
+    s.secure = true;
+    s.keepAlive = true;
+    s.bookmarks = {QStringLiteral("/a"), QStringLiteral("/b")};
     {
         ServerProfiles p(storePath(), keyPath());
-        p.serverList = {s, profile(QStringLiteral("Second"))};
-        p.saveServers();
+        p.list = {s, profile(QStringLiteral("Second"))};
+        p.save();
     }
     ServerProfiles p(storePath(), keyPath());
-    p.loadServers();
-    QCOMPARE(p.serverList.size(), 2);
-    const ServerProfile& r = p.serverList.at(0);
-    QCOMPARE(r.ItemName, s.ItemName);
-    QCOMPARE(r.HostName, s.HostName);
-    QCOMPARE(r.Username, s.Username);
-    QCOMPARE(r.Password, s.Password);
-    QCOMPARE(r.HostDirName, s.HostDirName);
-    QCOMPARE(r.LocalDirName, s.LocalDirName);
-    QCOMPARE(r.Comment, s.Comment);
-    QCOMPARE(r.Port, 990);
-    QCOMPARE(r.Timeout, 30);
-    QCOMPARE(r.Protocol, 4);
-    QCOMPARE(r.Anonymous, true);
-    QCOMPARE(r.PassiveMode, false);
-    QCOMPARE(r.SavePassword, true);
-    QCOMPARE(r.Secure, true);
-    QCOMPARE(r.UseNoop, true);
-    QCOMPARE(r.Bookmarks, s.Bookmarks);
+    p.load();
+    QCOMPARE(p.list.size(), 2);
+    const ServerProfile& r = p.list.at(0);
+    QCOMPARE(r.name, s.name);
+    QCOMPARE(r.host, s.host);
+    QCOMPARE(r.userName, s.userName);
+    QCOMPARE(r.password, s.password);
+    QCOMPARE(r.remoteFolder, s.remoteFolder);
+    QCOMPARE(r.localFolder, s.localFolder);
+    QCOMPARE(r.comment, s.comment);
+    QCOMPARE(r.port, 990);
+    QCOMPARE(r.timeout, 30);
+    QCOMPARE(r.protocol, 4);
+    QCOMPARE(r.anonymous, true);
+    QCOMPARE(r.passiveMode, false);
+    QCOMPARE(r.savePassword, true);
+    QCOMPARE(r.secure, true);
+    QCOMPARE(r.keepAlive, true);
+    QCOMPARE(r.bookmarks, s.bookmarks);
     // Flags and numbers as the store's text; the password never in clear.
     SettingsStore raw(storePath());
     const QStringList key = profileKeyOf(QStringLiteral("My Home Site"));
@@ -381,19 +382,19 @@ void TestStore::profilesRoundTrip()
 void TestStore::passwordNotSavedIsEmpty()
 {
     ServerProfile s = profile(QStringLiteral("NoSave"));
-    s.Password = QStringLiteral("typed-only");
-    s.SavePassword = false;
+    s.password = QStringLiteral("typed-only");
+    s.savePassword = false;
     ServerProfiles p(storePath(), keyPath());
-    p.serverList = {s};
-    p.saveServers();
-    QCOMPARE(p.serverList.at(0).Password, QStringLiteral("typed-only")); // memory keeps it
+    p.list = {s};
+    p.save();
+    QCOMPARE(p.list.at(0).password, QStringLiteral("typed-only")); // memory keeps it
     SettingsStore raw(storePath());
     QVERIFY(raw.hasValue(profileKeyOf(QStringLiteral("NoSave")), QStringLiteral("Password")));
     QCOMPARE(raw.readString(profileKeyOf(QStringLiteral("NoSave")), QStringLiteral("Password")), QString());
     QVERIFY(!allStoreText().contains(QStringLiteral("typed-only")));
     ServerProfiles again(storePath(), keyPath());
-    again.loadServers();
-    QCOMPARE(again.serverList.at(0).Password, QString());
+    again.load();
+    QCOMPARE(again.list.at(0).password, QString());
 }
 
 void TestStore::bookmarksAfterGapAreKept()
@@ -406,10 +407,10 @@ void TestStore::bookmarksAfterGapAreKept()
                                          {QStringLiteral("Bookmark 2"), QStringLiteral("/two")}}));
     }
     ServerProfiles p(storePath(), keyPath());
-    p.loadServers();
-    QCOMPARE(p.serverList.at(0).Bookmarks, QStringList{QStringLiteral("/zero")});
-    p.serverList[0].Bookmarks.clear();
-    p.saveServers();
+    p.load();
+    QCOMPARE(p.list.at(0).bookmarks, QStringList{QStringLiteral("/zero")});
+    p.list[0].bookmarks.clear();
+    p.save();
     SettingsStore raw(storePath());
     QVERIFY(!raw.hasValue(key, QStringLiteral("Bookmark 0")));
     QCOMPARE(raw.readString(key, QStringLiteral("Bookmark 2")), QStringLiteral("/two"));
@@ -418,102 +419,101 @@ void TestStore::bookmarksAfterGapAreKept()
 void TestStore::untitledProfiles()
 {
     ServerProfiles p(storePath(), keyPath());
-    p.serverList = {profile(QStringLiteral("Named")), profile(QString(), QStringLiteral("host.b")),
-                    profile(QString(), QStringLiteral("host.c"))};
-    p.saveServers();
+    p.list = {profile(QStringLiteral("Named")), profile(QString(), QStringLiteral("host.b")),
+              profile(QString(), QStringLiteral("host.c"))};
+    p.save();
     SettingsStore raw(storePath());
     QCOMPARE(raw.subKeys(profileKey()),
              (QStringList{QStringLiteral("Named"), QStringLiteral("Untitled 1"), QStringLiteral("Untitled 2")}));
     {
         ServerProfiles again(storePath(), keyPath());
-        again.loadServers();
-        QCOMPARE(again.serverList.size(), 3);
+        again.load();
+        QCOMPARE(again.list.size(), 3);
         // "ItemName" exists and is empty: the name stays empty, not the host name.
-        QCOMPARE(again.serverList.at(1).ItemName, QString());
-        QCOMPARE(again.serverList.at(1).HostName, QStringLiteral("host.b"));
+        QCOMPARE(again.list.at(1).name, QString());
+        QCOMPARE(again.list.at(1).host, QStringLiteral("host.b"));
     }
     // The named profile goes; the unnamed ones move up and are stored under their new
     // positions, without leaving their old keys behind to be read twice.
-    p.deleteServer(0);
-    p.saveServers();
+    p.remove(0);
+    p.save();
     QCOMPARE(SettingsStore(storePath()).subKeys(profileKey()),
              (QStringList{QStringLiteral("Untitled 0"), QStringLiteral("Untitled 1")}));
     ServerProfiles again(storePath(), keyPath());
-    again.loadServers();
-    QCOMPARE(again.serverList.size(), 2);
-    QCOMPARE(again.serverList.at(0).HostName, QStringLiteral("host.b"));
-    QCOMPARE(again.serverList.at(1).HostName, QStringLiteral("host.c"));
+    again.load();
+    QCOMPARE(again.list.size(), 2);
+    QCOMPARE(again.list.at(0).host, QStringLiteral("host.b"));
+    QCOMPARE(again.list.at(1).host, QStringLiteral("host.c"));
     // Deleting an unnamed profile removes its own key only.
-    again.deleteServer(0);
+    again.remove(0);
     QCOMPARE(SettingsStore(storePath()).subKeys(profileKey()), QStringList{QStringLiteral("Untitled 1")});
 }
 
 void TestStore::deleteAndRenameTouchOnlyTheirKey()
 {
     ServerProfiles p(storePath(), keyPath());
-    p.serverList = {profile(QStringLiteral("Alpha")), profile(QStringLiteral("Beta")),
-                    profile(QStringLiteral("Gamma"))};
-    p.saveServers();
+    p.list = {profile(QStringLiteral("Alpha")), profile(QStringLiteral("Beta")), profile(QStringLiteral("Gamma"))};
+    p.save();
     // An unsaved change of another profile is not written by delete.
-    p.serverList[2].HostName = QStringLiteral("unsaved.example.com");
-    p.deleteServer(1);
-    QCOMPARE(p.serverList.size(), 2);
-    QCOMPARE(p.serverList.at(1).ItemName, QStringLiteral("Gamma"));
+    p.list[2].host = QStringLiteral("unsaved.example.com");
+    p.remove(1);
+    QCOMPARE(p.list.size(), 2);
+    QCOMPARE(p.list.at(1).name, QStringLiteral("Gamma"));
     SettingsStore raw(storePath());
     QCOMPARE(raw.subKeys(profileKey()), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
     QCOMPARE(raw.readString(profileKeyOf(QStringLiteral("Gamma")), QStringLiteral("HostName")),
              QStringLiteral("ftp.example.com"));
 
-    p.renameServer(0, QStringLiteral("Alpha Site"));
-    QCOMPARE(p.serverList.at(0).ItemName, QStringLiteral("Alpha Site"));
+    p.rename(0, QStringLiteral("Alpha Site"));
+    QCOMPARE(p.list.at(0).name, QStringLiteral("Alpha Site"));
     QCOMPARE(raw.subKeys(profileKey()), (QStringList{QStringLiteral("Alpha Site"), QStringLiteral("Gamma")}));
     // Renaming saves every profile.
     QCOMPARE(raw.readString(profileKeyOf(QStringLiteral("Gamma")), QStringLiteral("HostName")),
              QStringLiteral("unsaved.example.com"));
 
-    p.deleteServer(0);
-    p.deleteServer(0);
-    QVERIFY(p.serverList.isEmpty());
+    p.remove(0);
+    p.remove(0);
+    QVERIFY(p.list.isEmpty());
     QVERIFY(raw.keyExists(profileKey()));
     QVERIFY(raw.subKeys(profileKey()).isEmpty());
-    p.deleteServer(5); // out of range: nothing happens
+    p.remove(5); // out of range: nothing happens
 }
 
 void TestStore::awkwardNamesStayApart()
 {
     ServerProfiles p(storePath(), keyPath());
-    p.serverList = {profile(QStringLiteral("Site"), QStringLiteral("one")),
-                    profile(QStringLiteral("site"), QStringLiteral("two")),
-                    profile(QStringLiteral("a\\b"), QStringLiteral("three")),
-                    profile(QStringLiteral("c/d"), QStringLiteral("four"))};
-    p.saveServers();
+    p.list = {profile(QStringLiteral("Site"), QStringLiteral("one")),
+              profile(QStringLiteral("site"), QStringLiteral("two")),
+              profile(QStringLiteral("a\\b"), QStringLiteral("three")),
+              profile(QStringLiteral("c/d"), QStringLiteral("four"))};
+    p.save();
     QCOMPARE(SettingsStore(storePath()).subKeys(profileKey()).size(), 4);
     ServerProfiles again(storePath(), keyPath());
-    again.loadServers();
-    QCOMPARE(again.serverList.size(), 4);
-    for (const ServerProfile& s : p.serverList) {
-        const int i = again.getserver(s.ItemName);
-        QVERIFY2(i >= 0, qPrintable(s.ItemName));
-        QCOMPARE(again.serverList.at(i).HostName, s.HostName);
+    again.load();
+    QCOMPARE(again.list.size(), 4);
+    for (const ServerProfile& s : p.list) {
+        const int i = again.indexOf(s.name);
+        QVERIFY2(i >= 0, qPrintable(s.name));
+        QCOMPARE(again.list.at(i).host, s.host);
     }
-    again.deleteServer(again.getserver(QStringLiteral("site")));
+    again.remove(again.indexOf(QStringLiteral("site")));
     ServerProfiles third(storePath(), keyPath());
-    third.loadServers();
-    QCOMPARE(third.serverList.size(), 3);
-    QVERIFY(third.serverExists(QStringLiteral("Site")));
+    third.load();
+    QCOMPARE(third.list.size(), 3);
+    QVERIFY(third.contains(QStringLiteral("Site")));
 }
 
 void TestStore::unwritableStoreRaisesError1()
 {
     ServerProfiles p(blockedStorePath(), keyPath());
-    p.serverList = {profile(QStringLiteral("A"))};
+    p.list = {profile(QStringLiteral("A"))};
     try {
-        p.saveServers();
+        p.save();
         QFAIL("no error");
     } catch (const DatelarkError& e) {
         QCOMPARE(e.message(), QStringLiteral("Error 1: Could not save the server profiles."));
     }
-    QCOMPARE(p.serverList.size(), 1);
+    QCOMPARE(p.list.size(), 1);
     QVERIFY(!p.store().keyExists(profileKey()));
 }
 
@@ -531,46 +531,46 @@ void TestStore::badPortStopsLoadingAtThatProfile()
     }
     ServerProfiles p(storePath(), keyPath());
     try {
-        p.loadServers();
+        p.load();
         QFAIL("no error");
     } catch (const DatelarkError& e) {
         QVERIFY2(e.message().contains(QStringLiteral("'21x' is not a valid integer value")), qPrintable(e.message()));
     }
-    QCOMPARE(p.serverList.size(), 1);
-    QCOMPARE(p.serverList.at(0).ItemName, QStringLiteral("A"));
+    QCOMPARE(p.list.size(), 1);
+    QCOMPARE(p.list.at(0).name, QStringLiteral("A"));
 }
 
 void TestStore::findByExactName()
 {
     ServerProfiles p(storePath(), keyPath());
-    p.serverList = {profile(QStringLiteral("Home")), profile(QStringLiteral("Work")), profile(QStringLiteral("Home"))};
-    QCOMPARE(p.getserver(QStringLiteral("Home")), 0);
-    QCOMPARE(p.getserver(QStringLiteral("Work")), 1);
-    QCOMPARE(p.getserver(QStringLiteral("home")), -1);
-    QVERIFY(p.serverExists(QStringLiteral("Work")));
-    QVERIFY(!p.serverExists(QStringLiteral("WORK")));
-    QVERIFY(!p.serverExists(QString()));
+    p.list = {profile(QStringLiteral("Home")), profile(QStringLiteral("Work")), profile(QStringLiteral("Home"))};
+    QCOMPARE(p.indexOf(QStringLiteral("Home")), 0);
+    QCOMPARE(p.indexOf(QStringLiteral("Work")), 1);
+    QCOMPARE(p.indexOf(QStringLiteral("home")), -1);
+    QVERIFY(p.contains(QStringLiteral("Work")));
+    QVERIFY(!p.contains(QStringLiteral("WORK")));
+    QVERIFY(!p.contains(QString()));
 }
 
 void TestStore::proxyRoundTrip()
 {
     ProxySettings in;
-    in.proxyHostName = QStringLiteral("proxy.lan");
-    in.proxyLogin = QStringLiteral("me");
-    in.proxyPassword = QStringLiteral("proxy-sëcret");
-    in.proxyPort = QStringLiteral("1080");
-    in.proxyType = QStringLiteral("Socks5");
+    in.host = QStringLiteral("proxy.lan");
+    in.login = QStringLiteral("me");
+    in.password = QStringLiteral("proxy-sëcret");
+    in.port = QStringLiteral("1080");
+    in.type = QStringLiteral("Socks5");
     saveProxy(in, storePath(), keyPath());
     for (int i = 0; i < 3; ++i) { // survives any number of openings and saves
         const ProxySettings out = loadProxy(storePath(), keyPath());
-        QCOMPARE(out.proxyHostName, in.proxyHostName);
-        QCOMPARE(out.proxyLogin, in.proxyLogin);
-        QCOMPARE(out.proxyPassword, in.proxyPassword);
-        QCOMPARE(out.proxyPort, in.proxyPort);
-        QCOMPARE(out.proxyType, in.proxyType);
+        QCOMPARE(out.host, in.host);
+        QCOMPARE(out.login, in.login);
+        QCOMPARE(out.password, in.password);
+        QCOMPARE(out.port, in.port);
+        QCOMPARE(out.type, in.type);
         saveProxy(out, storePath(), keyPath());
     }
-    const QStringList key = SettingsStore::path(proxyKeyPath());
+    const QStringList key = SettingsStore::path(keys::Proxy);
     SettingsStore raw(storePath());
     QCOMPARE(raw.readString(key, QStringLiteral("proxytype")), QStringLiteral("Socks5"));
     QVERIFY(raw.readString(key, QStringLiteral("proxypassword")).startsWith(QLatin1String("dl1:")));
@@ -580,9 +580,9 @@ void TestStore::proxyRoundTrip()
 void TestStore::proxyKeyCreatedOnLoad()
 {
     const ProxySettings p = loadProxy(storePath(), keyPath());
-    QVERIFY(p.proxyHostName.isEmpty() && p.proxyPassword.isEmpty() && p.proxyType.isEmpty());
+    QVERIFY(p.host.isEmpty() && p.password.isEmpty() && p.type.isEmpty());
     QVERIFY(!p.isSet());
-    QVERIFY(SettingsStore(storePath()).keyExists(SettingsStore::path(proxyKeyPath())));
+    QVERIFY(SettingsStore(storePath()).keyExists(SettingsStore::path(keys::Proxy)));
     QCOMPARE(proxyTypeNames(),
              (QStringList{QStringLiteral("Socks4"), QStringLiteral("Socks5"), QStringLiteral("Web Standard"),
                           QStringLiteral("Relay"), QStringLiteral("Socks4a")}));

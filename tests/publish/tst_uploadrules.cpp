@@ -3,8 +3,8 @@
 #include "ftplisting.h"
 #include "hosttrust.h"
 #include "scriptedftpclient.h"
-#include "uploadrules.h"
 #include "serverprofiles.h"
+#include "uploadrules.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -203,9 +203,9 @@ void TestUploadRules::loginChoice()
     QFETCH(QString, user);
     QFETCH(QString, password);
     ServerProfile p;
-    p.Anonymous = anonymous;
-    p.Username = user;
-    p.Password = password;
+    p.anonymous = anonymous;
+    p.userName = user;
+    p.password = password;
     const LoginChoice c = chooseLogin(p);
     QTEST(c.user, "sentUser");
     QTEST(c.password, "sentPassword");
@@ -217,12 +217,12 @@ void TestUploadRules::loginChoice()
 void TestUploadRules::settingsFromProfile()
 {
     ServerProfile p;
-    p.HostName = QStringLiteral("  ftp.example.com ");
-    p.Port = 0;
-    p.Protocol = 4;
-    p.PassiveMode = false;
-    p.Timeout = 0;
-    p.HostDirName = QStringLiteral("public_html");
+    p.host = QStringLiteral("  ftp.example.com ");
+    p.port = 0;
+    p.protocol = 4;
+    p.passiveMode = false;
+    p.timeout = 0;
+    p.remoteFolder = QStringLiteral("public_html");
     const FtpConnectionSettings s = settingsForProfile(p, QStringLiteral("u"), QStringLiteral("p"), ProxySettings{});
     QCOMPARE(s.host, QStringLiteral("ftp.example.com"));
     QCOMPARE(s.protocol, FtpProtocol::FtpSslImplicit);
@@ -230,7 +230,7 @@ void TestUploadRules::settingsFromProfile()
     QCOMPARE(s.passive, false);
     QCOMPARE(s.timeoutSecs, 60);
     QCOMPARE(s.initialFolder, QStringLiteral("public_html"));
-    p.Protocol = 9; // outside the list: plain FTP
+    p.protocol = 9; // outside the list: plain FTP
     QCOMPARE(settingsForProfile(p, {}, {}, {}).protocol, FtpProtocol::Ftp);
 }
 

@@ -4,14 +4,14 @@
 // shipped player and holiday list, a settings store in a temporary file, the main window made
 // as at start-up, and recorders in place of the publishing windows and the desktop shell.
 
-#include "dialogs.h"
+#include "apphooks.h"
 #include "calendardocument.h"
+#include "customize/previewwindow.h"
+#include "customize/settingspanel.h"
+#include "dialogs.h"
+#include "help/tipsdialog.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
-#include "customize/settingspanel.h"
-#include "apphooks.h"
-#include "customize/previewwindow.h"
-#include "help/tipsdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,7 +64,7 @@ public:
         }
         if (prepare)
             prepare(app);
-        registry = std::make_unique<SettingsStore>(dir.path() + QStringLiteral("/registry.ini"));
+        settings = std::make_unique<SettingsStore>(dir.path() + QStringLiteral("/settings.ini"));
     }
 
     ~MainFixture()
@@ -79,7 +79,7 @@ public:
     void start(bool show = true)
     {
         folders = AppFolders::forApplicationFolder(app);
-        main = startDatelark(folders, *registry);
+        main = startDatelark(folders, *settings);
         appHooks().showRequiredFiles = [this](CalendarDocument& d) { requiredFilesShown << d.documentName(); };
         appHooks().showMySites = [this](const QStringList& files) { sitesShown << files; };
         shellOpenHandler() = [this](const QUrl& url) { opened << url; };
@@ -109,7 +109,7 @@ public:
     QTemporaryDir dir;
     QString app;
     AppFolders folders;
-    std::unique_ptr<SettingsStore> registry;
+    std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<MainWindow> main;
     QStringList requiredFilesShown;
     QList<QStringList> sitesShown;

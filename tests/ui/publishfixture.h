@@ -5,17 +5,19 @@
 // calendar as the current document, a recorder in place of the desktop shell, and a scripted
 // FTP client for the upload window.
 
-#include "dialogs.h"
 #include "calendardocument.h"
+#include "dialogs.h"
 #include "mainwindow.h"
-#include "publish/publishwindows.h"
-#include "settingsstore.h"
-#include "publish/remoteserverdialog.h"
 #include "publish/filestouploaddialog.h"
+#include "publish/publishwindows.h"
+#include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
 #include "serverprofiles.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 
 #include "../publish/scriptedftpclient.h"
+#include "publishwidgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +34,7 @@ namespace publishtest {
 
 using namespace datelark;
 using namespace datelark::ui;
-using datelark::test::ScriptedFtpClient;
+using namespace datelark::test;
 
 // Runs action on the next modal dialog of type T as soon as it is up (inside its exec()).
 // seen, when given, tells afterwards whether it came.
@@ -73,7 +75,8 @@ public:
             return std::unique_ptr<FtpClient>(std::move(c));
         };
         documentLoading = true;
-        document = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app"))));
+        document =
+            std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app"))));
         documentLoading = false;
         setCurrentDocument(document.get());
     }
@@ -120,20 +123,20 @@ public:
     void storeProfiles(const QList<ServerProfile>& list) const
     {
         ServerProfiles p;
-        p.serverList = list;
-        p.saveServers();
+        p.list = list;
+        p.save();
     }
 
     static ServerProfile profile(const QString& name, const QString& host = QStringLiteral("ftp.example.com"))
     {
         ServerProfile s;
-        s.ItemName = name;
-        s.HostName = host;
-        s.Username = QStringLiteral("user-") + name;
-        s.Password = QStringLiteral("pw-") + name;
-        s.SavePassword = true;
-        s.Port = 21;
-        s.Timeout = 60;
+        s.name = name;
+        s.host = host;
+        s.userName = QStringLiteral("user-") + name;
+        s.password = QStringLiteral("pw-") + name;
+        s.savePassword = true;
+        s.port = 21;
+        s.timeout = 60;
         return s;
     }
 

@@ -74,9 +74,9 @@ void TestPublishReqFiles::listFolderAndCode()
         [&](FilesToUploadDialog* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("Files to Upload"));
             QCOMPARE(w->size(), QSize(642, 342));
-            code = w->Memo1->toPlainText();
-            files = listed(w->RzListBox1);
-            folder = w->Label1->text();
+            code = htmlCode(*w)->toPlainText();
+            files = listed(fileList(*w));
+            folder = folderLink(*w)->text();
             w->close();
         },
         &seen);
@@ -100,7 +100,7 @@ void TestPublishReqFiles::onlyPlainNamesAreListed()
     f->document->setMouseOverSoundFile(QStringLiteral("sounds\\click.mp3"));
     QStringList files;
     onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
-        files = listed(w->RzListBox1);
+        files = listed(fileList(*w));
         w->close();
     });
     showRequiredFiles(*f->document);
@@ -118,7 +118,7 @@ void TestPublishReqFiles::listIsRebuiltOnEveryOpening()
     f->saveDocument(QStringLiteral("one.xml"));
     QList<QStringList> seen;
     const auto record = [&](FilesToUploadDialog* w) {
-        seen << listed(w->RzListBox1);
+        seen << listed(fileList(*w));
         w->close();
     };
     onNextModal<FilesToUploadDialog>(record);
@@ -131,17 +131,17 @@ void TestPublishReqFiles::listIsRebuiltOnEveryOpening()
     QCOMPARE(seen.at(0).size(), 4);
     QCOMPARE(seen.at(1),
              (QStringList{QStringLiteral("two.swf"), QStringLiteral("two.html"), QStringLiteral("two.xml")}));
-    QCOMPARE(publishWindows().reqFiles->Memo1->toPlainText(), lines(f->document->embedCode()));
+    QCOMPARE(htmlCode(*publishWindows().reqFiles)->toPlainText(), lines(f->document->embedCode()));
 }
 
 void TestPublishReqFiles::folderLinkOpensTheFolder()
 {
     f->saveDocument();
     onNextModal<FilesToUploadDialog>([](FilesToUploadDialog* w) {
-        QCOMPARE(w->Label1->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(w->Label1->font().bold() && w->Label1->font().underline());
-        QVERIFY(w->Label1->wordWrap());
-        QTest::mouseClick(w->Label1, Qt::LeftButton);
+        QCOMPARE(folderLink(*w)->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(folderLink(*w)->font().bold() && folderLink(*w)->font().underline());
+        QVERIFY(folderLink(*w)->wordWrap());
+        QTest::mouseClick(folderLink(*w), Qt::LeftButton);
         QVERIFY(w->isVisible());
         w->close();
     });
@@ -155,12 +155,12 @@ void TestPublishReqFiles::copyTakesTheWholeCode()
     QString selected;
     onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
         // The user had selected a few characters only.
-        QTextCursor part(w->Memo1->document());
+        QTextCursor part(htmlCode(*w)->document());
         part.setPosition(3);
         part.setPosition(9, QTextCursor::KeepAnchor);
-        w->Memo1->setTextCursor(part);
-        QTest::mouseClick(w->RzBitBtn2, Qt::LeftButton);
-        selected = w->Memo1->textCursor().selectedText();
+        htmlCode(*w)->setTextCursor(part);
+        QTest::mouseClick(copyButton(*w), Qt::LeftButton);
+        selected = htmlCode(*w)->textCursor().selectedText();
         QVERIFY(w->isVisible());
         w->close();
     });
@@ -188,7 +188,7 @@ void TestPublishReqFiles::uploadNow()
     onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
         if (modified)
             f->document->setModified(true);
-        QTest::mouseClick(w->RzButton3, Qt::LeftButton);
+        QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
         stillOpen = w->isVisible();
     });
     showRequiredFiles(*f->document);
@@ -201,7 +201,7 @@ void TestPublishReqFiles::uploadNow()
     QVERIFY(servers && servers->isVisible());
     QCOMPARE(servers->requiredFiles(), (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.html"),
                                                     QStringLiteral("party.xml"), QStringLiteral("swfobject.js")}));
-    QCOMPARE(servers->tvServers->topLevelItemCount(), 1);
+    QCOMPARE(profileTree(*servers)->topLevelItemCount(), 1);
 }
 
 void TestPublishReqFiles::hooksOpenTheWindows()
@@ -262,7 +262,7 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
     QString code;
     const std::function<void(FilesToUploadDialog*)> close = [&](FilesToUploadDialog* w) {
         ++opened;
-        code = w->Memo1->toPlainText();
+        code = htmlCode(*w)->toPlainText();
         w->close();
     };
     onNextModal<FilesToUploadDialog>(close);

@@ -2,8 +2,8 @@
 // check, the remembered dialog folders, the preview window and the single running copy.
 #include "mainfixture.h"
 
-#include "singleinstance.h"
 #include "paths.h"
+#include "singleinstance.h"
 
 #include <QTabWidget>
 
@@ -344,8 +344,8 @@ void TestMain::rememberedFolders()
     }
 
     MainFixture f;
-    f.registry->writeString(openKey, QStringLiteral("InitialDir"), QStringLiteral("/srv/calendars/"));
-    f.registry->writeString(saveKey, QStringLiteral("initialdir"), QStringLiteral("/srv/out/"));
+    f.settings->writeString(openKey, QStringLiteral("InitialDir"), QStringLiteral("/srv/calendars/"));
+    f.settings->writeString(saveKey, QStringLiteral("initialdir"), QStringLiteral("/srv/out/"));
     f.start();
     QCOMPARE(f.main->openDialogFolder(), QStringLiteral("/srv/calendars/"));
     QCOMPARE(f.main->saveDialogFolder(), QStringLiteral("/srv/out/"));
@@ -358,7 +358,7 @@ void TestMain::rememberedFolders()
     f.trigger("actionSaveAs");
     QVERIFY(f.main->close());
 
-    SettingsStore reread(f.registry->fileName());
+    SettingsStore reread(f.settings->fileName());
     QCOMPARE(reread.readString(openKey, QStringLiteral("InitialDir")), f.dir.path() + QStringLiteral("/in/"));
     QCOMPARE(reread.readString(saveKey, QStringLiteral("InitialDir")), f.dir.path() + QStringLiteral("/out2/"));
 }

@@ -125,13 +125,13 @@ QColor colourOf(const QTextEdit* log, const QString& text)
 ServerProfile profile(const QString& name = QStringLiteral("Home"))
 {
     ServerProfile p;
-    p.ItemName = name;
-    p.HostName = QStringLiteral("ftp.example.com");
-    p.Username = QStringLiteral("bob");
-    p.Password = QStringLiteral("s3cret");
-    p.Port = 21;
-    p.Timeout = 30;
-    p.HostDirName = QStringLiteral("/www");
+    p.name = name;
+    p.host = QStringLiteral("ftp.example.com");
+    p.userName = QStringLiteral("bob");
+    p.password = QStringLiteral("s3cret");
+    p.port = 21;
+    p.timeout = 30;
+    p.remoteFolder = QStringLiteral("/www");
     return p;
 }
 
@@ -208,12 +208,12 @@ void TestPublishFtp::connectLogsInColourAndMasksThePassword()
 {
     RemoteServerDialog& w = *m_window;
     QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server"));
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Status:"));
-    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path:"));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Status:"));
+    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path:"));
     ServerProfile p = profile();
-    p.HostName = QStringLiteral("  ftp.example.com\t");
-    p.Password = QStringLiteral(" s3cret ");
-    QVERIFY(w.connectServer(p));
+    p.host = QStringLiteral("  ftp.example.com\t");
+    p.password = QStringLiteral(" s3cret ");
+    QVERIFY(w.connectToServer(p));
     QCOMPARE(client()->lastSettings.host, QStringLiteral("ftp.example.com"));
     QCOMPARE(client()->lastSettings.user, QStringLiteral("bob"));
     QCOMPARE(client()->lastSettings.password, QStringLiteral("s3cret"));
@@ -221,24 +221,24 @@ void TestPublishFtp::connectLogsInColourAndMasksThePassword()
     QCOMPARE(client()->lastSettings.timeoutSecs, 30);
     QCOMPARE(client()->lastSettings.initialFolder, QStringLiteral("/www"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server - Home"));
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Connected"));
-    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path: /www"));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Connected"));
+    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /www"));
 
-    const QStringList texts = logTexts(w.loglistview);
+    const QStringList texts = logTexts(logView(w));
     QCOMPARE(texts.size(), 6);
     QVERIFY2(texts.at(0).startsWith(QStringLiteral("Connecting to   ftp.example.com\t         ")),
              qPrintable(texts.at(0)));
     QCOMPARE(texts.mid(1),
              (QStringList{QStringLiteral("USER bob"), QStringLiteral("PASS ****"),
                           QStringLiteral("230 Login successful."), QString(), QStringLiteral("Connected.")}));
-    QCOMPARE(colourOf(w.loglistview, QStringLiteral("USER bob")), QColor(0, 0, 255));
-    QCOMPARE(colourOf(w.loglistview, QStringLiteral("PASS ****")), QColor(0, 0, 255));
-    QCOMPARE(colourOf(w.loglistview, QStringLiteral("230 Login successful.")), QColor(0, 0, 0));
-    QVERIFY(!w.loglistview->toPlainText().contains(QStringLiteral("s3cret")));
+    QCOMPARE(colourOf(logView(w), QStringLiteral("USER bob")), QColor(0, 0, 255));
+    QCOMPARE(colourOf(logView(w), QStringLiteral("PASS ****")), QColor(0, 0, 255));
+    QCOMPARE(colourOf(logView(w), QStringLiteral("230 Login successful.")), QColor(0, 0, 0));
+    QVERIFY(!logView(w)->toPlainText().contains(QStringLiteral("s3cret")));
     // Passive-mode commands and anything not beginning with "PASS" stand as sent.
     Q_EMIT client()->commandSent(QStringLiteral("PASV"));
     Q_EMIT client()->commandSent(QStringLiteral("pass hunter2"));
-    QCOMPARE(logTexts(w.loglistview).mid(6), (QStringList{QStringLiteral("PASV"), QStringLiteral("PASS ****")}));
+    QCOMPARE(logTexts(logView(w)).mid(6), (QStringList{QStringLiteral("PASV"), QStringLiteral("PASS ****")}));
 }
 
 void TestPublishFtp::connectFailures_data()
@@ -262,38 +262,38 @@ void TestPublishFtp::connectFailures()
     RemoteServerDialog& w = *m_window;
     client()->failConnect = code;
     ServerProfile p = profile();
-    QVERIFY(!w.connectServer(p));
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
+    QVERIFY(!w.connectToServer(p));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Error Connecting"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server"));
     QCOMPARE(Dialogs::shownMessages(), messages);
-    QCOMPARE(colourOf(w.loglistview, logged), QColor(255, 0, 0));
+    QCOMPARE(colourOf(logView(w), logged), QColor(255, 0, 0));
     if (code == FtpLoginFailed) {
         QCOMPARE(QString::fromLatin1(LoginErrorMessage),
                  QStringLiteral("Login Error: The Username and/or Password supplied are incorrect.\r\n"
                                 "Please check your server settings and try again."));
-        QCOMPARE(colourOf(w.loglistview, QStringLiteral("530 Login incorrect.")), QColor(0, 0, 0));
+        QCOMPARE(colourOf(logView(w), QStringLiteral("530 Login incorrect.")), QColor(0, 0, 0));
     }
     // The window stays usable for another try.
     QVERIFY(w.isVisible());
     client()->failConnect = FtpNoError;
     Dialogs::clearRecords();
-    QVERIFY(w.connectServer(p));
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Connected"));
+    QVERIFY(w.connectToServer(p));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Connected"));
 }
 
 void TestPublishFtp::loginChoice()
 {
     RemoteServerDialog& w = *m_window;
     ServerProfile anon = profile();
-    anon.Anonymous = true;
-    QVERIFY(w.connectServer(anon));
+    anon.anonymous = true;
+    QVERIFY(w.connectToServer(anon));
     QCOMPARE(client()->lastSettings.user, QStringLiteral("anonymous"));
     QCOMPARE(client()->lastSettings.password, QString::fromLatin1(AnonymousAddress));
     // No user name: no login of our own, and nothing left over from the earlier connection.
     ServerProfile none = profile();
-    none.Username.clear();
-    none.Password = QStringLiteral("ignored");
-    QVERIFY(w.connectServer(none));
+    none.userName.clear();
+    none.password = QStringLiteral("ignored");
+    QVERIFY(w.connectToServer(none));
     QCOMPARE(client()->lastSettings.user, QString());
     QCOMPARE(client()->lastSettings.password, QString());
     QVERIFY(Dialogs::shownMessages().isEmpty());
@@ -303,64 +303,64 @@ void TestPublishFtp::askedPassword()
 {
     RemoteServerDialog& w = *m_window;
     ServerProfile first = profile();
-    QVERIFY(w.connectServer(first));
+    QVERIFY(w.connectToServer(first));
     ServerProfile p = profile(QStringLiteral("Other"));
-    p.Password.clear();
+    p.password.clear();
     // Cancelled: no connection, and the earlier password is not sent instead.
     const int calls = client()->calls.size();
-    QVERIFY(!w.connectServer(p));
+    QVERIFY(!w.connectToServer(p));
     QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Password for bob on ftp.example.com:")});
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Error Connecting"));
     QCOMPARE(client()->calls.mid(calls), QStringList{QStringLiteral("disconnect")});
-    QCOMPARE(colourOf(w.loglistview, QStringLiteral("No password given; not connected.")), QColor(255, 0, 0));
+    QCOMPARE(colourOf(logView(w), QStringLiteral("No password given; not connected.")), QColor(255, 0, 0));
     // Answered: sent, and handed back in the profile.
     Dialogs::setNextText(QStringLiteral("typed pw"));
-    QVERIFY(w.connectServer(p));
+    QVERIFY(w.connectToServer(p));
     QCOMPARE(client()->lastSettings.password, QStringLiteral("typed pw"));
-    QCOMPARE(p.Password, QStringLiteral("typed pw"));
-    QVERIFY(!w.loglistview->toPlainText().contains(QStringLiteral("typed pw")));
+    QCOMPARE(p.password, QStringLiteral("typed pw"));
+    QVERIFY(!logView(w)->toPlainText().contains(QStringLiteral("typed pw")));
 }
 
 void TestPublishFtp::folderView()
 {
     RemoteServerDialog& w = *m_window;
     ServerProfile p = profile();
-    p.HostDirName.clear();
-    QVERIFY(w.connectServer(p));
-    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path: /"));
-    QVERIFY(!w.parentButton->isEnabled());
+    p.remoteFolder.clear();
+    QVERIFY(w.connectToServer(p));
+    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /"));
+    QVERIFY(!parentButton(w)->isEnabled());
     FtpEntry folder{QStringLiteral("public_html"), true, false, -1, QDateTime(), QString()};
     FtpEntry file{QStringLiteral("notes.txt"), false, false, 2048, QDateTime(), QString()};
     FtpEntry another{QStringLiteral("Archive"), true, false, -1, QDateTime(), QString()};
     Q_EMIT client()->listReceived(QStringLiteral("/"), {file, folder, another});
-    QCOMPARE(w.remoteView->topLevelItemCount(), 3);
+    QCOMPARE(remoteView(w)->topLevelItemCount(), 3);
     // Folders first, no way up from the root.
-    QCOMPARE(w.remoteView->topLevelItem(0)->text(0), QStringLiteral("Archive"));
-    QCOMPARE(w.remoteView->topLevelItem(1)->text(0), QStringLiteral("public_html"));
-    QCOMPARE(w.remoteView->topLevelItem(2)->text(0), QStringLiteral("notes.txt"));
-    QCOMPARE(w.remoteView->topLevelItem(2)->text(1), QStringLiteral("2 KB"));
+    QCOMPARE(remoteView(w)->topLevelItem(0)->text(0), QStringLiteral("Archive"));
+    QCOMPARE(remoteView(w)->topLevelItem(1)->text(0), QStringLiteral("public_html"));
+    QCOMPARE(remoteView(w)->topLevelItem(2)->text(0), QStringLiteral("notes.txt"));
+    QCOMPARE(remoteView(w)->topLevelItem(2)->text(1), QStringLiteral("2 KB"));
 
     // Opening a folder (a double click or Enter) lists it; a file opens nothing.
     const int calls = client()->calls.size();
-    Q_EMIT w.remoteView->itemActivated(w.remoteView->topLevelItem(2), 0);
+    Q_EMIT remoteView(w)->itemActivated(remoteView(w)->topLevelItem(2), 0);
     QCOMPARE(client()->calls.size(), calls);
-    w.remoteView->setCurrentItem(w.remoteView->topLevelItem(1));
-    QTest::keyClick(w.remoteView, Qt::Key_Return);
+    remoteView(w)->setCurrentItem(remoteView(w)->topLevelItem(1));
+    QTest::keyClick(remoteView(w), Qt::Key_Return);
     QCOMPARE(client()->calls.last(), QStringLiteral("list public_html"));
-    QTRY_COMPARE(w.pathLine->text(), QStringLiteral("Remote Path: public_html"));
-    QCOMPARE(w.remoteView->topLevelItem(0)->text(0), QStringLiteral(".."));
-    QVERIFY(w.parentButton->isEnabled());
-    QTest::mouseClick(w.parentButton, Qt::LeftButton);
+    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: public_html"));
+    QCOMPARE(remoteView(w)->topLevelItem(0)->text(0), QStringLiteral(".."));
+    QVERIFY(parentButton(w)->isEnabled());
+    QTest::mouseClick(parentButton(w), Qt::LeftButton);
     QCOMPARE(client()->calls.last(), QStringLiteral("list .."));
-    QTRY_COMPARE(w.pathLine->text(), QStringLiteral("Remote Path: .."));
-    QTest::mouseClick(w.refreshButton, Qt::LeftButton);
+    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: .."));
+    QTest::mouseClick(refreshButton(w), Qt::LeftButton);
     QCOMPARE(client()->calls.last(), QStringLiteral("list .."));
 
     // A folder that cannot be opened: its error in red, the view stays.
     client()->failingLists << QStringLiteral("gone");
     w.openRemoteFolder(QStringLiteral("gone"));
-    QTRY_COMPARE(colourOf(w.loglistview, FtpClient::errorText(FtpRemoteNotFound)), QColor(255, 0, 0));
-    QCOMPARE(w.pathLine->text(), QStringLiteral("Remote Path: .."));
+    QTRY_COMPARE(colourOf(logView(w), FtpClient::errorText(FtpRemoteNotFound)), QColor(255, 0, 0));
+    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: .."));
 }
 
 void TestPublishFtp::progressLineAndBar_data()
@@ -385,14 +385,14 @@ void TestPublishFtp::progressLineAndBar()
     QFETCH(int, value);
     RemoteServerDialog& w = *m_window;
     Q_EMIT client()->progressChanged(position, total);
-    QCOMPARE(w.progressLine->text(), line);
-    QCOMPARE(w.fileProgress->maximum(), maximum);
-    QCOMPARE(w.fileProgress->value(), value);
+    QCOMPARE(progressLine(w)->text(), line);
+    QCOMPARE(fileProgress(w)->maximum(), maximum);
+    QCOMPARE(fileProgress(w)->value(), value);
     // Showing the window again empties the line and the bar.
     w.hide();
     w.show();
-    QCOMPARE(w.progressLine->text(), QString());
-    QCOMPARE(w.fileProgress->value(), 0);
+    QCOMPARE(progressLine(w)->text(), QString());
+    QCOMPARE(fileProgress(w)->value(), 0);
 }
 
 void TestPublishFtp::uploadSendsTheWholeListEveryTime()
@@ -405,16 +405,16 @@ void TestPublishFtp::uploadSendsTheWholeListEveryTime()
                                          {QStringLiteral("media/new.flv"), 6},
                                          {QStringLiteral("media/loud.FLV"), 7}});
     ServerProfile p = profile();
-    QVERIFY(w.connectServer(p));
+    QVERIFY(w.connectToServer(p));
     client()->existingFiles << QStringLiteral("/www/old.flv");
     const QString folder = f->document->getDocumentFolder();
     QStringList statuses;
     QList<bool> barShown;
     QList<bool> uploadEnabled;
     connect(client(), &FtpClient::progressChanged, &w, [&] {
-        statuses << w.statusLine->text();
-        barShown << w.fileProgress->isVisible();
-        uploadEnabled << w.RzBitBtn1->isEnabled();
+        statuses << statusLine(w)->text();
+        barShown << fileProgress(w)->isVisible();
+        uploadEnabled << uploadButton(w)->isEnabled();
     });
     const QStringList expected{QStringLiteral("upload party.xml -> /www/party.xml"),
                                QStringLiteral("upload party.html -> /www/party.html"),
@@ -426,20 +426,20 @@ void TestPublishFtp::uploadSendsTheWholeListEveryTime()
                                QStringLiteral("list /www")};
     for (int round = 0; round < 2; ++round) {
         const int before = client()->calls.size();
-        QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+        QTest::mouseClick(uploadButton(w), Qt::LeftButton);
         QCOMPARE(client()->calls.mid(before), expected);
-        QCOMPARE(w.statusLine->text(), QStringLiteral("Done."));
-        QVERIFY(!w.fileProgress->isVisible());
-        QVERIFY(w.RzBitBtn1->isEnabled());
+        QCOMPARE(statusLine(w)->text(), QStringLiteral("Done."));
+        QVERIFY(!fileProgress(w)->isVisible());
+        QVERIFY(uploadButton(w)->isEnabled());
         QCOMPARE(w.requiredFiles(), files);
     }
     QCOMPARE(statuses.value(0), QStringLiteral("Uploading ") + folder + QStringLiteral("party.xml..."));
     QVERIFY(!barShown.contains(false));
     QVERIFY(!uploadEnabled.contains(true));
-    QCOMPARE(w.progressLine->text(), QStringLiteral("7 Bytes of 7 Bytes complete"));
-    QCOMPARE(colourOf(w.loglistview, QStringLiteral("UPLOADING: ") + folder + QStringLiteral("party.swf")),
+    QCOMPARE(progressLine(w)->text(), QStringLiteral("7 Bytes of 7 Bytes complete"));
+    QCOMPARE(colourOf(logView(w), QStringLiteral("UPLOADING: ") + folder + QStringLiteral("party.swf")),
              QColor(0, 128, 0));
-    QVERIFY(logTexts(w.loglistview).contains(QStringLiteral("SKIPPED: media/old.flv is already on the server")));
+    QVERIFY(logTexts(logView(w)).contains(QStringLiteral("SKIPPED: media/old.flv is already on the server")));
     QCOMPARE(client()->uploaded.count(QStringLiteral("/www/party.swf")), 2);
 }
 
@@ -448,25 +448,25 @@ void TestPublishFtp::failedFilesAreReported()
     RemoteServerDialog& w = *m_window;
     makeFiles({{QStringLiteral("a.swf"), 10}, {QStringLiteral("a.html"), 10}, {QStringLiteral("a.xml"), 10}});
     ServerProfile p = profile();
-    QVERIFY(w.connectServer(p));
+    QVERIFY(w.connectToServer(p));
     client()->failingUploads.insert(QStringLiteral("/www/a.html"), QStringLiteral("553 Could not create file."));
-    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Done with errors: 1 of 3 files failed."));
-    QCOMPARE(colourOf(w.loglistview, QStringLiteral("FAILED: a.html: 553 Could not create file.")), QColor(255, 0, 0));
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton);
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 1 of 3 files failed."));
+    QCOMPARE(colourOf(logView(w), QStringLiteral("FAILED: a.html: 553 Could not create file.")), QColor(255, 0, 0));
     QCOMPARE(client()->uploaded, (QStringList{QStringLiteral("/www/a.xml"), QStringLiteral("/www/a.swf")}));
 
     // A failure that ends the connection: the files after it fail too, the window stays
     // usable, and a retry after reconnecting sends every file.
     client()->dropConnectionOnFailure = true;
     client()->uploaded.clear();
-    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Done with errors: 2 of 3 files failed."));
-    QVERIFY(logTexts(w.loglistview).contains(QStringLiteral("FAILED: a.swf: Not connected.")));
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton);
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 2 of 3 files failed."));
+    QVERIFY(logTexts(logView(w)).contains(QStringLiteral("FAILED: a.swf: Not connected.")));
     client()->failingUploads.clear();
     client()->uploaded.clear();
-    QVERIFY(w.connectServer(p));
-    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Done."));
+    QVERIFY(w.connectToServer(p));
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton);
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done."));
     QCOMPARE(client()->uploaded.size(), 3);
 }
 
@@ -474,9 +474,9 @@ void TestPublishFtp::uploadWithoutConnection()
 {
     RemoteServerDialog& w = *m_window;
     makeFiles({{QStringLiteral("a.swf"), 10}, {QStringLiteral("a.xml"), 10}});
-    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Done with errors: 2 of 2 files failed."));
-    QVERIFY(!w.fileProgress->isVisible());
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton);
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 2 of 2 files failed."));
+    QVERIFY(!fileProgress(w)->isVisible());
     QVERIFY(client()->calls.isEmpty());
 }
 
@@ -485,44 +485,44 @@ void TestPublishFtp::closeCancelsAndTheWindowStaysUsable()
     RemoteServerDialog& w = *m_window;
     makeFiles({{QStringLiteral("a.swf"), 10}, {QStringLiteral("a.html"), 10}, {QStringLiteral("a.xml"), 10}});
     ServerProfile p = profile();
-    QVERIFY(w.connectServer(p));
+    QVERIFY(w.connectToServer(p));
     client()->hangUploads = true;
     bool closeEnabled = false;
     QTimer::singleShot(100, &w, [&] {
-        closeEnabled = w.RzBitBtn2->isEnabled();
-        QTest::mouseClick(w.RzBitBtn2, Qt::LeftButton);
+        closeEnabled = closeButton(w)->isEnabled();
+        QTest::mouseClick(closeButton(w), Qt::LeftButton);
     });
     const int before = client()->calls.size();
-    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton); // returns once Close has ended the upload
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton); // returns once Close has ended the upload
     QVERIFY(closeEnabled);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.uploading());
     QVERIFY(client()->cancels >= 1);
     QCOMPARE(client()->calls.mid(before),
              (QStringList{QStringLiteral("upload a.xml -> /www/a.xml"), QStringLiteral("disconnect")}));
-    QTRY_COMPARE(w.statusLine->text(), QStringLiteral("Disconnected"));
+    QTRY_COMPARE(statusLine(w)->text(), QStringLiteral("Disconnected"));
 
     client()->hangUploads = false;
     w.show();
-    QVERIFY(w.connectServer(p));
-    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Done."));
+    QVERIFY(w.connectToServer(p));
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton);
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done."));
     QCOMPARE(client()->uploaded.size(), 3);
 
     // A connection made before a stopped upload has unwound gets none of its files.
     client()->hangUploads = true;
     int reconnected = -1;
     QTimer::singleShot(100, &w, [&] {
-        QTest::mouseClick(w.RzBitBtn2, Qt::LeftButton);
+        QTest::mouseClick(closeButton(w), Qt::LeftButton);
         client()->hangUploads = false;
         w.show();
-        if (w.connectServer(p))
+        if (w.connectToServer(p))
             reconnected = int(client()->calls.size());
     });
-    QTest::mouseClick(w.RzBitBtn1, Qt::LeftButton);
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton);
     QVERIFY(reconnected > 0);
     QCOMPARE(client()->calls.mid(reconnected), QStringList());
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Connected"));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Connected"));
 
     // The close box disconnects as well.
     w.close();
@@ -534,16 +534,16 @@ void TestPublishFtp::reconnectingReplacesTheConnection()
 {
     RemoteServerDialog& w = *m_window;
     ServerProfile a = profile(QStringLiteral("A"));
-    QVERIFY(w.connectServer(a));
+    QVERIFY(w.connectToServer(a));
     ServerProfile b = profile(QStringLiteral("B"));
-    b.HostName = QStringLiteral("ftp.other.org");
-    b.Username = QStringLiteral("eve");
-    b.Password = QStringLiteral("pw2");
-    QVERIFY(w.connectServer(b));
+    b.host = QStringLiteral("ftp.other.org");
+    b.userName = QStringLiteral("eve");
+    b.password = QStringLiteral("pw2");
+    QVERIFY(w.connectToServer(b));
     QCOMPARE(client()->calls, (QStringList{QStringLiteral("connect ftp.example.com"), QStringLiteral("disconnect"),
                                            QStringLiteral("connect ftp.other.org")}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server - B"));
-    const QStringList texts = logTexts(w.loglistview);
+    const QStringList texts = logTexts(logView(w));
     QVERIFY(texts.at(0).startsWith(QStringLiteral("Connecting to ftp.other.org")));
     QVERIFY(!texts.contains(QStringLiteral("USER bob")));
 }
@@ -562,20 +562,20 @@ void TestPublishFtp::certificateQuestion()
     c.problem = QStringLiteral("self-signed certificate");
     client()->certificate = c;
     ServerProfile p = profile();
-    p.Protocol = 2;
+    p.protocol = 2;
     // Unanswered or No: refused.
-    QVERIFY(!w.connectServer(p));
+    QVERIFY(!w.connectToServer(p));
     QCOMPARE(client()->certificateAnswers, QList<bool>{false});
     QCOMPARE(Dialogs::shownMessages().size(), 1);
     const QString question = Dialogs::shownMessages().at(0);
     for (const QString& part : {c.subject, c.issuer, c.sha256Fingerprint, c.problem, QStringLiteral("Valid: "),
                                 QStringLiteral("ftp.example.com:21")})
         QVERIFY2(question.contains(part), qPrintable(question));
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
-    QVERIFY(logTexts(w.loglistview).contains(FtpClient::errorText(FtpCertificateRejected)));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Error Connecting"));
+    QVERIFY(logTexts(logView(w)).contains(FtpClient::errorText(FtpCertificateRejected)));
     // Yes: trusted, connected.
     Dialogs::setNextAnswer(QMessageBox::Yes);
-    QVERIFY(w.connectServer(p));
+    QVERIFY(w.connectToServer(p));
     QCOMPARE(client()->certificateAnswers, (QList<bool>{false, true}));
     QCOMPARE(client()->lastSettings.protocol, FtpProtocol::FtpSsl);
 }
@@ -591,28 +591,28 @@ void TestPublishFtp::hostKeyQuestions()
     k.knownHostsFile = QStringLiteral("/home/u/.config/Quillmoor Software/known_hosts");
     client()->unknownKey = k;
     ServerProfile p = profile();
-    p.Protocol = 1;
-    p.Port = 2222;
+    p.protocol = 1;
+    p.port = 2222;
     Dialogs::setNextAnswer(QMessageBox::No);
-    QVERIFY(!w.connectServer(p));
+    QVERIFY(!w.connectToServer(p));
     QCOMPARE(client()->hostKeyAnswers, QList<bool>{false});
     for (const QString& part : {k.keyType, k.sha256Fingerprint, QStringLiteral("sftp.example.com:2222")})
         QVERIFY(Dialogs::shownMessages().value(0).contains(part));
     Dialogs::setNextAnswer(QMessageBox::Yes);
-    QVERIFY(w.connectServer(p));
+    QVERIFY(w.connectToServer(p));
     QCOMPARE(client()->hostKeyAnswers, (QList<bool>{false, true}));
 
     // A changed key is refused with a warning; nothing is asked.
     client()->unknownKey.reset();
     client()->changedKey = k;
     Dialogs::clearRecords();
-    QVERIFY(!w.connectServer(p));
+    QVERIFY(!w.connectToServer(p));
     QCOMPARE(client()->hostKeyAnswers.size(), 2);
     QCOMPARE(Dialogs::shownMessages().size(), 1);
     QVERIFY(Dialogs::shownMessages().at(0).contains(QStringLiteral("has changed")));
     QVERIFY(Dialogs::shownMessages().at(0).contains(k.sha256Fingerprint));
     QVERIFY(Dialogs::shownMessages().at(0).contains(k.knownHostsFile));
-    QCOMPARE(w.statusLine->text(), QStringLiteral("Error Connecting"));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Error Connecting"));
 }
 
 QTEST_MAIN(TestPublishFtp)

@@ -3,8 +3,8 @@
 // and of the wizard's first page.
 #include "publishfixture.h"
 
-#include "publish/proxydialog.h"
 #include "proxysettings.h"
+#include "publish/proxydialog.h"
 #include "publish/serverprofilewizard.h"
 
 #include <QCheckBox>
@@ -144,166 +144,167 @@ void TestPublishServers::opensOnlyForSavedDocument()
 void TestPublishServers::emptyStoreStartsWizard()
 {
     bool wizardSeen = false;
-    onNextModal<ServerProfileWizard>([](ServerProfileWizard* wizard) { wizard->Button12Click(); }, &wizardSeen);
+    onNextModal<ServerProfileWizard>([](ServerProfileWizard* wizard) { wizard->reject(); }, &wizardSeen);
     SitesDialog* w = f->openMySites();
     QTRY_VERIFY(wizardSeen);
-    QCOMPARE(w->tvServers->topLevelItemCount(), 0);
-    QCOMPARE(w->selectedServer(), -1);
-    for (QWidget* c : std::initializer_list<QWidget*>{w->txtHostName, w->chkAnonymous, w->protocolDrop, w->timeoutUp,
-                                                      w->SpeedButton1, w->btnDelete, w->btnOk})
+    QCOMPARE(profileTree(*w)->topLevelItemCount(), 0);
+    QCOMPARE(w->selectedProfile(), -1);
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{hostEdit(*w), anonymousCheck(*w), protocolCombo(*w), timeoutUpButton(*w),
+                                         browseButton(*w), deleteButton(*w), connectButton(*w)})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    QVERIFY(w->btnAdd->isEnabled());
-    QVERIFY(w->Button2->isEnabled());
+    QVERIFY(addButton(*w)->isEnabled());
+    QVERIFY(closeButton(*w)->isEnabled());
     QVERIFY(!w->newProfileTimer().isActive());
 }
 
 void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("Alpha"), QStringLiteral("alpha.example.com"));
-    a.HostDirName = QStringLiteral("/www");
-    a.LocalDirName = QStringLiteral("/home/me/site");
-    a.Comment = QStringLiteral("first");
-    a.UseNoop = true;
-    a.Timeout = 45;
+    a.remoteFolder = QStringLiteral("/www");
+    a.localFolder = QStringLiteral("/home/me/site");
+    a.comment = QStringLiteral("first");
+    a.keepAlive = true;
+    a.timeout = 45;
     ServerProfile b = PublishFixture::profile(QStringLiteral("Beta"), QStringLiteral("beta.example.com"));
-    b.Protocol = 2;
-    b.PassiveMode = false;
+    b.protocol = 2;
+    b.passiveMode = false;
     f->storeProfiles({a, b});
     SitesDialog* w = f->openMySites();
-    QCOMPARE(nodeTexts(w->tvServers), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
-    QCOMPARE(w->selectedServer(), -1);
-    QVERIFY(!w->txtHostName->isEnabled());
+    QCOMPARE(nodeTexts(profileTree(*w)), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    QCOMPARE(w->selectedProfile(), -1);
+    QVERIFY(!hostEdit(*w)->isEnabled());
 
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    QCOMPARE(w->selectedServer(), 0);
-    QVERIFY(w->txtHostName->isEnabled() && w->btnOk->isEnabled() && w->btnDelete->isEnabled());
-    QCOMPARE(w->txtHostName->text(), QStringLiteral("alpha.example.com"));
-    QCOMPARE(w->txtUsername->text(), QStringLiteral("user-Alpha"));
-    QCOMPARE(w->txtPassword->text(), QStringLiteral("pw-Alpha"));
-    QCOMPARE(w->txtPassword->echoMode(), QLineEdit::Password);
-    QCOMPARE(w->txtPort->text(), QStringLiteral("21"));
-    QCOMPARE(w->txtTimeout->text(), QStringLiteral("45"));
-    QCOMPARE(w->txtHostDirName->text(), QStringLiteral("/www"));
-    QCOMPARE(w->txtLocalDirName->text(), QStringLiteral("/home/me/site"));
-    QCOMPARE(w->txtComment->text(), QStringLiteral("first"));
-    QVERIFY(w->noop->isChecked());
-    QVERIFY(w->chkPassiveMode->isChecked());
-    QVERIFY(w->chkSavePassword->isChecked());
-    QCOMPARE(w->protocolDrop->currentText(), QStringLiteral("FTP"));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    QCOMPARE(w->selectedProfile(), 0);
+    QVERIFY(hostEdit(*w)->isEnabled() && connectButton(*w)->isEnabled() && deleteButton(*w)->isEnabled());
+    QCOMPARE(hostEdit(*w)->text(), QStringLiteral("alpha.example.com"));
+    QCOMPARE(userNameEdit(*w)->text(), QStringLiteral("user-Alpha"));
+    QCOMPARE(passwordEdit(*w)->text(), QStringLiteral("pw-Alpha"));
+    QCOMPARE(passwordEdit(*w)->echoMode(), QLineEdit::Password);
+    QCOMPARE(portEdit(*w)->text(), QStringLiteral("21"));
+    QCOMPARE(timeoutEdit(*w)->text(), QStringLiteral("45"));
+    QCOMPARE(remoteFolderEdit(*w)->text(), QStringLiteral("/www"));
+    QCOMPARE(localFolderEdit(*w)->text(), QStringLiteral("/home/me/site"));
+    QCOMPARE(commentEdit(*w)->text(), QStringLiteral("first"));
+    QVERIFY(keepAliveCheck(*w)->isChecked());
+    QVERIFY(passiveModeCheck(*w)->isChecked());
+    QVERIFY(savePasswordCheck(*w)->isChecked());
+    QCOMPARE(protocolCombo(*w)->currentText(), QStringLiteral("FTP"));
 
     // Showing the second profile copies it into the boxes without writing into either record.
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(1));
-    QCOMPARE(w->selectedServer(), 1);
-    QCOMPARE(w->protocolDrop->currentText(), QStringLiteral("FTP + SSL"));
-    QVERIFY(!w->chkPassiveMode->isChecked());
-    QCOMPARE(w->serverList().at(0).HostName, QStringLiteral("alpha.example.com"));
-    QCOMPARE(w->serverList().at(0).Comment, QStringLiteral("first"));
-    QCOMPARE(w->serverList().at(1).Protocol, 2);
-    QCOMPARE(w->serverList().at(1).Port, 21);
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    QCOMPARE(w->selectedProfile(), 1);
+    QCOMPARE(protocolCombo(*w)->currentText(), QStringLiteral("FTP + SSL"));
+    QVERIFY(!passiveModeCheck(*w)->isChecked());
+    QCOMPARE(w->profileList().at(0).host, QStringLiteral("alpha.example.com"));
+    QCOMPARE(w->profileList().at(0).comment, QStringLiteral("first"));
+    QCOMPARE(w->profileList().at(1).protocol, 2);
+    QCOMPARE(w->profileList().at(1).port, 21);
 
     // Every box writes its field of the shown record.
-    w->txtHostName->clear();
-    QTest::keyClicks(w->txtHostName, QStringLiteral("ftp.beta.org"));
-    w->txtUsername->setText(QStringLiteral("bob"));
-    w->txtPassword->setText(QStringLiteral("s3cret"));
-    w->txtHostDirName->setText(QStringLiteral("/public_html"));
-    w->txtLocalDirName->setText(QStringLiteral("/tmp/site"));
-    w->txtComment->setText(QStringLiteral("note"));
-    w->txtPort->setText(QStringLiteral("2121"));
-    w->txtTimeout->setText(QStringLiteral("30"));
-    QTest::mouseClick(w->chkPassiveMode, Qt::LeftButton);
-    QTest::mouseClick(w->chkSavePassword, Qt::LeftButton);
-    QTest::mouseClick(w->noop, Qt::LeftButton);
-    const ServerProfile& r = w->serverList().at(1);
-    QCOMPARE(r.HostName, QStringLiteral("ftp.beta.org"));
-    QCOMPARE(r.Username, QStringLiteral("bob"));
-    QCOMPARE(r.Password, QStringLiteral("s3cret"));
-    QCOMPARE(r.HostDirName, QStringLiteral("/public_html"));
-    QCOMPARE(r.LocalDirName, QStringLiteral("/tmp/site"));
-    QCOMPARE(r.Comment, QStringLiteral("note"));
-    QCOMPARE(r.Port, 2121);
-    QCOMPARE(r.Timeout, 30);
-    QVERIFY(r.PassiveMode);
-    QVERIFY(!r.SavePassword);
-    QVERIFY(r.UseNoop);
+    hostEdit(*w)->clear();
+    QTest::keyClicks(hostEdit(*w), QStringLiteral("ftp.beta.org"));
+    userNameEdit(*w)->setText(QStringLiteral("bob"));
+    passwordEdit(*w)->setText(QStringLiteral("s3cret"));
+    remoteFolderEdit(*w)->setText(QStringLiteral("/public_html"));
+    localFolderEdit(*w)->setText(QStringLiteral("/tmp/site"));
+    commentEdit(*w)->setText(QStringLiteral("note"));
+    portEdit(*w)->setText(QStringLiteral("2121"));
+    timeoutEdit(*w)->setText(QStringLiteral("30"));
+    QTest::mouseClick(passiveModeCheck(*w), Qt::LeftButton);
+    QTest::mouseClick(savePasswordCheck(*w), Qt::LeftButton);
+    QTest::mouseClick(keepAliveCheck(*w), Qt::LeftButton);
+    const ServerProfile& r = w->profileList().at(1);
+    QCOMPARE(r.host, QStringLiteral("ftp.beta.org"));
+    QCOMPARE(r.userName, QStringLiteral("bob"));
+    QCOMPARE(r.password, QStringLiteral("s3cret"));
+    QCOMPARE(r.remoteFolder, QStringLiteral("/public_html"));
+    QCOMPARE(r.localFolder, QStringLiteral("/tmp/site"));
+    QCOMPARE(r.comment, QStringLiteral("note"));
+    QCOMPARE(r.port, 2121);
+    QCOMPARE(r.timeout, 30);
+    QVERIFY(r.passiveMode);
+    QVERIFY(!r.savePassword);
+    QVERIFY(r.keepAlive);
     // ...and only that record.
-    QCOMPARE(w->serverList().at(0).HostName, QStringLiteral("alpha.example.com"));
-    QCOMPARE(w->serverList().at(0).Username, QStringLiteral("user-Alpha"));
+    QCOMPARE(w->profileList().at(0).host, QStringLiteral("alpha.example.com"));
+    QCOMPARE(w->profileList().at(0).userName, QStringLiteral("user-Alpha"));
 }
 
 void TestPublishServers::portAndTimeoutKeepLastNumber()
 {
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    ServerProfile& r = w->serverList()[0];
-    w->txtPort->setText(QStringLiteral("2100"));
-    w->txtPort->setText(QStringLiteral("21x"));
-    QCOMPARE(r.Port, 2100);
-    w->txtPort->clear();
-    QCOMPARE(r.Port, 2100);
-    QCOMPARE(w->txtTimeout->maxLength(), 3);
-    w->txtTimeout->setText(QStringLiteral("abc"));
-    QCOMPARE(r.Timeout, 60);
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    ServerProfile& r = w->profileList()[0];
+    portEdit(*w)->setText(QStringLiteral("2100"));
+    portEdit(*w)->setText(QStringLiteral("21x"));
+    QCOMPARE(r.port, 2100);
+    portEdit(*w)->clear();
+    QCOMPARE(r.port, 2100);
+    QCOMPARE(timeoutEdit(*w)->maxLength(), 3);
+    timeoutEdit(*w)->setText(QStringLiteral("abc"));
+    QCOMPARE(r.timeout, 60);
     // The spin control steps from the box's number and stays within 5 to 120.
-    w->txtTimeout->setText(QStringLiteral("119"));
-    QTest::mouseClick(w->timeoutUp, Qt::LeftButton);
-    QCOMPARE(w->txtTimeout->text(), QStringLiteral("120"));
-    QTest::mouseClick(w->timeoutUp, Qt::LeftButton);
-    QCOMPARE(w->txtTimeout->text(), QStringLiteral("120"));
-    QCOMPARE(r.Timeout, 120);
-    w->txtTimeout->setText(QStringLiteral("6"));
-    QTest::mouseClick(w->timeoutDown, Qt::LeftButton);
-    QTest::mouseClick(w->timeoutDown, Qt::LeftButton);
-    QCOMPARE(w->txtTimeout->text(), QStringLiteral("5"));
-    QCOMPARE(r.Timeout, 5);
+    timeoutEdit(*w)->setText(QStringLiteral("119"));
+    QTest::mouseClick(timeoutUpButton(*w), Qt::LeftButton);
+    QCOMPARE(timeoutEdit(*w)->text(), QStringLiteral("120"));
+    QTest::mouseClick(timeoutUpButton(*w), Qt::LeftButton);
+    QCOMPARE(timeoutEdit(*w)->text(), QStringLiteral("120"));
+    QCOMPARE(r.timeout, 120);
+    timeoutEdit(*w)->setText(QStringLiteral("6"));
+    QTest::mouseClick(timeoutDownButton(*w), Qt::LeftButton);
+    QTest::mouseClick(timeoutDownButton(*w), Qt::LeftButton);
+    QCOMPARE(timeoutEdit(*w)->text(), QStringLiteral("5"));
+    QCOMPARE(r.timeout, 5);
 }
 
 void TestPublishServers::anonymousRule()
 {
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    const ServerProfile& r = w->serverList().at(0);
-    QTest::mouseClick(w->chkAnonymous, Qt::LeftButton);
-    QVERIFY(r.Anonymous);
-    QCOMPARE(w->txtUsername->text(), QStringLiteral("anonymous"));
-    QCOMPARE(w->txtPassword->text(), QString::fromLatin1(AnonymousAddress));
-    QCOMPARE(r.Username, QStringLiteral("anonymous"));
-    QCOMPARE(r.Password, QString::fromLatin1(AnonymousAddress));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    const ServerProfile& r = w->profileList().at(0);
+    QTest::mouseClick(anonymousCheck(*w), Qt::LeftButton);
+    QVERIFY(r.anonymous);
+    QCOMPARE(userNameEdit(*w)->text(), QStringLiteral("anonymous"));
+    QCOMPARE(passwordEdit(*w)->text(), QString::fromLatin1(AnonymousAddress));
+    QCOMPARE(r.userName, QStringLiteral("anonymous"));
+    QCOMPARE(r.password, QString::fromLatin1(AnonymousAddress));
     // Clearing it keeps both texts, in the boxes and in the record.
-    QTest::mouseClick(w->chkAnonymous, Qt::LeftButton);
-    QVERIFY(!r.Anonymous);
-    QCOMPARE(w->txtUsername->text(), QStringLiteral("anonymous"));
-    QCOMPARE(r.Password, QString::fromLatin1(AnonymousAddress));
+    QTest::mouseClick(anonymousCheck(*w), Qt::LeftButton);
+    QVERIFY(!r.anonymous);
+    QCOMPARE(userNameEdit(*w)->text(), QStringLiteral("anonymous"));
+    QCOMPARE(r.password, QString::fromLatin1(AnonymousAddress));
 }
 
 void TestPublishServers::connectionTypeRule()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"));
     ServerProfile odd = PublishFixture::profile(QStringLiteral("Odd"));
-    odd.Protocol = 7;
+    odd.protocol = 7;
     f->storeProfiles({a, odd});
     SitesDialog* w = f->openMySites();
-    QCOMPARE(w->protocolDrop->count(), 5);
-    QCOMPARE(w->protocolDrop->itemText(4), QStringLiteral("FTP + SSL Implicit"));
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    const ServerProfile& r = w->serverList().at(0);
-    w->txtPort->setText(QStringLiteral("2121"));
-    w->protocolDrop->setCurrentIndex(1);
-    QCOMPARE(r.Protocol, 1);
-    QCOMPARE(w->txtPort->text(), QStringLiteral("22"));
-    QCOMPARE(r.Port, 22);
-    w->txtPort->setText(QStringLiteral("2222"));
-    w->protocolDrop->setCurrentIndex(4);
-    QCOMPARE(r.Protocol, 4);
-    QCOMPARE(w->txtPort->text(), QStringLiteral("21"));
-    QCOMPARE(r.Port, 21);
+    QCOMPARE(protocolCombo(*w)->count(), 5);
+    QCOMPARE(protocolCombo(*w)->itemText(4), QStringLiteral("FTP + SSL Implicit"));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    const ServerProfile& r = w->profileList().at(0);
+    portEdit(*w)->setText(QStringLiteral("2121"));
+    protocolCombo(*w)->setCurrentIndex(1);
+    QCOMPARE(r.protocol, 1);
+    QCOMPARE(portEdit(*w)->text(), QStringLiteral("22"));
+    QCOMPARE(r.port, 22);
+    portEdit(*w)->setText(QStringLiteral("2222"));
+    protocolCombo(*w)->setCurrentIndex(4);
+    QCOMPARE(r.protocol, 4);
+    QCOMPARE(portEdit(*w)->text(), QStringLiteral("21"));
+    QCOMPARE(r.port, 21);
 
     // A number outside the list selects no entry and stays in the record.
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(1));
-    QCOMPARE(w->protocolDrop->currentIndex(), -1);
-    QCOMPARE(w->serverList().at(1).Protocol, 7);
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    QCOMPARE(protocolCombo(*w)->currentIndex(), -1);
+    QCOMPARE(w->profileList().at(1).protocol, 7);
 }
 
 void TestPublishServers::secureProfileShowsSftp()
@@ -317,14 +318,14 @@ void TestPublishServers::secureProfileShowsSftp()
                                          {QStringLiteral("Secure"), QStringLiteral("1")}}));
     }
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    QCOMPARE(w->protocolDrop->currentText(), QStringLiteral("SFTP"));
-    QCOMPARE(w->serverList().at(0).Protocol, 2);
-    QVERIFY(w->serverList().at(0).Secure);
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    QCOMPARE(protocolCombo(*w)->currentText(), QStringLiteral("SFTP"));
+    QCOMPARE(w->profileList().at(0).protocol, 2);
+    QVERIFY(w->profileList().at(0).secure);
     // Choosing a type clears the flag.
-    w->protocolDrop->setCurrentIndex(3);
-    QCOMPARE(w->serverList().at(0).Protocol, 3);
-    QVERIFY(!w->serverList().at(0).Secure);
+    protocolCombo(*w)->setCurrentIndex(3);
+    QCOMPARE(w->profileList().at(0).protocol, 3);
+    QVERIFY(!w->profileList().at(0).secure);
 }
 
 void TestPublishServers::deleteAsks_data()
@@ -342,35 +343,35 @@ void TestPublishServers::deleteAsks()
     QFETCH(bool, deleted);
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A")), PublishFixture::profile(QStringLiteral("B"))});
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     Dialogs::setNextAnswer(QMessageBox::StandardButton(answer));
-    QTest::mouseClick(w->btnDelete, Qt::LeftButton);
+    QTest::mouseClick(deleteButton(*w), Qt::LeftButton);
     QCOMPARE(Dialogs::shownMessages(),
              QStringList{QStringLiteral("Are you sure you want to delete the site profile A?")});
     SettingsStore store(f->storePath());
     if (!deleted) {
-        QCOMPARE(nodeTexts(w->tvServers), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-        QCOMPARE(w->serverList().size(), 2);
+        QCOMPARE(nodeTexts(profileTree(*w)), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(w->profileList().size(), 2);
         QVERIFY(store.keyExists(profileKey() + QStringList{QStringLiteral("A")}));
         return;
     }
     // The record, its node and its key go; the other node is selected and shown.
-    QCOMPARE(nodeTexts(w->tvServers), QStringList{QStringLiteral("B")});
-    QCOMPARE(w->serverList().size(), 1);
-    QCOMPARE(w->serverList().at(0).ItemName, QStringLiteral("B"));
+    QCOMPARE(nodeTexts(profileTree(*w)), QStringList{QStringLiteral("B")});
+    QCOMPARE(w->profileList().size(), 1);
+    QCOMPARE(w->profileList().at(0).name, QStringLiteral("B"));
     QVERIFY(!store.keyExists(profileKey() + QStringList{QStringLiteral("A")}));
     QVERIFY(store.keyExists(profileKey() + QStringList{QStringLiteral("B")}));
-    QCOMPARE(w->selectedServer(), 0);
-    QCOMPARE(w->txtUsername->text(), QStringLiteral("user-B"));
+    QCOMPARE(w->selectedProfile(), 0);
+    QCOMPARE(userNameEdit(*w)->text(), QStringLiteral("user-B"));
 
     // The Delete key in the tree does the same; deleting the last profile disables the settings.
     Dialogs::setNextAnswer(QMessageBox::Yes);
-    QTest::keyClick(w->tvServers, Qt::Key_Delete);
-    QCOMPARE(w->serverList().size(), 0);
-    QCOMPARE(w->tvServers->topLevelItemCount(), 0);
-    QCOMPARE(w->selectedServer(), -1);
-    QVERIFY(!w->txtHostName->isEnabled());
-    QVERIFY(!w->btnDelete->isEnabled());
+    QTest::keyClick(profileTree(*w), Qt::Key_Delete);
+    QCOMPARE(w->profileList().size(), 0);
+    QCOMPARE(profileTree(*w)->topLevelItemCount(), 0);
+    QCOMPARE(w->selectedProfile(), -1);
+    QVERIFY(!hostEdit(*w)->isEnabled());
+    QVERIFY(!deleteButton(*w)->isEnabled());
     QVERIFY(store.keyExists(profileKey()));
 }
 
@@ -379,46 +380,46 @@ void TestPublishServers::renameAndDuplicates()
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A")), PublishFixture::profile(QStringLiteral("B"))});
     SitesDialog* w = f->openMySites();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->tvServers->setFocus();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
+    profileTree(*w)->setFocus();
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
 
     // A new name: the old key goes, every profile is saved under its name.
-    renameNode(w->tvServers, QStringLiteral("Home/Site"));
-    QCOMPARE(w->serverList().at(0).ItemName, QStringLiteral("Home/Site"));
+    renameNode(profileTree(*w), QStringLiteral("Home/Site"));
+    QCOMPARE(w->profileList().at(0).name, QStringLiteral("Home/Site"));
     QVERIFY(Dialogs::shownMessages().isEmpty());
     {
         ServerProfiles stored;
-        stored.loadServers();
-        QCOMPARE(stored.serverList.size(), 2);
-        QVERIFY(stored.serverExists(QStringLiteral("Home/Site")));
-        QVERIFY(!stored.serverExists(QStringLiteral("A")));
+        stored.load();
+        QCOMPARE(stored.list.size(), 2);
+        QVERIFY(stored.contains(QStringLiteral("Home/Site")));
+        QVERIFY(!stored.contains(QStringLiteral("A")));
     }
 
     // Another profile's name, and the profile's own unchanged name: refused, and the editor
     // opens again 100 ms later.
     for (const QString& name : {QStringLiteral("B"), QStringLiteral("Home/Site")}) {
         Dialogs::clearRecords();
-        renameNode(w->tvServers, name);
+        renameNode(profileTree(*w), name);
         QCOMPARE(Dialogs::shownMessages(), QStringList{DuplicateName});
         QVERIFY(w->renameTimer().isActive());
         QCOMPARE(w->renameTimer().interval(), 100);
-        QVERIFY(!nodeEditor(w->tvServers));
-        QTRY_VERIFY(nodeEditor(w->tvServers) != nullptr);
+        QVERIFY(!nodeEditor(profileTree(*w)));
+        QTRY_VERIFY(nodeEditor(profileTree(*w)) != nullptr);
         QVERIFY(!w->renameTimer().isActive());
-        QCOMPARE(w->serverList().at(0).ItemName, QStringLiteral("Home/Site"));
-        QCOMPARE(w->tvServers->topLevelItem(0)->text(0), name); // the node shows what was typed
-        QTest::keyClick(nodeEditor(w->tvServers), Qt::Key_Escape);
+        QCOMPARE(w->profileList().at(0).name, QStringLiteral("Home/Site"));
+        QCOMPARE(profileTree(*w)->topLevelItem(0)->text(0), name); // the node shows what was typed
+        QTest::keyClick(nodeEditor(profileTree(*w)), Qt::Key_Escape);
     }
     // A name differing only in letter case is another name.
     Dialogs::clearRecords();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(1));
-    renameNode(w->tvServers, QStringLiteral("home/site"));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    renameNode(profileTree(*w), QStringLiteral("home/site"));
     QVERIFY(Dialogs::shownMessages().isEmpty());
-    QCOMPARE(w->serverList().at(1).ItemName, QStringLiteral("home/site"));
+    QCOMPARE(w->profileList().at(1).name, QStringLiteral("home/site"));
     ServerProfiles stored;
-    stored.loadServers();
-    QCOMPARE(stored.serverList.size(), 2);
-    QVERIFY(stored.serverExists(QStringLiteral("Home/Site")) && stored.serverExists(QStringLiteral("home/site")));
+    stored.load();
+    QCOMPARE(stored.list.size(), 2);
+    QVERIFY(stored.contains(QStringLiteral("Home/Site")) && stored.contains(QStringLiteral("home/site")));
 }
 
 void TestPublishServers::addThroughWizardAfter100ms()
@@ -428,44 +429,44 @@ void TestPublishServers::addThroughWizardAfter100ms()
     bool seen = false;
     onNextModal<ServerProfileWizard>(
         [](ServerProfileWizard* z) {
-            z->eNickname->setText(QStringLiteral("New Site"));
-            z->Button4Click();
-            z->eUser->setText(QStringLiteral("carol"));
-            z->ePass->setText(QStringLiteral("pw"));
-            z->cSavePass->setChecked(false);
-            z->Button1Click();
-            z->eHost->setText(QStringLiteral("ftp.new.example"));
-            z->eRemotePath->setText(QStringLiteral("/htdocs"));
-            z->Button3Click();
-            z->Button8Click();
+            nameEdit(*z)->setText(QStringLiteral("New Site"));
+            z->nextFromNamePage();
+            userNameEdit(*z)->setText(QStringLiteral("carol"));
+            passwordEdit(*z)->setText(QStringLiteral("pw"));
+            savePasswordCheck(*z)->setChecked(false);
+            z->nextFromLoginPage();
+            hostEdit(*z)->setText(QStringLiteral("ftp.new.example"));
+            remoteFolderEdit(*z)->setText(QStringLiteral("/htdocs"));
+            z->nextFromHostPage();
+            z->nextFromProxyPage();
             QCOMPARE(z->currentPage(), 5);
-            z->Button11Click();
+            z->accept();
         },
         &seen);
-    QTest::mouseClick(w->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(addButton(*w), Qt::LeftButton);
     QVERIFY(seen);
     // Not yet: the new-profile timer adds it.
-    QCOMPARE(w->serverList().size(), 1);
+    QCOMPARE(w->profileList().size(), 1);
     QVERIFY(w->newProfileTimer().isActive());
     QCOMPARE(w->newProfileTimer().interval(), 100);
-    QTRY_COMPARE(w->serverList().size(), 2);
+    QTRY_COMPARE(w->profileList().size(), 2);
     QVERIFY(!w->newProfileTimer().isActive());
-    const ServerProfile& r = w->serverList().at(1);
-    QCOMPARE(r.ItemName, QStringLiteral("New Site"));
-    QCOMPARE(r.HostName, QStringLiteral("ftp.new.example"));
-    QCOMPARE(r.Username, QStringLiteral("carol"));
-    QCOMPARE(r.Password, QStringLiteral("pw"));
-    QCOMPARE(r.HostDirName, QStringLiteral("/htdocs"));
-    QVERIFY(!r.SavePassword);
-    QVERIFY(!r.Anonymous);
-    QCOMPARE(r.Port, 21);
-    QCOMPARE(r.Timeout, 120);
-    QVERIFY(r.PassiveMode);
-    QCOMPARE(r.Protocol, 0);
-    QCOMPARE(nodeTexts(w->tvServers), (QStringList{QStringLiteral("A"), QStringLiteral("New Site")}));
-    QCOMPARE(w->selectedServer(), 1);
-    QCOMPARE(w->txtHostName->text(), QStringLiteral("ftp.new.example"));
-    QCOMPARE(w->txtTimeout->text(), QStringLiteral("120"));
+    const ServerProfile& r = w->profileList().at(1);
+    QCOMPARE(r.name, QStringLiteral("New Site"));
+    QCOMPARE(r.host, QStringLiteral("ftp.new.example"));
+    QCOMPARE(r.userName, QStringLiteral("carol"));
+    QCOMPARE(r.password, QStringLiteral("pw"));
+    QCOMPARE(r.remoteFolder, QStringLiteral("/htdocs"));
+    QVERIFY(!r.savePassword);
+    QVERIFY(!r.anonymous);
+    QCOMPARE(r.port, 21);
+    QCOMPARE(r.timeout, 120);
+    QVERIFY(r.passiveMode);
+    QCOMPARE(r.protocol, 0);
+    QCOMPARE(nodeTexts(profileTree(*w)), (QStringList{QStringLiteral("A"), QStringLiteral("New Site")}));
+    QCOMPARE(w->selectedProfile(), 1);
+    QCOMPARE(hostEdit(*w)->text(), QStringLiteral("ftp.new.example"));
+    QCOMPARE(timeoutEdit(*w)->text(), QStringLiteral("120"));
     // Only in memory until the next save.
     QVERIFY(!f->storeText().contains(QStringLiteral("New Site")));
 }
@@ -474,20 +475,20 @@ void TestPublishServers::closeSavesCloseBoxDoesNot()
 {
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    w->txtComment->setText(QStringLiteral("typed"));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    commentEdit(*w)->setText(QStringLiteral("typed"));
     w->close(); // the title bar's close box
     QVERIFY(!w->isVisible());
     QVERIFY(!f->storeText().contains(QStringLiteral("typed")));
     // Hidden, not gone: the change waits in memory.
     f->openMySites();
-    QCOMPARE(w->serverList().at(0).Comment, QStringLiteral("typed"));
+    QCOMPARE(w->profileList().at(0).comment, QStringLiteral("typed"));
     QTest::keyClick(w, Qt::Key_Escape); // as "Close"
     QVERIFY(!w->isVisible());
     QVERIFY(f->storeText().contains(QStringLiteral("typed")));
     f->openMySites();
-    w->txtComment->setText(QStringLiteral("again"));
-    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    commentEdit(*w)->setText(QStringLiteral("again"));
+    QTest::mouseClick(closeButton(*w), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QVERIFY(f->storeText().contains(QStringLiteral("again")));
 }
@@ -505,45 +506,45 @@ void TestPublishServers::storeErrors()
     }
     SitesDialog* w = f->openMySites();
     QVERIFY(w->isVisible());
-    QCOMPARE(nodeTexts(w->tvServers), QStringList{QStringLiteral("Good")});
+    QCOMPARE(nodeTexts(profileTree(*w)), QStringList{QStringLiteral("Good")});
     QCOMPARE(Dialogs::shownMessages().size(), 1);
     QVERIFY(Dialogs::shownMessages().at(0).contains(QStringLiteral("twenty-one")));
 
     // A store that cannot be written: "Error 1" on Close, nothing lost in memory.
     Dialogs::clearRecords();
     f->blockStore();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    w->txtComment->setText(QStringLiteral("kept"));
-    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    commentEdit(*w)->setText(QStringLiteral("kept"));
+    QTest::mouseClick(closeButton(*w), Qt::LeftButton);
     QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Error 1: Could not save the server profiles.")});
-    QCOMPARE(w->serverList().at(0).Comment, QStringLiteral("kept"));
+    QCOMPARE(w->profileList().at(0).comment, QStringLiteral("kept"));
 }
 
 void TestPublishServers::browseFillsLocalFolder()
 {
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    QCOMPARE(w->SpeedButton1->toolTip(), QStringLiteral("Browse"));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    QCOMPARE(browseButton(*w)->toolTip(), QStringLiteral("Browse"));
     Dialogs::setNextFileName(QString()); // cancelled
-    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(w->txtLocalDirName->text(), QString());
+    QTest::mouseClick(browseButton(*w), Qt::LeftButton);
+    QCOMPARE(localFolderEdit(*w)->text(), QString());
     Dialogs::setNextFileName(QStringLiteral("/srv/calendar"));
-    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(w->txtLocalDirName->text(), QStringLiteral("/srv/calendar"));
-    QCOMPARE(w->serverList().at(0).LocalDirName, QStringLiteral("/srv/calendar"));
+    QTest::mouseClick(browseButton(*w), Qt::LeftButton);
+    QCOMPARE(localFolderEdit(*w)->text(), QStringLiteral("/srv/calendar"));
+    QCOMPARE(w->profileList().at(0).localFolder, QStringLiteral("/srv/calendar"));
     QCOMPARE(Dialogs::shownFileDialogs().size(), 2);
 }
 
 void TestPublishServers::connectOpensUploadWindow()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"), QStringLiteral("  a.example.com "));
-    a.HostDirName = QStringLiteral("/www");
+    a.remoteFolder = QStringLiteral("/www");
     f->storeProfiles({a, PublishFixture::profile(QStringLiteral("B"))});
     SitesDialog* w = f->openMySites({QStringLiteral("party.swf"), QStringLiteral("party.xml")});
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    w->txtComment->setText(QStringLiteral("before connect"));
-    QTest::mouseClick(w->btnOk, Qt::LeftButton);
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    commentEdit(*w)->setText(QStringLiteral("before connect"));
+    QTest::mouseClick(connectButton(*w), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     RemoteServerDialog* ftp = publishWindows().ftp;
     QVERIFY(ftp && ftp->isVisible());
@@ -556,8 +557,8 @@ void TestPublishServers::connectOpensUploadWindow()
 
     // A second connection reuses the window and its client.
     f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(1));
-    QTest::mouseClick(w->btnOk, Qt::LeftButton);
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    QTest::mouseClick(connectButton(*w), Qt::LeftButton);
     QCOMPARE(publishWindows().ftp.data(), ftp);
     QCOMPARE(f->clients.size(), 1);
     QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - B"));
@@ -568,12 +569,12 @@ void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
     f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
     SitesDialog* w = f->openMySites();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
-    w->txtComment->setText(QStringLiteral("enter"));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    commentEdit(*w)->setText(QStringLiteral("enter"));
     // A release without its press (the key closed another window) does nothing.
-    QTest::keyRelease(w->txtPort, Qt::Key_Return);
+    QTest::keyRelease(portEdit(*w), Qt::Key_Return);
     QVERIFY(w->isVisible());
-    QTest::keyClick(w->txtPort, Qt::Key_Return);
+    QTest::keyClick(portEdit(*w), Qt::Key_Return);
     QVERIFY(!w->isVisible());
     QVERIFY(publishWindows().ftp);
     QCOMPARE(f->lastClient()->calls.value(0), QStringLiteral("connect ftp.example.com"));
@@ -581,9 +582,9 @@ void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
 
     // A double click in the tree connects without saving.
     f->openMySites();
-    w->txtComment->setText(QStringLiteral("double"));
-    const QRect node = w->tvServers->visualItemRect(w->tvServers->topLevelItem(0));
-    QTest::mouseDClick(w->tvServers->viewport(), Qt::LeftButton, {}, node.center());
+    commentEdit(*w)->setText(QStringLiteral("double"));
+    const QRect node = profileTree(*w)->visualItemRect(profileTree(*w)->topLevelItem(0));
+    QTest::mouseDClick(profileTree(*w)->viewport(), Qt::LeftButton, {}, node.center());
     QVERIFY(!w->isVisible());
     QCOMPARE(f->lastClient()->calls.count(QStringLiteral("connect ftp.example.com")), 2);
     QVERIFY(!f->storeText().contains(QStringLiteral("double")));
@@ -591,10 +592,10 @@ void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
     // In an empty tree it only hides the window.
     f->openMySites();
     Dialogs::setNextAnswer(QMessageBox::Yes);
-    QTest::mouseClick(w->btnDelete, Qt::LeftButton);
-    QCOMPARE(w->tvServers->topLevelItemCount(), 0);
+    QTest::mouseClick(deleteButton(*w), Qt::LeftButton);
+    QCOMPARE(profileTree(*w)->topLevelItemCount(), 0);
     const int calls = f->lastClient()->calls.size();
-    QTest::mouseDClick(w->tvServers->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseDClick(profileTree(*w)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(!w->isVisible());
     QCOMPARE(f->lastClient()->calls.size(), calls);
 }
@@ -602,23 +603,23 @@ void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
 void TestPublishServers::askedPasswordStaysForTheRun()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"));
-    a.Password.clear();
-    a.SavePassword = false;
+    a.password.clear();
+    a.savePassword = false;
     f->storeProfiles({a});
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     Dialogs::setNextText(QStringLiteral("typed-pw"));
-    QTest::mouseClick(w->btnOk, Qt::LeftButton);
+    QTest::mouseClick(connectButton(*w), Qt::LeftButton);
     QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Password for user-A on ftp.example.com:")});
-    QCOMPARE(w->serverList().at(0).Password, QStringLiteral("typed-pw"));
+    QCOMPARE(w->profileList().at(0).password, QStringLiteral("typed-pw"));
     // Kept in memory, not in the store ("Save Password" is off).
     ServerProfiles stored;
-    stored.loadServers();
-    QCOMPARE(stored.serverList.at(0).Password, QString());
+    stored.load();
+    QCOMPARE(stored.list.at(0).password, QString());
     // The next connection asks no more.
     Dialogs::clearRecords();
     f->openMySites();
-    QTest::mouseClick(w->btnOk, Qt::LeftButton);
+    QTest::mouseClick(connectButton(*w), Qt::LeftButton);
     QVERIFY(Dialogs::shownMessages().isEmpty());
     QCOMPARE(f->lastClient()->calls.count(QStringLiteral("connect ftp.example.com")), 2);
 }
@@ -630,14 +631,14 @@ void TestPublishServers::shots()
         QSKIP("DATELARK_SHOTS is not set");
     QDir().mkpath(shots);
     ServerProfile home = PublishFixture::profile(QStringLiteral("My Home Site"), QStringLiteral("ftp.myhomesite.com"));
-    home.HostDirName = QStringLiteral("/public_html/calendar");
-    home.Comment = QStringLiteral("Club calendar");
+    home.remoteFolder = QStringLiteral("/public_html/calendar");
+    home.comment = QStringLiteral("Club calendar");
     ServerProfile club = PublishFixture::profile(QStringLiteral("Chess Club"), QStringLiteral("sftp.chessclub.org"));
-    club.Protocol = 1;
-    club.Port = 22;
+    club.protocol = 1;
+    club.port = 22;
     f->storeProfiles({home, club});
     SitesDialog* w = f->openMySites();
-    w->tvServers->setCurrentItem(w->tvServers->topLevelItem(0));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::qWait(200);
     QVERIFY(w->grab().save(shots + QStringLiteral("/my-sites.png")));
@@ -650,38 +651,38 @@ void TestPublishServers::shots()
             QTest::qWait(200);
             z->grab().save(shots + QStringLiteral("/wizard-page1.png"));
             // The other pages, for a look at their layout.
-            z->eNickname->setText(QStringLiteral("My Home Site 2"));
-            z->Button4Click();
-            QTest::mouseClick(z->cAnon, Qt::LeftButton);
+            nameEdit(*z)->setText(QStringLiteral("My Home Site 2"));
+            z->nextFromNamePage();
+            QTest::mouseClick(anonymousCheck(*z), Qt::LeftButton);
             z->grab().save(shots + QStringLiteral("/wizard-page2.png"));
-            z->Button1Click();
-            z->eHost->setText(QStringLiteral("ftp.myhomesite.com"));
+            z->nextFromLoginPage();
+            hostEdit(*z)->setText(QStringLiteral("ftp.myhomesite.com"));
             z->grab().save(shots + QStringLiteral("/wizard-page3.png"));
-            z->Button3Click();
+            z->nextFromHostPage();
             z->grab().save(shots + QStringLiteral("/wizard-page4.png"));
-            z->Button8Click();
+            z->nextFromProxyPage();
             z->grab().save(shots + QStringLiteral("/wizard-page5.png"));
-            z->Button12Click();
+            z->reject();
             z->reject();
         },
         &seen);
-    QTest::mouseClick(w->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(addButton(*w), Qt::LeftButton);
     QVERIFY(seen);
     QVERIFY(QFileInfo::exists(shots + QStringLiteral("/wizard-page1.png")));
 
     ProxySettings proxy;
-    proxy.proxyHostName = QStringLiteral("proxy.example.net");
-    proxy.proxyPort = QStringLiteral("1080");
-    proxy.proxyType = QStringLiteral("Socks5");
+    proxy.host = QStringLiteral("proxy.example.net");
+    proxy.port = QStringLiteral("1080");
+    proxy.type = QStringLiteral("Socks5");
     saveProxy(proxy);
     onNextModal<ProxyDialog>(
         [shots](ProxyDialog* p) {
             QTest::qWait(200);
             p->grab().save(shots + QStringLiteral("/proxy.png"));
-            p->Button2Click();
+            p->reject();
         },
         &seen);
-    QTest::mouseClick(w->button12, Qt::LeftButton);
+    QTest::mouseClick(proxyButton(*w), Qt::LeftButton);
     QVERIFY(seen);
 
     onNextModal<FilesToUploadDialog>(
@@ -706,29 +707,29 @@ void TestPublishServers::wizardPageOne()
     QVERIFY(QTest::qWaitForWindowExposed(&z));
     QCOMPARE(z.windowTitle(), QStringLiteral("Server Profile Wizard"));
     QCOMPARE(z.currentPage(), 1);
-    QCOMPARE(z.pages->currentWidget()->findChild<QLabel*>(QStringLiteral("stepTitle"))->text(),
+    QCOMPARE(pages(z)->currentWidget()->findChild<QLabel*>(QStringLiteral("stepTitle"))->text(),
              QStringLiteral("Server Profile Wizard (Step 1 of 5)"));
-    QCOMPARE(QApplication::focusWidget(), z.eNickname);
-    QVERIFY(!z.Button4->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), nameEdit(z));
+    QVERIFY(!nameNextButton(z)->isEnabled());
     // Enter with nothing typed does nothing.
-    QTest::keyClick(z.eNickname, Qt::Key_Return);
+    QTest::keyClick(nameEdit(z), Qt::Key_Return);
     QCOMPARE(z.currentPage(), 1);
     // A key released in the box enables "Next >>"; emptying the box disables it again.
-    QTest::keyClicks(z.eNickname, QStringLiteral("H"));
-    QVERIFY(z.Button4->isEnabled());
-    QTest::keyClick(z.eNickname, Qt::Key_Backspace);
-    QVERIFY(!z.Button4->isEnabled());
+    QTest::keyClicks(nameEdit(z), QStringLiteral("H"));
+    QVERIFY(nameNextButton(z)->isEnabled());
+    QTest::keyClick(nameEdit(z), Qt::Key_Backspace);
+    QVERIFY(!nameNextButton(z)->isEnabled());
     // Pasted text: no key released, the button stays disabled, Enter still works.
-    z.eNickname->setText(QStringLiteral("Home"));
-    QVERIFY(!z.Button4->isEnabled());
-    QTest::keyClick(z.eNickname, Qt::Key_Return);
+    nameEdit(z)->setText(QStringLiteral("Home"));
+    QVERIFY(!nameNextButton(z)->isEnabled());
+    QTest::keyClick(nameEdit(z), Qt::Key_Return);
     QCOMPARE(Dialogs::shownMessages(), QStringList{DuplicateName});
     QCOMPARE(z.currentPage(), 1);
     // Another letter case is another name.
-    z.eNickname->setText(QStringLiteral("home"));
-    QTest::keyClick(z.eNickname, Qt::Key_End);
-    QVERIFY(z.Button4->isEnabled());
-    QTest::mouseClick(z.Button4, Qt::LeftButton);
+    nameEdit(z)->setText(QStringLiteral("home"));
+    QTest::keyClick(nameEdit(z), Qt::Key_End);
+    QVERIFY(nameNextButton(z)->isEnabled());
+    QTest::mouseClick(nameNextButton(z), Qt::LeftButton);
     QCOMPARE(z.currentPage(), 2);
     QCOMPARE(Dialogs::shownMessages().size(), 1);
 }
@@ -740,30 +741,31 @@ void TestPublishServers::wizardPageTwo()
     QTRY_VERIFY(!QApplication::activeModalWidget()); // the wizard of the empty store is not involved
     ServerProfileWizard z(*w, w);
     z.show();
-    z.eNickname->setText(QStringLiteral("S"));
-    z.Button4Click();
+    nameEdit(z)->setText(QStringLiteral("S"));
+    z.nextFromNamePage();
     QCOMPARE(z.currentPage(), 2);
-    QVERIFY(!z.cAnon->isChecked());
-    QVERIFY(z.cSavePass->isChecked());
-    QCOMPARE(z.ePass->echoMode(), QLineEdit::Password);
-    z.eUser->setText(QStringLiteral("me"));
-    QTest::mouseClick(z.cAnon, Qt::LeftButton);
-    QCOMPARE(z.eUser->text(), QStringLiteral("anonymous"));
-    QCOMPARE(z.ePass->text().size(), 13);
-    QVERIFY(z.ePass->text().endsWith(u'@'));
-    QTest::mouseClick(z.cAnon, Qt::LeftButton);
-    QCOMPARE(z.eUser->text(), QString());
-    QCOMPARE(z.ePass->text(), QString());
+    QVERIFY(!anonymousCheck(z)->isChecked());
+    QVERIFY(savePasswordCheck(z)->isChecked());
+    QCOMPARE(passwordEdit(z)->echoMode(), QLineEdit::Password);
+    userNameEdit(z)->setText(QStringLiteral("me"));
+    QTest::mouseClick(anonymousCheck(z), Qt::LeftButton);
+    QCOMPARE(userNameEdit(z)->text(), QStringLiteral("anonymous"));
+    QCOMPARE(passwordEdit(z)->text().size(), 13);
+    QVERIFY(passwordEdit(z)->text().endsWith(u'@'));
+    QTest::mouseClick(anonymousCheck(z), Qt::LeftButton);
+    QCOMPARE(userNameEdit(z)->text(), QString());
+    QCOMPARE(passwordEdit(z)->text(), QString());
     // Enter in the boxes and check boxes acts as "Next >>", which checks nothing.
-    for (QWidget* box : std::initializer_list<QWidget*>{z.eUser, z.ePass, z.cAnon, z.cSavePass}) {
-        z.Button2Click();
-        z.Button4Click();
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{userNameEdit(z), passwordEdit(z), anonymousCheck(z), savePasswordCheck(z)}) {
+        z.backToNamePage();
+        z.nextFromNamePage();
         QCOMPARE(z.currentPage(), 2);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(z.currentPage(), 3);
-        z.Button5Click();
+        z.backToLoginPage();
     }
-    z.Button2Click();
+    z.backToNamePage();
     QCOMPARE(z.currentPage(), 1);
 }
 
@@ -773,25 +775,25 @@ void TestPublishServers::wizardPageThree()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     ServerProfileWizard z(*w, w);
     z.show();
-    z.eNickname->setText(QStringLiteral("S"));
-    z.Button4Click();
-    z.Button1Click();
+    nameEdit(z)->setText(QStringLiteral("S"));
+    z.nextFromNamePage();
+    z.nextFromLoginPage();
     QCOMPARE(z.currentPage(), 3);
-    QVERIFY(!z.Button3->isEnabled());
-    z.Button3Click();
-    QTest::keyClick(z.eRemotePath, Qt::Key_Return);
+    QVERIFY(!hostNextButton(z)->isEnabled());
+    z.nextFromHostPage();
+    QTest::keyClick(remoteFolderEdit(z), Qt::Key_Return);
     QCOMPARE(z.currentPage(), 3);
     // Pasting enables "Next >>" at once here.
-    z.eHost->setText(QStringLiteral("ftp.site.com"));
-    QVERIFY(z.Button3->isEnabled());
-    z.eHost->clear();
-    QVERIFY(!z.Button3->isEnabled());
-    QTest::keyClicks(z.eHost, QStringLiteral("ftp.site.com"));
-    QTest::keyClick(z.eRemotePath, Qt::Key_Return);
+    hostEdit(z)->setText(QStringLiteral("ftp.site.com"));
+    QVERIFY(hostNextButton(z)->isEnabled());
+    hostEdit(z)->clear();
+    QVERIFY(!hostNextButton(z)->isEnabled());
+    QTest::keyClicks(hostEdit(z), QStringLiteral("ftp.site.com"));
+    QTest::keyClick(remoteFolderEdit(z), Qt::Key_Return);
     QCOMPARE(z.currentPage(), 4);
-    z.Button9Click();
+    z.backToHostPage();
     QCOMPARE(z.currentPage(), 3);
-    QTest::keyClick(z.eHost, Qt::Key_Enter);
+    QTest::keyClick(hostEdit(z), Qt::Key_Enter);
     QCOMPARE(z.currentPage(), 4);
 }
 
@@ -801,51 +803,51 @@ void TestPublishServers::wizardPagesFourAndFive()
     SitesDialog* w = f->openMySites();
     ServerProfileWizard z(*w, w);
     z.show();
-    z.eNickname->setText(QStringLiteral("Home")); // already taken ...
-    z.Button4Click();
+    nameEdit(z)->setText(QStringLiteral("Home")); // already taken ...
+    z.nextFromNamePage();
     QCOMPARE(z.currentPage(), 1);
-    z.eNickname->setText(QStringLiteral("Club"));
-    z.Button4Click();
-    QTest::mouseClick(z.cAnon, Qt::LeftButton);
-    z.Button1Click();
-    z.eHost->setText(QStringLiteral("ftp.club.org"));
-    z.Button3Click();
+    nameEdit(z)->setText(QStringLiteral("Club"));
+    z.nextFromNamePage();
+    QTest::mouseClick(anonymousCheck(z), Qt::LeftButton);
+    z.nextFromLoginPage();
+    hostEdit(z)->setText(QStringLiteral("ftp.club.org"));
+    z.nextFromHostPage();
     QCOMPARE(z.currentPage(), 4);
-    QCOMPARE(z.Button6->text(), QStringLiteral("No, I don't even  know what that is."));
+    QCOMPARE(noProxyButton(z)->text(), QStringLiteral("No, I don't even  know what that is."));
 
     // "Yes" opens the proxy settings and stays on this page.
     bool proxySeen = false;
-    onNextModal<ProxyDialog>([](ProxyDialog* p) { p->Button2Click(); }, &proxySeen);
-    QTest::mouseClick(z.Button7, Qt::LeftButton);
+    onNextModal<ProxyDialog>([](ProxyDialog* p) { p->reject(); }, &proxySeen);
+    QTest::mouseClick(proxyButton(z), Qt::LeftButton);
     QVERIFY(proxySeen);
     QCOMPARE(z.currentPage(), 4);
-    QTest::mouseClick(z.Button6, Qt::LeftButton);
+    QTest::mouseClick(noProxyButton(z), Qt::LeftButton);
     QCOMPARE(z.currentPage(), 5);
-    QVERIFY(z.cancelButtons.size() == 4);
-    for (QPushButton* b : std::as_const(z.cancelButtons))
-        QVERIFY(!z.pages->widget(4)->isAncestorOf(b));
-    z.Button10Click();
+    QVERIFY(cancelButtons(z).size() == 4);
+    for (QPushButton* b : cancelButtons(z))
+        QVERIFY(!pages(z)->widget(4)->isAncestorOf(b));
+    z.backToProxyPage();
     QCOMPARE(z.currentPage(), 4);
-    QTest::mouseClick(z.Button8, Qt::LeftButton);
+    QTest::mouseClick(proxyNextButton(z), Qt::LeftButton);
     QCOMPARE(z.currentPage(), 5);
 
-    QTest::mouseClick(z.Image11, Qt::LeftButton);
+    QTest::mouseClick(hostingPicture(z), Qt::LeftButton);
     QCOMPARE(f->opened, QList<QUrl>{QUrl(ServerProfileWizard::hostingPartnerSite())});
 
     // "Finish" hands over the texts as they stand, without checking the name again.
     f->storeProfiles(
         {PublishFixture::profile(QStringLiteral("Home")), PublishFixture::profile(QStringLiteral("Club"))});
-    QTest::mouseClick(z.Button11, Qt::LeftButton);
+    QTest::mouseClick(finishButton(z), Qt::LeftButton);
     QVERIFY(!z.isVisible());
     QCOMPARE(z.result(), int(QDialog::Accepted));
     QVERIFY(w->newProfileTimer().isActive());
-    QCOMPARE(w->pendingServer.ItemName, QStringLiteral("Club"));
-    QCOMPARE(w->pendingServer.HostName, QStringLiteral("ftp.club.org"));
-    QCOMPARE(w->pendingServer.Username, QStringLiteral("anonymous"));
-    QCOMPARE(w->pendingServer.Password, QString::fromLatin1(WizardAnonymousPassword));
-    QVERIFY(w->pendingServer.Anonymous);
-    QVERIFY(w->pendingServer.SavePassword);
-    QTRY_COMPARE(w->serverList().size(), 2);
+    QCOMPARE(w->pendingProfile.name, QStringLiteral("Club"));
+    QCOMPARE(w->pendingProfile.host, QStringLiteral("ftp.club.org"));
+    QCOMPARE(w->pendingProfile.userName, QStringLiteral("anonymous"));
+    QCOMPARE(w->pendingProfile.password, QString::fromLatin1(WizardAnonymousPassword));
+    QVERIFY(w->pendingProfile.anonymous);
+    QVERIFY(w->pendingProfile.savePassword);
+    QTRY_COMPARE(w->profileList().size(), 2);
 }
 
 void TestPublishServers::wizardCancel()
@@ -855,22 +857,22 @@ void TestPublishServers::wizardCancel()
     for (int page = 1; page <= 4; ++page) {
         ServerProfileWizard z(*w, w);
         z.show();
-        z.eNickname->setText(QStringLiteral("X"));
-        z.eHost->setText(QStringLiteral("h"));
-        const QList<std::function<void()>> forward{[&] { z.Button4Click(); }, [&] { z.Button1Click(); },
-                                                   [&] { z.Button3Click(); }};
+        nameEdit(z)->setText(QStringLiteral("X"));
+        hostEdit(z)->setText(QStringLiteral("h"));
+        const QList<std::function<void()>> forward{[&] { z.nextFromNamePage(); }, [&] { z.nextFromLoginPage(); },
+                                                   [&] { z.nextFromHostPage(); }};
         for (int i = 1; i < page; ++i)
             forward.at(i - 1)();
         QCOMPARE(z.currentPage(), page);
-        QPushButton* cancel = z.cancelButtons.at(page - 1);
-        QVERIFY(z.pages->currentWidget()->isAncestorOf(cancel));
+        QPushButton* cancel = cancelButtons(z).at(page - 1);
+        QVERIFY(pages(z)->currentWidget()->isAncestorOf(cancel));
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!z.isVisible());
         QCOMPARE(z.result(), int(QDialog::Rejected));
     }
     QVERIFY(!w->newProfileTimer().isActive());
     QTest::qWait(150);
-    QCOMPARE(w->serverList().size(), 1);
+    QCOMPARE(w->profileList().size(), 1);
 }
 
 // ---- the proxy settings --------------------------------------------------------------------
@@ -878,11 +880,11 @@ void TestPublishServers::wizardCancel()
 void TestPublishServers::proxyLoadAndSave()
 {
     ProxySettings stored;
-    stored.proxyHostName = QStringLiteral("proxy.lan");
-    stored.proxyLogin = QStringLiteral("pl");
-    stored.proxyPassword = QStringLiteral("pr\u00F6xy pass");
-    stored.proxyPort = QStringLiteral("1080");
-    stored.proxyType = QStringLiteral("Socks5");
+    stored.host = QStringLiteral("proxy.lan");
+    stored.login = QStringLiteral("pl");
+    stored.password = QStringLiteral("pr\u00F6xy pass");
+    stored.port = QStringLiteral("1080");
+    stored.type = QStringLiteral("Socks5");
     saveProxy(stored);
 
     for (int round = 0; round < 3; ++round) {
@@ -890,14 +892,14 @@ void TestPublishServers::proxyLoadAndSave()
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         QCOMPARE(p.windowTitle(), QStringLiteral("Proxy Server"));
-        QCOMPARE(QApplication::focusWidget(), p.hostNameEdit);
-        QCOMPARE(p.hostNameEdit->text(), QStringLiteral("proxy.lan"));
-        QCOMPARE(p.loginEdit->text(), QStringLiteral("pl"));
-        QCOMPARE(p.passwordEdit->text(), QStringLiteral("pr\u00F6xy pass"));
-        QCOMPARE(p.passwordEdit->echoMode(), QLineEdit::Password);
-        QCOMPARE(p.portSpin->text(), QStringLiteral("1080"));
-        QCOMPARE(p.typeDrop->currentText(), QStringLiteral("Socks5"));
-        QTest::mouseClick(p.okButton, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), hostEdit(p));
+        QCOMPARE(hostEdit(p)->text(), QStringLiteral("proxy.lan"));
+        QCOMPARE(loginEdit(p)->text(), QStringLiteral("pl"));
+        QCOMPARE(passwordEdit(p)->text(), QStringLiteral("pr\u00F6xy pass"));
+        QCOMPARE(passwordEdit(p)->echoMode(), QLineEdit::Password);
+        QCOMPARE(portSpin(p)->text(), QStringLiteral("1080"));
+        QCOMPARE(typeCombo(p)->currentText(), QStringLiteral("Socks5"));
+        QTest::mouseClick(okButton(p), Qt::LeftButton);
         QVERIFY(!p.isVisible());
     }
     // The password is stored sealed, never in clear.
@@ -905,16 +907,16 @@ void TestPublishServers::proxyLoadAndSave()
 
     ProxyDialog p;
     p.show();
-    p.hostNameEdit->setText(QStringLiteral("web.proxy"));
-    p.portSpin->setText(QStringLiteral("3128"));
-    p.typeDrop->setCurrentIndex(2);
-    QTest::mouseClick(p.okButton, Qt::LeftButton);
+    hostEdit(p)->setText(QStringLiteral("web.proxy"));
+    portSpin(p)->setText(QStringLiteral("3128"));
+    typeCombo(p)->setCurrentIndex(2);
+    QTest::mouseClick(okButton(p), Qt::LeftButton);
     const ProxySettings after = loadProxy();
-    QCOMPARE(after.proxyHostName, QStringLiteral("web.proxy"));
-    QCOMPARE(after.proxyPort, QStringLiteral("3128"));
-    QCOMPARE(after.proxyType, QStringLiteral("Web Standard"));
-    QCOMPARE(after.proxyPassword, QStringLiteral("pr\u00F6xy pass"));
-    QCOMPARE(p.settings.proxyHostName, QStringLiteral("web.proxy"));
+    QCOMPARE(after.host, QStringLiteral("web.proxy"));
+    QCOMPARE(after.port, QStringLiteral("3128"));
+    QCOMPARE(after.type, QStringLiteral("Web Standard"));
+    QCOMPARE(after.password, QStringLiteral("pr\u00F6xy pass"));
+    QCOMPARE(p.settings().host, QStringLiteral("web.proxy"));
 }
 
 void TestPublishServers::proxyTypeSelection_data()
@@ -949,20 +951,20 @@ void TestPublishServers::proxyTypeSelection()
     QFETCH(QString, shownPort);
     QFETCH(QString, savedType);
     ProxySettings stored;
-    stored.proxyType = storedType;
-    stored.proxyPort = storedPort;
+    stored.type = storedType;
+    stored.port = storedPort;
     saveProxy(stored);
     ProxyDialog p;
-    QCOMPARE(p.typeDrop->count(), 5);
+    QCOMPARE(typeCombo(p)->count(), 5);
     p.show();
-    QCOMPARE(p.typeDrop->currentIndex(), shownIndex);
-    QCOMPARE(p.portSpin->text(), shownPort);
-    QCOMPARE(p.portSpin->minimum(), 0);
-    QCOMPARE(p.portSpin->maximum(), 30000);
-    QTest::mouseClick(p.okButton, Qt::LeftButton);
+    QCOMPARE(typeCombo(p)->currentIndex(), shownIndex);
+    QCOMPARE(portSpin(p)->text(), shownPort);
+    QCOMPARE(portSpin(p)->minimum(), 0);
+    QCOMPARE(portSpin(p)->maximum(), 30000);
+    QTest::mouseClick(okButton(p), Qt::LeftButton);
     const ProxySettings after = loadProxy();
-    QCOMPARE(after.proxyType, savedType);
-    QCOMPARE(after.proxyPort, shownPort);
+    QCOMPARE(after.type, savedType);
+    QCOMPARE(after.port, shownPort);
 }
 
 void TestPublishServers::proxyCancelAndKeys()
@@ -971,25 +973,25 @@ void TestPublishServers::proxyCancelAndKeys()
     {
         ProxyDialog p;
         p.show();
-        QCOMPARE(p.typeDrop->currentIndex(), -1);
-        QCOMPARE(p.portSpin->text(), QString());
-        p.hostNameEdit->setText(QStringLiteral("typed.proxy"));
-        QTest::mouseClick(p.cancelButton, Qt::LeftButton);
+        QCOMPARE(typeCombo(p)->currentIndex(), -1);
+        QCOMPARE(portSpin(p)->text(), QString());
+        hostEdit(p)->setText(QStringLiteral("typed.proxy"));
+        QTest::mouseClick(cancelButton(p), Qt::LeftButton);
         QVERIFY(!p.isVisible());
     }
     SettingsStore store(f->storePath());
-    QVERIFY(store.keyExists(SettingsStore::path(proxyKeyPath())));
-    QVERIFY(store.valueNames(SettingsStore::path(proxyKeyPath())).isEmpty());
+    QVERIFY(store.keyExists(SettingsStore::path(keys::Proxy)));
+    QVERIFY(store.valueNames(SettingsStore::path(keys::Proxy)).isEmpty());
     // Escape does not close the window; Enter is "Ok".
     ProxyDialog p;
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    p.hostNameEdit->setText(QStringLiteral("enter.proxy"));
-    QTest::keyClick(p.hostNameEdit, Qt::Key_Escape);
+    hostEdit(p)->setText(QStringLiteral("enter.proxy"));
+    QTest::keyClick(hostEdit(p), Qt::Key_Escape);
     QVERIFY(p.isVisible());
-    QTest::keyClick(p.hostNameEdit, Qt::Key_Return);
+    QTest::keyClick(hostEdit(p), Qt::Key_Return);
     QVERIFY(!p.isVisible());
-    QCOMPARE(loadProxy().proxyHostName, QStringLiteral("enter.proxy"));
+    QCOMPARE(loadProxy().host, QStringLiteral("enter.proxy"));
 }
 
 void TestPublishServers::proxyStoreErrors()
@@ -998,12 +1000,12 @@ void TestPublishServers::proxyStoreErrors()
     ProxyDialog p;
     QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Error 4: Could not open the proxy data.")});
     p.show();
-    QCOMPARE(p.hostNameEdit->text(), QString());
-    p.hostNameEdit->setText(QStringLiteral("h"));
-    QTest::mouseClick(p.okButton, Qt::LeftButton);
+    QCOMPARE(hostEdit(p)->text(), QString());
+    hostEdit(p)->setText(QStringLiteral("h"));
+    QTest::mouseClick(okButton(p), Qt::LeftButton);
     QCOMPARE(Dialogs::shownMessages().value(1), QStringLiteral("Error 2: Could not save the proxy data."));
     QVERIFY(!p.isVisible());
-    QCOMPARE(p.settings.proxyHostName, QStringLiteral("h"));
+    QCOMPARE(p.settings().host, QStringLiteral("h"));
 }
 
 QTEST_MAIN(TestPublishServers)

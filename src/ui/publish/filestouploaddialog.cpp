@@ -1,10 +1,10 @@
 #include "publish/filestouploaddialog.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
+#include "dialogs.h"
+#include "help/aboutdialog.h"
 #include "mainwindow.h"
 #include "publish/publishwindows.h"
-#include "help/aboutdialog.h"
 #include "publish/sitesdialog.h"
 
 #include <QGroupBox>
@@ -23,7 +23,7 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     ensurePublishResources();
-    setObjectName(QStringLiteral("winReqFiles"));
+    setObjectName(QStringLiteral("filesToUploadDialog"));
     setWindowTitle(QStringLiteral("Files to Upload"));
     setFixedSize(642, 342);
 
@@ -59,19 +59,19 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     intro->setWordWrap(true);
     filesLayout->addWidget(intro);
     filesLayout->addWidget(new QLabel(QStringLiteral("These files are located in:"), filesGroup));
-    Label1 = new LinkLabel(QString(), filesGroup);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    QFont linkFont = Label1->font();
+    m_folderLink = new LinkLabel(QString(), filesGroup);
+    m_folderLink->setObjectName(QStringLiteral("folderLink"));
+    m_folderLink->setWordWrap(true);
+    QFont linkFont = m_folderLink->font();
     linkFont.setBold(true);
-    Label1->setFont(linkFont);
-    QPalette plain = Label1->palette();
+    m_folderLink->setFont(linkFont);
+    QPalette plain = m_folderLink->palette();
     plain.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    Label1->setPalette(plain);
-    filesLayout->addWidget(Label1);
-    RzListBox1 = new QListWidget(filesGroup);
-    RzListBox1->setObjectName(QStringLiteral("RzListBox1"));
-    filesLayout->addWidget(RzListBox1, 1);
+    m_folderLink->setPalette(plain);
+    filesLayout->addWidget(m_folderLink);
+    m_fileList = new QListWidget(filesGroup);
+    m_fileList->setObjectName(QStringLiteral("fileList"));
+    filesLayout->addWidget(m_fileList, 1);
 
     // HTML code
     auto* htmlGroup = new QGroupBox(QStringLiteral("HTML"), this);
@@ -83,26 +83,26 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     must->setFont(bold);
     must->setWordWrap(true);
     htmlLayout->addWidget(must);
-    Memo1 = new QPlainTextEdit(htmlGroup);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    htmlLayout->addWidget(Memo1, 1);
+    m_htmlCode = new QPlainTextEdit(htmlGroup);
+    m_htmlCode->setObjectName(QStringLiteral("htmlCode"));
+    m_htmlCode->setReadOnly(true);
+    m_htmlCode->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    htmlLayout->addWidget(m_htmlCode, 1);
 
-    RzButton3 = new QPushButton(QStringLiteral("Upload Now"), this);
-    RzButton3->setObjectName(QStringLiteral("RzButton3"));
-    RzButton3->setIcon(QIcon(QStringLiteral(":/datelark/icons/upload.svg")));
-    RzBitBtn2 = new QPushButton(QStringLiteral("Copy to Clipboard"), this);
-    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    for (QPushButton* b : {RzButton3, RzBitBtn2})
+    m_uploadButton = new QPushButton(QStringLiteral("Upload Now"), this);
+    m_uploadButton->setObjectName(QStringLiteral("uploadButton"));
+    m_uploadButton->setIcon(QIcon(QStringLiteral(":/datelark/icons/upload.svg")));
+    m_copyButton = new QPushButton(QStringLiteral("Copy to Clipboard"), this);
+    m_copyButton->setObjectName(QStringLiteral("copyButton"));
+    for (QPushButton* b : {m_uploadButton, m_copyButton})
         b->setAutoDefault(false);
 
     auto* left = new QVBoxLayout;
     left->addWidget(filesGroup, 1);
-    left->addWidget(RzButton3, 0, Qt::AlignRight);
+    left->addWidget(m_uploadButton, 0, Qt::AlignRight);
     auto* right = new QVBoxLayout;
     right->addWidget(htmlGroup, 1);
-    right->addWidget(RzBitBtn2, 0, Qt::AlignRight);
+    right->addWidget(m_copyButton, 0, Qt::AlignRight);
     auto* body = new QHBoxLayout;
     body->setContentsMargins(8, 6, 8, 8);
     body->addLayout(left, 1);
@@ -113,9 +113,9 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     layout->addWidget(header);
     layout->addLayout(body, 1);
 
-    connect(Label1, &LinkLabel::clicked, this, &FilesToUploadDialog::Label1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &FilesToUploadDialog::RzBitBtn2Click);
-    connect(RzButton3, &QPushButton::clicked, this, &FilesToUploadDialog::RzButton3Click);
+    connect(m_folderLink, &LinkLabel::clicked, this, &FilesToUploadDialog::openFolder);
+    connect(m_copyButton, &QPushButton::clicked, this, &FilesToUploadDialog::copyHtmlCode);
+    connect(m_uploadButton, &QPushButton::clicked, this, &FilesToUploadDialog::openMySites);
 }
 
 bool FilesToUploadDialog::isListed(const QString& entry)
@@ -128,36 +128,41 @@ void FilesToUploadDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        showDocumentFiles();
 }
 
-void FilesToUploadDialog::FormShow()
+void FilesToUploadDialog::showDocumentFiles()
 {
     CalendarDocument* doc = currentDocument();
     if (!doc)
         return;
     const QStringList files = doc->getRequiredFiles();
-    RzListBox1->clear();
+    m_fileList->clear();
     for (const QString& entry : files) {
         if (isListed(entry))
-            RzListBox1->addItem(entry);
+            m_fileList->addItem(entry);
     }
-    Label1->setText(doc->getDocumentFolder());
+    m_folderLink->setText(doc->getDocumentFolder());
 }
 
-void FilesToUploadDialog::Label1Click()
+void FilesToUploadDialog::setHtmlCode(const QString& code)
 {
-    if (!Label1->text().isEmpty())
-        shellOpen(QUrl::fromLocalFile(Label1->text()));
+    m_htmlCode->setPlainText(code);
 }
 
-void FilesToUploadDialog::RzBitBtn2Click()
+void FilesToUploadDialog::openFolder()
 {
-    Memo1->selectAll();
-    Memo1->copy();
+    if (!m_folderLink->text().isEmpty())
+        shellOpen(QUrl::fromLocalFile(m_folderLink->text()));
 }
 
-void FilesToUploadDialog::RzButton3Click()
+void FilesToUploadDialog::copyHtmlCode()
+{
+    m_htmlCode->selectAll();
+    m_htmlCode->copy();
+}
+
+void FilesToUploadDialog::openMySites()
 {
     if (CalendarDocument* doc = currentDocument())
         showMySites(doc->getRequiredFiles());
@@ -182,7 +187,7 @@ void showRequiredFiles(CalendarDocument& document)
     if (!w.reqFiles || w.reqFiles->isVisible() || shown != shownBefore)
         return;
     ++shown;
-    w.reqFiles->Memo1->setPlainText(code);
+    w.reqFiles->setHtmlCode(code);
     w.reqFiles->exec();
 }
 

@@ -24,22 +24,25 @@ public:
     // Whether an entry of the required files is listed: a plain file name, no folder part.
     static bool isListed(const QString& entry);
 
-    QListWidget* RzListBox1;
-    LinkLabel* Label1; // the folder link
-    QPlainTextEdit* Memo1;
-    QPushButton* RzButton3; // "Upload Now"
-    QPushButton* RzBitBtn2; // "Copy to Clipboard"
+    // The code shown under "HTML".
+    void setHtmlCode(const QString& code);
 
 public Q_SLOTS:
-    void Label1Click();
-    void RzBitBtn2Click();
-    void RzButton3Click();
+    void openFolder();   // the folder link
+    void copyHtmlCode(); // "Copy to Clipboard"
+    void openMySites();  // "Upload Now"
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void showDocumentFiles();
+
+    QListWidget* m_fileList;
+    LinkLabel* m_folderLink;
+    QPlainTextEdit* m_htmlCode;
+    QPushButton* m_uploadButton;
+    QPushButton* m_copyButton;
 };
 
 // Puts the document's HTML code into the window and shows it modally; returns when it has

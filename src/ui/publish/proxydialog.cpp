@@ -41,7 +41,7 @@ int PortSpinBox::valueFromText(const QString& text) const
 ProxyDialog::ProxyDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("windowProxy"));
+    setObjectName(QStringLiteral("proxyDialog"));
     setWindowTitle(QStringLiteral("Proxy Server"));
     setFixedSize(237, 184);
 
@@ -54,29 +54,28 @@ ProxyDialog::ProxyDialog(QWidget* parent)
         grid->addWidget(l, row, 0);
         grid->addWidget(field, row, 1);
     };
-    hostNameEdit = new QLineEdit(this);
-    hostNameEdit->setObjectName(QStringLiteral("txtHostName"));
-    loginEdit = new QLineEdit(this);
-    loginEdit->setObjectName(QStringLiteral("txtLogin"));
-    passwordEdit = new QLineEdit(this);
-    passwordEdit->setObjectName(QStringLiteral("txtPassword"));
-    passwordEdit->setEchoMode(QLineEdit::Password);
-    portSpin = new PortSpinBox(this);
-    portSpin->setObjectName(QStringLiteral("spinPort"));
-    portSpin->setRange(0, 30000);
-    portSpin->setValue(0);
-    typeDrop = new QComboBox(this);
-    typeDrop->setObjectName(QStringLiteral("dropType"));
-    typeDrop->addItems(proxyTypeNames());
-    typeDrop->setCurrentIndex(-1);
-    addRow(0, QStringLiteral("Proxy Hostname:"), hostNameEdit);
-    addRow(1, QStringLiteral("Proxy Login:"), loginEdit);
-    addRow(2, QStringLiteral("Proxy Password:"), passwordEdit);
-    addRow(3, QStringLiteral("Port:"), portSpin);
-    addRow(4, QStringLiteral("Type:"), typeDrop);
+    m_hostEdit = new QLineEdit(this);
+    m_hostEdit->setObjectName(QStringLiteral("hostEdit"));
+    m_loginEdit = new QLineEdit(this);
+    m_loginEdit->setObjectName(QStringLiteral("loginEdit"));
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_portSpin = new PortSpinBox(this);
+    m_portSpin->setObjectName(QStringLiteral("portSpin"));
+    m_portSpin->setRange(0, 30000);
+    m_portSpin->setValue(0);
+    m_typeCombo = new QComboBox(this);
+    m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
+    m_typeCombo->addItems(proxyTypeNames());
+    m_typeCombo->setCurrentIndex(-1);
+    addRow(0, QStringLiteral("Proxy Hostname:"), m_hostEdit);
+    addRow(1, QStringLiteral("Proxy Login:"), m_loginEdit);
+    addRow(2, QStringLiteral("Proxy Password:"), m_passwordEdit);
+    addRow(3, QStringLiteral("Port:"), m_portSpin);
+    addRow(4, QStringLiteral("Type:"), m_typeCombo);
 
-    auto* buttons = okCancelRow(this, &okButton, &cancelButton, QStringLiteral("Ok"), QStringLiteral("Cancel"),
-                                QStringLiteral("Button1"), QStringLiteral("Button2"));
+    auto* buttons = okCancelRow(this, &m_okButton, &m_cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -84,28 +83,26 @@ ProxyDialog::ProxyDialog(QWidget* parent)
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    connect(okButton, &QPushButton::clicked, this, &ProxyDialog::Button1Click);
-    connect(cancelButton, &QPushButton::clicked, this, &ProxyDialog::Button2Click);
+    connect(m_okButton, &QPushButton::clicked, this, &ProxyDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ProxyDialog::reject);
 
-    // FormCreate
-    settings = ProxySettings();
-    loadProxy();
+    loadSettings();
 }
 
-void ProxyDialog::loadProxy()
+void ProxyDialog::loadSettings()
 {
     try {
-        settings = datelark::loadProxy();
+        m_settings = datelark::loadProxy();
     } catch (const DatelarkError& e) {
-        settings = ProxySettings();
+        m_settings = ProxySettings();
         Dialogs::error(this, e.message());
     }
 }
 
-void ProxyDialog::saveProxy()
+void ProxyDialog::saveSettings()
 {
     try {
-        datelark::saveProxy(settings);
+        datelark::saveProxy(m_settings);
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message());
     }
@@ -115,35 +112,30 @@ void ProxyDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        showSettings();
 }
 
-void ProxyDialog::FormShow()
+void ProxyDialog::showSettings()
 {
-    hostNameEdit->setFocus();
-    hostNameEdit->setText(settings.proxyHostName);
-    loginEdit->setText(settings.proxyLogin);
-    passwordEdit->setText(settings.proxyPassword);
-    portSpin->setText(settings.proxyPort);
-    const int type = typeDrop->findText(settings.proxyType, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_hostEdit->setFocus();
+    m_hostEdit->setText(m_settings.host);
+    m_loginEdit->setText(m_settings.login);
+    m_passwordEdit->setText(m_settings.password);
+    m_portSpin->setText(m_settings.port);
+    const int type = m_typeCombo->findText(m_settings.type, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (type >= 0)
-        typeDrop->setCurrentIndex(type);
+        m_typeCombo->setCurrentIndex(type);
 }
 
-void ProxyDialog::Button1Click()
+void ProxyDialog::accept()
 {
-    settings.proxyHostName = hostNameEdit->text();
-    settings.proxyLogin = loginEdit->text();
-    settings.proxyPassword = passwordEdit->text();
-    settings.proxyPort = portSpin->text();
-    settings.proxyType = typeDrop->currentIndex() >= 0 ? typeDrop->currentText() : QString();
-    saveProxy();
-    accept();
-}
-
-void ProxyDialog::Button2Click()
-{
-    reject();
+    m_settings.host = m_hostEdit->text();
+    m_settings.login = m_loginEdit->text();
+    m_settings.password = m_passwordEdit->text();
+    m_settings.port = m_portSpin->text();
+    m_settings.type = m_typeCombo->currentIndex() >= 0 ? m_typeCombo->currentText() : QString();
+    saveSettings();
+    QDialog::accept();
 }
 
 void ProxyDialog::keyPressEvent(QKeyEvent* event)

@@ -30,30 +30,29 @@ class ProxyDialog : public QDialog {
 public:
     explicit ProxyDialog(QWidget* parent = nullptr);
 
-    void loadProxy();
-    void saveProxy();
-
     // The five values as last read or confirmed.
-    ProxySettings settings;
+    const ProxySettings& settings() const { return m_settings; }
 
-    QLineEdit* hostNameEdit;
-    QLineEdit* loginEdit;
-    QLineEdit* passwordEdit;
-    PortSpinBox* portSpin;
-    QComboBox* typeDrop;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-
-public Q_SLOTS:
-    void Button1Click(); // "Ok"
-    void Button2Click(); // "Cancel"
+    // "Ok": takes the boxes' values and saves them.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void loadSettings();
+    void saveSettings();
+    void showSettings();
+
+    ProxySettings m_settings;
+    QLineEdit* m_hostEdit;
+    QLineEdit* m_loginEdit;
+    QLineEdit* m_passwordEdit;
+    PortSpinBox* m_portSpin;
+    QComboBox* m_typeCombo;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 // Makes a new proxy window, shows it modally and releases it.

@@ -1,11 +1,11 @@
 #include "publish/remoteserverdialog.h"
 
-#include "dialogs.h"
 #include "conversions.h"
-#include "publish/publishwindows.h"
-#include "uploadrules.h"
+#include "dialogs.h"
 #include "proxysettings.h"
+#include "publish/publishwindows.h"
 #include "serverprofiles.h"
+#include "uploadrules.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -49,111 +49,111 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
 {
     ensurePublishResources();
-    setObjectName(QStringLiteral("winFTP"));
+    setObjectName(QStringLiteral("remoteServerDialog"));
     setWindowTitle(Caption);
     setMinimumSize(400, 300);
     resize(560, 440);
     setModal(false);
 
     // The remote folder view
-    tabs = new QTabWidget(this);
+    m_tabs = new QTabWidget(this);
     auto* directoryPage = new QWidget;
-    parentButton = new QToolButton(directoryPage);
-    parentButton->setObjectName(QStringLiteral("parentButton"));
-    parentButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
-    parentButton->setText(QStringLiteral("Up"));
-    parentButton->setToolTip(QStringLiteral("Parent Folder"));
-    parentButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    refreshButton = new QToolButton(directoryPage);
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    refreshButton->setText(QStringLiteral("Refresh"));
-    refreshButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    remoteView = new QTreeWidget(directoryPage);
-    remoteView->setObjectName(QStringLiteral("remoteView"));
-    remoteView->setRootIsDecorated(false);
-    remoteView->setUniformRowHeights(true);
-    remoteView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Modified")});
-    remoteView->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    remoteView->header()->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
-    remoteView->header()->setSectionResizeMode(ModifiedColumn, QHeaderView::ResizeToContents);
-    remoteView->header()->setStretchLastSection(false);
+    m_parentButton = new QToolButton(directoryPage);
+    m_parentButton->setObjectName(QStringLiteral("parentButton"));
+    m_parentButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
+    m_parentButton->setText(QStringLiteral("Up"));
+    m_parentButton->setToolTip(QStringLiteral("Parent Folder"));
+    m_parentButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_refreshButton = new QToolButton(directoryPage);
+    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    m_refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_refreshButton->setText(QStringLiteral("Refresh"));
+    m_refreshButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_remoteView = new QTreeWidget(directoryPage);
+    m_remoteView->setObjectName(QStringLiteral("remoteView"));
+    m_remoteView->setRootIsDecorated(false);
+    m_remoteView->setUniformRowHeights(true);
+    m_remoteView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Modified")});
+    m_remoteView->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    m_remoteView->header()->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
+    m_remoteView->header()->setSectionResizeMode(ModifiedColumn, QHeaderView::ResizeToContents);
+    m_remoteView->header()->setStretchLastSection(false);
     auto* viewBar = new QHBoxLayout;
     viewBar->setSpacing(2);
-    viewBar->addWidget(parentButton);
-    viewBar->addWidget(refreshButton);
+    viewBar->addWidget(m_parentButton);
+    viewBar->addWidget(m_refreshButton);
     viewBar->addStretch(1);
     auto* directoryLayout = new QVBoxLayout(directoryPage);
     directoryLayout->setContentsMargins(4, 4, 4, 4);
     directoryLayout->setSpacing(2);
     directoryLayout->addLayout(viewBar);
-    directoryLayout->addWidget(remoteView, 1);
-    tabs->addTab(directoryPage, QStringLiteral("Server Directory"));
+    directoryLayout->addWidget(m_remoteView, 1);
+    m_tabs->addTab(directoryPage, QStringLiteral("Server Directory"));
 
     // The log
-    loglistview = new QTextEdit;
-    loglistview->setObjectName(QStringLiteral("loglistview"));
-    loglistview->setReadOnly(true);
-    loglistview->setLineWrapMode(QTextEdit::NoWrap);
-    loglistview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    tabs->addTab(loglistview, QStringLiteral("Log"));
+    m_log = new QTextEdit;
+    m_log->setObjectName(QStringLiteral("logView"));
+    m_log->setReadOnly(true);
+    m_log->setLineWrapMode(QTextEdit::NoWrap);
+    m_log->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_tabs->addTab(m_log, QStringLiteral("Log"));
 
-    statusLine = new QLabel(QStringLiteral("Status:"), this);
-    statusLine->setObjectName(QStringLiteral("statusLine"));
-    progressLine = new QLabel(this);
-    progressLine->setObjectName(QStringLiteral("progressLine"));
-    pathLine = new QLabel(QStringLiteral("Remote Path:"), this);
-    pathLine->setObjectName(QStringLiteral("pathLine"));
-    for (QLabel* l : {statusLine, progressLine, pathLine})
+    m_statusLine = new QLabel(QStringLiteral("Status:"), this);
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_progressLine = new QLabel(this);
+    m_progressLine->setObjectName(QStringLiteral("progressLine"));
+    m_pathLine = new QLabel(QStringLiteral("Remote Path:"), this);
+    m_pathLine->setObjectName(QStringLiteral("pathLine"));
+    for (QLabel* l : {m_statusLine, m_progressLine, m_pathLine})
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    fileProgress = new QProgressBar(this);
-    fileProgress->setObjectName(QStringLiteral("fileProgress"));
-    fileProgress->setTextVisible(false);
-    fileProgress->setRange(0, 0);
-    fileProgress->setValue(0);
-    fileProgress->hide();
+    m_fileProgress = new QProgressBar(this);
+    m_fileProgress->setObjectName(QStringLiteral("fileProgress"));
+    m_fileProgress->setTextVisible(false);
+    m_fileProgress->setRange(0, 0);
+    m_fileProgress->setValue(0);
+    m_fileProgress->hide();
 
-    RzBitBtn1 = new QPushButton(QStringLiteral("Upload Files Here"), this);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn1->setIcon(QIcon(QStringLiteral(":/datelark/icons/upload.svg")));
-    RzBitBtn2 = new QPushButton(QStringLiteral("Close"), this);
-    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    for (QPushButton* b : {RzBitBtn1, RzBitBtn2})
+    m_uploadButton = new QPushButton(QStringLiteral("Upload Files Here"), this);
+    m_uploadButton->setObjectName(QStringLiteral("uploadButton"));
+    m_uploadButton->setIcon(QIcon(QStringLiteral(":/datelark/icons/upload.svg")));
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    for (QPushButton* b : {m_uploadButton, m_closeButton})
         b->setAutoDefault(false);
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
-    lines->addWidget(statusLine);
-    lines->addWidget(progressLine);
-    lines->addWidget(pathLine);
+    lines->addWidget(m_statusLine);
+    lines->addWidget(m_progressLine);
+    lines->addWidget(m_pathLine);
     auto* buttons = new QHBoxLayout;
     buttons->addLayout(lines, 1);
-    buttons->addWidget(RzBitBtn1, 0, Qt::AlignBottom);
-    buttons->addWidget(RzBitBtn2, 0, Qt::AlignBottom);
+    buttons->addWidget(m_uploadButton, 0, Qt::AlignBottom);
+    buttons->addWidget(m_closeButton, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(tabs, 1);
-    layout->addWidget(fileProgress);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_fileProgress);
     layout->addLayout(buttons);
 
     m_client = ftpClientFactory()();
     FtpClient* c = m_client.get();
-    connect(c, &FtpClient::connected, this, &RemoteServerDialog::wodFtpDLX1Connected);
-    connect(c, &FtpClient::disconnected, this, &RemoteServerDialog::wodFtpDLX1Disconnected);
-    connect(c, &FtpClient::listReceived, this, &RemoteServerDialog::wodFtpDLX1ListItems);
-    connect(c, &FtpClient::commandSent, this, &RemoteServerDialog::wodFtpDLX1PreTranslateCommand);
-    connect(c, &FtpClient::replyReceived, this, &RemoteServerDialog::wodFtpDLX1FTPReply);
-    connect(c, &FtpClient::done, this, &RemoteServerDialog::wodFtpDLX1Done);
-    connect(c, &FtpClient::progressChanged, this, &RemoteServerDialog::wodFtpDLX1Progress);
-    connect(c, &FtpClient::certificateUnverified, this, &RemoteServerDialog::certificateUnverified);
-    connect(c, &FtpClient::hostKeyUnknown, this, &RemoteServerDialog::hostKeyUnknown);
-    connect(c, &FtpClient::hostKeyChanged, this, &RemoteServerDialog::hostKeyChanged);
+    connect(c, &FtpClient::connected, this, &RemoteServerDialog::updateAfterConnect);
+    connect(c, &FtpClient::disconnected, this, &RemoteServerDialog::showDisconnected);
+    connect(c, &FtpClient::listReceived, this, &RemoteServerDialog::showFolder);
+    connect(c, &FtpClient::commandSent, this, &RemoteServerDialog::logCommand);
+    connect(c, &FtpClient::replyReceived, this, &RemoteServerDialog::logReply);
+    connect(c, &FtpClient::done, this, &RemoteServerDialog::logOperationDone);
+    connect(c, &FtpClient::progressChanged, this, &RemoteServerDialog::showProgress);
+    connect(c, &FtpClient::certificateUnverified, this, &RemoteServerDialog::askToTrustCertificate);
+    connect(c, &FtpClient::hostKeyUnknown, this, &RemoteServerDialog::askToAcceptHostKey);
+    connect(c, &FtpClient::hostKeyChanged, this, &RemoteServerDialog::warnHostKeyChanged);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, &RemoteServerDialog::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &RemoteServerDialog::RzBitBtn2Click);
-    connect(parentButton, &QToolButton::clicked, this, [this] { openRemoteFolder(QStringLiteral("..")); });
-    connect(refreshButton, &QToolButton::clicked, this, &RemoteServerDialog::refreshRemoteFolder);
-    connect(remoteView, &QTreeWidget::itemActivated, this, &RemoteServerDialog::remoteItemActivated);
+    connect(m_uploadButton, &QPushButton::clicked, this, &RemoteServerDialog::uploadFiles);
+    connect(m_closeButton, &QPushButton::clicked, this, &RemoteServerDialog::close);
+    connect(m_parentButton, &QToolButton::clicked, this, [this] { openRemoteFolder(QStringLiteral("..")); });
+    connect(m_refreshButton, &QToolButton::clicked, this, &RemoteServerDialog::refreshRemoteFolder);
+    connect(m_remoteView, &QTreeWidget::itemActivated, this, &RemoteServerDialog::openActivatedItem);
     updateControls();
 }
 
@@ -174,14 +174,14 @@ void RemoteServerDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        progressLine->clear();
-        fileProgress->setValue(0);
+        m_progressLine->clear();
+        m_fileProgress->setValue(0);
     }
 }
 
 void RemoteServerDialog::appendLog(const QString& text, const QColor& colour)
 {
-    QTextCursor cursor(loglistview->document());
+    QTextCursor cursor(m_log->document());
     cursor.movePosition(QTextCursor::End);
     if (m_logLines++ > 0)
         cursor.insertBlock();
@@ -189,11 +189,11 @@ void RemoteServerDialog::appendLog(const QString& text, const QColor& colour)
     format.setForeground(colour);
     cursor.setCharFormat(format);
     cursor.insertText(text, format);
-    loglistview->moveCursor(QTextCursor::End);
-    loglistview->ensureCursorVisible();
+    m_log->moveCursor(QTextCursor::End);
+    m_log->ensureCursorVisible();
 }
 
-FtpResult RemoteServerDialog::doFTPwait(int operationId)
+FtpResult RemoteServerDialog::waitFor(int operationId)
 {
     m_waitingFor = operationId;
     QPointer<RemoteServerDialog> self(this);
@@ -203,33 +203,33 @@ FtpResult RemoteServerDialog::doFTPwait(int operationId)
     return r;
 }
 
-bool RemoteServerDialog::connectServer(ServerProfile& profile)
+bool RemoteServerDialog::connectToServer(ServerProfile& profile)
 {
     const int generation = ++m_generation;
-    m_initialHostDir = profile.HostDirName;
+    m_initialRemoteFolder = profile.remoteFolder;
     QPointer<RemoteServerDialog> self(this);
     m_client->cancel();
     if (m_client->state() != FtpState::Disconnected) {
-        doFTPwait(m_client->disconnectFromServer());
+        waitFor(m_client->disconnectFromServer());
         if (!self || generation != m_generation)
             return false;
     }
-    remoteView->clear();
-    statusLine->setText(QStringLiteral("Connecting to ") + profile.HostName);
-    loglistview->clear();
+    m_remoteView->clear();
+    m_statusLine->setText(QStringLiteral("Connecting to ") + profile.host);
+    m_log->clear();
     m_logLines = 0;
-    appendLog(connectingLogLine(profile.HostName), ReplyColour);
+    appendLog(connectingLogLine(profile.host), ReplyColour);
 
     LoginChoice login = chooseLogin(profile);
     if (login.askPassword) {
         QString typed;
-        const QString prompt = QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.HostName));
+        const QString prompt = QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
         if (!Dialogs::textInput(this, Caption, prompt, true, &typed)) {
-            statusLine->setText(QStringLiteral("Error Connecting"));
+            m_statusLine->setText(QStringLiteral("Error Connecting"));
             appendLog(QStringLiteral("No password given; not connected."), ErrorColour);
             return false;
         }
-        profile.Password = typed;
+        profile.password = typed;
         login.password = trimControl(typed);
     }
     ProxySettings proxy;
@@ -239,16 +239,16 @@ bool RemoteServerDialog::connectServer(ServerProfile& profile)
         appendLog(e.message(), ErrorColour);
     }
     const FtpConnectionSettings settings = settingsForProfile(profile, login.user, login.password, proxy);
-    const QString itemName = profile.ItemName;
+    const QString itemName = profile.name;
     updateControls();
 
-    const FtpResult r = doFTPwait(m_client->connectToServer(settings));
+    const FtpResult r = waitFor(m_client->connectToServer(settings));
     if (!self || generation != m_generation)
         return false;
     if (!r.ok()) {
         if (m_client->state() != FtpState::Disconnected)
             m_client->disconnectFromServer();
-        statusLine->setText(QStringLiteral("Error Connecting"));
+        m_statusLine->setText(QStringLiteral("Error Connecting"));
         appendLog(r.errorText, ErrorColour);
         if (r.errorText == QLatin1String(HostNotFoundText))
             Dialogs::error(this, QString::fromLatin1(SiteNotFoundMessage), Caption);
@@ -256,22 +256,22 @@ bool RemoteServerDialog::connectServer(ServerProfile& profile)
         return false;
     }
     setWindowTitle(Caption + QStringLiteral(" - ") + itemName);
-    statusLine->setText(QStringLiteral("Connected"));
+    m_statusLine->setText(QStringLiteral("Connected"));
     appendLog(QStringLiteral("Connected."), ReplyColour);
     updateControls();
     return true;
 }
 
-void RemoteServerDialog::RzBitBtn1Click()
+void RemoteServerDialog::uploadFiles()
 {
     if (m_uploading)
         return;
     const int generation = m_generation;
     m_uploading = true;
     updateControls();
-    fileProgress->setRange(0, 0);
-    fileProgress->setValue(0);
-    fileProgress->show();
+    m_fileProgress->setRange(0, 0);
+    m_fileProgress->setValue(0);
+    m_fileProgress->show();
     QPointer<RemoteServerDialog> self(this);
     const UploadReport report = uploadRequiredFiles(
         *m_client, m_files, m_documentFolder, m_client->remotePath(),
@@ -281,7 +281,7 @@ void RemoteServerDialog::RzBitBtn1Click()
             switch (line.kind) {
             case UploadLogLine::Uploading: {
                 const QString local = line.text.mid(line.text.indexOf(u' ') + 1);
-                statusLine->setText(QStringLiteral("Uploading ") + local + QStringLiteral("..."));
+                m_statusLine->setText(QStringLiteral("Uploading ") + local + QStringLiteral("..."));
                 appendLog(line.text, UploadColour);
                 break;
             }
@@ -296,19 +296,14 @@ void RemoteServerDialog::RzBitBtn1Click()
         [this, self, generation] { return !self || generation != m_generation; });
     if (!self)
         return;
-    fileProgress->hide();
+    m_fileProgress->hide();
     m_uploading = false;
     if (generation == m_generation) {
         if (m_client->state() == FtpState::Connected)
             refreshRemoteFolder();
-        statusLine->setText(report.status());
+        m_statusLine->setText(report.status());
     }
     updateControls();
-}
-
-void RemoteServerDialog::RzBitBtn2Click()
-{
-    close();
 }
 
 void RemoteServerDialog::reject()
@@ -339,7 +334,7 @@ void RemoteServerDialog::refreshRemoteFolder()
     m_folderOperations.insert(m_client->refresh());
 }
 
-void RemoteServerDialog::remoteItemActivated(QTreeWidgetItem* item)
+void RemoteServerDialog::openActivatedItem(QTreeWidgetItem* item)
 {
     if (!item || !item->data(NameColumn, IsFolderRole).toBool())
         return;
@@ -350,35 +345,35 @@ void RemoteServerDialog::updateControls()
 {
     const bool connected = m_client->state() == FtpState::Connected;
     const bool browse = connected && !m_uploading;
-    RzBitBtn1->setEnabled(!m_uploading);
-    remoteView->setEnabled(browse);
-    parentButton->setEnabled(browse && m_client->remotePath() != QLatin1String("/"));
-    refreshButton->setEnabled(browse);
+    m_uploadButton->setEnabled(!m_uploading);
+    m_remoteView->setEnabled(browse);
+    m_parentButton->setEnabled(browse && m_client->remotePath() != QLatin1String("/"));
+    m_refreshButton->setEnabled(browse);
 }
 
 // ---- the client's events ---------------------------------------------------------------
 
-void RemoteServerDialog::wodFtpDLX1Connected(int, const QString&)
+void RemoteServerDialog::updateAfterConnect()
 {
     // The client opens the profile's initial folder itself (FtpConnectionSettings::initialFolder).
     updateControls();
 }
 
-void RemoteServerDialog::wodFtpDLX1Disconnected()
+void RemoteServerDialog::showDisconnected()
 {
-    statusLine->setText(QStringLiteral("Disconnected"));
+    m_statusLine->setText(QStringLiteral("Disconnected"));
     updateControls();
 }
 
-void RemoteServerDialog::wodFtpDLX1ListItems(const QString&, const QList<FtpEntry>& entries)
+void RemoteServerDialog::showFolder(const QString&, const QList<FtpEntry>& entries)
 {
-    pathLine->setText(QStringLiteral("Remote Path: ") + m_client->remotePath());
-    remoteView->clear();
+    m_pathLine->setText(QStringLiteral("Remote Path: ") + m_client->remotePath());
+    m_remoteView->clear();
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
     const QLocale locale;
     if (m_client->remotePath() != QLatin1String("/")) {
-        auto* up = new QTreeWidgetItem(remoteView, QStringList{QStringLiteral("..")});
+        auto* up = new QTreeWidgetItem(m_remoteView, QStringList{QStringLiteral("..")});
         up->setIcon(NameColumn, style()->standardIcon(QStyle::SP_FileDialogToParent));
         up->setData(NameColumn, IsFolderRole, true);
     }
@@ -389,7 +384,7 @@ void RemoteServerDialog::wodFtpDLX1ListItems(const QString&, const QList<FtpEntr
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
     for (const FtpEntry& e : std::as_const(sorted)) {
-        auto* item = new QTreeWidgetItem(remoteView);
+        auto* item = new QTreeWidgetItem(m_remoteView);
         item->setText(NameColumn, e.name);
         item->setIcon(NameColumn, e.isFolder ? folderIcon : fileIcon);
         // A link may lead to a folder: opening it is tried, a file answers with an error.
@@ -404,34 +399,34 @@ void RemoteServerDialog::wodFtpDLX1ListItems(const QString&, const QList<FtpEntr
     updateControls();
 }
 
-void RemoteServerDialog::wodFtpDLX1PreTranslateCommand(const QString& command)
+void RemoteServerDialog::logCommand(const QString& command)
 {
     appendLog(maskedCommand(command), CommandColour);
 }
 
-void RemoteServerDialog::wodFtpDLX1FTPReply(const QString&, int replyCode, const QString& replyText)
+void RemoteServerDialog::logReply(const QString&, int replyCode, const QString& replyText)
 {
     appendLog(replyText, ReplyColour);
     if (replyCode == 530)
         Dialogs::error(this, QString::fromLatin1(LoginErrorMessage), Caption);
 }
 
-void RemoteServerDialog::wodFtpDLX1Done(int operationId, int errorCode, const QString& errorText)
+void RemoteServerDialog::logOperationDone(int operationId, int errorCode, const QString& errorText)
 {
     if (m_folderOperations.remove(operationId) && errorCode != FtpNoError && errorCode != FtpCancelled)
         appendLog(errorText, ErrorColour);
     appendLog(QString(), ReplyColour);
 }
 
-void RemoteServerDialog::wodFtpDLX1Progress(qint64 position, qint64 total)
+void RemoteServerDialog::showProgress(qint64 position, qint64 total)
 {
     const ProgressValues v = progressValues(position, total);
-    progressLine->setText(v.line);
-    fileProgress->setMaximum(v.barMaximum);
-    fileProgress->setValue(v.barPosition);
+    m_progressLine->setText(v.line);
+    m_fileProgress->setMaximum(v.barMaximum);
+    m_fileProgress->setValue(v.barPosition);
 }
 
-void RemoteServerDialog::certificateUnverified(const FtpCertificateInfo& c)
+void RemoteServerDialog::askToTrustCertificate(const FtpCertificateInfo& c)
 {
     appendLog(QStringLiteral("The certificate of %1 could not be verified: %2").arg(c.host, c.problem), ErrorColour);
     const QString text =
@@ -447,7 +442,7 @@ void RemoteServerDialog::certificateUnverified(const FtpCertificateInfo& c)
     m_client->answerCertificate(trust);
 }
 
-void RemoteServerDialog::hostKeyUnknown(const FtpHostKeyInfo& k)
+void RemoteServerDialog::askToAcceptHostKey(const FtpHostKeyInfo& k)
 {
     appendLog(
         QStringLiteral("The host key of %1 is not known yet (%2 %3).").arg(k.host, k.keyType, k.sha256Fingerprint),
@@ -464,7 +459,7 @@ void RemoteServerDialog::hostKeyUnknown(const FtpHostKeyInfo& k)
     m_client->answerHostKey(accept);
 }
 
-void RemoteServerDialog::hostKeyChanged(const FtpHostKeyInfo& k)
+void RemoteServerDialog::warnHostKeyChanged(const FtpHostKeyInfo& k)
 {
     appendLog(QStringLiteral("The host key of %1 has changed (%2 %3); connection refused.")
                   .arg(k.host, k.keyType, k.sha256Fingerprint),

@@ -47,25 +47,12 @@ public:
 
     // Connects to the profile's server and waits until the connection is made or has failed.
     // A profile with a user name but no password asks for one; the answer is left in
-    // profile.Password. False when no connection was made.
-    bool connectServer(ServerProfile& profile);
+    // profile.password. False when no connection was made.
+    bool connectToServer(ServerProfile& profile);
     bool uploading() const { return m_uploading; }
 
-    QTabWidget* tabs;
-    QTreeWidget* remoteView;
-    QToolButton* parentButton;
-    QToolButton* refreshButton;
-    QTextEdit* loglistview;
-    QLabel* statusLine;
-    QLabel* pathLine;
-    QLabel* progressLine;
-    QProgressBar* fileProgress;
-    QPushButton* RzBitBtn1; // "Upload Files Here"
-    QPushButton* RzBitBtn2; // "Close"
-
 public Q_SLOTS:
-    void RzBitBtn1Click();
-    void RzBitBtn2Click();
+    void uploadFiles();                         // "Upload Files Here"
     void openRemoteFolder(const QString& name); // a name in the folder shown, or ".."
     void refreshRemoteFolder();
 
@@ -76,28 +63,40 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void wodFtpDLX1Connected(int errorCode, const QString& errorText);
-    void wodFtpDLX1Disconnected();
-    void wodFtpDLX1ListItems(const QString& path, const QList<datelark::FtpEntry>& entries);
-    void wodFtpDLX1PreTranslateCommand(const QString& command);
-    void wodFtpDLX1FTPReply(const QString& command, int replyCode, const QString& replyText);
-    void wodFtpDLX1Done(int operationId, int errorCode, const QString& errorText);
-    void wodFtpDLX1Progress(qint64 position, qint64 total);
-    void certificateUnverified(const datelark::FtpCertificateInfo& certificate);
-    void hostKeyUnknown(const datelark::FtpHostKeyInfo& key);
-    void hostKeyChanged(const datelark::FtpHostKeyInfo& key);
-    void remoteItemActivated(QTreeWidgetItem* item);
+    // The client's events.
+    void updateAfterConnect();
+    void showDisconnected();
+    void showFolder(const QString& path, const QList<datelark::FtpEntry>& entries);
+    void logCommand(const QString& command);
+    void logReply(const QString& command, int replyCode, const QString& replyText);
+    void logOperationDone(int operationId, int errorCode, const QString& errorText);
+    void showProgress(qint64 position, qint64 total);
+    void askToTrustCertificate(const datelark::FtpCertificateInfo& certificate);
+    void askToAcceptHostKey(const datelark::FtpHostKeyInfo& key);
+    void warnHostKeyChanged(const datelark::FtpHostKeyInfo& key);
 
+    void openActivatedItem(QTreeWidgetItem* item);
     void appendLog(const QString& text, const QColor& colour);
-    FtpResult doFTPwait(int operationId);
+    FtpResult waitFor(int operationId);
     // Ends whatever runs (the wait, an upload) and disconnects.
     void stopAndDisconnect();
     void updateControls();
 
     std::unique_ptr<FtpClient> m_client;
+    QTabWidget* m_tabs;
+    QTreeWidget* m_remoteView;
+    QToolButton* m_parentButton;
+    QToolButton* m_refreshButton;
+    QTextEdit* m_log;
+    QLabel* m_statusLine;
+    QLabel* m_pathLine;
+    QLabel* m_progressLine;
+    QProgressBar* m_fileProgress;
+    QPushButton* m_uploadButton;
+    QPushButton* m_closeButton;
     QStringList m_files;
     QString m_documentFolder;
-    QString m_initialHostDir;
+    QString m_initialRemoteFolder;
     QSet<int> m_folderOperations; // listings the user asked for; their errors go to the log
     int m_waitingFor = 0;
     int m_logLines = 0;

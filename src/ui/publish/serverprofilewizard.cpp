@@ -2,10 +2,10 @@
 
 #include "dialogs.h"
 #include "mainwindow.h"
-#include "publish/publishwindows.h"
-#include "uploadrules.h"
 #include "publish/proxydialog.h"
+#include "publish/publishwindows.h"
 #include "publish/sitesdialog.h"
+#include "uploadrules.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -54,25 +54,26 @@ QString ServerProfileWizard::hostingPartnerSite()
     return makerSite() + QStringLiteral("/hosting/");
 }
 
-ServerProfileWizard::ServerProfileWizard(SitesDialog& servers, QWidget* parent)
+ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_servers(servers)
+      m_sites(sites)
 {
     ensurePublishResources();
-    setObjectName(QStringLiteral("winServerWizard"));
+    setObjectName(QStringLiteral("serverProfileWizard"));
     setWindowTitle(QStringLiteral("Server Profile Wizard"));
     setFixedSize(469, 298);
 
-    // FormCreate: the pages fill the window and have no tabs; only the buttons move.
-    pages = new QStackedWidget(this);
+    // The pages fill the window and have no tabs; only the buttons move.
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pages);
+    layout->addWidget(m_pages);
 
     const auto cancel = [this](QWidget* page) {
-        QPushButton* b = button(QStringLiteral("Cancel"), "Button12", page);
-        cancelButtons << b;
-        connect(b, &QPushButton::clicked, this, &ServerProfileWizard::Button12Click);
+        QPushButton* b = button(QStringLiteral("Cancel"), "cancelButton", page);
+        m_cancelButtons << b;
+        connect(b, &QPushButton::clicked, this, &ServerProfileWizard::reject);
         return b;
     };
     const auto buttonRow = [](QWidget* page, std::initializer_list<QPushButton*> list) {
@@ -97,43 +98,44 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& servers, QWidget* parent)
     c1->addWidget(wrappedBoldLabel(QStringLiteral("What would you like to name this server profile?"), p1));
     c1->addSpacing(8);
     c1->addWidget(new QLabel(QStringLiteral("Profile Name: (example: My Home Site)"), p1));
-    eNickname = new QLineEdit(p1);
-    eNickname->setObjectName(QStringLiteral("eNickname"));
-    c1->addWidget(eNickname);
+    m_nameEdit = new QLineEdit(p1);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    c1->addWidget(m_nameEdit);
     c1->addStretch(1);
-    Button4 = button(QStringLiteral("Next >>"), "Button4", p1);
-    Button4->setEnabled(false);
-    buttonRow(p1, {Button4, cancel(p1)});
+    m_nameNextButton = button(QStringLiteral("Next >>"), "nameNextButton", p1);
+    m_nameNextButton->setEnabled(false);
+    buttonRow(p1, {m_nameNextButton, cancel(p1)});
 
     // Page 2: the login
     QWidget* p2 = makePage(2, QStringLiteral("Username and Password"));
     QVBoxLayout* c2 = content(p2);
-    c2->addWidget(wrappedBoldLabel(QStringLiteral("What is your username and password used to connect to this server?"), p2));
+    c2->addWidget(
+        wrappedBoldLabel(QStringLiteral("What is your username and password used to connect to this server?"), p2));
     c2->addSpacing(8);
     auto* g2 = new QGridLayout;
     g2->setHorizontalSpacing(10);
-    eUser = new QLineEdit(p2);
-    eUser->setObjectName(QStringLiteral("eUser"));
-    ePass = new QLineEdit(p2);
-    ePass->setObjectName(QStringLiteral("ePass"));
-    ePass->setEchoMode(QLineEdit::Password);
-    cAnon = new QCheckBox(QStringLiteral("Anonymous"), p2);
-    cAnon->setObjectName(QStringLiteral("cAnon"));
-    cSavePass = new QCheckBox(QStringLiteral("Save Password"), p2);
-    cSavePass->setObjectName(QStringLiteral("cSavePass"));
-    cSavePass->setChecked(true);
+    m_userNameEdit = new QLineEdit(p2);
+    m_userNameEdit->setObjectName(QStringLiteral("userNameEdit"));
+    m_passwordEdit = new QLineEdit(p2);
+    m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_anonymousCheck = new QCheckBox(QStringLiteral("Anonymous"), p2);
+    m_anonymousCheck->setObjectName(QStringLiteral("anonymousCheck"));
+    m_savePasswordCheck = new QCheckBox(QStringLiteral("Save Password"), p2);
+    m_savePasswordCheck->setObjectName(QStringLiteral("savePasswordCheck"));
+    m_savePasswordCheck->setChecked(true);
     g2->addWidget(new QLabel(QStringLiteral("Username:"), p2), 0, 0);
-    g2->addWidget(eUser, 0, 1);
-    g2->addWidget(cAnon, 0, 2);
+    g2->addWidget(m_userNameEdit, 0, 1);
+    g2->addWidget(m_anonymousCheck, 0, 2);
     g2->addWidget(new QLabel(QStringLiteral("Password:"), p2), 1, 0);
-    g2->addWidget(ePass, 1, 1);
-    g2->addWidget(cSavePass, 1, 2);
+    g2->addWidget(m_passwordEdit, 1, 1);
+    g2->addWidget(m_savePasswordCheck, 1, 2);
     g2->setColumnStretch(1, 1);
     c2->addLayout(g2);
     c2->addStretch(1);
-    Button2 = button(QStringLiteral("<< Back"), "Button2", p2);
-    Button1 = button(QStringLiteral("Next >>"), "Button1", p2);
-    buttonRow(p2, {Button2, Button1, cancel(p2)});
+    m_loginBackButton = button(QStringLiteral("<< Back"), "loginBackButton", p2);
+    m_loginNextButton = button(QStringLiteral("Next >>"), "loginNextButton", p2);
+    buttonRow(p2, {m_loginBackButton, m_loginNextButton, cancel(p2)});
 
     // Page 3: the host
     QWidget* p3 = makePage(3, QStringLiteral("Hostname"));
@@ -141,71 +143,72 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& servers, QWidget* parent)
     c3->addWidget(wrappedBoldLabel(QStringLiteral("What is the default Hostname for this server?"), p3));
     c3->addSpacing(4);
     c3->addWidget(new QLabel(QStringLiteral("Hostname: (example: ftp.mysite.com)"), p3));
-    eHost = new QLineEdit(p3);
-    eHost->setObjectName(QStringLiteral("eHost"));
-    c3->addWidget(eHost);
+    m_hostEdit = new QLineEdit(p3);
+    m_hostEdit->setObjectName(QStringLiteral("hostEdit"));
+    c3->addWidget(m_hostEdit);
     c3->addWidget(new QLabel(QStringLiteral("Default folder on host: (optional)"), p3));
-    eRemotePath = new QLineEdit(p3);
-    eRemotePath->setObjectName(QStringLiteral("eRemotePath"));
-    c3->addWidget(eRemotePath);
+    m_remoteFolderEdit = new QLineEdit(p3);
+    m_remoteFolderEdit->setObjectName(QStringLiteral("remoteFolderEdit"));
+    c3->addWidget(m_remoteFolderEdit);
     c3->addStretch(1);
-    Button5 = button(QStringLiteral("<< Back"), "Button5", p3);
-    Button3 = button(QStringLiteral("Next >>"), "Button3", p3);
-    Button3->setEnabled(false);
-    buttonRow(p3, {Button5, Button3, cancel(p3)});
+    m_hostBackButton = button(QStringLiteral("<< Back"), "hostBackButton", p3);
+    m_hostNextButton = button(QStringLiteral("Next >>"), "hostNextButton", p3);
+    m_hostNextButton->setEnabled(false);
+    buttonRow(p3, {m_hostBackButton, m_hostNextButton, cancel(p3)});
 
     // Page 4: the proxy question
     QWidget* p4 = makePage(4, QStringLiteral("Advanced Settings"));
     QVBoxLayout* c4 = content(p4);
     c4->addWidget(wrappedBoldLabel(QStringLiteral("Do you use a proxy or socks server to access the internet?"), p4));
     c4->addSpacing(8);
-    Button6 = button(QStringLiteral("No, I don't even  know what that is."), "Button6", p4);
-    Button7 = button(QStringLiteral("Yes, I use a proxy or socks server."), "Button7", p4);
-    for (QPushButton* b : {Button6, Button7}) {
+    m_noProxyButton = button(QStringLiteral("No, I don't even  know what that is."), "noProxyButton", p4);
+    m_proxyButton = button(QStringLiteral("Yes, I use a proxy or socks server."), "proxyButton", p4);
+    for (QPushButton* b : {m_noProxyButton, m_proxyButton}) {
         b->setMinimumHeight(30);
         c4->addWidget(b);
     }
     c4->addStretch(1);
-    Button9 = button(QStringLiteral("<< Back"), "Button9", p4);
-    Button8 = button(QStringLiteral("Next >>"), "Button8", p4);
-    buttonRow(p4, {Button9, Button8, cancel(p4)});
+    m_proxyBackButton = button(QStringLiteral("<< Back"), "proxyBackButton", p4);
+    m_proxyNextButton = button(QStringLiteral("Next >>"), "proxyNextButton", p4);
+    buttonRow(p4, {m_proxyBackButton, m_proxyNextButton, cancel(p4)});
 
     // Page 5: the end
     QWidget* p5 = makePage(5, QStringLiteral("Congratulations, you have sucessfully completed the server setup."));
     QVBoxLayout* c5 = content(p5);
-    Image11 = new QPushButton(p5);
-    Image11->setObjectName(QStringLiteral("Image11"));
-    Image11->setFlat(true);
-    Image11->setAutoDefault(false);
-    Image11->setCursor(Qt::PointingHandCursor);
-    Image11->setIcon(QIcon(QStringLiteral(":/publish/hosting.svg")));
-    Image11->setIconSize(QSize(300, 110));
-    Image11->setToolTip(hostingPartnerSite());
-    Image11->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    m_hostingPicture = new QPushButton(p5);
+    m_hostingPicture->setObjectName(QStringLiteral("hostingPicture"));
+    m_hostingPicture->setFlat(true);
+    m_hostingPicture->setAutoDefault(false);
+    m_hostingPicture->setCursor(Qt::PointingHandCursor);
+    m_hostingPicture->setIcon(QIcon(QStringLiteral(":/publish/hosting.svg")));
+    m_hostingPicture->setIconSize(QSize(300, 110));
+    m_hostingPicture->setToolTip(hostingPartnerSite());
+    m_hostingPicture->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
     c5->addStretch(1);
-    c5->addWidget(Image11, 0, Qt::AlignHCenter);
+    c5->addWidget(m_hostingPicture, 0, Qt::AlignHCenter);
     c5->addStretch(1);
-    Button10 = button(QStringLiteral("<< Back"), "Button10", p5);
-    Button11 = button(QStringLiteral("Finish"), "Button11", p5);
-    buttonRow(p5, {Button10, Button11});
+    m_finishBackButton = button(QStringLiteral("<< Back"), "finishBackButton", p5);
+    m_finishButton = button(QStringLiteral("Finish"), "finishButton", p5);
+    buttonRow(p5, {m_finishBackButton, m_finishButton});
 
-    for (QWidget* w : std::initializer_list<QWidget*>{eNickname, eUser, ePass, cAnon, cSavePass, eHost, eRemotePath})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_nameEdit, m_userNameEdit, m_passwordEdit, m_anonymousCheck,
+                                                      m_savePasswordCheck, m_hostEdit, m_remoteFolderEdit})
         w->installEventFilter(this);
 
-    connect(Button4, &QPushButton::clicked, this, &ServerProfileWizard::Button4Click);
-    connect(Button1, &QPushButton::clicked, this, &ServerProfileWizard::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &ServerProfileWizard::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &ServerProfileWizard::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &ServerProfileWizard::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &ServerProfileWizard::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &ServerProfileWizard::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &ServerProfileWizard::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &ServerProfileWizard::Button9Click);
-    connect(Button10, &QPushButton::clicked, this, &ServerProfileWizard::Button10Click);
-    connect(Button11, &QPushButton::clicked, this, &ServerProfileWizard::Button11Click);
-    connect(Image11, &QPushButton::clicked, this, &ServerProfileWizard::Image11Click);
-    connect(cAnon, &QCheckBox::toggled, this, &ServerProfileWizard::cAnonClick);
-    connect(eHost, &QLineEdit::textChanged, this, &ServerProfileWizard::eHostChange);
+    connect(m_nameNextButton, &QPushButton::clicked, this, &ServerProfileWizard::nextFromNamePage);
+    connect(m_loginNextButton, &QPushButton::clicked, this, &ServerProfileWizard::nextFromLoginPage);
+    connect(m_loginBackButton, &QPushButton::clicked, this, &ServerProfileWizard::backToNamePage);
+    connect(m_hostNextButton, &QPushButton::clicked, this, &ServerProfileWizard::nextFromHostPage);
+    connect(m_hostBackButton, &QPushButton::clicked, this, &ServerProfileWizard::backToLoginPage);
+    connect(m_noProxyButton, &QPushButton::clicked, this, &ServerProfileWizard::skipProxy);
+    connect(m_proxyButton, &QPushButton::clicked, this, &ServerProfileWizard::setUpProxy);
+    connect(m_proxyNextButton, &QPushButton::clicked, this, &ServerProfileWizard::nextFromProxyPage);
+    connect(m_proxyBackButton, &QPushButton::clicked, this, &ServerProfileWizard::backToHostPage);
+    connect(m_finishBackButton, &QPushButton::clicked, this, &ServerProfileWizard::backToProxyPage);
+    connect(m_finishButton, &QPushButton::clicked, this, &ServerProfileWizard::accept);
+    connect(m_hostingPicture, &QPushButton::clicked, this, &ServerProfileWizard::openHostingPartnerSite);
+    connect(m_anonymousCheck, &QCheckBox::toggled, this, &ServerProfileWizard::setAnonymous);
+    connect(m_hostEdit, &QLineEdit::textChanged, this, &ServerProfileWizard::enableHostNext);
 
     goToPage(1);
 }
@@ -248,28 +251,28 @@ QWidget* ServerProfileWizard::makePage(int step, const QString& subtitle)
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
 
-    pages->addWidget(page);
+    m_pages->addWidget(page);
     return page;
 }
 
 int ServerProfileWizard::currentPage() const
 {
-    return pages->currentIndex() + 1;
+    return m_pages->currentIndex() + 1;
 }
 
 void ServerProfileWizard::goToPage(int page)
 {
-    pages->setCurrentIndex(page - 1);
+    m_pages->setCurrentIndex(page - 1);
     // Each page's own first box gets the keys.
     switch (page) {
     case 1:
-        eNickname->setFocus();
+        m_nameEdit->setFocus();
         break;
     case 2:
-        eUser->setFocus();
+        m_userNameEdit->setFocus();
         break;
     case 3:
-        eHost->setFocus();
+        m_hostEdit->setFocus();
         break;
     default:
         break;
@@ -279,37 +282,38 @@ void ServerProfileWizard::goToPage(int page)
 void ServerProfileWizard::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    eNickname->setFocus();
+    m_nameEdit->setFocus();
 }
 
 bool ServerProfileWizard::eventFilter(QObject* watched, QEvent* event)
 {
     if (isEnter(event)) {
-        if (watched == eNickname)
-            Button4Click();
-        else if (watched == eUser || watched == ePass || watched == cAnon || watched == cSavePass)
-            Button1Click();
-        else if (watched == eHost || watched == eRemotePath)
-            Button3Click();
+        if (watched == m_nameEdit)
+            nextFromNamePage();
+        else if (watched == m_userNameEdit || watched == m_passwordEdit || watched == m_anonymousCheck ||
+                 watched == m_savePasswordCheck)
+            nextFromLoginPage();
+        else if (watched == m_hostEdit || watched == m_remoteFolderEdit)
+            nextFromHostPage();
         else
             return QDialog::eventFilter(watched, event);
         return true;
     }
     if (event->type() == QEvent::KeyRelease) {
-        if (watched == eNickname) // eNicknameKeyUp
-            Button4->setEnabled(!eNickname->text().isEmpty());
-        else if (watched == eHost) // eHostKeyUp
-            eHostChange();
+        if (watched == m_nameEdit)
+            m_nameNextButton->setEnabled(!m_nameEdit->text().isEmpty());
+        else if (watched == m_hostEdit)
+            enableHostNext();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void ServerProfileWizard::Button4Click()
+void ServerProfileWizard::nextFromNamePage()
 {
-    const QString name = eNickname->text();
+    const QString name = m_nameEdit->text();
     if (name.isEmpty())
         return;
-    if (m_servers.profiles().serverExists(name)) {
+    if (m_sites.profiles().contains(name)) {
         Dialogs::information(this, QStringLiteral("A site with that name already exists, please choose another one."),
                              windowTitle());
         return;
@@ -317,88 +321,83 @@ void ServerProfileWizard::Button4Click()
     goToPage(2);
 }
 
-void ServerProfileWizard::Button1Click()
+void ServerProfileWizard::nextFromLoginPage()
 {
     goToPage(3);
 }
 
-void ServerProfileWizard::Button2Click()
+void ServerProfileWizard::backToNamePage()
 {
     goToPage(1);
 }
 
-void ServerProfileWizard::Button3Click()
+void ServerProfileWizard::nextFromHostPage()
 {
-    if (!eHost->text().isEmpty())
+    if (!m_hostEdit->text().isEmpty())
         goToPage(4);
 }
 
-void ServerProfileWizard::Button5Click()
+void ServerProfileWizard::backToLoginPage()
 {
     goToPage(2);
 }
 
-void ServerProfileWizard::Button6Click()
+void ServerProfileWizard::skipProxy()
 {
     goToPage(5);
 }
 
-void ServerProfileWizard::Button7Click()
+void ServerProfileWizard::setUpProxy()
 {
     showProxySettings(this);
 }
 
-void ServerProfileWizard::Button8Click()
+void ServerProfileWizard::nextFromProxyPage()
 {
     goToPage(5);
 }
 
-void ServerProfileWizard::Button9Click()
+void ServerProfileWizard::backToHostPage()
 {
     goToPage(3);
 }
 
-void ServerProfileWizard::Button10Click()
+void ServerProfileWizard::backToProxyPage()
 {
     goToPage(4);
 }
 
-void ServerProfileWizard::Button11Click()
+void ServerProfileWizard::accept()
 {
-    PendingServer& p = m_servers.pendingServer;
-    p.ItemName = eNickname->text();
-    p.HostName = eHost->text();
-    p.Username = eUser->text();
-    p.Password = ePass->text();
-    p.HostDirName = eRemotePath->text();
-    p.Anonymous = cAnon->isChecked();
-    p.SavePassword = cSavePass->isChecked();
-    accept();
-    m_servers.startNewProfileTimer();
+    PendingProfile& p = m_sites.pendingProfile;
+    p.name = m_nameEdit->text();
+    p.host = m_hostEdit->text();
+    p.userName = m_userNameEdit->text();
+    p.password = m_passwordEdit->text();
+    p.remoteFolder = m_remoteFolderEdit->text();
+    p.anonymous = m_anonymousCheck->isChecked();
+    p.savePassword = m_savePasswordCheck->isChecked();
+    QDialog::accept();
+    m_sites.startNewProfileTimer();
 }
 
-void ServerProfileWizard::Button12Click()
-{
-    reject();
-}
-
-void ServerProfileWizard::cAnonClick(bool checked)
+void ServerProfileWizard::setAnonymous(bool checked)
 {
     if (checked) {
-        eUser->setText(QString::fromLatin1(AnonymousUser));
-        ePass->setText(QString::fromLatin1(WizardAnonymousPassword));
+        m_userNameEdit->setText(QString::fromLatin1(AnonymousUser));
+        m_passwordEdit->setText(QString::fromLatin1(WizardAnonymousPassword));
     } else {
-        eUser->clear();
-        ePass->clear();
+        m_userNameEdit->clear();
+        m_passwordEdit->clear();
     }
 }
 
-void ServerProfileWizard::eHostChange()
+void ServerProfileWizard::enableHostNext()
 {
-    Button3->setEnabled(!eHost->text().isEmpty());
+    m_hostNextButton->setEnabled(!m_hostEdit->text().isEmpty());
 }
 
-void ServerProfileWizard::Image11Click()
+void ServerProfileWizard::openHostingPartnerSite()
 {
     shellOpen(QUrl(hostingPartnerSite()));
 }

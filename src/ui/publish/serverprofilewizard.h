@@ -18,51 +18,30 @@ class SitesDialog;
 class ServerProfileWizard : public QDialog {
     Q_OBJECT
 public:
-    ServerProfileWizard(SitesDialog& servers, QWidget* parent = nullptr);
+    ServerProfileWizard(SitesDialog& sites, QWidget* parent = nullptr);
 
     // The partner's site opened by the picture of the last page.
     static QString hostingPartnerSite();
 
     int currentPage() const; // 1 to 5
 
-    QStackedWidget* pages;
-    QLineEdit* eNickname;
-    QLineEdit* eUser;
-    QLineEdit* ePass;
-    QCheckBox* cAnon;
-    QCheckBox* cSavePass;
-    QLineEdit* eHost;
-    QLineEdit* eRemotePath;
-    QPushButton* Button4;              // page 1 "Next >>"
-    QPushButton* Button1;              // page 2 "Next >>"
-    QPushButton* Button2;              // page 2 "<< Back"
-    QPushButton* Button3;              // page 3 "Next >>"
-    QPushButton* Button5;              // page 3 "<< Back"
-    QPushButton* Button6;              // page 4 "No, ..."
-    QPushButton* Button7;              // page 4 "Yes, ..."
-    QPushButton* Button8;              // page 4 "Next >>"
-    QPushButton* Button9;              // page 4 "<< Back"
-    QPushButton* Button10;             // page 5 "<< Back"
-    QPushButton* Button11;             // page 5 "Finish"
-    QList<QPushButton*> cancelButtons; // Button12, one on each of pages 1 to 4
-    QPushButton* Image11;              // the picture of page 5
+    // "Finish": hands the values to the profiles window and starts its new-profile timer.
+    void accept() override;
 
 public Q_SLOTS:
-    void Button4Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
-    void Button12Click();
-    void cAnonClick(bool checked);
-    void eHostChange();
-    void Image11Click();
+    void nextFromNamePage(); // refuses a name that is taken
+    void nextFromLoginPage();
+    void backToNamePage();
+    void nextFromHostPage();
+    void backToLoginPage();
+    void skipProxy();
+    void setUpProxy();
+    void nextFromProxyPage();
+    void backToHostPage();
+    void backToProxyPage();
+    void setAnonymous(bool checked);
+    void enableHostNext();
+    void openHostingPartnerSite();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,7 +51,28 @@ private:
     QWidget* makePage(int step, const QString& subtitle);
     void goToPage(int page);
 
-    SitesDialog& m_servers;
+    SitesDialog& m_sites;
+    QStackedWidget* m_pages;
+    QLineEdit* m_nameEdit;
+    QLineEdit* m_userNameEdit;
+    QLineEdit* m_passwordEdit;
+    QCheckBox* m_anonymousCheck;
+    QCheckBox* m_savePasswordCheck;
+    QLineEdit* m_hostEdit;
+    QLineEdit* m_remoteFolderEdit;
+    QPushButton* m_nameNextButton;
+    QPushButton* m_loginNextButton;
+    QPushButton* m_loginBackButton;
+    QPushButton* m_hostNextButton;
+    QPushButton* m_hostBackButton;
+    QPushButton* m_noProxyButton; // "No, ..."
+    QPushButton* m_proxyButton;   // "Yes, ...": the proxy window
+    QPushButton* m_proxyNextButton;
+    QPushButton* m_proxyBackButton;
+    QPushButton* m_finishBackButton;
+    QPushButton* m_finishButton;
+    QList<QPushButton*> m_cancelButtons; // one on each of the pages 1 to 4
+    QPushButton* m_hostingPicture;       // the picture of page 5
 };
 
 } // namespace datelark::ui

@@ -1,13 +1,13 @@
 #include "publish/sitesdialog.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
+#include "dialogs.h"
 #include "errors.h"
+#include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
-#include "uploadrules.h"
-#include "publish/proxydialog.h"
 #include "publish/serverprofilewizard.h"
+#include "uploadrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +46,7 @@ SitesDialog::SitesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     ensurePublishResources();
-    setObjectName(QStringLiteral("winServers"));
+    setObjectName(QStringLiteral("sitesDialog"));
     setWindowTitle(Caption);
     setFixedSize(511, 386);
 
@@ -54,27 +54,27 @@ SitesDialog::SitesDialog(QWidget* parent)
     auto* sitesTabs = new QTabWidget(this);
     auto* sitesPage = new QWidget;
     sitesTabs->addTab(sitesPage, QStringLiteral("My Sites"));
-    tvServers = new QTreeWidget(sitesPage);
-    tvServers->setObjectName(QStringLiteral("tvServers"));
-    tvServers->setHeaderHidden(true);
-    tvServers->setRootIsDecorated(false);
-    tvServers->setIconSize(QSize(16, 16));
-    tvServers->setEditTriggers(QAbstractItemView::NoEditTriggers); // F2 only, by the window
-    tvServers->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvServers->installEventFilter(this);
-    tvServers->viewport()->installEventFilter(this);
-    btnAdd = new QPushButton(QStringLiteral("Add"), sitesPage);
-    btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnAdd->setFlat(true);
-    btnDelete = new QPushButton(QStringLiteral("Delete"), sitesPage);
-    btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    btnDelete->setFlat(true);
+    m_profileTree = new QTreeWidget(sitesPage);
+    m_profileTree->setObjectName(QStringLiteral("profileTree"));
+    m_profileTree->setHeaderHidden(true);
+    m_profileTree->setRootIsDecorated(false);
+    m_profileTree->setIconSize(QSize(16, 16));
+    m_profileTree->setEditTriggers(QAbstractItemView::NoEditTriggers); // F2 only, by the window
+    m_profileTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_profileTree->installEventFilter(this);
+    m_profileTree->viewport()->installEventFilter(this);
+    m_addButton = new QPushButton(QStringLiteral("Add"), sitesPage);
+    m_addButton->setObjectName(QStringLiteral("addButton"));
+    m_addButton->setFlat(true);
+    m_deleteButton = new QPushButton(QStringLiteral("Delete"), sitesPage);
+    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    m_deleteButton->setFlat(true);
     auto* treeButtons = new QHBoxLayout;
-    treeButtons->addWidget(btnAdd);
-    treeButtons->addWidget(btnDelete);
+    treeButtons->addWidget(m_addButton);
+    treeButtons->addWidget(m_deleteButton);
     auto* sitesLayout = new QVBoxLayout(sitesPage);
     sitesLayout->setContentsMargins(6, 6, 6, 6);
-    sitesLayout->addWidget(tvServers, 1);
+    sitesLayout->addWidget(m_profileTree, 1);
     sitesLayout->addLayout(treeButtons);
 
     // ---- the settings of the selected profile ----
@@ -101,107 +101,107 @@ SitesDialog::SitesDialog(QWidget* parent)
         c->setObjectName(QLatin1String(name));
         return c;
     };
-    txtHostName = edit("txtHostName");
-    txtUsername = edit("txtUsername");
-    txtPassword = edit("txtPassword");
-    txtPassword->setEchoMode(QLineEdit::Password);
-    chkAnonymous = check(QStringLiteral("Anonymous"), "chkAnonymous");
-    chkPassiveMode = check(QStringLiteral("Passive Mode"), "chkPassiveMode");
-    chkSavePassword = check(QStringLiteral("Save Password"), "chkSavePassword");
-    noop = check(QStringLiteral("Stay Connected"), "noop");
-    txtPort = edit("txtPort");
-    txtPort->setText(QStringLiteral("21"));
-    txtTimeout = edit("txtTimeout");
-    txtTimeout->setMaxLength(3);
-    txtTimeout->setText(QStringLiteral("60"));
-    timeoutUp = new QToolButton(settingsPage);
-    timeoutUp->setObjectName(QStringLiteral("timeoutUp"));
-    timeoutUp->setArrowType(Qt::UpArrow);
-    timeoutUp->setAutoRepeat(true);
-    timeoutDown = new QToolButton(settingsPage);
-    timeoutDown->setObjectName(QStringLiteral("timeoutDown"));
-    timeoutDown->setArrowType(Qt::DownArrow);
-    timeoutDown->setAutoRepeat(true);
-    for (QToolButton* b : {timeoutUp, timeoutDown})
+    m_hostEdit = edit("hostEdit");
+    m_userNameEdit = edit("userNameEdit");
+    m_passwordEdit = edit("passwordEdit");
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_anonymousCheck = check(QStringLiteral("Anonymous"), "anonymousCheck");
+    m_passiveModeCheck = check(QStringLiteral("Passive Mode"), "passiveModeCheck");
+    m_savePasswordCheck = check(QStringLiteral("Save Password"), "savePasswordCheck");
+    m_keepAliveCheck = check(QStringLiteral("Stay Connected"), "keepAliveCheck");
+    m_portEdit = edit("portEdit");
+    m_portEdit->setText(QStringLiteral("21"));
+    m_timeoutEdit = edit("timeoutEdit");
+    m_timeoutEdit->setMaxLength(3);
+    m_timeoutEdit->setText(QStringLiteral("60"));
+    m_timeoutUpButton = new QToolButton(settingsPage);
+    m_timeoutUpButton->setObjectName(QStringLiteral("timeoutUpButton"));
+    m_timeoutUpButton->setArrowType(Qt::UpArrow);
+    m_timeoutUpButton->setAutoRepeat(true);
+    m_timeoutDownButton = new QToolButton(settingsPage);
+    m_timeoutDownButton->setObjectName(QStringLiteral("timeoutDownButton"));
+    m_timeoutDownButton->setArrowType(Qt::DownArrow);
+    m_timeoutDownButton->setAutoRepeat(true);
+    for (QToolButton* b : {m_timeoutUpButton, m_timeoutDownButton})
         b->setFixedSize(16, 11);
-    protocolDrop = new QComboBox(settingsPage);
-    protocolDrop->setObjectName(QStringLiteral("protocolDrop"));
-    protocolDrop->addItems(connectionTypeNames());
-    txtHostDirName = edit("txtHostDirName");
-    txtLocalDirName = edit("txtLocalDirName");
-    SpeedButton1 = new QToolButton(settingsPage);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    SpeedButton1->setToolTip(QStringLiteral("Browse"));
-    txtComment = edit("txtComment");
+    m_protocolCombo = new QComboBox(settingsPage);
+    m_protocolCombo->setObjectName(QStringLiteral("protocolCombo"));
+    m_protocolCombo->addItems(connectionTypeNames());
+    m_remoteFolderEdit = edit("remoteFolderEdit");
+    m_localFolderEdit = edit("localFolderEdit");
+    m_browseButton = new QToolButton(settingsPage);
+    m_browseButton->setObjectName(QStringLiteral("browseButton"));
+    m_browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_browseButton->setToolTip(QStringLiteral("Browse"));
+    m_commentEdit = edit("commentEdit");
 
     int row = 0;
-    grid->addWidget(label(QStringLiteral("Host Name"), txtHostName), row, 0);
-    grid->addWidget(txtHostName, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Username"), txtUsername), row, 0);
-    grid->addWidget(txtUsername, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Password"), txtPassword), row, 0);
-    grid->addWidget(txtPassword, row++, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Host Name"), m_hostEdit), row, 0);
+    grid->addWidget(m_hostEdit, row++, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Username"), m_userNameEdit), row, 0);
+    grid->addWidget(m_userNameEdit, row++, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Password"), m_passwordEdit), row, 0);
+    grid->addWidget(m_passwordEdit, row++, 1, 1, 3);
     auto* checks = new QGridLayout;
     checks->setContentsMargins(0, 0, 0, 0);
     checks->setVerticalSpacing(2);
-    checks->addWidget(chkAnonymous, 0, 0);
-    checks->addWidget(chkPassiveMode, 0, 1);
-    checks->addWidget(chkSavePassword, 1, 0);
-    checks->addWidget(noop, 1, 1);
+    checks->addWidget(m_anonymousCheck, 0, 0);
+    checks->addWidget(m_passiveModeCheck, 0, 1);
+    checks->addWidget(m_savePasswordCheck, 1, 0);
+    checks->addWidget(m_keepAliveCheck, 1, 1);
     grid->addLayout(checks, row++, 0, 1, 4, Qt::AlignHCenter);
     auto* portRow = new QHBoxLayout;
     portRow->setSpacing(4);
-    txtPort->setFixedWidth(52);
-    txtTimeout->setFixedWidth(40);
+    m_portEdit->setFixedWidth(52);
+    m_timeoutEdit->setFixedWidth(40);
     auto* upDown = new QVBoxLayout;
     upDown->setSpacing(0);
-    upDown->addWidget(timeoutUp);
-    upDown->addWidget(timeoutDown);
-    portRow->addWidget(txtPort);
+    upDown->addWidget(m_timeoutUpButton);
+    upDown->addWidget(m_timeoutDownButton);
+    portRow->addWidget(m_portEdit);
     portRow->addSpacing(6);
-    portRow->addWidget(label(QStringLiteral("Timeout (secs)"), txtTimeout));
-    portRow->addWidget(txtTimeout);
+    portRow->addWidget(label(QStringLiteral("Timeout (secs)"), m_timeoutEdit));
+    portRow->addWidget(m_timeoutEdit);
     portRow->addLayout(upDown);
     portRow->addStretch(1);
-    grid->addWidget(label(QStringLiteral("Port"), txtPort), row, 0);
+    grid->addWidget(label(QStringLiteral("Port"), m_portEdit), row, 0);
     grid->addLayout(portRow, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Connection Type:"), protocolDrop), row, 0);
-    grid->addWidget(protocolDrop, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Initial Host Folder"), txtHostDirName), row, 0);
-    grid->addWidget(txtHostDirName, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Initial Local Folder"), txtLocalDirName), row, 0);
+    grid->addWidget(label(QStringLiteral("Connection Type:"), m_protocolCombo), row, 0);
+    grid->addWidget(m_protocolCombo, row++, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Initial Host Folder"), m_remoteFolderEdit), row, 0);
+    grid->addWidget(m_remoteFolderEdit, row++, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Initial Local Folder"), m_localFolderEdit), row, 0);
     auto* localRow = new QHBoxLayout;
     localRow->setSpacing(2);
-    localRow->addWidget(txtLocalDirName, 1);
-    localRow->addWidget(SpeedButton1);
+    localRow->addWidget(m_localFolderEdit, 1);
+    localRow->addWidget(m_browseButton);
     grid->addLayout(localRow, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Comment"), txtComment), row, 0);
-    grid->addWidget(txtComment, row++, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Comment"), m_commentEdit), row, 0);
+    grid->addWidget(m_commentEdit, row++, 1, 1, 3);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
     // ---- the window's buttons ----
-    button12 = new QPushButton(QStringLiteral("Proxy Setup"), this);
-    button12->setObjectName(QStringLiteral("button12"));
-    btnOk = new QPushButton(QStringLiteral("Connect"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    QFont bold = btnOk->font();
+    m_proxyButton = new QPushButton(QStringLiteral("Proxy Setup"), this);
+    m_proxyButton->setObjectName(QStringLiteral("proxyButton"));
+    m_connectButton = new QPushButton(QStringLiteral("Connect"), this);
+    m_connectButton->setObjectName(QStringLiteral("connectButton"));
+    QFont bold = m_connectButton->font();
     bold.setBold(true);
-    btnOk->setFont(bold);
-    Button2 = new QPushButton(QStringLiteral("Close"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    m_connectButton->setFont(bold);
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
     // Enter is this window's own key (released in a box it connects); no button takes it.
-    for (QPushButton* b : {btnAdd, btnDelete, button12, btnOk, Button2}) {
+    for (QPushButton* b : {m_addButton, m_deleteButton, m_proxyButton, m_connectButton, m_closeButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button12);
+    buttons->addWidget(m_proxyButton);
     buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(Button2);
+    buttons->addWidget(m_connectButton);
+    buttons->addWidget(m_closeButton);
 
     sitesTabs->setFixedWidth(140);
     auto* panes = new QHBoxLayout;
@@ -213,82 +213,83 @@ SitesDialog::SitesDialog(QWidget* parent)
     layout->addLayout(panes, 1);
     layout->addLayout(buttons);
 
-    m_settings << txtHostName << txtUsername << txtPassword << chkAnonymous << chkPassiveMode << chkSavePassword << noop
-               << txtPort << txtTimeout << timeoutUp << timeoutDown << protocolDrop << txtHostDirName << txtLocalDirName
-               << SpeedButton1 << txtComment << btnDelete << btnOk;
-    m_enterConnects << txtHostName << txtUsername << txtPassword << txtPort << txtTimeout << txtHostDirName
-                    << txtLocalDirName << txtComment << chkAnonymous << chkPassiveMode << chkSavePassword;
+    m_settings << m_hostEdit << m_userNameEdit << m_passwordEdit << m_anonymousCheck << m_passiveModeCheck
+               << m_savePasswordCheck << m_keepAliveCheck << m_portEdit << m_timeoutEdit << m_timeoutUpButton
+               << m_timeoutDownButton << m_protocolCombo << m_remoteFolderEdit << m_localFolderEdit << m_browseButton
+               << m_commentEdit << m_deleteButton << m_connectButton;
+    m_enterConnects << m_hostEdit << m_userNameEdit << m_passwordEdit << m_portEdit << m_timeoutEdit
+                    << m_remoteFolderEdit << m_localFolderEdit << m_commentEdit << m_anonymousCheck
+                    << m_passiveModeCheck << m_savePasswordCheck;
     for (QWidget* w : m_enterConnects)
         w->installEventFilter(this);
 
-    m_timer1.setSingleShot(true);
-    m_timer1.setInterval(100);
-    m_timer2.setSingleShot(true);
-    m_timer2.setInterval(100);
-    connect(&m_timer1, &QTimer::timeout, this, &SitesDialog::Timer1Timer);
-    connect(&m_timer2, &QTimer::timeout, this, &SitesDialog::Timer2Timer);
+    m_renameTimer.setSingleShot(true);
+    m_renameTimer.setInterval(100);
+    m_newProfileTimer.setSingleShot(true);
+    m_newProfileTimer.setInterval(100);
+    connect(&m_renameTimer, &QTimer::timeout, this, &SitesDialog::reopenRenameEditor);
+    connect(&m_newProfileTimer, &QTimer::timeout, this, &SitesDialog::addPendingProfile);
 
-    connect(tvServers, &QTreeWidget::currentItemChanged, this, &SitesDialog::tvServersChange);
+    connect(m_profileTree, &QTreeWidget::currentItemChanged, this, &SitesDialog::showCurrentProfile);
     // The end of an in-place edit confirmed by the user (Escape cancels without it).
-    connect(tvServers->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this](QWidget* editor) {
+    connect(m_profileTree->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this](QWidget* editor) {
         if (auto* line = qobject_cast<QLineEdit*>(editor))
-            tvServersEdited(line->text());
+            renameCurrentProfile(line->text());
     });
-    connect(btnAdd, &QPushButton::clicked, this, &SitesDialog::btnAddClick);
-    connect(btnDelete, &QPushButton::clicked, this, &SitesDialog::btnDeleteClick);
-    connect(btnOk, &QPushButton::clicked, this, &SitesDialog::btnOkClick);
-    connect(Button2, &QPushButton::clicked, this, &SitesDialog::Button2Click);
-    connect(button12, &QPushButton::clicked, this, &SitesDialog::button12Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &SitesDialog::SpeedButton1Click);
-    connect(timeoutUp, &QToolButton::clicked, this, [this] { stepTimeout(1); });
-    connect(timeoutDown, &QToolButton::clicked, this, [this] { stepTimeout(-1); });
-    connect(protocolDrop, &QComboBox::currentIndexChanged, this, &SitesDialog::protocolDropChange);
-    connect(chkAnonymous, &QCheckBox::toggled, this, &SitesDialog::chkAnonymousClick);
-    connect(chkPassiveMode, &QCheckBox::toggled, this,
-            [this](bool on) { editRecord([on](ServerProfile& r) { r.PassiveMode = on; }); });
-    connect(chkSavePassword, &QCheckBox::toggled, this,
-            [this](bool on) { editRecord([on](ServerProfile& r) { r.SavePassword = on; }); });
-    connect(noop, &QCheckBox::toggled, this,
-            [this](bool on) { editRecord([on](ServerProfile& r) { r.UseNoop = on; }); });
+    connect(m_addButton, &QPushButton::clicked, this, &SitesDialog::addProfile);
+    connect(m_deleteButton, &QPushButton::clicked, this, &SitesDialog::deleteProfile);
+    connect(m_connectButton, &QPushButton::clicked, this, &SitesDialog::connectAndSave);
+    connect(m_closeButton, &QPushButton::clicked, this, &SitesDialog::saveAndClose);
+    connect(m_proxyButton, &QPushButton::clicked, this, &SitesDialog::setUpProxy);
+    connect(m_browseButton, &QToolButton::clicked, this, &SitesDialog::browseLocalFolder);
+    connect(m_timeoutUpButton, &QToolButton::clicked, this, [this] { stepTimeout(1); });
+    connect(m_timeoutDownButton, &QToolButton::clicked, this, [this] { stepTimeout(-1); });
+    connect(m_protocolCombo, &QComboBox::currentIndexChanged, this, &SitesDialog::changeProtocol);
+    connect(m_anonymousCheck, &QCheckBox::toggled, this, &SitesDialog::setAnonymous);
+    connect(m_passiveModeCheck, &QCheckBox::toggled, this,
+            [this](bool on) { editRecord([on](ServerProfile& r) { r.passiveMode = on; }); });
+    connect(m_savePasswordCheck, &QCheckBox::toggled, this,
+            [this](bool on) { editRecord([on](ServerProfile& r) { r.savePassword = on; }); });
+    connect(m_keepAliveCheck, &QCheckBox::toggled, this,
+            [this](bool on) { editRecord([on](ServerProfile& r) { r.keepAlive = on; }); });
     const auto text = [this](QLineEdit* box, QString ServerProfile::*field) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { editRecord([&](ServerProfile& r) { r.*field = t; }); });
     };
-    text(txtHostName, &ServerProfile::HostName);
-    text(txtUsername, &ServerProfile::Username);
-    text(txtPassword, &ServerProfile::Password);
-    text(txtHostDirName, &ServerProfile::HostDirName);
-    text(txtLocalDirName, &ServerProfile::LocalDirName);
-    text(txtComment, &ServerProfile::Comment);
+    text(m_hostEdit, &ServerProfile::host);
+    text(m_userNameEdit, &ServerProfile::userName);
+    text(m_passwordEdit, &ServerProfile::password);
+    text(m_remoteFolderEdit, &ServerProfile::remoteFolder);
+    text(m_localFolderEdit, &ServerProfile::localFolder);
+    text(m_commentEdit, &ServerProfile::comment);
     const auto number = [this](QLineEdit* box, qint32 ServerProfile::*field) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { editRecord([&](ServerProfile& r) { readInt(t, &(r.*field)); }); });
     };
-    number(txtPort, &ServerProfile::Port);
-    number(txtTimeout, &ServerProfile::Timeout);
+    number(m_portEdit, &ServerProfile::port);
+    number(m_timeoutEdit, &ServerProfile::timeout);
 
-    // FormCreate
     m_profiles = std::make_unique<ServerProfiles>();
     disableSettings();
     try {
-        m_profiles->loadServers();
+        m_profiles->load();
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message());
     }
     const QIcon nodeIcon(QStringLiteral(":/publish/server.svg"));
-    for (const ServerProfile& s : m_profiles->serverList) {
-        auto* node = new QTreeWidgetItem(tvServers, QStringList{s.ItemName});
+    for (const ServerProfile& s : m_profiles->list) {
+        auto* node = new QTreeWidgetItem(m_profileTree, QStringList{s.name});
         node->setIcon(0, nodeIcon);
         node->setFlags(node->flags() | Qt::ItemIsEditable);
     }
-    tvServers->setCurrentItem(nullptr);
-    showServer(-1);
+    m_profileTree->setCurrentItem(nullptr);
+    showProfile(-1);
 }
 
 SitesDialog::~SitesDialog()
 {
     // An editor still open would commit its text while the window goes away.
-    tvServers->itemDelegate()->disconnect(this);
+    m_profileTree->itemDelegate()->disconnect(this);
 }
 
 void SitesDialog::setRequiredFiles(const QStringList& files, const QString& documentFolder)
@@ -299,42 +300,42 @@ void SitesDialog::setRequiredFiles(const QStringList& files, const QString& docu
 
 template <class Change> void SitesDialog::editRecord(Change change)
 {
-    if (m_loading || m_selectedServer < 0 || m_selectedServer >= serverList().size())
+    if (m_loading || m_selectedProfile < 0 || m_selectedProfile >= profileList().size())
         return;
-    change(serverList()[m_selectedServer]);
+    change(profileList()[m_selectedProfile]);
 }
 
-void SitesDialog::showServer(int position)
+void SitesDialog::showProfile(int position)
 {
     if (position == -1) {
-        QTreeWidgetItem* node = tvServers->currentItem();
-        position = node ? tvServers->indexOfTopLevelItem(node) : -1;
+        QTreeWidgetItem* node = m_profileTree->currentItem();
+        position = node ? m_profileTree->indexOfTopLevelItem(node) : -1;
     }
-    m_selectedServer = position;
-    if (m_selectedServer == -1) {
+    m_selectedProfile = position;
+    if (m_selectedProfile == -1) {
         disableSettings();
         return;
     }
     enableSettings();
     m_loading = true;
-    if (m_selectedServer >= 0 && m_selectedServer < serverList().size()) {
-        const ServerProfile& s = serverList().at(m_selectedServer);
-        txtHostName->setText(s.HostName);
-        txtUsername->setText(s.Username);
-        txtPassword->setText(s.Password);
-        txtPort->setText(QString::number(s.Port));
-        txtTimeout->setText(QString::number(s.Timeout));
-        txtHostDirName->setText(s.HostDirName);
-        txtLocalDirName->setText(s.LocalDirName);
-        txtComment->setText(s.Comment);
-        noop->setChecked(s.UseNoop);
-        chkAnonymous->setChecked(s.Anonymous);
-        chkPassiveMode->setChecked(s.PassiveMode);
-        chkSavePassword->setChecked(s.SavePassword);
+    if (m_selectedProfile >= 0 && m_selectedProfile < profileList().size()) {
+        const ServerProfile& s = profileList().at(m_selectedProfile);
+        m_hostEdit->setText(s.host);
+        m_userNameEdit->setText(s.userName);
+        m_passwordEdit->setText(s.password);
+        m_portEdit->setText(QString::number(s.port));
+        m_timeoutEdit->setText(QString::number(s.timeout));
+        m_remoteFolderEdit->setText(s.remoteFolder);
+        m_localFolderEdit->setText(s.localFolder);
+        m_commentEdit->setText(s.comment);
+        m_keepAliveCheck->setChecked(s.keepAlive);
+        m_anonymousCheck->setChecked(s.anonymous);
+        m_passiveModeCheck->setChecked(s.passiveMode);
+        m_savePasswordCheck->setChecked(s.savePassword);
         // A number outside the list selects nothing; the record keeps it.
-        protocolDrop->setCurrentIndex(s.Protocol >= 0 && s.Protocol < protocolDrop->count() ? s.Protocol : -1);
-        if (s.Secure)
-            protocolDrop->setCurrentIndex(1);
+        m_protocolCombo->setCurrentIndex(s.protocol >= 0 && s.protocol < m_protocolCombo->count() ? s.protocol : -1);
+        if (s.secure)
+            m_protocolCombo->setCurrentIndex(1);
     } else {
         disableSettings();
     }
@@ -353,26 +354,26 @@ void SitesDialog::disableSettings()
         w->setEnabled(false);
 }
 
-void SitesDialog::tvServersChange()
+void SitesDialog::showCurrentProfile()
 {
-    showServer(-1);
+    showProfile(-1);
 }
 
 void SitesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // FormShow: with no profile at all, straight into the wizard, once the window is up.
-    if (serverList().isEmpty())
+    // With no profile at all, straight into the wizard, once the window is up.
+    if (profileList().isEmpty())
         QTimer::singleShot(0, this, [this] {
-            if (isVisible() && serverList().isEmpty())
-                btnAddClick();
+            if (isVisible() && profileList().isEmpty())
+                addProfile();
         });
 }
 
 void SitesDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        Button2Click();
+        saveAndClose();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -395,121 +396,115 @@ bool SitesDialog::eventFilter(QObject* watched, QEvent* event)
                 m_enterPressedIn = watched;
         } else if (!key->isAutoRepeat() && m_enterPressedIn == watched) {
             m_enterPressedIn = nullptr;
-            btnOkClick();
+            connectAndSave();
             return true;
         }
         return false;
     }
-    if (watched == tvServers && event->type() == QEvent::KeyPress) {
+    if (watched == m_profileTree && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // These keys act on release (below), never through the view's own handling.
         if (key == Qt::Key_F2 || key == Qt::Key_Delete)
             return true;
     }
-    if (watched == tvServers && event->type() == QEvent::KeyRelease) {
+    if (watched == m_profileTree && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
-            tvServersKeyUp(key->key());
+            treeKeyReleased(key->key());
         return false;
     }
-    if (watched == tvServers->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        button1Click();
+    if (watched == m_profileTree->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        connectToSelected();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void SitesDialog::tvServersKeyUp(int key)
+void SitesDialog::treeKeyReleased(int key)
 {
-    if (m_loading || m_selectedServer == -1)
+    if (m_loading || m_selectedProfile == -1)
         return;
     if (key == Qt::Key_F2) {
-        if (QTreeWidgetItem* node = tvServers->currentItem())
-            tvServers->editItem(node);
+        if (QTreeWidgetItem* node = m_profileTree->currentItem())
+            m_profileTree->editItem(node);
     } else if (key == Qt::Key_Delete) {
-        btnDeleteClick();
+        deleteProfile();
     }
 }
 
-void SitesDialog::tvServersEdited(const QString& text)
+void SitesDialog::renameCurrentProfile(const QString& text)
 {
-    if (m_loading || m_selectedServer == -1)
+    if (m_loading || m_selectedProfile == -1)
         return;
     // The profile's own unchanged name counts too: the user must type another one.
-    if (m_profiles->serverExists(text)) {
+    if (m_profiles->contains(text)) {
         Dialogs::information(this, QStringLiteral("A site with that name already exists, please choose another one."),
                              Caption);
-        m_timer1.start();
+        m_renameTimer.start();
         return;
     }
     try {
-        m_profiles->renameServer(m_selectedServer, text);
+        m_profiles->rename(m_selectedProfile, text);
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message(), Caption);
     }
 }
 
-void SitesDialog::Timer1Timer()
+void SitesDialog::reopenRenameEditor()
 {
-    m_timer1.stop();
-    if (QTreeWidgetItem* node = tvServers->currentItem())
-        tvServers->editItem(node);
+    m_renameTimer.stop();
+    if (QTreeWidgetItem* node = m_profileTree->currentItem())
+        m_profileTree->editItem(node);
 }
 
-void SitesDialog::Timer2Timer()
+void SitesDialog::addPendingProfile()
 {
-    m_timer2.stop();
-    addServer();
-}
-
-void SitesDialog::addServer()
-{
-    auto* node = new QTreeWidgetItem(tvServers, QStringList{pendingServer.ItemName});
+    auto* node = new QTreeWidgetItem(m_profileTree, QStringList{pendingProfile.name});
     node->setIcon(0, QIcon(QStringLiteral(":/publish/server.svg")));
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     ServerProfile r;
-    r.ItemName = pendingServer.ItemName;
-    r.HostName = pendingServer.HostName;
-    r.Username = pendingServer.Username;
-    r.Password = pendingServer.Password;
-    r.Anonymous = pendingServer.Anonymous;
-    r.SavePassword = pendingServer.SavePassword;
-    r.HostDirName = pendingServer.HostDirName;
-    r.Port = 21;
-    r.Timeout = 120;
-    serverList().append(r);
-    tvServers->setCurrentItem(node);
-    showServer(-1);
+    r.name = pendingProfile.name;
+    r.host = pendingProfile.host;
+    r.userName = pendingProfile.userName;
+    r.password = pendingProfile.password;
+    r.anonymous = pendingProfile.anonymous;
+    r.savePassword = pendingProfile.savePassword;
+    r.remoteFolder = pendingProfile.remoteFolder;
+    r.port = 21;
+    r.timeout = 120;
+    profileList().append(r);
+    m_profileTree->setCurrentItem(node);
+    showProfile(-1);
 }
 
-void SitesDialog::btnAddClick()
+void SitesDialog::addProfile()
 {
     ServerProfileWizard wizard(*this, this);
     wizard.exec();
 }
 
-void SitesDialog::btnDeleteClick()
+void SitesDialog::deleteProfile()
 {
-    if (m_selectedServer == -1 || m_selectedServer >= serverList().size())
+    if (m_selectedProfile == -1 || m_selectedProfile >= profileList().size())
         return;
-    const QString name = serverList().at(m_selectedServer).ItemName;
+    const QString name = profileList().at(m_selectedProfile).name;
     const auto answer =
         Dialogs::message(this, QMessageBox::Question, Caption,
                          QStringLiteral("Are you sure you want to delete the site profile ") + name + QLatin1Char('?'),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::No)
         return;
-    m_profiles->deleteServer(m_selectedServer);
-    delete tvServers->currentItem();
-    showServer(-1);
-    if (serverList().isEmpty())
+    m_profiles->remove(m_selectedProfile);
+    delete m_profileTree->currentItem();
+    showProfile(-1);
+    if (profileList().isEmpty())
         disableSettings();
 }
 
-void SitesDialog::button1Click()
+void SitesDialog::connectToSelected()
 {
     hide();
-    if (m_selectedServer < 0 || m_selectedServer >= serverList().size())
+    if (m_selectedProfile < 0 || m_selectedProfile >= profileList().size())
         return;
     RemoteServerDialog* ftp = ftpWindow(this);
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
@@ -518,82 +513,82 @@ void SitesDialog::button1Click()
     ftp->show();
     ftp->activateWindow();
     QCoreApplication::processEvents();
-    const int position = m_selectedServer;
-    ServerProfile profile = serverList().at(position);
-    const QString typedBefore = profile.Password;
-    ftp->connectServer(profile);
+    const int position = m_selectedProfile;
+    ServerProfile profile = profileList().at(position);
+    const QString typedBefore = profile.password;
+    ftp->connectToServer(profile);
     // A password asked for while connecting stays with the profile for the rest of the run
     // (and is stored with it when "Save Password" is ticked).
-    if (profile.Password != typedBefore && position < serverList().size() &&
-        serverList().at(position).ItemName == profile.ItemName) {
-        serverList()[position].Password = profile.Password;
-        if (position == m_selectedServer)
-            showServer(position);
+    if (profile.password != typedBefore && position < profileList().size() &&
+        profileList().at(position).name == profile.name) {
+        profileList()[position].password = profile.password;
+        if (position == m_selectedProfile)
+            showProfile(position);
     }
 }
 
-void SitesDialog::btnOkClick()
+void SitesDialog::connectAndSave()
 {
-    button1Click();
-    saveServers();
+    connectToSelected();
+    saveProfiles();
     close();
 }
 
-void SitesDialog::Button2Click()
+void SitesDialog::saveAndClose()
 {
-    saveServers();
+    saveProfiles();
     close();
 }
 
-void SitesDialog::saveServers()
+void SitesDialog::saveProfiles()
 {
     try {
-        m_profiles->saveServers();
+        m_profiles->save();
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message(), Caption);
     }
 }
 
-void SitesDialog::button12Click()
+void SitesDialog::setUpProxy()
 {
     showProxySettings(this);
 }
 
-void SitesDialog::SpeedButton1Click()
+void SitesDialog::browseLocalFolder()
 {
-    const QString folder = Dialogs::folderName(this, QStringLiteral("Initial Local Folder"), txtLocalDirName->text());
+    const QString folder = Dialogs::folderName(this, QStringLiteral("Initial Local Folder"), m_localFolderEdit->text());
     if (!folder.isEmpty())
-        txtLocalDirName->setText(folder);
+        m_localFolderEdit->setText(folder);
 }
 
-void SitesDialog::protocolDropChange(int index)
+void SitesDialog::changeProtocol(int index)
 {
-    if (m_loading || m_selectedServer == -1 || index < 0)
+    if (m_loading || m_selectedProfile == -1 || index < 0)
         return;
     editRecord([index](ServerProfile& r) {
-        r.Protocol = index;
-        r.Secure = false;
+        r.protocol = index;
+        r.secure = false;
     });
-    txtPort->setText(index == 1 ? QStringLiteral("22") : QStringLiteral("21"));
+    m_portEdit->setText(index == 1 ? QStringLiteral("22") : QStringLiteral("21"));
 }
 
-void SitesDialog::chkAnonymousClick(bool checked)
+void SitesDialog::setAnonymous(bool checked)
 {
-    if (m_loading || m_selectedServer == -1)
+    if (m_loading || m_selectedProfile == -1)
         return;
-    editRecord([checked](ServerProfile& r) { r.Anonymous = checked; });
+    editRecord([checked](ServerProfile& r) { r.anonymous = checked; });
     if (checked) {
-        txtUsername->setText(QString::fromLatin1(AnonymousUser));
-        txtPassword->setText(QString::fromLatin1(AnonymousAddress));
+        m_userNameEdit->setText(QString::fromLatin1(AnonymousUser));
+        m_passwordEdit->setText(QString::fromLatin1(AnonymousAddress));
     }
 }
 
 void SitesDialog::stepTimeout(int delta)
 {
     qint32 n = 60;
-    if (!readInt(txtTimeout->text(), &n))
+    if (!readInt(m_timeoutEdit->text(), &n))
         n = 60;
-    txtTimeout->setText(QString::number(std::clamp(n + delta, 5, 120)));
+    m_timeoutEdit->setText(QString::number(std::clamp(n + delta, 5, 120)));
 }
 
 void showMySites(const QStringList& files)

@@ -19,14 +19,14 @@ class QTreeWidgetItem;
 namespace datelark::ui {
 
 // The values the wizard leaves on "Finish" for the new profile.
-struct PendingServer {
-    QString ItemName;
-    QString HostName;
-    QString Username;
-    QString Password;
-    QString HostDirName;
-    bool Anonymous = false;
-    bool SavePassword = false;
+struct PendingProfile {
+    QString name;
+    QString host;
+    QString userName;
+    QString password;
+    QString remoteFolder;
+    bool anonymous = false;
+    bool savePassword = false;
 };
 
 // "My Sites": the stored server profiles in a tree, the settings of the selected one, and
@@ -37,9 +37,9 @@ public:
     explicit SitesDialog(QWidget* parent = nullptr);
     ~SitesDialog() override;
 
-    QList<ServerProfile>& serverList() { return m_profiles->serverList; }
+    QList<ServerProfile>& profileList() { return m_profiles->list; }
     ServerProfiles& profiles() { return *m_profiles; }
-    int selectedServer() const { return m_selectedServer; }
+    int selectedProfile() const { return m_selectedProfile; }
     bool loading() const { return m_loading; }
 
     // What "Connect" hands the upload window: the files of the last showMySites and the
@@ -47,54 +47,30 @@ public:
     void setRequiredFiles(const QStringList& files, const QString& documentFolder);
     QStringList requiredFiles() const { return m_requiredFiles; }
 
-    PendingServer pendingServer;
-    // Started by the wizard's "Finish"; adds pendingServer 100 ms later.
-    void startNewProfileTimer() { m_timer2.start(); }
-    QTimer& renameTimer() { return m_timer1; }
-    QTimer& newProfileTimer() { return m_timer2; }
-
-    QTreeWidget* tvServers;
-    QPushButton* btnAdd;
-    QPushButton* btnDelete;
-    QLineEdit* txtHostName;
-    QLineEdit* txtUsername;
-    QLineEdit* txtPassword;
-    QCheckBox* chkAnonymous;
-    QCheckBox* chkPassiveMode;
-    QCheckBox* chkSavePassword;
-    QCheckBox* noop;
-    QLineEdit* txtPort;
-    QLineEdit* txtTimeout;
-    QToolButton* timeoutUp;
-    QToolButton* timeoutDown;
-    QComboBox* protocolDrop;
-    QLineEdit* txtHostDirName;
-    QLineEdit* txtLocalDirName;
-    QToolButton* SpeedButton1; // "Browse"
-    QLineEdit* txtComment;
-    QPushButton* button12; // "Proxy Setup"
-    QPushButton* btnOk;    // "Connect"
-    QPushButton* Button2;  // "Close"
+    PendingProfile pendingProfile;
+    // Started by the wizard's "Finish"; adds pendingProfile 100 ms later.
+    void startNewProfileTimer() { m_newProfileTimer.start(); }
+    QTimer& renameTimer() { return m_renameTimer; }
+    QTimer& newProfileTimer() { return m_newProfileTimer; }
 
 public Q_SLOTS:
-    void showServer(int position);
+    void showProfile(int position); // -1: the tree's current node
     void enableSettings();
     void disableSettings();
-    void addServer();
+    void addPendingProfile();
 
-    void tvServersChange();
-    void tvServersEdited(const QString& text);
-    void button1Click(); // connect; also a double click in the tree
-    void btnOkClick();
-    void Button2Click();
-    void btnAddClick();
-    void btnDeleteClick();
-    void button12Click();
-    void SpeedButton1Click();
-    void protocolDropChange(int index);
-    void chkAnonymousClick(bool checked);
-    void Timer1Timer();
-    void Timer2Timer();
+    void showCurrentProfile();
+    void renameCurrentProfile(const QString& text);
+    void connectToSelected(); // a double click in the tree: hides, connects, saves nothing
+    void connectAndSave();    // "Connect" and Enter: then saves the profiles and closes
+    void saveAndClose();      // "Close" and Escape (the close box does not save)
+    void addProfile();        // through the wizard
+    void deleteProfile();
+    void setUpProxy();
+    void browseLocalFolder();
+    void changeProtocol(int index);
+    void setAnonymous(bool checked);
+    void reopenRenameEditor();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,17 +78,40 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void tvServersKeyUp(int key);
-    void saveServers();
+    void treeKeyReleased(int key);
+    void saveProfiles();
     // Runs change on the shown record, unless a profile is being copied into the controls.
     template <class Change> void editRecord(Change change);
     void stepTimeout(int delta);
 
     std::unique_ptr<ServerProfiles> m_profiles;
-    int m_selectedServer = -1;
+    int m_selectedProfile = -1;
     bool m_loading = false;
-    QTimer m_timer1; // rename
-    QTimer m_timer2; // new profile
+    QTimer m_renameTimer;
+    QTimer m_newProfileTimer;
+    QTreeWidget* m_profileTree;
+    QPushButton* m_addButton;
+    QPushButton* m_deleteButton;
+    QLineEdit* m_hostEdit;
+    QLineEdit* m_userNameEdit;
+    QLineEdit* m_passwordEdit;
+    QCheckBox* m_anonymousCheck;
+    QCheckBox* m_passiveModeCheck;
+    QCheckBox* m_savePasswordCheck;
+    QCheckBox* m_keepAliveCheck;
+    QLineEdit* m_portEdit;
+    QLineEdit* m_timeoutEdit;
+    QToolButton* m_timeoutUpButton;
+    QToolButton* m_timeoutDownButton;
+    QComboBox* m_protocolCombo;
+    QLineEdit* m_remoteFolderEdit;
+    QLineEdit* m_localFolderEdit;
+    QToolButton* m_browseButton; // "Browse"
+    QLineEdit* m_commentEdit;
+    QPushButton* m_proxyButton;   // "Proxy Setup"
+    QPushButton* m_connectButton; // "Connect"
+    QPushButton* m_closeButton;   // "Close"
+
     QList<QWidget*> m_settings;
     QList<QWidget*> m_enterConnects;
     QObject* m_enterPressedIn = nullptr;

@@ -1,0 +1,53 @@
+#pragma once
+
+// Every key path and value name of the user's settings store, in one place. These are the
+// spellings stores already on disk hold: never change one. Key paths use "\" between names
+// (SettingsStore::path splits them).
+
+#include <QString>
+
+namespace datelark::keys {
+
+// The folders the main window's open and save dialogs showed last.
+inline const QString OpenDialogFolder =
+    QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\openXMLdialog");
+inline const QString SaveDialogFolder =
+    QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\SavexmlDialog");
+inline const QString InitialDir = QStringLiteral("InitialDir");
+
+// One subkey per server profile, named after the profile.
+inline const QString Profiles = QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");
+namespace profile {
+inline const QString HostName = QStringLiteral("HostName");
+inline const QString ItemName = QStringLiteral("ItemName");
+inline const QString Username = QStringLiteral("Username");
+inline const QString Password = QStringLiteral("Password");
+inline const QString HostDirName = QStringLiteral("HostDirName");
+inline const QString LocalDirName = QStringLiteral("LocalDirName");
+inline const QString Comment = QStringLiteral("Comment");
+inline const QString Port = QStringLiteral("Port");
+inline const QString Timeout = QStringLiteral("Timeout");
+inline const QString Protocol = QStringLiteral("Protocol");
+inline const QString Anonymous = QStringLiteral("Anonymous");
+inline const QString PassiveMode = QStringLiteral("PassiveMode");
+inline const QString SavePassword = QStringLiteral("SavePassword");
+inline const QString Secure = QStringLiteral("Secure");
+inline const QString UseNoop = QStringLiteral("UseNoop");
+// Followed by 0, 1, 2, ... up to the first missing or empty one.
+inline const QString BookmarkPrefix = QStringLiteral("Bookmark ");
+} // namespace profile
+
+inline const QString Proxy = QStringLiteral("Software\\Quillmoor Software\\Internet\\Proxy");
+namespace proxy {
+inline const QString HostName = QStringLiteral("proxyhostname");
+inline const QString Login = QStringLiteral("proxylogin");
+inline const QString Password = QStringLiteral("proxypassword");
+inline const QString Port = QStringLiteral("proxyport");
+inline const QString Type = QStringLiteral("proxytype");
+} // namespace proxy
+
+// One subkey per host (trimmed, lower case); one value per trusted SHA-256 fingerprint.
+inline const QString TrustedCertificates =
+    QStringLiteral("Software\\Quillmoor Software\\Internet\\Trusted Certificates");
+
+} // namespace datelark::keys
