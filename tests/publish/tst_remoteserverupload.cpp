@@ -3,15 +3,16 @@
 // a wrong password, an unknown host, an untrusted certificate, a server that never answers,
 // and a server killed during an upload followed by a retry.
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
-#include "dialogs.h"
 #include "calendardocument.h"
-#include "publish/publishwindows.h"
-#include "testservers.h"
-#include "publish/remoteserverdialog.h"
-#include "uploadrules.h"
+#include "dialogs.h"
+#include "mainwindow.h"
 #include "proxysettings.h"
+#include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
 #include "serverprofiles.h"
+#include "settingsstore.h"
+#include "testservers.h"
+#include "uploadrules.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -67,7 +68,11 @@ private:
         p.Timeout = 10;
         return p;
     }
-    RemoteServerDialog* window() const { return publishWindows().ftp; }
+    // The upload window once "Connect" or a test has made it.
+    RemoteServerDialog* window() const
+    {
+        return m_main->findChild<RemoteServerDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    }
 
     QTemporaryDir m_work;
     TestCertificates m_certs;
@@ -77,6 +82,8 @@ private:
     PyFtpServer m_plain;
     SavedCalendar m_calendar;
     std::unique_ptr<CalendarDocument> m_document;
+    std::unique_ptr<SettingsStore> m_registry;
+    std::unique_ptr<MainWindow> m_main; // owns "My Sites" and "Remote Server"
 };
 
 void TestWindowUpload::initTestCase()
@@ -98,6 +105,9 @@ void TestWindowUpload::initTestCase()
     QVERIFY(writePatternFile(m_calendar.folder + QStringLiteral("media/new.flv"), 300, 2));
     m_calendar.requiredFiles << QStringLiteral("media/old.flv") << QStringLiteral("media/new.flv");
 
+    m_registry = std::make_unique<SettingsStore>(m_work.filePath(QStringLiteral("registry.ini")));
+    m_main = std::make_unique<MainWindow>(*m_registry);
+
     // The saved calendar is the open document.
     documentLoading = true;
     m_document = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR)));
@@ -117,8 +127,7 @@ void TestWindowUpload::cleanup()
 
 void TestWindowUpload::cleanupTestCase()
 {
-    delete publishWindows().ftp.data();
-    delete publishWindows().servers.data();
+    m_main.reset();
     setCurrentDocument(nullptr);
 }
 
@@ -131,8 +140,8 @@ void TestWindowUpload::connectBrowseAndUpload()
     stored.saveServers();
 
     // "My Sites", the profile, "Connect".
-    showMySites(m_calendar.requiredFiles);
-    SitesDialog* sites = publishWindows().servers;
+    m_main->showMySites(m_calendar.requiredFiles);
+    SitesDialog* sites = m_main->findChild<SitesDialog*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(sites && sites->isVisible());
     sites->tvServers->setCurrentItem(sites->tvServers->topLevelItem(0));
     QTest::mouseClick(sites->btnOk, Qt::LeftButton);
@@ -185,7 +194,7 @@ void TestWindowUpload::connectBrowseAndUpload()
 
 void TestWindowUpload::wrongPasswordAndUnknownHost()
 {
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile wrong = profile(QStringLiteral("Wrong"), m_plain.port());
     wrong.Password = QStringLiteral("not-it");
@@ -208,7 +217,7 @@ void TestWindowUpload::untrustedCertificateIsAsked()
     PyFtpServer tls;
     QVERIFY2(tls.start(PyFtpServer::Explicit, m_root, m_user, m_password, m_certs.selfSignedBoth, &error),
              qPrintable(error));
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile p = profile(QStringLiteral("TLS"), tls.port(), 2);
     Dialogs::setNextAnswer(QMessageBox::No);
@@ -237,7 +246,7 @@ void TestWindowUpload::silentServerEndsWithAMessage()
 {
     QTcpServer silent; // accepts and never says a word
     QVERIFY(silent.listen(QHostAddress::LocalHost));
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile p = profile(QStringLiteral("Silent"), silent.serverPort());
     p.Timeout = 2;
@@ -258,7 +267,7 @@ void TestWindowUpload::relayProxyIsNotSupported()
     relay.proxyPort = QStringLiteral("9");
     relay.proxyType = QStringLiteral("Relay");
     saveProxy(relay);
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile p = profile(QStringLiteral("Relayed"), m_plain.port());
     QVERIFY(!w->connectServer(p));
@@ -280,7 +289,7 @@ void TestWindowUpload::serverKilledDuringUploadThenRetry()
     QVERIFY2(slow.start(PyFtpServer::Plain, root, m_user, m_password, {}, &error, 256 * 1024), qPrintable(error));
     const int port = slow.port();
 
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     w->setRequiredFiles(cal.requiredFiles, cal.folder);
     ServerProfile p = profile(QStringLiteral("Killed"), port);

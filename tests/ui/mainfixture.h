@@ -4,14 +4,15 @@
 // shipped player and holiday list, a settings store in a temporary file, the main window made
 // as at start-up, and recorders in place of the publishing windows and the desktop shell.
 
-#include "dialogs.h"
+#include "apphooks.h"
 #include "calendardocument.h"
+#include "customize/previewwindow.h"
+#include "customize/settingspanel.h"
+#include "dialogs.h"
+#include "events/eventspage.h"
+#include "help/tipsdialog.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
-#include "customize/settingspanel.h"
-#include "apphooks.h"
-#include "customize/previewwindow.h"
-#include "help/tipsdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,7 +76,7 @@ public:
         shellOpenHandler() = [](const QUrl&) {};
     }
 
-    // Start-up: folders, main window, the other windows; then the first showing.
+    // Start-up: folders and the main window; then the first showing.
     void start(bool show = true)
     {
         folders = AppFolders::forApplicationFolder(app);

@@ -91,7 +91,7 @@ void TestPreview::playerInjectedIntoEveryPage()
     QCOMPARE(evaluate(live, QStringLiteral("document.body.innerText")).toString().trimmed(), QStringLiteral("other"));
 
     // The preview window's browser too.
-    f.trigger("actionPreview");
+    f.trigger("previewAction");
     PreviewBrowser* window = f.main->previewWindow()->browser();
     QVERIFY(waitFor(window, Attr.arg(QStringLiteral("data-xml")) + QStringLiteral(" === 'read'")));
 }

@@ -129,7 +129,7 @@ void TestSettings::init()
     Dialogs::setTestMode(true);
     if (doc())
         doc()->setModified(false); // the last case's change: New asks nothing
-    m_f->trigger("actionNew");
+    m_f->trigger("newAction");
     QVERIFY(doc());
     QVERIFY(!doc()->modified());
     m_navigations = std::make_unique<QSignalSpy>(m_f->main->livePreview(), &PreviewBrowser::navigationRequested);
@@ -389,13 +389,13 @@ void TestSettings::showSettingsFromFile()
                         .arg(attributes)
                         .toUtf8());
     Dialogs::setNextFileName(path);
-    m_f->trigger("actionOpen");
+    m_f->trigger("openAction");
     QVERIFY(Dialogs::shownMessages().isEmpty());
 
     SettingsPanel* p = panel();
     QTEST(p->sizeList->currentIndex(), "sizeIndex");
     QTEST(p->dateFormatList->currentIndex(), "dateIndex");
-    QTEST(appHooks().dateFormatIndex(), "dateIndex");
+    QTEST(m_f->main->eventsFrame()->dateFormatIndex(), "dateIndex");
     QTEST(p->showBorderBox->isChecked(), "showBorder");
     QTEST(p->dashedBox->isChecked(), "dashed");
     QTEST(p->titleEdit->text(), "title");

@@ -3,8 +3,8 @@
 // and of the wizard's first page.
 #include "publishfixture.h"
 
-#include "publish/proxydialog.h"
 #include "proxysettings.h"
+#include "publish/proxydialog.h"
 #include "publish/serverprofilewizard.h"
 
 #include <QCheckBox>
@@ -126,16 +126,16 @@ void TestPublishServers::opensOnlyForSavedDocument()
     if (saved)
         f->saveDocument();
     f->document->setModified(modified);
-    showMySites({QStringLiteral("party.swf")});
-    SitesDialog* w = publishWindows().servers;
+    f->main->showMySites({QStringLiteral("party.swf")});
+    SitesDialog* w = f->made<SitesDialog>();
     QCOMPARE(w != nullptr && w->isVisible(), opens);
     if (opens) {
         QCOMPARE(w->windowTitle(), QStringLiteral("My Sites"));
         QCOMPARE(w->requiredFiles(), QStringList{QStringLiteral("party.swf")});
         // The window lives on: a second call shows the same one.
         w->close();
-        showMySites({QStringLiteral("party.xml")});
-        QCOMPARE(publishWindows().servers.data(), w);
+        f->main->showMySites({QStringLiteral("party.xml")});
+        QCOMPARE(f->made<SitesDialog>(), w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->requiredFiles(), QStringList{QStringLiteral("party.xml")});
     }
@@ -545,7 +545,7 @@ void TestPublishServers::connectOpensUploadWindow()
     w->txtComment->setText(QStringLiteral("before connect"));
     QTest::mouseClick(w->btnOk, Qt::LeftButton);
     QVERIFY(!w->isVisible());
-    RemoteServerDialog* ftp = publishWindows().ftp;
+    RemoteServerDialog* ftp = f->made<RemoteServerDialog>();
     QVERIFY(ftp && ftp->isVisible());
     QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - A"));
     QCOMPARE(ftp->requiredFiles(), (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.xml")}));
@@ -558,7 +558,7 @@ void TestPublishServers::connectOpensUploadWindow()
     f->openMySites();
     w->tvServers->setCurrentItem(w->tvServers->topLevelItem(1));
     QTest::mouseClick(w->btnOk, Qt::LeftButton);
-    QCOMPARE(publishWindows().ftp.data(), ftp);
+    QCOMPARE(f->made<RemoteServerDialog>(), ftp);
     QCOMPARE(f->clients.size(), 1);
     QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - B"));
 }
@@ -575,7 +575,7 @@ void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
     QVERIFY(w->isVisible());
     QTest::keyClick(w->txtPort, Qt::Key_Return);
     QVERIFY(!w->isVisible());
-    QVERIFY(publishWindows().ftp);
+    QVERIFY(f->made<RemoteServerDialog>());
     QCOMPARE(f->lastClient()->calls.value(0), QStringLiteral("connect ftp.example.com"));
     QVERIFY(f->storeText().contains(QStringLiteral("enter")));
 
@@ -691,7 +691,7 @@ void TestPublishServers::shots()
             r->close();
         },
         &seen);
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     QVERIFY(seen);
 }
 

@@ -1,8 +1,8 @@
 #include "customize/coloursettingsdialog.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
 #include "conversions.h"
+#include "dialogs.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -36,7 +36,8 @@ Colour fromQColor(const QColor& c)
 
 // ---- colour chooser --------------------------------------------------------------------
 
-ColourDialogButton::ColourDialogButton(bool allowNoColour, QWidget* parent) : QToolButton(parent), m_allowNoColour(allowNoColour)
+ColourDialogButton::ColourDialogButton(bool allowNoColour, QWidget* parent)
+    : QToolButton(parent), m_allowNoColour(allowNoColour)
 {
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setIconSize(QSize(36, 14));
@@ -206,8 +207,8 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(540, 440);
 
-    connect(m_ok, &QPushButton::clicked, this, &ColourSettingsDialog::RzButtonokClick);
-    connect(m_cancel, &QPushButton::clicked, this, &ColourSettingsDialog::RzButton2Click);
+    connect(m_ok, &QPushButton::clicked, this, &ColourSettingsDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &ColourSettingsDialog::reject);
 }
 
 ColourSettingsDialog::~ColourSettingsDialog() = default;
@@ -226,8 +227,8 @@ QWidget* ColourSettingsDialog::makePage(const QString& heading, const QString& e
     return page;
 }
 
-QWidget* ColourSettingsDialog::makeDayPage(const QString& name, const QString& heading, const QString& explanation, DayPage& page,
-                             QLayout* extra)
+QWidget* ColourSettingsDialog::makeDayPage(const QString& name, const QString& heading, const QString& explanation,
+                                           DayPage& page, QLayout* extra)
 {
     page.fill = new ColourDialogButton(false, this);
     page.fill->setObjectName(name + QStringLiteral("bkfillclr"));
@@ -324,19 +325,14 @@ void ColourSettingsDialog::showColourSettings()
     exec();
 }
 
-void ColourSettingsDialog::RzButtonokClick()
+void ColourSettingsDialog::accept()
 {
     CalendarDocument* document = currentDocument();
     if (document)
         storeInto(*document);
-    accept();
+    QDialog::accept();
     if (document)
         document->refreshPreview();
-}
-
-void ColourSettingsDialog::RzButton2Click()
-{
-    reject();
 }
 
 } // namespace datelark::ui

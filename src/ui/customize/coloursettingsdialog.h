@@ -60,8 +60,8 @@ public:
     // Stores every control into a document, in the dialog's order.
     void storeInto(CalendarDocument& document) const;
 
-    void RzButtonokClick();
-    void RzButton2Click();
+    // OK: stores every control into the open document and refreshes its preview.
+    void accept() override;
 
 private:
     struct DayPage {

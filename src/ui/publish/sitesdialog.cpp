@@ -1,13 +1,14 @@
 #include "publish/sitesdialog.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
+#include "dialogs.h"
 #include "errors.h"
+#include "mainwindow.h"
+#include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
-#include "uploadrules.h"
-#include "publish/proxydialog.h"
 #include "publish/serverprofilewizard.h"
+#include "uploadrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -511,7 +512,11 @@ void SitesDialog::button1Click()
     hide();
     if (m_selectedServer < 0 || m_selectedServer >= serverList().size())
         return;
-    RemoteServerDialog* ftp = ftpWindow(this);
+    // The upload window belongs to the main window, which made this one.
+    auto* main = qobject_cast<MainWindow*>(parentWidget());
+    if (!main)
+        return;
+    RemoteServerDialog* ftp = main->remoteServerDialog();
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
     if (ftp->isVisible())
         ftp->raise();
@@ -594,21 +599,6 @@ void SitesDialog::stepTimeout(int delta)
     if (!readInt(txtTimeout->text(), &n))
         n = 60;
     txtTimeout->setText(QString::number(std::clamp(n + delta, 5, 120)));
-}
-
-void showMySites(const QStringList& files)
-{
-    CalendarDocument* doc = currentDocument();
-    if (!doc || doc->getDocumentFolder().isEmpty() || doc->modified())
-        return;
-    PublishWindows& w = publishWindows();
-    if (!w.servers)
-        w.servers = new SitesDialog(w.mainWindow);
-    w.servers->setRequiredFiles(files, doc->getDocumentFolder());
-    if (w.servers->isVisible())
-        w.servers->raise();
-    w.servers->show();
-    w.servers->activateWindow();
 }
 
 } // namespace datelark::ui
