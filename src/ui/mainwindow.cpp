@@ -151,7 +151,7 @@ MainWindow::MainWindow(SettingsStore& registry, QWidget* parent)
     m_panel->setSoundsFolder(appFolders().sounds);
     m_panel->setBackgroundsFolder(appFolders().backgrounds);
     connect(m_panel, &SettingsPanel::colourSettingsRequested, this, &MainWindow::showColourSettings);
-    m_eventsFrame->setDateFormatSource([panel = m_panel] { return panel->dateFormatList->currentIndex(); });
+    m_eventsFrame->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
 
     documentLoading = false;
 }

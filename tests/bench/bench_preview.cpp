@@ -1,13 +1,13 @@
 // How long a change in the settings panel takes until the live preview has loaded the page
 // again, and until the player has drawn the calendar, for a calendar of 1,000 events.
 // Run: build/bench/bench_preview (offscreen; the player must be in the application folder).
-#include "dialogs.h"
+#include "apphooks.h"
 #include "calendardocument.h"
+#include "customize/previewwindow.h"
+#include "customize/settingspanel.h"
+#include "dialogs.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
-#include "customize/settingspanel.h"
-#include "apphooks.h"
-#include "customize/previewwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,8 +58,9 @@ template <typename Signal> bool waitFor(Signal signal)
 // One user change that refreshes the preview: the border colour, alternating.
 void changeSetting(int i)
 {
-    g_main->settingsPanel()->borderColourPicker->pickColour(i % 2 ? QColor(0x12, 0x34, 0x56)
-                                                                  : QColor(0xAB, 0xCD, 0xEF));
+    g_main->settingsPanel()
+        ->findChild<ColourMenuButton*>(QStringLiteral("borderColourPicker"))
+        ->pickColour(i % 2 ? QColor(0x12, 0x34, 0x56) : QColor(0xAB, 0xCD, 0xEF));
 }
 
 void BM_SettingChangeToPageLoaded(benchmark::State& state)

@@ -6,6 +6,7 @@
 
 #include "apphooks.h"
 #include "calendardocument.h"
+#include "controls.h"
 #include "customize/coloursettingsdialog.h"
 #include "dialogs.h"
 #include "events/eventdialog.h"
@@ -140,14 +141,6 @@ private:
     QDeadlineTimer m_deadline;
     bool m_acted = false;
 };
-
-template <typename T> T* child(QObject* parent, const char* name)
-{
-    T* c = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 // Clicks a control; check boxes and radio buttons on their indicator, since their widget
 // may be wider than their text.

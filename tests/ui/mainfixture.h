@@ -6,6 +6,7 @@
 
 #include "apphooks.h"
 #include "calendardocument.h"
+#include "controls.h"
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
 #include "dialogs.h"

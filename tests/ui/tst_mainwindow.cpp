@@ -109,7 +109,7 @@ void TestMain::startUp()
     QVERIFY(!f.doc()->modified());
     QVERIFY(!documentLoading);
     QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
-    QCOMPARE(f.panel()->titleEdit->text(), QStringLiteral("My Calendar"));
+    QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("My Calendar"));
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.xml")));
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.html")));
     QTRY_COMPARE(f.main->livePreview()->url(), QUrl::fromLocalFile(temp + QStringLiteral("temp.html")));
@@ -175,7 +175,7 @@ void TestMain::openCommand()
     QCOMPARE(Dialogs::shownFileDialogs(), QStringList{QStringLiteral("Open File")});
     QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Club"));
     QCOMPARE(f.doc()->documentName(), QStringLiteral("club.fall"));
-    QCOMPARE(f.panel()->titleEdit->text(), QStringLiteral("Club"));
+    QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("Club"));
     QVERIFY(!f.doc()->modified());
     QVERIFY(!documentLoading);
     QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
@@ -418,7 +418,7 @@ void TestMain::previewWindow()
 
     // Later changes do not reload the open preview window.
     QSignalSpy previewLoads(window->browser(), &PreviewBrowser::navigationRequested);
-    f.panel()->sizeList->setCurrentIndex(2);
+    child<QComboBox>(f.panel(), "sizeList")->setCurrentIndex(2);
     QCOMPARE(previewLoads.size(), 0);
 
     // Closing drops the page and keeps the window for the next Preview, at the size of then.
@@ -440,8 +440,8 @@ void TestMain::commandsWithoutDocument()
     for (const char* command :
          {"saveAction", "previewAction", "uploadAction", "addEventAction", "colourSettingsAction"})
         f.trigger(command);
-    f.panel()->removeBackgroundButton->click();
-    f.panel()->sizeList->setCurrentIndex(1);
+    child<QToolButton>(f.panel(), "removeBackgroundButton")->click();
+    child<QComboBox>(f.panel(), "sizeList")->setCurrentIndex(1);
     QVERIFY(Dialogs::shownMessages().isEmpty());
     QVERIFY(Dialogs::shownFileDialogs().isEmpty());
     QVERIFY(!f.main->previewWindow());
@@ -500,7 +500,7 @@ void TestMain::windowsOfOtherParts()
     // The commands open the main window's own dialogs.
     const int colourSettings = modalShowings<ColourSettingsDialog>([&] {
         f.trigger("colourSettingsAction");
-        QTest::mouseClick(f.panel()->colourSettingsButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f.panel(), "colourSettingsButton"), Qt::LeftButton);
     });
     const int addEvent = modalShowings<EventDialog>([&] { f.trigger("addEventAction"); });
     QCOMPARE(colourSettings, 2);
@@ -508,7 +508,7 @@ void TestMain::windowsOfOtherParts()
     QVERIFY(!f.doc()->modified()); // opening a window changes nothing by itself
 
     // The events frame reads the panel's date format.
-    f.panel()->dateFormatList->setCurrentIndex(1);
+    child<QComboBox>(f.panel(), "dateFormatList")->setCurrentIndex(1);
     QCOMPARE(f.main->eventsFrame()->dateFormatIndex(), 1);
 }
 
