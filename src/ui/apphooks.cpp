@@ -14,10 +14,4 @@ AppFolders& appFolders()
     return folders;
 }
 
-QString& selectedDateText()
-{
-    static QString text;
-    return text;
-}
-
 } // namespace datelark::ui

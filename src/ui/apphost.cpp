@@ -1,10 +1,10 @@
 #include "apphost.h"
 
-#include "dialogs.h"
-#include "mainwindow.h"
-#include "customize/settingspanel.h"
-#include "apphooks.h"
 #include "customize/previewwindow.h"
+#include "customize/settingspanel.h"
+#include "dialogs.h"
+#include "events/holidaysdialog.h"
+#include "mainwindow.h"
 #include "paths.h"
 
 #include <QFileInfo>
@@ -18,14 +18,14 @@ void AppHost::showSettings(CalendarDocument& document)
 
 void AppHost::clearHolidayChecks()
 {
-    if (appHooks().clearHolidayChecks)
-        appHooks().clearHolidayChecks();
+    if (HolidaysDialog* holidays = m_main.holidaysDialog())
+        holidays->clearHolidayChecks();
 }
 
 void AppHost::markHolidayChecks(CalendarDocument& document)
 {
-    if (appHooks().markHolidayChecks)
-        appHooks().markHolidayChecks(document);
+    if (HolidaysDialog* holidays = m_main.holidaysDialog())
+        holidays->markHolidayChecks(document);
 }
 
 void AppHost::navigatePreview(const QString& pagePath)
@@ -51,8 +51,7 @@ QString AppHost::chooseSaveFileName(const QString& initialFolder, const QString&
 
 void AppHost::showRequiredFiles(CalendarDocument& document)
 {
-    if (appHooks().showRequiredFiles)
-        appHooks().showRequiredFiles(document);
+    m_main.showRequiredFiles(document);
 }
 
 void AppHost::showMessage(const QString& text)

@@ -3,12 +3,20 @@
 #include "apphooks.h"
 #include "calendardocument.h"
 #include "clock.h"
+#include "customize/coloursettingsdialog.h"
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
 #include "dialogs.h"
+#include "events/eventdialog.h"
+#include "events/eventspage.h"
+#include "events/holidaysdialog.h"
 #include "help/aboutdialog.h"
 #include "help/tipsdialog.h"
 #include "paths.h"
+#include "publish/filestouploaddialog.h"
+#include "publish/publishwindows.h"
+#include "publish/remoteserverdialog.h"
+#include "publish/sitesdialog.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 
@@ -21,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -70,7 +79,7 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     : QMainWindow(parent), m_settings(settings), m_host(*this)
 {
     initDatelarkResources();
-    setObjectName(QStringLiteral("wMain"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(Caption);
     setWindowIcon(QIcon(QStringLiteral(":/datelark/icons/datelark.svg")));
     resize(799, 570);
@@ -87,24 +96,24 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     if (m_saveFolder.isEmpty())
         m_saveFolder = documentsFolder();
 
-    m_actionNew = makeAction(QStringLiteral("actionNew"), QStringLiteral("&New"), QStringLiteral("new"),
+    m_newAction = makeAction(QStringLiteral("newAction"), QStringLiteral("&New"), QStringLiteral("new"),
                              QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("New"));
-    m_actionOpen = makeAction(QStringLiteral("actionOpen"), QStringLiteral("&Open"), QStringLiteral("open"),
+    m_openAction = makeAction(QStringLiteral("openAction"), QStringLiteral("&Open"), QStringLiteral("open"),
                               QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("Open a File"));
-    m_actionSaveAs = makeAction(QStringLiteral("actionSaveAs"), QStringLiteral("&Save"), QStringLiteral("save"),
-                                QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Save"));
-    m_actionPreview = makeAction(QStringLiteral("actionPreview"), QStringLiteral("&Preview"), QStringLiteral("preview"),
+    m_saveAction = makeAction(QStringLiteral("saveAction"), QStringLiteral("&Save"), QStringLiteral("save"),
+                              QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Save"));
+    m_previewAction = makeAction(QStringLiteral("previewAction"), QStringLiteral("&Preview"), QStringLiteral("preview"),
                                  QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("Preview Flash"));
-    m_actionPublish = makeAction(QStringLiteral("actionPublish"), QStringLiteral("&Upload"), QStringLiteral("upload"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_U), QStringLiteral("Upload to your Website"));
-    m_actionExit = makeAction(QStringLiteral("actionExit"), QStringLiteral("Exit"), QString(), {}, QString());
-    m_action1 = makeAction(QStringLiteral("Action1"), QStringLiteral("Help (PDF)"), QStringLiteral("help"),
-                           QKeySequence(Qt::Key_F1), QStringLiteral("Show Help File"));
-    m_actionOnlineHelp =
-        makeAction(QStringLiteral("actionOnlineHelp"), QStringLiteral("Online Help"), QString(), {}, QString());
-    m_actionContactUs =
-        makeAction(QStringLiteral("actionContactUs"), QStringLiteral("Contact Us"), QString(), {}, QString());
-    m_actionAbout = makeAction(QStringLiteral("actionAbout"), QStringLiteral("About"), QString(), {}, QString());
+    m_uploadAction = makeAction(QStringLiteral("uploadAction"), QStringLiteral("&Upload"), QStringLiteral("upload"),
+                                QKeySequence(Qt::CTRL | Qt::Key_U), QStringLiteral("Upload to your Website"));
+    m_exitAction = makeAction(QStringLiteral("exitAction"), QStringLiteral("Exit"), QString(), {}, QString());
+    m_helpAction = makeAction(QStringLiteral("helpAction"), QStringLiteral("Help (PDF)"), QStringLiteral("help"),
+                              QKeySequence(Qt::Key_F1), QStringLiteral("Show Help File"));
+    m_onlineHelpAction =
+        makeAction(QStringLiteral("onlineHelpAction"), QStringLiteral("Online Help"), QString(), {}, QString());
+    m_contactAction =
+        makeAction(QStringLiteral("contactAction"), QStringLiteral("Contact Us"), QString(), {}, QString());
+    m_aboutAction = makeAction(QStringLiteral("aboutAction"), QStringLiteral("About"), QString(), {}, QString());
     m_addEventAction = makeAction(QStringLiteral("addEventAction"), QStringLiteral("Add &Event"),
                                   QStringLiteral("addevent"), {}, QStringLiteral("Add an event to your Calendar"));
     m_colourSettingsAction = makeAction(QStringLiteral("colourSettingsAction"), QStringLiteral("Color Settin&gs"),
@@ -114,19 +123,19 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_tipsAction->setCheckable(true);
     m_tipsAction->setChecked(true);
 
-    connect(m_actionNew, &QAction::triggered, this, &MainWindow::actionNewExecute);
-    connect(m_actionOpen, &QAction::triggered, this, &MainWindow::actionOpenExecute);
-    connect(m_actionSaveAs, &QAction::triggered, this, &MainWindow::actionSaveAsExecute);
-    connect(m_actionPreview, &QAction::triggered, this, &MainWindow::actionPreviewExecute);
-    connect(m_actionPublish, &QAction::triggered, this, &MainWindow::actionPublishExecute);
-    connect(m_actionExit, &QAction::triggered, this, &MainWindow::actionExitExecute);
-    connect(m_action1, &QAction::triggered, this, &MainWindow::Action1Execute);
-    connect(m_actionOnlineHelp, &QAction::triggered, this, &MainWindow::actionOnlineHelpExecute);
-    connect(m_actionContactUs, &QAction::triggered, this, &MainWindow::actionContactUsExecute);
-    connect(m_actionAbout, &QAction::triggered, this, &MainWindow::actionAboutExecute);
-    connect(m_addEventAction, &QAction::triggered, this, &MainWindow::addEventClick);
-    connect(m_colourSettingsAction, &QAction::triggered, this, &MainWindow::colourSettingsClick);
-    connect(m_tipsAction, &QAction::triggered, this, &MainWindow::showTipsOnStartupClick);
+    connect(m_newAction, &QAction::triggered, this, &MainWindow::newDocument);
+    connect(m_openAction, &QAction::triggered, this, &MainWindow::openDocument);
+    connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveDocument);
+    connect(m_previewAction, &QAction::triggered, this, &MainWindow::previewCalendar);
+    connect(m_uploadAction, &QAction::triggered, this, &MainWindow::publish);
+    connect(m_exitAction, &QAction::triggered, this, &MainWindow::close);
+    connect(m_helpAction, &QAction::triggered, this, &MainWindow::showHelpDocument);
+    connect(m_onlineHelpAction, &QAction::triggered, this, &MainWindow::showOnlineHelp);
+    connect(m_contactAction, &QAction::triggered, this, &MainWindow::showContactPage);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAboutBox);
+    connect(m_addEventAction, &QAction::triggered, this, &MainWindow::addEvent);
+    connect(m_colourSettingsAction, &QAction::triggered, this, &MainWindow::showColourSettings);
+    connect(m_tipsAction, &QAction::triggered, this, &MainWindow::setTipsOnStartup);
 
     buildMenus();
     m_pages = new QTabWidget(this);
@@ -139,10 +148,9 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
 
     m_panel->setSoundsFolder(appFolders().sounds);
     m_panel->setBackgroundsFolder(appFolders().backgrounds);
-    connect(m_panel, &SettingsPanel::colourSettingsRequested, this, &MainWindow::colourSettingsClick);
-    appHooks().dateFormatIndex = [panel = m_panel] { return panel->dateFormatList->currentIndex(); };
+    connect(m_panel, &SettingsPanel::colourSettingsRequested, this, &MainWindow::showColourSettings);
+    m_eventsFrame->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
 
-    installEventsFrame();
     documentLoading = false;
 }
 
@@ -151,7 +159,6 @@ MainWindow::~MainWindow()
     // The document asks this window's host for everything; it cannot outlive it.
     if (CalendarDocument* d = currentDocument(); d && &d->host() == &m_host)
         d->releaseDocument();
-    appHooks().dateFormatIndex = nullptr;
 }
 
 QAction* MainWindow::makeAction(const QString& name, const QString& caption, const QString& icon,
@@ -175,19 +182,19 @@ QAction* MainWindow::makeAction(const QString& name, const QString& caption, con
 void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(m_actionNew);
-    file->addAction(m_actionOpen);
-    file->addAction(m_actionSaveAs);
+    file->addAction(m_newAction);
+    file->addAction(m_openAction);
+    file->addAction(m_saveAction);
     file->addSeparator();
-    file->addAction(m_actionExit);
+    file->addAction(m_exitAction);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(m_action1);
-    help->addAction(m_actionOnlineHelp);
-    help->addAction(m_actionContactUs);
+    help->addAction(m_helpAction);
+    help->addAction(m_onlineHelpAction);
+    help->addAction(m_contactAction);
     help->addSeparator();
     help->addAction(m_tipsAction);
     help->addSeparator();
-    help->addAction(m_actionAbout);
+    help->addAction(m_aboutAction);
 }
 
 QToolBar* MainWindow::makeToolBar(QWidget* page, QAction* middle)
@@ -196,14 +203,14 @@ QToolBar* MainWindow::makeToolBar(QWidget* page, QAction* middle)
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(32, 32));
     bar->setMovable(false);
-    bar->addAction(m_actionNew);
-    bar->addAction(m_actionOpen);
-    bar->addAction(m_actionSaveAs);
+    bar->addAction(m_newAction);
+    bar->addAction(m_openAction);
+    bar->addAction(m_saveAction);
     bar->addSeparator();
     bar->addAction(middle);
     bar->addSeparator();
-    bar->addAction(m_actionPreview);
-    bar->addAction(m_actionPublish);
+    bar->addAction(m_previewAction);
+    bar->addAction(m_uploadAction);
     return bar;
 }
 
@@ -211,13 +218,16 @@ QWidget* MainWindow::buildEventsPage()
 {
     m_eventsPage = new QWidget(this);
     m_eventsPage->setObjectName(QStringLiteral("eventsPage"));
-    m_eventsLayout = new QVBoxLayout(m_eventsPage);
-    m_eventsLayout->setContentsMargins(0, 0, 0, 0);
-    m_eventsLayout->setSpacing(0);
-    m_eventsLayout->addWidget(makeToolBar(m_eventsPage, m_addEventAction));
-    m_eventsPlaceholder = new QLabel(QStringLiteral("The events of your calendar are listed here."), m_eventsPage);
-    m_eventsPlaceholder->setAlignment(Qt::AlignCenter);
-    m_eventsLayout->addWidget(m_eventsPlaceholder, 1);
+    auto* layout = new QVBoxLayout(m_eventsPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(makeToolBar(m_eventsPage, m_addEventAction));
+    m_eventsFrame = new EventsPage(m_eventsPage);
+    layout->addWidget(m_eventsFrame, 1);
+    // Made with the frame, as the program starts: a broken holiday list is reported then.
+    m_eventDialog = new EventDialog(m_eventsFrame, this);
+    m_holidaysDialog = new HolidaysDialog(appFolders().application, this);
+    m_eventsFrame->setDialogs(m_eventDialog, m_holidaysDialog);
     return m_eventsPage;
 }
 
@@ -242,22 +252,52 @@ QWidget* MainWindow::buildCustomizePage()
     return m_customizePage;
 }
 
-void MainWindow::installEventsFrame()
+EventDialog* MainWindow::eventDialog() const
 {
-    if (m_eventsFrame || !appHooks().createEventsFrame)
-        return;
-    QWidget* frame = appHooks().createEventsFrame(m_eventsPage);
-    if (!frame)
-        return;
-    delete m_eventsPlaceholder;
-    m_eventsPlaceholder = nullptr;
-    m_eventsLayout->addWidget(frame, 1);
-    m_eventsFrame = frame;
+    return m_eventDialog;
 }
 
-TipsDialog* MainWindow::tipsWindow() const
+HolidaysDialog* MainWindow::holidaysDialog() const
 {
-    return m_tips.data();
+    return m_holidaysDialog;
+}
+
+PreviewWindow* MainWindow::previewWindow() const
+{
+    return m_previewWindow;
+}
+
+TipsDialog* MainWindow::tipsDialog() const
+{
+    return m_tipsDialog;
+}
+
+ColourSettingsDialog* MainWindow::colourSettingsDialog()
+{
+    if (!m_colourSettingsDialog)
+        m_colourSettingsDialog = new ColourSettingsDialog(this);
+    return m_colourSettingsDialog;
+}
+
+FilesToUploadDialog* MainWindow::filesToUploadDialog()
+{
+    if (!m_filesToUploadDialog)
+        m_filesToUploadDialog = new FilesToUploadDialog(this);
+    return m_filesToUploadDialog;
+}
+
+SitesDialog* MainWindow::sitesDialog()
+{
+    if (!m_sitesDialog)
+        m_sitesDialog = new SitesDialog(this);
+    return m_sitesDialog;
+}
+
+RemoteServerDialog* MainWindow::remoteServerDialog()
+{
+    if (!m_remoteServerDialog)
+        m_remoteServerDialog = new RemoteServerDialog(this);
+    return m_remoteServerDialog;
 }
 
 QList<QColor> MainWindow::customColours()
@@ -310,7 +350,7 @@ bool MainWindow::askSaveChanges()
     }
 }
 
-void MainWindow::actionNewExecute()
+void MainWindow::newDocument()
 {
     guarded([this] {
         if (CalendarDocument* old = currentDocument()) {
@@ -321,14 +361,13 @@ void MainWindow::actionNewExecute()
         {
             LoadingScope loading;
             createDocument();
-            if (appHooks().showEventsDate)
-                appHooks().showEventsDate(Clock::today());
+            m_eventsFrame->showDate(Clock::today());
             currentDocument()->setModified(false);
         }
     });
 }
 
-void MainWindow::actionOpenExecute()
+void MainWindow::openDocument()
 {
     guarded([this] {
         if (CalendarDocument* old = currentDocument(); old && old->modified() && !askSaveChanges())
@@ -345,13 +384,12 @@ void MainWindow::actionOpenExecute()
             currentDocument()->setModified(false);
         }
         currentDocument()->loadFromFile(path);
-        if (appHooks().showEventsDate)
-            appHooks().showEventsDate(Clock::today());
+        m_eventsFrame->showDate(Clock::today());
         m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     });
 }
 
-void MainWindow::actionSaveAsExecute()
+void MainWindow::saveDocument()
 {
     guarded([] {
         if (CalendarDocument* d = currentDocument())
@@ -359,7 +397,7 @@ void MainWindow::actionSaveAsExecute()
     });
 }
 
-void MainWindow::actionPreviewExecute()
+void MainWindow::previewCalendar()
 {
     guarded([] {
         if (CalendarDocument* d = currentDocument())
@@ -367,7 +405,7 @@ void MainWindow::actionPreviewExecute()
     });
 }
 
-void MainWindow::actionPublishExecute()
+void MainWindow::publish()
 {
     CalendarDocument* d = currentDocument();
     if (!d)
@@ -378,54 +416,45 @@ void MainWindow::actionPublishExecute()
         Dialogs::information(this, QStringLiteral("You must save your file before uploading!"));
         return;
     }
-    guarded([d] {
-        const QStringList files = d->getRequiredFiles();
-        if (appHooks().showMySites)
-            appHooks().showMySites(files);
-    });
+    guarded([this, d] { showMySites(d->getRequiredFiles()); });
 }
 
-void MainWindow::actionExitExecute()
-{
-    close();
-}
-
-void MainWindow::Action1Execute()
+void MainWindow::showHelpDocument()
 {
     shellOpen(QUrl::fromLocalFile(appFolders().application + QLatin1String("Quillmoor Datelark.pdf")));
 }
 
-void MainWindow::actionOnlineHelpExecute()
+void MainWindow::showOnlineHelp()
 {
     shellOpen(QUrl(makerSite() + QLatin1String("/help/")));
 }
 
-void MainWindow::actionContactUsExecute()
+void MainWindow::showContactPage()
 {
     shellOpen(QUrl(makerSite() + QLatin1String("/contact/")));
 }
 
-void MainWindow::actionAboutExecute()
+void MainWindow::showAboutBox()
 {
     showAbout(this);
 }
 
-void MainWindow::addEventClick()
+void MainWindow::addEvent()
 {
-    if (currentDocument() && appHooks().addEvent)
-        guarded([] { appHooks().addEvent(); });
+    if (currentDocument())
+        guarded([this] { m_eventsFrame->addEvent(); });
 }
 
-void MainWindow::colourSettingsClick()
+void MainWindow::showColourSettings()
 {
-    if (currentDocument() && appHooks().showColourSettings)
-        guarded([] { appHooks().showColourSettings(); });
+    if (currentDocument())
+        guarded([this] { colourSettingsDialog()->showColourSettings(); });
 }
 
-void MainWindow::showTipsOnStartupClick(bool checked)
+void MainWindow::setTipsOnStartup(bool on)
 {
     // The action has already changed its tick; the file follows it.
-    switchTipsFile(appFolders(), checked);
+    switchTipsFile(appFolders(), on);
 }
 
 void MainWindow::openPreviewWindow(const QString& pagePath, int width, int height)
@@ -433,6 +462,46 @@ void MainWindow::openPreviewWindow(const QString& pagePath, int width, int heigh
     if (!m_previewWindow)
         m_previewWindow = new PreviewWindow(appFolders().application + QLatin1String("swfobject.js"), this);
     m_previewWindow->showPage(pagePath, width, height);
+}
+
+void MainWindow::showMySites(const QStringList& files)
+{
+    if (appHooks().showMySites) {
+        appHooks().showMySites(files);
+        return;
+    }
+    CalendarDocument* doc = currentDocument();
+    if (!doc || doc->getDocumentFolder().isEmpty() || doc->modified())
+        return;
+    SitesDialog* sites = sitesDialog();
+    sites->setRequiredFiles(files, doc->getDocumentFolder());
+    if (sites->isVisible())
+        sites->raise();
+    sites->show();
+    sites->activateWindow();
+}
+
+void MainWindow::showRequiredFiles(CalendarDocument& document)
+{
+    if (appHooks().showRequiredFiles) {
+        appHooks().showRequiredFiles(document);
+        return;
+    }
+    QPointer<FilesToUploadDialog> files = filesToUploadDialog();
+    // getHtmlCode of a document never saved saves it first, and that save shows this window
+    // itself: then it is not shown a second time.
+    const int shownBefore = m_requiredFilesShown;
+    QString code;
+    try {
+        code = document.getHtmlCode();
+    } catch (const DatelarkError& e) {
+        Dialogs::error(files, e.message());
+    }
+    if (!files || files->isVisible() || m_requiredFilesShown != shownBefore)
+        return;
+    ++m_requiredFilesShown;
+    files->setHtmlCode(code);
+    files->exec();
 }
 
 void MainWindow::pageChanged(int index)
@@ -461,8 +530,8 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_shown = true;
     if (!currentDocument())
-        actionNewExecute();
-    m_tips = showTips(m_tipsAction, appFolders(), this);
+        newDocument();
+    m_tipsDialog = showTips(m_tipsAction, appFolders(), this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -477,8 +546,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_settings.writeString(SettingsStore::path(keys::SaveDialogFolder), keys::InitialDir, m_saveFolder);
     if (m_previewWindow)
         m_previewWindow->close();
-    if (m_tips)
-        m_tips->close();
+    if (m_tipsDialog)
+        m_tipsDialog->close();
     event->accept();
     Q_EMIT closed();
 }
@@ -489,11 +558,7 @@ std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsSto
 {
     appFolders() = folders;
     folders.prepare();
-    auto main = std::make_unique<MainWindow>(settings);
-    createEventWindows(main.get());
-    createPublishWindows(main.get());
-    main->installEventsFrame();
-    return main;
+    return std::make_unique<MainWindow>(settings);
 }
 
 } // namespace datelark::ui

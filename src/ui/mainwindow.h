@@ -11,10 +11,8 @@
 #include <memory>
 
 class QAction;
-class QLabel;
 class QTabWidget;
 class QToolBar;
-class QVBoxLayout;
 
 namespace datelark {
 class SettingsStore;
@@ -22,9 +20,16 @@ class SettingsStore;
 
 namespace datelark::ui {
 
+class ColourSettingsDialog;
+class EventDialog;
+class EventsPage;
+class FilesToUploadDialog;
+class HolidaysDialog;
 class PreviewBrowser;
 class PreviewWindow;
+class RemoteServerDialog;
 class SettingsPanel;
+class SitesDialog;
 class TipsDialog;
 
 // Opens a document or web address with the desktop's handler. Tests replace the handler.
@@ -36,7 +41,7 @@ QString makerSite();
 
 // The main window: file and publishing commands, the "Events" page with the events frame and
 // the "Customize" page with the live preview and the settings panel. It owns the lifetime of
-// the calendar document (currentDocument).
+// the calendar document (currentDocument) and the program's other long-lived windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,14 +53,23 @@ public:
     // What the other windows reach.
     SettingsPanel* settingsPanel() const { return m_panel; }
     PreviewBrowser* livePreview() const { return m_livePreview; }
-    PreviewWindow* previewWindow() const { return m_previewWindow; } // null before the first Preview
     QTabWidget* pages() const { return m_pages; }
     QWidget* eventsPage() const { return m_eventsPage; }
     QWidget* customizePage() const { return m_customizePage; }
-    QWidget* eventsFrame() const { return m_eventsFrame; } // null while the placeholder shows
+    EventsPage* eventsFrame() const { return m_eventsFrame; }
     DocumentHost& documentHost() { return m_host; }
     QAction* showTipsAction() const { return m_tipsAction; }
-    TipsDialog* tipsWindow() const; // the tips window while it is open
+
+    // The long-lived windows, one of each for the run. The event editor and the holidays
+    // dialog come with the events frame; the others are made on first use.
+    EventDialog* eventDialog() const;
+    HolidaysDialog* holidaysDialog() const;
+    ColourSettingsDialog* colourSettingsDialog();
+    FilesToUploadDialog* filesToUploadDialog();
+    SitesDialog* sitesDialog();
+    RemoteServerDialog* remoteServerDialog();
+    PreviewWindow* previewWindow() const; // null before the first Preview
+    TipsDialog* tipsDialog() const;       // the tips window while it is open
     // The sixteen custom colours offered by every colour chooser of the program.
     static QList<QColor> customColours();
 
@@ -69,23 +83,25 @@ public:
     // No, or Yes with the save completed.
     bool askSaveChanges();
     void openPreviewWindow(const QString& pagePath, int width, int height);
-    // Puts the events frame of the events windows on the "Events" page once it exists.
-    void installEventsFrame();
+    // Opens "My Sites" for a document that is saved and has no unsaved changes; otherwise does
+    // nothing. files: what "Connect" will upload.
+    void showMySites(const QStringList& files);
+    // Puts the document's HTML code into "Files to Upload" and shows it modally.
+    void showRequiredFiles(CalendarDocument& document);
 
 public Q_SLOTS:
-    void actionNewExecute();
-    void actionOpenExecute();
-    void actionSaveAsExecute();
-    void actionPreviewExecute();
-    void actionPublishExecute();
-    void actionExitExecute();
-    void Action1Execute(); // "Help (PDF)"
-    void actionOnlineHelpExecute();
-    void actionContactUsExecute();
-    void actionAboutExecute();
-    void addEventClick();
-    void colourSettingsClick();
-    void showTipsOnStartupClick(bool checked);
+    void newDocument();
+    void openDocument();
+    void saveDocument();
+    void previewCalendar();
+    void publish();
+    void showHelpDocument(); // "Help (PDF)"
+    void showOnlineHelp();
+    void showContactPage();
+    void showAboutBox();
+    void addEvent();
+    void showColourSettings();
+    void setTipsOnStartup(bool on);
     // A second start of the program asked for this window.
     void bringToFront();
 
@@ -113,35 +129,40 @@ private:
     AppHost m_host;
     QTabWidget* m_pages = nullptr;
     QWidget* m_eventsPage = nullptr;
-    QVBoxLayout* m_eventsLayout = nullptr;
-    QLabel* m_eventsPlaceholder = nullptr;
-    QWidget* m_eventsFrame = nullptr;
+    EventsPage* m_eventsFrame = nullptr;
     QWidget* m_customizePage = nullptr;
     PreviewBrowser* m_livePreview = nullptr;
     SettingsPanel* m_panel = nullptr;
-    PreviewWindow* m_previewWindow = nullptr;
-    QPointer<TipsDialog> m_tips;
+    QPointer<EventDialog> m_eventDialog;
+    QPointer<HolidaysDialog> m_holidaysDialog;
+    QPointer<ColourSettingsDialog> m_colourSettingsDialog;
+    QPointer<FilesToUploadDialog> m_filesToUploadDialog;
+    QPointer<SitesDialog> m_sitesDialog;
+    QPointer<RemoteServerDialog> m_remoteServerDialog;
+    QPointer<PreviewWindow> m_previewWindow;
+    QPointer<TipsDialog> m_tipsDialog;
+    int m_requiredFilesShown = 0;
     QString m_openFolder;
     QString m_saveFolder;
     bool m_shown = false;
 
-    QAction* m_actionNew = nullptr;
-    QAction* m_actionOpen = nullptr;
-    QAction* m_actionSaveAs = nullptr;
-    QAction* m_actionPreview = nullptr;
-    QAction* m_actionPublish = nullptr;
-    QAction* m_actionExit = nullptr;
-    QAction* m_action1 = nullptr;
-    QAction* m_actionOnlineHelp = nullptr;
-    QAction* m_actionContactUs = nullptr;
-    QAction* m_actionAbout = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QAction* m_uploadAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_onlineHelpAction = nullptr;
+    QAction* m_contactAction = nullptr;
+    QAction* m_aboutAction = nullptr;
     QAction* m_addEventAction = nullptr;
     QAction* m_colourSettingsAction = nullptr;
     QAction* m_tipsAction = nullptr;
 };
 
 // Start-up once the application object exists: prepares the folders (creating them, emptying
-// the temp folders), creates the main window and the long-lived windows of the other parts.
+// the temp folders) and creates the main window.
 // The caller shows the window; its first showing makes the first document and shows the tips.
 std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsStore& settings);
 

@@ -58,8 +58,9 @@ template <typename Signal> bool waitFor(Signal signal)
 // One user change that refreshes the preview: the border colour, alternating.
 void changeSetting(int i)
 {
-    g_main->settingsPanel()->borderColourPicker->pickColour(i % 2 ? QColor(0x12, 0x34, 0x56)
-                                                                  : QColor(0xAB, 0xCD, 0xEF));
+    g_main->settingsPanel()
+        ->findChild<ColourMenuButton*>(QStringLiteral("borderColourPicker"))
+        ->pickColour(i % 2 ? QColor(0x12, 0x34, 0x56) : QColor(0xAB, 0xCD, 0xEF));
 }
 
 void BM_SettingChangeToPageLoaded(benchmark::State& state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendardocument.h"
+#include "testevents.h"
 
 #include <QStringList>
 
@@ -46,25 +47,4 @@ public:
     bool livePreview = false;
 };
 
-// An event as the editor or a file makes it.
-inline std::unique_ptr<datelark::CalendarEvent> makeEvent(const QString& date, const QString& text,
-                                                       const QString& recurType = QString(), bool range = false,
-                                                       const QString& endDate = QString())
-{
-    auto e = std::make_unique<datelark::CalendarEvent>();
-    e->dateText = date;
-    e->startDate = datelark::parseDateText(date);
-    e->text = text;
-    e->value = QStringLiteral("up");
-    e->state = QStringLiteral("event");
-    if (!recurType.isNull()) {
-        e->recurrent = true;
-        e->recurType = recurType;
-    }
-    if (range) {
-        e->isRange = true;
-        e->endDateText = endDate;
-        e->endDate = datelark::parseDateText(endDate);
-    }
-    return e;
-}
+using datelark::test::makeEvent;

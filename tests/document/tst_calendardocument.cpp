@@ -222,7 +222,7 @@ void TestModel::dateRule()
     QFETCH(bool, range);
     QFETCH(QDate, date);
     QFETCH(bool, listed);
-    const auto e = makeEvent(start, QStringLiteral("t"), recurType, range, range ? QStringLiteral("3/12/2008") : QString());
+    const auto e = makeEvent(start, QStringLiteral("t"), recurType, range ? QStringLiteral("3/12/2008") : QString());
     QCOMPARE(CalendarDocument::eventMatchesDate(*e, date), listed);
 }
 

@@ -99,7 +99,7 @@ void TestReader::roundTrip()
     h->catagory = "Feasts";
     doc->addEvent(std::move(h));
     doc->addEvent(makeEvent("5/1/2009", "second"));
-    doc->addEvent(makeEvent("4/30/2009", "range", QString(), true, "5/2/2009"));
+    doc->addEvent(makeEvent("4/30/2009", "range", QString(), "5/2/2009"));
     doc->addEvent(makeEvent("3/13/2009", "weekly", "week"));
     const QString path = write("club.xml", doc->toXml().toUtf8());
 

@@ -59,11 +59,11 @@ void TestWriter::sameDayEventsShareOneElement()
 void TestWriter::rangeTextsJoinTheDaysInside()
 {
     CalendarDocument doc(folders());
-    doc.addEvent(makeEvent("5/1/2009", "R", QString(), true, "5/3/2009"));
+    doc.addEvent(makeEvent("5/1/2009", "R", QString(), "5/3/2009"));
     doc.addEvent(makeEvent("5/2/2009", "T"));
     doc.addEvent(makeEvent("5/4/2009", "U"));
     doc.addEvent(makeEvent("5/3/2009", "W", "week"));
-    doc.addEvent(makeEvent("4/20/2009", "S", QString(), true, "5/2/2009"));
+    doc.addEvent(makeEvent("4/20/2009", "S", QString(), "5/2/2009"));
     const QStringList lines = eventLines(doc);
     QCOMPARE(lines.size(), 6);
     // Ranges first, in list order, with only their own text.
@@ -159,7 +159,7 @@ void TestWriter::writingTwiceGivesTheSameText()
     CalendarDocument doc(folders());
     doc.addEvent(makeEvent("5/1/2009", "A"));
     doc.addEvent(makeEvent("5/1/2009", "B"));
-    doc.addEvent(makeEvent("5/1/2009", "R", QString(), true, "5/1/2009"));
+    doc.addEvent(makeEvent("5/1/2009", "R", QString(), "5/1/2009"));
     const QString first = doc.toXml();
     QCOMPARE(doc.toXml(), first);
 }

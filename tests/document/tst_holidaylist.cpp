@@ -2,6 +2,7 @@
 #include "calendardocument.h"
 #include "holidaylist.h"
 #include "conversions.h"
+#include "testevents.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,19 +10,7 @@
 
 using namespace datelark;
 
-namespace {
-
-std::unique_ptr<CalendarEvent> oneDayEvent(const QString& date, const QString& text)
-{
-    auto e = std::make_unique<CalendarEvent>();
-    e->dateText = date;
-    e->startDate = parseDateText(date);
-    e->text = text;
-    e->state = QStringLiteral("event");
-    return e;
-}
-
-} // namespace
+using datelark::test::makeEvent;
 
 class TestHolidays : public QObject {
     Q_OBJECT
@@ -129,8 +118,8 @@ private Q_SLOTS:
                             "<feast date=\"12/25\" recurringyearly=\"t\">Christmas</feast>"
                             "</holidaycatagory></holidays>"));
         auto document = newDocument();
-        document->addEvent(oneDayEvent(QStringLiteral("6/1/2026"), QStringLiteral("June")));
-        document->addEvent(oneDayEvent(QStringLiteral("12/31/2026"), QStringLiteral("Eve")));
+        document->addEvent(makeEvent(QStringLiteral("6/1/2026"), QStringLiteral("June")));
+        document->addEvent(makeEvent(QStringLiteral("12/31/2026"), QStringLiteral("Eve")));
 
         QCOMPARE(list.addCategory(0, *document, 2026), 2);
         QStringList order;
@@ -177,7 +166,7 @@ private Q_SLOTS:
         HolidayList list;
         list.load(writeList("<holidays><holidaycatagory name=\"Feasts\"/></holidays>"));
         auto document = newDocument();
-        auto e = oneDayEvent(QStringLiteral("1/1/2026"), QStringLiteral("kept"));
+        auto e = makeEvent(QStringLiteral("1/1/2026"), QStringLiteral("kept"));
         e->catagory = QStringLiteral("Feasts");
         document->addEvent(std::move(e));
         QCOMPARE(list.removeCategory(0, *document), -1);

@@ -3,14 +3,16 @@
 // a wrong password, an unknown host, an untrusted certificate, a server that never answers,
 // and a server killed during an upload followed by a retry.
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
-#include "../ui/publishwidgets.h"
 #include "calendardocument.h"
 #include "dialogs.h"
+#include "mainwindow.h"
 #include "proxysettings.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
 #include "serverprofiles.h"
+#include "settingsstore.h"
+#include "../ui/publishwidgets.h"
 #include "testservers.h"
 #include "uploadrules.h"
 
@@ -68,7 +70,11 @@ private:
         p.timeout = 10;
         return p;
     }
-    RemoteServerDialog* window() const { return publishWindows().ftp; }
+    // The upload window once "Connect" or a test has made it.
+    RemoteServerDialog* window() const
+    {
+        return m_main->findChild<RemoteServerDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    }
 
     QTemporaryDir m_work;
     TestCertificates m_certs;
@@ -78,6 +84,8 @@ private:
     PyFtpServer m_plain;
     SavedCalendar m_calendar;
     std::unique_ptr<CalendarDocument> m_document;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<MainWindow> m_main; // owns "My Sites" and "Remote Server"
 };
 
 void TestWindowUpload::initTestCase()
@@ -99,6 +107,9 @@ void TestWindowUpload::initTestCase()
     QVERIFY(writePatternFile(m_calendar.folder + QStringLiteral("media/new.flv"), 300, 2));
     m_calendar.requiredFiles << QStringLiteral("media/old.flv") << QStringLiteral("media/new.flv");
 
+    m_settings = std::make_unique<SettingsStore>(m_work.filePath(QStringLiteral("settings.ini")));
+    m_main = std::make_unique<MainWindow>(*m_settings);
+
     // The saved calendar is the open document.
     documentLoading = true;
     m_document = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR)));
@@ -118,8 +129,7 @@ void TestWindowUpload::cleanup()
 
 void TestWindowUpload::cleanupTestCase()
 {
-    delete publishWindows().ftp.data();
-    delete publishWindows().servers.data();
+    m_main.reset();
     setCurrentDocument(nullptr);
 }
 
@@ -132,8 +142,8 @@ void TestWindowUpload::connectBrowseAndUpload()
     stored.save();
 
     // "My Sites", the profile, "Connect".
-    showMySites(m_calendar.requiredFiles);
-    SitesDialog* sites = publishWindows().servers;
+    m_main->showMySites(m_calendar.requiredFiles);
+    SitesDialog* sites = m_main->findChild<SitesDialog*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(sites && sites->isVisible());
     profileTree(*sites)->setCurrentItem(profileTree(*sites)->topLevelItem(0));
     QTest::mouseClick(connectButton(*sites), Qt::LeftButton);
@@ -186,7 +196,7 @@ void TestWindowUpload::connectBrowseAndUpload()
 
 void TestWindowUpload::wrongPasswordAndUnknownHost()
 {
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile wrong = profile(QStringLiteral("Wrong"), m_plain.port());
     wrong.password = QStringLiteral("not-it");
@@ -209,7 +219,7 @@ void TestWindowUpload::untrustedCertificateIsAsked()
     PyFtpServer tls;
     QVERIFY2(tls.start(PyFtpServer::Explicit, m_root, m_user, m_password, m_certs.selfSignedBoth, &error),
              qPrintable(error));
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile p = profile(QStringLiteral("TLS"), tls.port(), 2);
     Dialogs::setNextAnswer(QMessageBox::No);
@@ -238,7 +248,7 @@ void TestWindowUpload::silentServerEndsWithAMessage()
 {
     QTcpServer silent; // accepts and never says a word
     QVERIFY(silent.listen(QHostAddress::LocalHost));
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile p = profile(QStringLiteral("Silent"), silent.serverPort());
     p.timeout = 2;
@@ -259,7 +269,7 @@ void TestWindowUpload::relayProxyIsNotSupported()
     relay.port = QStringLiteral("9");
     relay.type = QStringLiteral("Relay");
     saveProxy(relay);
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     ServerProfile p = profile(QStringLiteral("Relayed"), m_plain.port());
     QVERIFY(!w->connectToServer(p));
@@ -281,7 +291,7 @@ void TestWindowUpload::serverKilledDuringUploadThenRetry()
     QVERIFY2(slow.start(PyFtpServer::Plain, root, m_user, m_password, {}, &error, 256 * 1024), qPrintable(error));
     const int port = slow.port();
 
-    RemoteServerDialog* w = ftpWindow(nullptr);
+    RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
     w->setRequiredFiles(cal.requiredFiles, cal.folder);
     ServerProfile p = profile(QStringLiteral("Killed"), port);

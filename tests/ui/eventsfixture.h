@@ -1,15 +1,18 @@
 #pragma once
 
 // Shared set-up of the widget tests of event editing: an application folder with a holiday
-// list, the long-lived windows made as at start-up, the events frame, and a document whose
-// host passes the holiday ticks on to the hooks as the main window does.
+// list, the events frame with the windows the main window gives it, and a document whose
+// host passes the holiday ticks on to the holidays dialog as the main window does.
 
-#include "dialogs.h"
-#include "events/eventspage.h"
-#include "events/eventwindows.h"
-#include "calendardocument.h"
 #include "apphooks.h"
-#include "conversions.h"
+#include "calendardocument.h"
+#include "controls.h"
+#include "customize/coloursettingsdialog.h"
+#include "dialogs.h"
+#include "events/eventdialog.h"
+#include "events/eventspage.h"
+#include "events/holidaysdialog.h"
+#include "testevents.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -25,18 +28,34 @@ namespace eventstest {
 
 using namespace datelark;
 using namespace datelark::ui;
+using datelark::test::makeEvent;
+using datelark::test::rangeEnd;
+
+// The windows of event editing, one of each for the test program, as the main window holds them.
+struct EventWindows {
+    QPointer<EventsPage> frame;
+    QPointer<EventDialog> editor;
+    QPointer<HolidaysDialog> holidays;
+    QPointer<ColourSettingsDialog> colours;
+};
+
+inline EventWindows& windows()
+{
+    static EventWindows w;
+    return w;
+}
 
 class HookHost : public DocumentHost {
 public:
     void clearHolidayChecks() override
     {
-        if (appHooks().clearHolidayChecks)
-            appHooks().clearHolidayChecks();
+        if (windows().holidays)
+            windows().holidays->clearHolidayChecks();
     }
     void markHolidayChecks(CalendarDocument& document) override
     {
-        if (appHooks().markHolidayChecks)
-            appHooks().markHolidayChecks(document);
+        if (windows().holidays)
+            windows().holidays->markHolidayChecks(document);
     }
     void showMessage(const QString& text) override { messages << text; }
     void reportError(const QString& text) override { messages << text; }
@@ -60,8 +79,13 @@ inline EventsPage* setUpWindows(const QString& appFolder, const QByteArray& holi
     }
     appFolders() = AppFolders::forApplicationFolder(appFolder);
     appFolders().prepare();
-    createEventWindows(nullptr);
-    auto* frame = qobject_cast<EventsPage*>(appHooks().createEventsFrame(nullptr));
+    EventWindows& w = windows();
+    auto* frame = new EventsPage;
+    w.frame = frame;
+    w.editor = new EventDialog(frame);
+    w.holidays = new HolidaysDialog(appFolders().application);
+    w.colours = new ColourSettingsDialog;
+    frame->setDialogs(w.editor, w.holidays);
     frame->resize(800, 500);
     frame->show();
     return frame;
@@ -78,27 +102,6 @@ inline CalendarDocument* newDocument()
     document->setModified(false);
     documentLoading = false;
     return document;
-}
-
-inline std::unique_ptr<CalendarEvent> makeEvent(const QString& date, const QString& text,
-                                             const QString& recurType = QString(), int rangeDays = 0)
-{
-    auto e = std::make_unique<CalendarEvent>();
-    e->dateText = date;
-    e->startDate = parseDateText(date);
-    e->text = text;
-    e->value = QStringLiteral("up");
-    e->state = QStringLiteral("event");
-    if (!recurType.isNull()) {
-        e->recurrent = true;
-        e->recurType = recurType;
-    }
-    if (rangeDays > 0) {
-        e->isRange = true;
-        e->endDate = e->startDate.addDays(rangeDays - 1);
-        e->endDateText = formatDateText(e->endDate);
-    }
-    return e;
 }
 
 // Acts on the next modal dialog of type T as soon as it is shown; make it before the code that
@@ -138,14 +141,6 @@ private:
     QDeadlineTimer m_deadline;
     bool m_acted = false;
 };
-
-template <typename T> T* child(QObject* parent, const char* name)
-{
-    T* c = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 // Clicks a control; check boxes and radio buttons on their indicator, since their widget
 // may be wider than their text.

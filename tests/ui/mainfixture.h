@@ -6,9 +6,11 @@
 
 #include "apphooks.h"
 #include "calendardocument.h"
+#include "controls.h"
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
 #include "dialogs.h"
+#include "events/eventspage.h"
 #include "help/tipsdialog.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
@@ -75,7 +77,7 @@ public:
         shellOpenHandler() = [](const QUrl&) {};
     }
 
-    // Start-up: folders, main window, the other windows; then the first showing.
+    // Start-up: folders and the main window; then the first showing.
     void start(bool show = true)
     {
         folders = AppFolders::forApplicationFolder(app);

@@ -2,9 +2,11 @@
 
 // Shared set-up of the publishing windows' tests: the user's store and key file in a
 // temporary folder (through XDG_CONFIG_HOME), message boxes answered by the test, a saved
-// calendar as the current document, a recorder in place of the desktop shell, and a scripted
-// FTP client for the upload window.
+// calendar as the current document, the (hidden) main window that owns the publishing
+// windows, a recorder in place of the desktop shell, and a scripted FTP client for the
+// upload window.
 
+#include "apphooks.h"
 #include "calendardocument.h"
 #include "dialogs.h"
 #include "mainwindow.h"
@@ -74,20 +76,18 @@ public:
             clients << c.get();
             return std::unique_ptr<FtpClient>(std::move(c));
         };
+        appFolders() = AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app")));
+        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
+        main = std::make_unique<MainWindow>(*settings);
         documentLoading = true;
-        document =
-            std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app"))));
+        document = std::make_unique<CalendarDocument>(appFolders());
         documentLoading = false;
         setCurrentDocument(document.get());
     }
 
     ~PublishFixture()
     {
-        PublishWindows& w = publishWindows();
-        delete w.ftp.data();
-        delete w.servers.data();
-        delete w.reqFiles.data();
-        w = PublishWindows();
+        main.reset();
         setCurrentDocument(nullptr);
         document.reset();
         ftpClientFactory() = [] { return std::unique_ptr<FtpClient>(std::make_unique<ScriptedFtpClient>()); };
@@ -140,18 +140,23 @@ public:
         return s;
     }
 
-    // "My Sites" as showMySites opens it.
+    // "My Sites" as the main window opens it.
     SitesDialog* openMySites(const QStringList& files = {QStringLiteral("party.swf")})
     {
         if (document->getDocumentFolder().isEmpty())
             saveDocument();
-        showMySites(files);
-        return publishWindows().servers;
+        main->showMySites(files);
+        return made<SitesDialog>();
     }
+
+    // A window of the main window if it has been made, without making it.
+    template <class T> T* made() const { return main->findChild<T*>(QString(), Qt::FindDirectChildrenOnly); }
 
     ScriptedFtpClient* lastClient() const { return clients.isEmpty() ? nullptr : clients.constLast(); }
 
     QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<MainWindow> main;
     std::unique_ptr<CalendarDocument> document;
     QList<QUrl> opened;
     QList<QPointer<ScriptedFtpClient>> clients;

@@ -3,6 +3,7 @@
 // The widgets of the publishing windows that tests drive, found by object name. Windows that
 // share a role share the name ("passwordEdit" in "My Sites", the wizard and the proxy window).
 
+#include "controls.h"
 #include "publish/proxydialog.h"
 
 #include <QCheckBox>
@@ -21,20 +22,10 @@
 
 namespace datelark::test {
 
-// A window's child of that type and object name. A missing one ends the test run with its
-// name, rather than a crash on a null pointer somewhere later.
-template <class T> T* childWidget(const QObject& window, const char* name)
-{
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("%s has no child \"%s\"", qPrintable(window.objectName()), name);
-    return child;
-}
-
 #define DATELARK_CHILD(Type, name)                                                                                     \
     inline Type* name(const QObject& window)                                                                           \
     {                                                                                                                  \
-        return childWidget<Type>(window, #name);                                                                       \
+        return child<Type>(&window, #name);                                                                       \
     }
 
 // Shared roles

@@ -1,7 +1,7 @@
 // The colour settings dialog: loading, storing, the no-colour choice and Cancel.
-#include "eventsfixture.h"
-#include "customize/coloursettingsdialog.h"
 #include "conversions.h"
+#include "customize/coloursettingsdialog.h"
+#include "eventsfixture.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -17,7 +17,7 @@ class TestColourSettings : public QObject {
 
     QTemporaryDir m_dir;
 
-    ColourSettingsDialog* dialog() const { return eventWindows().colours; }
+    ColourSettingsDialog* dialog() const { return windows().colours; }
     ColourDialogButton* chooser(const char* name) const { return child<ColourDialogButton>(dialog(), name); }
 
     // The user's way to no colour: the chooser's menu.
@@ -30,14 +30,14 @@ class TestColourSettings : public QObject {
         c->choiceMenu()->close();
     }
 
-    // Opens the dialog through its hook, runs the steps, and presses a button.
+    // Opens the dialog as the main window does, runs the steps, and presses a button.
     void throughTheDialog(const std::function<void()>& steps, const char* button)
     {
         ModalDriver<ColourSettingsDialog> driver([&](ColourSettingsDialog* d) {
             steps();
             click(d, button);
         });
-        appHooks().showColourSettings();
+        dialog()->showColourSettings();
         QVERIFY(driver.acted());
     }
 
@@ -217,7 +217,7 @@ private Q_SLOTS:
             else
                 click(d, "cancelButton");
         });
-        appHooks().showColourSettings();
+        dialog()->showColourSettings();
         QVERIFY(driver.acted());
         QCOMPARE(allSettings(), before);
         QVERIFY(!currentDocument()->modified());

@@ -1,9 +1,9 @@
 // The event editor and its link and image inserters, driven through the events frame.
-#include "eventsfixture.h"
+#include "conversions.h"
 #include "events/eventdialog.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
-#include "conversions.h"
+#include "eventsfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +52,7 @@ class TestEventEditor : public QObject {
     QTemporaryDir m_dir;
     EventsPage* m_frame = nullptr;
 
-    EventDialog* editor() const { return eventWindows().editor; }
+    EventDialog* editor() const { return windows().editor; }
 
     // Opens the editor through a command, records what it shows, fills it in and closes it.
     EditorShown drive(const std::function<void()>& open, const EditorInput& input)
@@ -96,7 +96,7 @@ class TestEventEditor : public QObject {
 
     EditorShown editRow(int row, const EditorInput& input)
     {
-        auto* list = child<QTableWidget>(m_frame, "eventlist");
+        auto* list = child<QTableWidget>(m_frame, "eventList");
         const QRect r = list->visualRect(list->model()->index(row, 0));
         return drive(
             [&] {

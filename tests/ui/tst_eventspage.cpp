@@ -1,6 +1,6 @@
 // The events frame: which events a date lists, its rows, deleting and reordering.
-#include "eventsfixture.h"
 #include "events/eventdialog.h"
+#include "eventsfixture.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -17,7 +17,7 @@ class TestEventsFrame : public QObject {
     QTemporaryDir m_dir;
     EventsPage* m_frame = nullptr;
 
-    QTableWidget* list() const { return child<QTableWidget>(m_frame, "eventlist"); }
+    QTableWidget* list() const { return child<QTableWidget>(m_frame, "eventList"); }
 
     QStringList rowTexts() const
     {
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void init()
     {
         Dialogs::clearRecords();
-        appHooks().dateFormatIndex = nullptr;
+        m_frame->setDateFormatSource(nullptr);
         newDocument();
     }
 
@@ -99,8 +99,8 @@ private Q_SLOTS:
         QFETCH(int, rangeDays);
         QFETCH(QDate, date);
         QFETCH(bool, listed);
-        CalendarEvent* e =
-            currentDocument()->addEvent(makeEvent(start, QStringLiteral("the event"), recurType, rangeDays));
+        CalendarEvent* e = currentDocument()->addEvent(makeEvent(
+            start, QStringLiteral("the event"), recurType, rangeDays > 0 ? rangeEnd(start, rangeDays) : QString()));
         m_frame->showDate(date);
         QCOMPARE(list()->rowCount(), 1);
         QCOMPARE(m_frame->rowEvent(0), listed ? e : nullptr);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         });
         click(m_frame, "editEventButton");
         QVERIFY(opened);
-        QCOMPARE(selectedDateText(), QStringLiteral("3/7/2008"));
+        QCOMPARE(m_frame->selectedDateText(), QStringLiteral("3/7/2008"));
     }
 
     void dateLabelFollowsTheDateFormat()
@@ -155,15 +155,15 @@ private Q_SLOTS:
         m_frame->showDate(QDate(2008, 3, 7));
         QCOMPARE(label->text(), QStringLiteral("3/7/2008"));
         int format = 1;
-        appHooks().dateFormatIndex = [&format] { return format; };
+        m_frame->setDateFormatSource([&format] { return format; });
         QCOMPARE(label->text(), QStringLiteral("3/7/2008")); // only the next refresh shows it
         m_frame->showDate(QDate(2008, 3, 7));
         QCOMPARE(label->text(), QStringLiteral("7/3/2008"));
-        QCOMPARE(selectedDateText(), QStringLiteral("3/7/2008"));
+        QCOMPARE(m_frame->selectedDateText(), QStringLiteral("3/7/2008"));
         format = 0;
         m_frame->showDate(QDate(2008, 12, 25));
         QCOMPARE(label->text(), QStringLiteral("12/25/2008"));
-        QCOMPARE(selectedDateText(), QStringLiteral("12/25/2008"));
+        QCOMPARE(m_frame->selectedDateText(), QStringLiteral("12/25/2008"));
     }
 
     // The calendar drives the list: picking a day and turning the page both refresh it.
@@ -172,14 +172,14 @@ private Q_SLOTS:
         currentDocument()->addEvent(makeEvent(QStringLiteral("3/9/2008"), QStringLiteral("Sunday")));
         currentDocument()->addEvent(makeEvent(QStringLiteral("4/30/2008"), QStringLiteral("April")));
         m_frame->showDate(QDate(2008, 3, 7));
-        auto* calendar = child<QCalendarWidget>(m_frame, "RzCalendar1");
+        auto* calendar = child<QCalendarWidget>(m_frame, "calendar");
         QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
         auto* view = calendar->findChild<QTableView*>();
         QVERIFY(view);
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Right);
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(selectedDateText(), QStringLiteral("3/9/2008"));
+        QCOMPARE(m_frame->selectedDateText(), QStringLiteral("3/9/2008"));
         QCOMPARE(rowTexts(), QStringList{QStringLiteral("Sunday")});
 
         // Enter, like a double-click on a day, starts a new event.
@@ -207,7 +207,7 @@ private Q_SLOTS:
         m_frame->showDate(QDate(2008, 3, 7));
         auto* edit = child<QPushButton>(m_frame, "editEventButton");
         auto* del = child<QPushButton>(m_frame, "deleteEventButton");
-        auto* menu = child<QMenu>(m_frame, "eventlistMenu");
+        auto* menu = child<QMenu>(m_frame, "eventListMenu");
         QVERIFY(!edit->isEnabled());
         QVERIFY(!del->isEnabled());
         Q_EMIT list()->customContextMenuRequested(QPoint(5, 5));
@@ -258,7 +258,7 @@ private Q_SLOTS:
             list()->setFocus();
             QTest::keyClick(list(), Qt::Key_Delete);
         } else {
-            child<QMenu>(m_frame, "eventlistMenu")->actions().at(1)->trigger();
+            child<QMenu>(m_frame, "eventListMenu")->actions().at(1)->trigger();
         }
         QCOMPARE(Dialogs::shownMessages(),
                  QStringList{QStringLiteral("Are you sure you want to delete the selected event?")});
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(!d->modified());
 
         selectRow(1);
-        child<QMenu>(m_frame, "eventlistMenu")->actions().at(4)->trigger(); // Move Down
+        child<QMenu>(m_frame, "eventListMenu")->actions().at(4)->trigger(); // Move Down
         QCOMPARE(documentOrder(), (QStringList{"B", "other date", "C", "daily"}));
         QCOMPARE(rowTexts(), (QStringList{"B", "C", "daily"}));
         QVERIFY(d->modified());
@@ -313,7 +313,7 @@ private Q_SLOTS:
         setCurrentDocument(d);
         QVERIFY(Dialogs::shownMessages().isEmpty());
         QCOMPARE(rowTexts(), QStringList{"A"});
-        QCOMPARE(selectedDateText(), QStringLiteral("3/7/2008"));
+        QCOMPARE(m_frame->selectedDateText(), QStringLiteral("3/7/2008"));
     }
 
     void dayPictureFollowsTheDay()

@@ -3,14 +3,14 @@
 //
 // With DATELARK_SHOTS set to a folder, the test also saves pictures of the Events page and of
 // the event editor there (run it under xvfb-run for the real look).
-#include "eventsfixture.h"
-#include "mainfixture.h"
+#include "clock.h"
+#include "customize/coloursettingsdialog.h"
 #include "events/eventdialog.h"
+#include "events/holidaysdialog.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
-#include "customize/coloursettingsdialog.h"
-#include "events/holidaysdialog.h"
-#include "clock.h"
+#include "eventsfixture.h"
+#include "mainfixture.h"
 
 #include <QCalendarWidget>
 #include <QColorDialog>
@@ -42,17 +42,16 @@ private Q_SLOTS:
     {
         maintest::MainFixture f;
         f.start();
-        QVERIFY(f.main->eventsFrame());
-        auto* frame = qobject_cast<EventsPage*>(f.main->eventsFrame());
+        EventsPage* frame = f.main->eventsFrame();
         QVERIFY(frame);
         QCOMPARE(frame->calendarDate(), QDate(2026, 3, 5)); // New shows today
 
         // Pick a date: two days on with the arrow keys.
-        auto* view = child<QCalendarWidget>(frame, "RzCalendar1")->findChild<QTableView*>();
+        auto* view = child<QCalendarWidget>(frame, "calendar")->findChild<QTableView*>();
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Right);
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(selectedDateText(), QStringLiteral("3/7/2026"));
+        QCOMPARE(frame->selectedDateText(), QStringLiteral("3/7/2026"));
 
         // Add an event.
         QString editorShot;
@@ -83,7 +82,7 @@ private Q_SLOTS:
             f.trigger("addEventAction");
             QVERIFY(driver.acted());
         }
-        auto* list = child<QTableWidget>(frame, "eventlist");
+        auto* list = child<QTableWidget>(frame, "eventList");
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->item(0, 0)->text(), QStringLiteral("<b>Spring fair on the green</b> - all welcome"));
         QCOMPARE(list->item(0, 1)->text(), QStringLiteral("Every week"));
@@ -114,16 +113,16 @@ private Q_SLOTS:
         const QString path = f.dir.path() + QStringLiteral("/projects/fair.xml");
         QDir().mkpath(f.dir.path() + QStringLiteral("/projects"));
         Dialogs::setNextFileName(path);
-        f.trigger("actionSaveAs");
+        f.trigger("saveAction");
         QVERIFY(QFileInfo::exists(path));
         QVERIFY(!f.doc()->modified());
 
         // A fresh calendar, then the saved one again.
-        f.trigger("actionNew");
+        f.trigger("newAction");
         QCOMPARE(f.doc()->eventCount(), 0);
         QCOMPARE(f.doc()->cell(EventUp).bkfillclr, Colour(0x0000FF));
         Dialogs::setNextFileName(path);
-        f.trigger("actionOpen");
+        f.trigger("openAction");
         QCOMPARE(f.doc()->documentName(), QStringLiteral("fair"));
         QCOMPARE(f.doc()->cell(EventUp).bkfillclr, Colour(0x339966));
         QCOMPARE(frame->calendarDate(), QDate(2026, 3, 5));
@@ -139,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(e->state, QStringLiteral("holiday"));
         QCOMPARE(e->dateText, QStringLiteral("3/7/2026"));
         QTest::keyClick(view, Qt::Key_Down);
-        QCOMPARE(selectedDateText(), QStringLiteral("3/14/2026"));
+        QCOMPARE(frame->selectedDateText(), QStringLiteral("3/14/2026"));
         QCOMPARE(frame->rowEvent(0), e);
 
         if (!m_shots.isEmpty()) {
@@ -149,7 +148,7 @@ private Q_SLOTS:
             f.doc()->addEvent(
                 makeEvent(QStringLiteral("3/1/2026"), QStringLiteral("Rent due"), QStringLiteral("month")));
             auto range = makeEvent(QStringLiteral("3/14/2026"), QStringLiteral("Easter holiday trip\r\nto the coast"),
-                                   QString(), 5);
+                                   QString(), rangeEnd(QStringLiteral("3/14/2026"), 5));
             f.doc()->addEvent(std::move(range));
             frame->showDate(QDate(2026, 3, 14));
             ModalDriver<HolidaysDialog> holidays([&](HolidaysDialog* d) {

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void copyTakesTheWholeCode();
     void uploadNow_data();
     void uploadNow();
-    void hooksOpenTheWindows();
+    void mainWindowOwnsTheWindows();
     void neverSavedDocumentIsSavedFirstAndShownOnce();
 
 private:
@@ -80,7 +80,7 @@ void TestPublishReqFiles::listFolderAndCode()
             w->close();
         },
         &seen);
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     QVERIFY(seen);
     QCOMPARE(files, (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.html"), QStringLiteral("party.xml"),
                                  QStringLiteral("swfobject.js"), QStringLiteral("help.html")}));
@@ -103,7 +103,7 @@ void TestPublishReqFiles::onlyPlainNamesAreListed()
         files = listed(fileList(*w));
         w->close();
     });
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     // The document still lists them; the window shows plain names only.
     QVERIFY(f->document->requiredFiles().contains(QStringLiteral("C:back.jpg")));
     QVERIFY(f->document->requiredFiles().contains(QStringLiteral("sounds\\click.mp3")));
@@ -122,16 +122,16 @@ void TestPublishReqFiles::listIsRebuiltOnEveryOpening()
         w->close();
     };
     onNextModal<FilesToUploadDialog>(record);
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     f->document->setDocumentName(QStringLiteral("two.xml"));
     f->document->useclickactivatescript = false;
     onNextModal<FilesToUploadDialog>(record);
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen.at(0).size(), 4);
     QCOMPARE(seen.at(1),
              (QStringList{QStringLiteral("two.swf"), QStringLiteral("two.html"), QStringLiteral("two.xml")}));
-    QCOMPARE(htmlCode(*publishWindows().reqFiles)->toPlainText(), lines(f->document->embedCode()));
+    QCOMPARE(htmlCode(*f->made<FilesToUploadDialog>())->toPlainText(), lines(f->document->embedCode()));
 }
 
 void TestPublishReqFiles::folderLinkOpensTheFolder()
@@ -145,7 +145,7 @@ void TestPublishReqFiles::folderLinkOpensTheFolder()
         QVERIFY(w->isVisible());
         w->close();
     });
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     QCOMPARE(f->opened, QList<QUrl>{QUrl::fromLocalFile(f->document->getDocumentFolder())});
 }
 
@@ -165,7 +165,7 @@ void TestPublishReqFiles::copyTakesTheWholeCode()
         w->close();
     });
     QApplication::clipboard()->clear();
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     const QString code = lines(f->document->embedCode());
     QVERIFY(code.size() > 20);
     QCOMPARE(QApplication::clipboard()->text(), code);
@@ -191,9 +191,9 @@ void TestPublishReqFiles::uploadNow()
         QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
         stillOpen = w->isVisible();
     });
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     QVERIFY(!stillOpen);
-    SitesDialog* servers = publishWindows().servers;
+    SitesDialog* servers = f->made<SitesDialog>();
     if (modified) {
         QVERIFY(!servers);
         return;
@@ -204,43 +204,37 @@ void TestPublishReqFiles::uploadNow()
     QCOMPARE(profileTree(*servers)->topLevelItemCount(), 1);
 }
 
-void TestPublishReqFiles::hooksOpenTheWindows()
+void TestPublishReqFiles::mainWindowOwnsTheWindows()
 {
-    QWidget mainWindow;
-    createPublishWindows(&mainWindow);
-    FilesToUploadDialog* w = publishWindows().reqFiles;
-    QVERIFY(w);
-    QCOMPARE(w->parentWidget(), &mainWindow);
-    QVERIFY(appHooks().showMySites && appHooks().showRequiredFiles);
+    MainWindow* main = f->main.get();
+    FilesToUploadDialog* w = main->filesToUploadDialog();
+    QCOMPARE(w->parentWidget(), main);
     // Made once for the run.
-    createPublishWindows(&mainWindow);
-    QCOMPARE(publishWindows().reqFiles.data(), w);
+    QCOMPARE(main->filesToUploadDialog(), w);
 
     f->saveDocument(QStringLiteral("hook.xml"));
     bool seen = false;
     onNextModal<FilesToUploadDialog>([](FilesToUploadDialog* d) { d->close(); }, &seen);
-    appHooks().showRequiredFiles(*f->document);
+    main->showRequiredFiles(*f->document);
     QVERIFY(seen);
     f->storeProfiles({PublishFixture::profile(QStringLiteral("Home"))});
-    appHooks().showMySites({QStringLiteral("hook.swf")});
-    QVERIFY(publishWindows().servers && publishWindows().servers->isVisible());
-    QCOMPARE(publishWindows().servers->parentWidget(), &mainWindow);
-    delete publishWindows().servers.data();
-    delete publishWindows().reqFiles.data();
-    appHooks().showMySites = nullptr;
-    appHooks().showRequiredFiles = nullptr;
+    main->showMySites({QStringLiteral("hook.swf")});
+    QVERIFY(f->made<SitesDialog>() && f->made<SitesDialog>()->isVisible());
+    QCOMPARE(f->made<SitesDialog>()->parentWidget(), main);
 }
 
 // A document host whose save dialog answers with a path.
 class SavingHost : public DocumentHost {
 public:
+    explicit SavingHost(MainWindow& main) : main(main) {}
+    MainWindow& main;
     QString path;
     int shown = 0;
     QString chooseSaveFileName(const QString&, const QString&) override { return path; }
     void showRequiredFiles(CalendarDocument& document) override
     {
         ++shown;
-        datelark::ui::showRequiredFiles(document);
+        main.showRequiredFiles(document);
     }
 };
 
@@ -251,7 +245,7 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
     QDir().mkpath(app + QStringLiteral("swf"));
     QFile::copy(QStringLiteral(DATELARK_APP_DIR "/swf/ravirareda.diz"), app + QStringLiteral("swf/ravirareda.diz"));
     QFile::copy(QStringLiteral(DATELARK_APP_DIR "/swfobject.js"), app + QStringLiteral("swfobject.js"));
-    SavingHost host;
+    SavingHost host(*f->main);
     host.path = f->dir.filePath(QStringLiteral("out/fresh.xml"));
     QDir().mkpath(f->dir.filePath(QStringLiteral("out")));
     documentLoading = true;
@@ -266,7 +260,7 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
         w->close();
     };
     onNextModal<FilesToUploadDialog>(close);
-    showRequiredFiles(doc);
+    f->main->showRequiredFiles(doc);
     QCOMPARE(host.shown, 1);
     QCOMPARE(opened, 1);
     QVERIFY(QFileInfo::exists(f->dir.filePath(QStringLiteral("out/fresh.xml"))));
@@ -275,13 +269,13 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
     QVERIFY(!QApplication::activeModalWidget());
 
     // A save dialog that is cancelled: the document's message and an empty code box.
-    SavingHost cancelling;
+    SavingHost cancelling(*f->main);
     documentLoading = true;
     CalendarDocument unsaved(AppFolders::forApplicationFolder(app), &cancelling);
     documentLoading = false;
     setCurrentDocument(&unsaved);
     onNextModal<FilesToUploadDialog>(close);
-    showRequiredFiles(unsaved);
+    f->main->showRequiredFiles(unsaved);
     QCOMPARE(opened, 2);
     QCOMPARE(code, QString());
     setCurrentDocument(f->document.get());

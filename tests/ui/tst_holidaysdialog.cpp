@@ -1,7 +1,7 @@
 // The Holidays dialog: ticking and clearing sets, the closing message, and the ticks after Open.
-#include "eventsfixture.h"
-#include "events/holidaysdialog.h"
 #include "clock.h"
+#include "events/holidaysdialog.h"
+#include "eventsfixture.h"
 
 #include <QListWidget>
 
@@ -39,7 +39,7 @@ class TestHolidaysDialog : public QObject {
     QTemporaryDir m_dir;
     EventsPage* m_frame = nullptr;
 
-    HolidaysDialog* dialog() const { return eventWindows().holidays; }
+    HolidaysDialog* dialog() const { return windows().holidays; }
     QListWidget* list() const { return child<QListWidget>(dialog(), "holidayList"); }
 
     // The user's toggle: the current entry and the space bar, as on the keyboard.

@@ -2,10 +2,15 @@
 // check, the remembered dialog folders, the preview window and the single running copy.
 #include "mainfixture.h"
 
+#include "customize/coloursettingsdialog.h"
+#include "events/eventdialog.h"
+#include "events/eventspage.h"
 #include "paths.h"
 #include "singleinstance.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace maintest;
 
@@ -23,6 +28,23 @@ QString writeCalendar(const QString& path, const QString& title)
 
 const QString SaveQuestion = QStringLiteral("Save changes to your file?");
 const QString MustSave = QStringLiteral("You must save your file before uploading!");
+
+// Runs a command and closes each modal window of type T it opens; returns how many it opened.
+template <class T> int modalShowings(const std::function<void()>& command)
+{
+    int shown = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()); window && window->isVisible()) {
+            ++shown;
+            window->reject();
+        }
+    });
+    closer.start();
+    command();
+    return shown;
+}
 
 } // namespace
 
@@ -87,7 +109,7 @@ void TestMain::startUp()
     QVERIFY(!f.doc()->modified());
     QVERIFY(!documentLoading);
     QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
-    QCOMPARE(f.panel()->titleEdit->text(), QStringLiteral("My Calendar"));
+    QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("My Calendar"));
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.xml")));
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.html")));
     QTRY_COMPARE(f.main->livePreview()->url(), QUrl::fromLocalFile(temp + QStringLiteral("temp.html")));
@@ -105,7 +127,7 @@ void TestMain::newAndSave()
     f.start();
     CalendarDocument* first = f.doc();
     first->setCalendarlabel(QStringLiteral("First"));
-    f.trigger("actionNew"); // nothing marked as changed: no question
+    f.trigger("newAction"); // nothing marked as changed: no question
     QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
     QVERIFY(Dialogs::shownMessages().isEmpty());
 
@@ -113,7 +135,7 @@ void TestMain::newAndSave()
     const QString target = f.dir.path() + QStringLiteral("/site/party.xml");
     QDir().mkpath(QFileInfo(target).absolutePath());
     Dialogs::setNextFileName(target);
-    f.trigger("actionSaveAs");
+    f.trigger("saveAction");
 
     QCOMPARE(Dialogs::shownFileDialogs().size(), 1);
     for (const char* name : {"party.xml", "party.html", "party.swf", "swfobject.js"})
@@ -131,7 +153,7 @@ void TestMain::saveCancelledChangesNothing()
     f.start();
     f.makeChange();
     Dialogs::setNextFileName(QString());
-    f.trigger("actionSaveAs");
+    f.trigger("saveAction");
     QCOMPARE(Dialogs::shownFileDialogs().size(), 1);
     QVERIFY(f.doc()->modified());
     QVERIFY(f.doc()->documentName().isEmpty());
@@ -148,12 +170,12 @@ void TestMain::openCommand()
     writeFile(f.app + QStringLiteral("temp/calendar_files/stale.htm"), "stale");
 
     Dialogs::setNextFileName(path);
-    f.trigger("actionOpen");
+    f.trigger("openAction");
 
     QCOMPARE(Dialogs::shownFileDialogs(), QStringList{QStringLiteral("Open File")});
     QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Club"));
     QCOMPARE(f.doc()->documentName(), QStringLiteral("club.fall"));
-    QCOMPARE(f.panel()->titleEdit->text(), QStringLiteral("Club"));
+    QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("Club"));
     QVERIFY(!f.doc()->modified());
     QVERIFY(!documentLoading);
     QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
@@ -170,7 +192,7 @@ void TestMain::openCancelledKeepsDocument()
     f.doc()->setCalendarlabel(QStringLiteral("Kept"));
     CalendarDocument* before = f.doc();
     Dialogs::setNextFileName(QString());
-    f.trigger("actionOpen");
+    f.trigger("openAction");
     QCOMPARE(f.doc(), before);
     QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Kept"));
     // The temp folders are emptied before the dialog shows.
@@ -185,7 +207,7 @@ void TestMain::openUnreadableFile()
     writeFile(path, "<events><day date=\"1/2/2030\">unclosed");
     Dialogs::setNextFileName(path);
     const QString folderBefore = f.main->openDialogFolder();
-    f.trigger("actionOpen");
+    f.trigger("openAction");
 
     const QStringList shown = Dialogs::shownMessages();
     QCOMPARE(shown.size(), 2);
@@ -248,9 +270,9 @@ void TestMain::unsavedChanges()
 
     bool closed = false;
     if (command == QLatin1String("new"))
-        f.trigger("actionNew");
+        f.trigger("newAction");
     else if (command == QLatin1String("open"))
-        f.trigger("actionOpen");
+        f.trigger("openAction");
     else
         closed = f.main->close();
 
@@ -307,7 +329,7 @@ void TestMain::upload()
     QDir().mkpath(f.dir.path() + QStringLiteral("/up"));
     if (state == QLatin1String("saved")) {
         Dialogs::setNextFileName(good);
-        f.trigger("actionSaveAs");
+        f.trigger("saveAction");
         QVERIFY(!f.doc()->modified());
         Dialogs::clearRecords();
     } else if (state == QLatin1String("changed")) {
@@ -317,7 +339,7 @@ void TestMain::upload()
         Dialogs::setNextFileName(saveTo == QLatin1String("good")  ? good
                                  : saveTo == QLatin1String("bad") ? f.dir.path() + QStringLiteral("/none/x.xml")
                                                                   : QString());
-    f.trigger("actionPublish");
+    f.trigger("uploadAction");
 
     QCOMPARE(Dialogs::shownFileDialogs().size(), saveDialog ? 1 : 0);
     QCOMPARE(Dialogs::shownMessages().contains(MustSave), mustSave);
@@ -352,10 +374,10 @@ void TestMain::rememberedFolders()
 
     const QString opened = writeCalendar(f.dir.path() + QStringLiteral("/in/a.xml"), QStringLiteral("A"));
     Dialogs::setNextFileName(opened);
-    f.trigger("actionOpen");
+    f.trigger("openAction");
     QDir().mkpath(f.dir.path() + QStringLiteral("/out2"));
     Dialogs::setNextFileName(f.dir.path() + QStringLiteral("/out2/b.xml"));
-    f.trigger("actionSaveAs");
+    f.trigger("saveAction");
     QVERIFY(f.main->close());
 
     SettingsStore reread(f.settings->fileName());
@@ -385,7 +407,7 @@ void TestMain::previewWindow()
     MainFixture f;
     f.start();
     QVERIFY(!f.main->previewWindow());
-    f.trigger("actionPreview");
+    f.trigger("previewAction");
     PreviewWindow* window = f.main->previewWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -396,14 +418,14 @@ void TestMain::previewWindow()
 
     // Later changes do not reload the open preview window.
     QSignalSpy previewLoads(window->browser(), &PreviewBrowser::navigationRequested);
-    f.panel()->sizeList->setCurrentIndex(2);
+    child<QComboBox>(f.panel(), "sizeList")->setCurrentIndex(2);
     QCOMPARE(previewLoads.size(), 0);
 
     // Closing drops the page and keeps the window for the next Preview, at the size of then.
     window->close();
     QCOMPARE(previewLoads.size(), 1);
     QCOMPARE(previewLoads.last().first().toUrl(), QUrl(QStringLiteral("about:blank")));
-    f.trigger("actionPreview");
+    f.trigger("previewAction");
     QCOMPARE(f.main->previewWindow(), window);
     QCOMPARE(window->size(), QSize(700, 735));
     QVERIFY(window->isVisible());
@@ -416,17 +438,17 @@ void TestMain::commandsWithoutDocument()
     f.doc()->releaseDocument();
     QVERIFY(f.main->askSaveChanges());
     for (const char* command :
-         {"actionSaveAs", "actionPreview", "actionPublish", "addEventAction", "colourSettingsAction"})
+         {"saveAction", "previewAction", "uploadAction", "addEventAction", "colourSettingsAction"})
         f.trigger(command);
-    f.panel()->removeBackgroundButton->click();
-    f.panel()->sizeList->setCurrentIndex(1);
+    child<QToolButton>(f.panel(), "removeBackgroundButton")->click();
+    child<QComboBox>(f.panel(), "sizeList")->setCurrentIndex(1);
     QVERIFY(Dialogs::shownMessages().isEmpty());
     QVERIFY(Dialogs::shownFileDialogs().isEmpty());
     QVERIFY(!f.main->previewWindow());
     QVERIFY(f.sitesShown.isEmpty());
     QVERIFY(!currentDocument());
 
-    f.trigger("actionNew");
+    f.trigger("newAction");
     QVERIFY(currentDocument());
 }
 
@@ -434,9 +456,9 @@ void TestMain::helpCommands()
 {
     MainFixture f;
     f.start();
-    f.trigger("Action1");
-    f.trigger("actionOnlineHelp");
-    f.trigger("actionContactUs");
+    f.trigger("helpAction");
+    f.trigger("onlineHelpAction");
+    f.trigger("contactAction");
     QCOMPARE(f.opened.size(), 3);
     QCOMPARE(f.opened.at(0), QUrl::fromLocalFile(f.app + QStringLiteral("Quillmoor Datelark.pdf")));
     QCOMPARE(f.opened.at(1).path(), QStringLiteral("/help/"));
@@ -453,8 +475,8 @@ void TestMain::tipsMenuCommand()
 {
     MainFixture f([](const QString& app) { writeFile(app + QStringLiteral("tips.txt"), "One\nTwo\n"); });
     f.start();
-    QVERIFY(f.main->tipsWindow());
-    f.main->tipsWindow()->close();
+    QVERIFY(f.main->tipsDialog());
+    f.main->tipsDialog()->close();
     QAction* item = f.main->showTipsAction();
     QVERIFY(item->isChecked());
 
@@ -471,25 +493,23 @@ void TestMain::windowsOfOtherParts()
 {
     MainFixture f;
     f.start();
-    // The events frame of the events windows replaced the placeholder of the "Events" page.
+    // The events frame sits on the "Events" page.
     QVERIFY(f.main->eventsFrame());
     QVERIFY(f.main->eventsPage()->isAncestorOf(f.main->eventsFrame()));
 
-    int colourSettings = 0, addEvent = 0;
-    appHooks().showColourSettings = [&] { ++colourSettings; };
-    appHooks().addEvent = [&] { ++addEvent; };
-    f.trigger("colourSettingsAction");
-    QTest::mouseClick(f.panel()->colourSettingsButton, Qt::LeftButton);
-    f.trigger("addEventAction");
+    // The commands open the main window's own dialogs.
+    const int colourSettings = modalShowings<ColourSettingsDialog>([&] {
+        f.trigger("colourSettingsAction");
+        QTest::mouseClick(child<QPushButton>(f.panel(), "colourSettingsButton"), Qt::LeftButton);
+    });
+    const int addEvent = modalShowings<EventDialog>([&] { f.trigger("addEventAction"); });
     QCOMPARE(colourSettings, 2);
     QCOMPARE(addEvent, 1);
     QVERIFY(!f.doc()->modified()); // opening a window changes nothing by itself
 
     // The events frame reads the panel's date format.
-    f.panel()->dateFormatList->setCurrentIndex(1);
-    QCOMPARE(appHooks().dateFormatIndex(), 1);
-    appHooks().showColourSettings = nullptr;
-    appHooks().addEvent = nullptr;
+    child<QComboBox>(f.panel(), "dateFormatList")->setCurrentIndex(1);
+    QCOMPARE(f.main->eventsFrame()->dateFormatIndex(), 1);
 }
 
 void TestMain::secondStartRaisesFirst()

@@ -91,7 +91,7 @@ void TestPreview::playerInjectedIntoEveryPage()
     QCOMPARE(evaluate(live, QStringLiteral("document.body.innerText")).toString().trimmed(), QStringLiteral("other"));
 
     // The preview window's browser too.
-    f.trigger("actionPreview");
+    f.trigger("previewAction");
     PreviewBrowser* window = f.main->previewWindow()->browser();
     QVERIFY(waitFor(window, Attr.arg(QStringLiteral("data-xml")) + QStringLiteral(" === 'read'")));
 }
@@ -110,14 +110,14 @@ void TestPreview::shippedPlayerDrawsCalendar()
         evaluate(live, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("My Calendar")));
 
     // A change in the panel is drawn after the reload.
-    f.panel()->titleEdit->setText(QStringLiteral("Club Events"));
+    child<QLineEdit>(f.panel(), "titleEdit")->setText(QStringLiteral("Club Events"));
     QSignalSpy loaded(live, &QWebEngineView::loadFinished);
-    QTest::mouseClick(f.panel()->applyTitleButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f.panel(), "applyTitleButton"), Qt::LeftButton);
     QVERIFY(loaded.wait(10000));
     QVERIFY(waitFor(live, ready + QStringLiteral(" && document.body.innerText.indexOf('Club Events') >= 0")));
 
     // The size list resizes the drawn calendar.
-    f.panel()->sizeList->setCurrentIndex(1);
+    child<QComboBox>(f.panel(), "sizeList")->setCurrentIndex(1);
     QVERIFY(waitFor(
         live, ready + QStringLiteral(" && (function () { var r = document.querySelector('[data-datelark=\"ready\"]')"
                                      ".getBoundingClientRect(); return r.width >= 390 && r.height >= 430; })()")));

@@ -129,7 +129,7 @@ void TestSettings::init()
     Dialogs::setTestMode(true);
     if (doc())
         doc()->setModified(false); // the last case's change: New asks nothing
-    m_f->trigger("actionNew");
+    m_f->trigger("newAction");
     QVERIFY(doc());
     QVERIFY(!doc()->modified());
     m_navigations = std::make_unique<QSignalSpy>(m_f->main->livePreview(), &PreviewBrowser::navigationRequested);
@@ -193,35 +193,35 @@ void TestSettings::controlWritesSetting()
     const QByteArray before = readFile(tempXml);
     SettingsPanel* p = panel();
     if (control.startsWith(QLatin1String("size "))) {
-        p->sizeList->setCurrentIndex(control.mid(5).toInt());
+        child<QComboBox>(p, "sizeList")->setCurrentIndex(control.mid(5).toInt());
     } else if (control == QLatin1String("dateformat 1")) {
-        p->dateFormatList->setCurrentIndex(1);
+        child<QComboBox>(p, "dateFormatList")->setCurrentIndex(1);
     } else if (control == QLatin1String("title")) {
-        p->titleEdit->setText(QStringLiteral("Club Events"));
-        QTest::mouseClick(p->applyTitleButton, Qt::LeftButton);
+        child<QLineEdit>(p, "titleEdit")->setText(QStringLiteral("Club Events"));
+        QTest::mouseClick(child<QPushButton>(p, "applyTitleButton"), Qt::LeftButton);
     } else if (control == QLatin1String("sound")) {
         Dialogs::setNextFileName(m_files + QStringLiteral("click.mp3"));
-        QTest::mouseClick(p->soundBrowseButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p, "soundBrowseButton"), Qt::LeftButton);
     } else if (control == QLatin1String("sound removed")) {
         doc()->setMouseOverSound(m_files + QStringLiteral("click.mp3"));
-        QTest::mouseClick(p->removeSoundButton, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(p, "removeSoundButton"), Qt::LeftButton);
     } else if (control == QLatin1String("background")) {
         Dialogs::setNextFileName(m_files + QStringLiteral("baseline.jpg"));
-        QTest::mouseClick(p->backgroundBrowseButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p, "backgroundBrowseButton"), Qt::LeftButton);
     } else if (control == QLatin1String("background removed")) {
         doc()->setBackgroundImage(m_files + QStringLiteral("baseline.jpg"));
         doc()->setBkimg(QStringLiteral("baseline.jpg"));
-        QTest::mouseClick(p->removeBackgroundButton, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(p, "removeBackgroundButton"), Qt::LeftButton);
         QVERIFY(doc()->bkimg().isEmpty());
     } else if (control == QLatin1String("border colour")) {
-        p->borderColourPicker->pickColour(QColor(0x12, 0xAB, 0x34));
-        QCOMPARE(p->borderColourPicker->colour(), QColor(0x12, 0xAB, 0x34));
+        child<ColourMenuButton>(p, "borderColourPicker")->pickColour(QColor(0x12, 0xAB, 0x34));
+        QCOMPARE(child<ColourMenuButton>(p, "borderColourPicker")->colour(), QColor(0x12, 0xAB, 0x34));
     } else if (control == QLatin1String("transition 3")) {
-        p->transitionList->setCurrentIndex(3);
+        child<QComboBox>(p, "transitionList")->setCurrentIndex(3);
     } else if (control == QLatin1String("active content")) {
-        p->activeContentBox->click();
+        child<QCheckBox>(p, "activeContentBox")->click();
     } else if (control == QLatin1String("month")) {
-        editName(p->monthList, 4, QStringLiteral("Mai"));
+        editName(child<QListWidget>(p, "monthList"), 4, QStringLiteral("Mai"));
     } else {
         QFAIL("unknown control");
     }
@@ -245,10 +245,10 @@ void TestSettings::controlWritesSetting()
 
 void TestSettings::unchangedTitleDoesNothing()
 {
-    QTest::mouseClick(panel()->applyTitleButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(panel(), "applyTitleButton"), Qt::LeftButton);
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 0);
-    editName(panel()->dayList, 2, QStringLiteral("Tuesday")); // the same name again
+    editName(child<QListWidget>(panel(), "dayList"), 2, QStringLiteral("Tuesday")); // the same name again
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 0);
 }
@@ -256,13 +256,13 @@ void TestSettings::unchangedTitleDoesNothing()
 void TestSettings::handlersIdleWhileLoading()
 {
     documentLoading = true;
-    panel()->sizeList->setCurrentIndex(2);
-    panel()->dateFormatList->setCurrentIndex(1);
-    panel()->transitionList->setCurrentIndex(2);
-    panel()->showBorderBox->click();
-    panel()->activeContentBox->click();
-    panel()->titleEdit->setText(QStringLiteral("Other"));
-    panel()->applyTitleButton->click();
+    child<QComboBox>(panel(), "sizeList")->setCurrentIndex(2);
+    child<QComboBox>(panel(), "dateFormatList")->setCurrentIndex(1);
+    child<QComboBox>(panel(), "transitionList")->setCurrentIndex(2);
+    child<QCheckBox>(panel(), "showBorderBox")->click();
+    child<QCheckBox>(panel(), "activeContentBox")->click();
+    child<QLineEdit>(panel(), "titleEdit")->setText(QStringLiteral("Other"));
+    child<QPushButton>(panel(), "applyTitleButton")->click();
     documentLoading = false;
     QCOMPARE(doc()->sizePreset(), 0);
     QCOMPARE(doc()->dateformat(), QStringLiteral("mm/dd/yy"));
@@ -309,13 +309,14 @@ void TestSettings::borderRules()
     documentLoading = false;
 
     for (const QString& click : clicks)
-        QTest::mouseClick(click == QLatin1String("show") ? panel()->showBorderBox : panel()->dashedBox, Qt::LeftButton,
-                          {}, QPoint(8, panel()->showBorderBox->height() / 2));
+        QTest::mouseClick(click == QLatin1String("show") ? child<QCheckBox>(panel(), "showBorderBox")
+                                                         : child<QCheckBox>(panel(), "dashedBox"),
+                          Qt::LeftButton, {}, QPoint(8, child<QCheckBox>(panel(), "showBorderBox")->height() / 2));
 
     QTEST(doc()->bordersolid(), "solid");
     QTEST(doc()->borderdashed(), "dashed");
-    QTEST(panel()->showBorderBox->isChecked(), "showBorderTicked");
-    QTEST(panel()->dashedBox->isChecked(), "dashedTicked");
+    QTEST(child<QCheckBox>(panel(), "showBorderBox")->isChecked(), "showBorderTicked");
+    QTEST(child<QCheckBox>(panel(), "dashedBox")->isChecked(), "dashedTicked");
     QVERIFY(doc()->modified());
     QCOMPARE(refreshes(), int(clicks.size()));
 }
@@ -338,10 +339,10 @@ void TestSettings::dayNames()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    editName(panel()->dayList, 1, typed);
-    QCOMPARE(panel()->dayList->item(1)->text(), shown);
+    editName(child<QListWidget>(panel(), "dayList"), 1, typed);
+    QCOMPARE(child<QListWidget>(panel(), "dayList")->item(1)->text(), shown);
     QCOMPARE(doc()->days(), QStringLiteral("Sunday,%1,Tuesday,Wednesday,Thursday,Friday,Saturday").arg(shown));
-    QCOMPARE(panel()->dayList->count(), 7);
+    QCOMPARE(child<QListWidget>(panel(), "dayList")->count(), 7);
     // A name that cleans to the one the document had changes nothing.
     const bool changed = shown != QLatin1String("Monday");
     QCOMPARE(doc()->modified(), changed);
@@ -380,8 +381,8 @@ void TestSettings::showSettingsFromFile()
     QFETCH(QString, attributes);
     QFETCH(QStringList, months);
     // The previous document showed both border boxes ticked and the first date format.
-    QVERIFY(panel()->showBorderBox->isChecked());
-    QCOMPARE(panel()->dateFormatList->currentIndex(), 0);
+    QVERIFY(child<QCheckBox>(panel(), "showBorderBox")->isChecked());
+    QCOMPARE(child<QComboBox>(panel(), "dateFormatList")->currentIndex(), 0);
 
     const QString path = m_files + QStringLiteral("opened.xml");
     writeFile(path, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<events><quillmoorcalendar>"
@@ -389,20 +390,20 @@ void TestSettings::showSettingsFromFile()
                         .arg(attributes)
                         .toUtf8());
     Dialogs::setNextFileName(path);
-    m_f->trigger("actionOpen");
+    m_f->trigger("openAction");
     QVERIFY(Dialogs::shownMessages().isEmpty());
 
     SettingsPanel* p = panel();
-    QTEST(p->sizeList->currentIndex(), "sizeIndex");
-    QTEST(p->dateFormatList->currentIndex(), "dateIndex");
-    QTEST(appHooks().dateFormatIndex(), "dateIndex");
-    QTEST(p->showBorderBox->isChecked(), "showBorder");
-    QTEST(p->dashedBox->isChecked(), "dashed");
-    QTEST(p->titleEdit->text(), "title");
-    QCOMPARE(itemsOf(p->monthList), months);
-    QTEST(p->transitionList->currentIndex(), "transition");
-    QTEST(p->activeContentBox->isChecked(), "activeContent");
-    QTEST(p->borderColourPicker->colour().name(), "colour");
+    QTEST(child<QComboBox>(p, "sizeList")->currentIndex(), "sizeIndex");
+    QTEST(child<QComboBox>(p, "dateFormatList")->currentIndex(), "dateIndex");
+    QTEST(m_f->main->eventsFrame()->dateFormatIndex(), "dateIndex");
+    QTEST(child<QCheckBox>(p, "showBorderBox")->isChecked(), "showBorder");
+    QTEST(child<QCheckBox>(p, "dashedBox")->isChecked(), "dashed");
+    QTEST(child<QLineEdit>(p, "titleEdit")->text(), "title");
+    QCOMPARE(itemsOf(child<QListWidget>(p, "monthList")), months);
+    QTEST(child<QComboBox>(p, "transitionList")->currentIndex(), "transition");
+    QTEST(child<QCheckBox>(p, "activeContentBox")->isChecked(), "activeContent");
+    QTEST(child<ColourMenuButton>(p, "borderColourPicker")->colour().name(), "colour");
     // Filling the panel wrote nothing back.
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 2); // the fresh document's and the reader's own
@@ -442,7 +443,7 @@ void TestSettings::backgroundPicture()
     Dialogs::setNextFileName(m_files + picture);
     if (converts)
         Dialogs::setNextFileName(saveAs.isEmpty() ? QString() : m_files + saveAs);
-    QTest::mouseClick(panel()->backgroundBrowseButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(panel(), "backgroundBrowseButton"), Qt::LeftButton);
 
     const QStringList shown = Dialogs::shownMessages();
     QCOMPARE(shown.contains(QStringLiteral("This image must be converted to work in Quillmoor Datelark\r\n"

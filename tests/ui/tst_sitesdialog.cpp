@@ -126,16 +126,16 @@ void TestPublishServers::opensOnlyForSavedDocument()
     if (saved)
         f->saveDocument();
     f->document->setModified(modified);
-    showMySites({QStringLiteral("party.swf")});
-    SitesDialog* w = publishWindows().servers;
+    f->main->showMySites({QStringLiteral("party.swf")});
+    SitesDialog* w = f->made<SitesDialog>();
     QCOMPARE(w != nullptr && w->isVisible(), opens);
     if (opens) {
         QCOMPARE(w->windowTitle(), QStringLiteral("My Sites"));
         QCOMPARE(w->requiredFiles(), QStringList{QStringLiteral("party.swf")});
         // The window lives on: a second call shows the same one.
         w->close();
-        showMySites({QStringLiteral("party.xml")});
-        QCOMPARE(publishWindows().servers.data(), w);
+        f->main->showMySites({QStringLiteral("party.xml")});
+        QCOMPARE(f->made<SitesDialog>(), w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->requiredFiles(), QStringList{QStringLiteral("party.xml")});
     }
@@ -546,7 +546,7 @@ void TestPublishServers::connectOpensUploadWindow()
     commentEdit(*w)->setText(QStringLiteral("before connect"));
     QTest::mouseClick(connectButton(*w), Qt::LeftButton);
     QVERIFY(!w->isVisible());
-    RemoteServerDialog* ftp = publishWindows().ftp;
+    RemoteServerDialog* ftp = f->made<RemoteServerDialog>();
     QVERIFY(ftp && ftp->isVisible());
     QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - A"));
     QCOMPARE(ftp->requiredFiles(), (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.xml")}));
@@ -559,7 +559,7 @@ void TestPublishServers::connectOpensUploadWindow()
     f->openMySites();
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
     QTest::mouseClick(connectButton(*w), Qt::LeftButton);
-    QCOMPARE(publishWindows().ftp.data(), ftp);
+    QCOMPARE(f->made<RemoteServerDialog>(), ftp);
     QCOMPARE(f->clients.size(), 1);
     QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - B"));
 }
@@ -576,7 +576,7 @@ void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
     QVERIFY(w->isVisible());
     QTest::keyClick(portEdit(*w), Qt::Key_Return);
     QVERIFY(!w->isVisible());
-    QVERIFY(publishWindows().ftp);
+    QVERIFY(f->made<RemoteServerDialog>());
     QCOMPARE(f->lastClient()->calls.value(0), QStringLiteral("connect ftp.example.com"));
     QVERIFY(f->storeText().contains(QStringLiteral("enter")));
 
@@ -692,7 +692,7 @@ void TestPublishServers::shots()
             r->close();
         },
         &seen);
-    showRequiredFiles(*f->document);
+    f->main->showRequiredFiles(*f->document);
     QVERIFY(seen);
 }
 

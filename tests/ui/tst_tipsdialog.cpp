@@ -1,8 +1,9 @@
 // The tips window and its file switch, and the about box.
+#include "controls.h"
 #include "dialogs.h"
-#include "mainwindow.h"
 #include "help/aboutdialog.h"
 #include "help/tipsdialog.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,7 @@ void TestTips::switchedOffFileShowsNothing()
     QVERIFY(tips);
     QVERIFY(tips->isVisible());
     QCOMPARE(tips->windowTitle(), QStringLiteral("Quick Tips"));
-    QCOMPARE(tips->tipLabel->text(), QStringLiteral("Only tip"));
+    QCOMPARE(child<QLabel>(tips, "tipLabel")->text(), QStringLiteral("Only tip"));
     QVERIFY(m_menuItem->isChecked());
 }
 
@@ -140,11 +141,13 @@ void TestTips::nextAndPreviousReachEveryLine()
     QFETCH(QStringList, shown);
 
     TipsDialog window(path("tips.txt"), tips, first, m_menuItem.get());
-    QCOMPARE(window.tipLabel->text(), tips.at(first));
+    auto* tip = child<QLabel>(&window, "tipLabel");
+    QCOMPARE(tip->text(), tips.at(first));
     QStringList seen;
     for (const QChar c : clicks) {
-        QTest::mouseClick(c == QLatin1Char('n') ? window.nextButton : window.previousButton, Qt::LeftButton);
-        seen << window.tipLabel->text();
+        QTest::mouseClick(child<QPushButton>(&window, c == QLatin1Char('n') ? "nextButton" : "previousButton"),
+                          Qt::LeftButton);
+        seen << tip->text();
     }
     QCOMPARE(seen, shown);
 }
@@ -156,7 +159,7 @@ void TestTips::firstTipDrawnFromAllLines()
     for (int i = 0; i < 80 && firsts.size() < 3; ++i) {
         TipsDialog* tips = showTips(m_menuItem.get(), folders(), nullptr);
         QVERIFY(tips);
-        firsts.insert(tips->tipLabel->text());
+        firsts.insert(child<QLabel>(tips, "tipLabel")->text());
         delete tips;
     }
     // With each line equally likely, 80 draws miss one of three lines with odds of 1 in 10^13.
@@ -176,13 +179,14 @@ void TestTips::untickingRenamesOnClose()
     writeFile(path("Tips.txt"), "A\nB\n");
     QPointer<TipsDialog> tips = showTips(m_menuItem.get(), folders(), nullptr);
     QVERIFY(tips);
-    QVERIFY(tips->showTipsBox->isChecked());
+    QVERIFY(child<QCheckBox>(tips, "showTipsBox")->isChecked());
     if (untick) {
-        QTest::mouseClick(tips->showTipsBox, Qt::LeftButton, {}, QPoint(6, tips->showTipsBox->height() / 2));
+        QTest::mouseClick(child<QCheckBox>(tips, "showTipsBox"), Qt::LeftButton, {},
+                          QPoint(6, child<QCheckBox>(tips, "showTipsBox")->height() / 2));
         QVERIFY(!m_menuItem->isChecked());            // at once
         QVERIFY(QFileInfo::exists(path("Tips.txt"))); // the file waits for the window to close
     }
-    QTest::mouseClick(tips->closeButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(tips, "closeButton"), Qt::LeftButton);
     QTRY_VERIFY(!tips); // released
     QCOMPARE(QFileInfo::exists(path("tips2.txt")), untick);
     QCOMPARE(QFileInfo::exists(path("Tips.txt")), !untick);
@@ -227,10 +231,10 @@ void TestTips::aboutBox()
         if (!box)
             return;
         sawBox = true;
-        title = box->titleLabel->text();
+        title = child<QLabel>(box, "titleLabel")->text();
         size = box->size();
-        QTest::mouseClick(box->linkLabel, Qt::LeftButton);
-        QTest::mouseClick(box->closeButton, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(box, "linkLabel"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(box, "closeButton"), Qt::LeftButton);
     });
     QTimer watchdog; // never leave a modal box open on failure
     watchdog.setSingleShot(true);

@@ -1,8 +1,8 @@
 #include "customize/coloursettingsdialog.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
 #include "conversions.h"
+#include "dialogs.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -36,7 +36,8 @@ Colour fromQColor(const QColor& c)
 
 // ---- colour chooser --------------------------------------------------------------------
 
-ColourDialogButton::ColourDialogButton(bool allowNoColour, QWidget* parent) : QToolButton(parent), m_allowNoColour(allowNoColour)
+ColourDialogButton::ColourDialogButton(bool allowNoColour, QWidget* parent)
+    : QToolButton(parent), m_allowNoColour(allowNoColour)
 {
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setIconSize(QSize(36, 14));
@@ -123,39 +124,39 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
     m_tabs->setUsesScrollButtons(false); // all five pages in sight
 
     // Background and Fonts
-    m_bkfillclr = new ColourDialogButton(false, this);
-    m_bkfillclr->setObjectName(QStringLiteral("bkfillclr"));
-    m_transparent = new QCheckBox(QStringLiteral("Transparent"), this);
-    m_transparent->setObjectName(QStringLiteral("transparent"));
+    m_backgroundColour = new ColourDialogButton(false, this);
+    m_backgroundColour->setObjectName(QStringLiteral("bkfillclr"));
+    m_transparentBox = new QCheckBox(QStringLiteral("Transparent"), this);
+    m_transparentBox->setObjectName(QStringLiteral("transparent"));
     auto* background = new QGroupBox(QStringLiteral("Calendar Background"), this);
     auto* backgroundForm = new QFormLayout(background);
-    backgroundForm->addRow(QStringLiteral("Calendar Background Color:"), m_bkfillclr);
-    backgroundForm->addRow(QString(), m_transparent);
+    backgroundForm->addRow(QStringLiteral("Calendar Background Color:"), m_backgroundColour);
+    backgroundForm->addRow(QString(), m_transparentBox);
 
-    m_titleformatcolor = new ColourDialogButton(true, this);
-    m_titleformatcolor->setObjectName(QStringLiteral("titleformatcolor"));
-    m_titleformatfont = makeFontList(QStringLiteral("titleformatfont"));
+    m_titleColour = new ColourDialogButton(true, this);
+    m_titleColour->setObjectName(QStringLiteral("titleformatcolor"));
+    m_titleFont = makeFontList(QStringLiteral("titleformatfont"));
     auto* names = new QGroupBox(QStringLiteral("Month and Day Names:"), this);
     auto* namesRow = new QHBoxLayout(names);
     namesRow->addWidget(new QLabel(QStringLiteral("Month and Day Names:"), names));
-    namesRow->addWidget(m_titleformatcolor);
-    namesRow->addWidget(m_titleformatfont, 1);
+    namesRow->addWidget(m_titleColour);
+    namesRow->addWidget(m_titleFont, 1);
 
-    m_captionfontcolor = new ColourDialogButton(false, this);
-    m_captionfontcolor->setObjectName(QStringLiteral("captionfontcolor"));
-    m_captionfont = makeFontList(QStringLiteral("captionfont"));
-    m_captionfontbkcolor = new ColourDialogButton(false, this);
-    m_captionfontbkcolor->setObjectName(QStringLiteral("captionfontbkcolor"));
-    m_docaption = new QCheckBox(QStringLiteral("Show Viewer"), this);
-    m_docaption->setObjectName(QStringLiteral("docaption"));
+    m_captionColour = new ColourDialogButton(false, this);
+    m_captionColour->setObjectName(QStringLiteral("captionfontcolor"));
+    m_captionFont = makeFontList(QStringLiteral("captionfont"));
+    m_captionBackgroundColour = new ColourDialogButton(false, this);
+    m_captionBackgroundColour->setObjectName(QStringLiteral("captionfontbkcolor"));
+    m_showCaption = new QCheckBox(QStringLiteral("Show Viewer"), this);
+    m_showCaption->setObjectName(QStringLiteral("docaption"));
     auto* dropDown = new QGroupBox(QStringLiteral("Mouse Over Drop Down"), this);
     auto* dropDownGrid = new QGridLayout(dropDown);
     dropDownGrid->addWidget(new QLabel(QStringLiteral("Font Color:"), dropDown), 0, 0);
-    dropDownGrid->addWidget(m_captionfontcolor, 0, 1);
-    dropDownGrid->addWidget(m_captionfont, 0, 2);
+    dropDownGrid->addWidget(m_captionColour, 0, 1);
+    dropDownGrid->addWidget(m_captionFont, 0, 2);
     dropDownGrid->addWidget(new QLabel(QStringLiteral("Background:"), dropDown), 1, 0);
-    dropDownGrid->addWidget(m_captionfontbkcolor, 1, 1);
-    dropDownGrid->addWidget(m_docaption, 2, 0, 1, 3);
+    dropDownGrid->addWidget(m_captionBackgroundColour, 1, 1);
+    dropDownGrid->addWidget(m_showCaption, 2, 0, 1, 3);
     dropDownGrid->setColumnStretch(2, 1);
 
     auto* fontsContent = new QVBoxLayout;
@@ -167,35 +168,35 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
                    QStringLiteral("Background and Fonts"));
 
     // Default Days, with the mouse-over border and the current day.
-    m_dayoverborder = new ColourDialogButton(false, this);
-    m_dayoverborder->setObjectName(QStringLiteral("dayoverbkbdrcolor"));
-    m_specialupfill = new ColourDialogButton(false, this);
-    m_specialupfill->setObjectName(QStringLiteral("specialupbkfillclr"));
+    m_hoverBorderColour = new ColourDialogButton(false, this);
+    m_hoverBorderColour->setObjectName(QStringLiteral("dayoverbkbdrcolor"));
+    m_specialFillColour = new ColourDialogButton(false, this);
+    m_specialFillColour->setObjectName(QStringLiteral("specialupbkfillclr"));
     auto* over = new QGroupBox(QStringLiteral("Mouse Over Border Color"), this);
     auto* overForm = new QFormLayout(over);
-    overForm->addRow(QStringLiteral("Mouse Over Color:"), m_dayoverborder);
+    overForm->addRow(QStringLiteral("Mouse Over Color:"), m_hoverBorderColour);
     auto* current = new QGroupBox(QStringLiteral("Current Day Color"), this);
     auto* currentForm = new QFormLayout(current);
-    currentForm->addRow(QStringLiteral("Current Day Color:"), m_specialupfill);
+    currentForm->addRow(QStringLiteral("Current Day Color:"), m_specialFillColour);
     auto* dayExtra = new QVBoxLayout;
     dayExtra->addWidget(over);
     dayExtra->addWidget(current);
     m_tabs->addTab(
         makeDayPage(QStringLiteral("dayup"), QStringLiteral("Default Day Settings"),
                     QStringLiteral("These are the colors that will be used for days that have no scheduled events."),
-                    m_dayup, dayExtra),
+                    m_normalDays, dayExtra),
         QStringLiteral("Default Days"));
     m_tabs->addTab(makeDayPage(QStringLiteral("daysel"), QStringLiteral("Selected Day Settings"),
                                QStringLiteral("These are the colors that will be used for the selected day."),
-                               m_daysel),
+                               m_selectedDay),
                    QStringLiteral("Selected Days"));
     m_tabs->addTab(
         makeDayPage(QStringLiteral("eventup"), QStringLiteral("Event Settings"),
                     QStringLiteral("These are the colors that will be used for days that have scheduled events."),
-                    m_eventup),
+                    m_eventDays),
         QStringLiteral("Events"));
     m_tabs->addTab(makeDayPage(QStringLiteral("hdayup"), QStringLiteral("Holiday Settings"),
-                               QStringLiteral("These are the colors that will be used for holidays."), m_hdayup),
+                               QStringLiteral("These are the colors that will be used for holidays."), m_holidays),
                    QStringLiteral("Holidays"));
 
     auto* buttons = okCancelRow(this, &m_ok, &m_cancel, QStringLiteral("&Ok"), QStringLiteral("&Cancel"));
@@ -206,8 +207,8 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(540, 440);
 
-    connect(m_ok, &QPushButton::clicked, this, &ColourSettingsDialog::RzButtonokClick);
-    connect(m_cancel, &QPushButton::clicked, this, &ColourSettingsDialog::RzButton2Click);
+    connect(m_ok, &QPushButton::clicked, this, &ColourSettingsDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &ColourSettingsDialog::reject);
 }
 
 ColourSettingsDialog::~ColourSettingsDialog() = default;
@@ -226,8 +227,8 @@ QWidget* ColourSettingsDialog::makePage(const QString& heading, const QString& e
     return page;
 }
 
-QWidget* ColourSettingsDialog::makeDayPage(const QString& name, const QString& heading, const QString& explanation, DayPage& page,
-                             QLayout* extra)
+QWidget* ColourSettingsDialog::makeDayPage(const QString& name, const QString& heading, const QString& explanation,
+                                           DayPage& page, QLayout* extra)
 {
     page.fill = new ColourDialogButton(false, this);
     page.fill->setObjectName(name + QStringLiteral("bkfillclr"));
@@ -261,33 +262,33 @@ QComboBox* ColourSettingsDialog::makeFontList(const QString& name)
 
 void ColourSettingsDialog::loadFrom(const CalendarDocument& document)
 {
-    m_bkfillclr->setColour(document.bkfillclr());
-    m_transparent->setChecked(document.transparent());
-    m_titleformatcolor->setColour(document.titleformatcolor());
-    m_titleformatfont->setCurrentText(document.titleformatfont());
-    m_captionfontcolor->setColour(document.captionfontcolor());
-    m_captionfont->setCurrentText(document.captionfont());
-    m_captionfontbkcolor->setColour(document.captionfontbkcolor());
-    m_docaption->setChecked(document.docaption());
+    m_backgroundColour->setColour(document.bkfillclr());
+    m_transparentBox->setChecked(document.transparent());
+    m_titleColour->setColour(document.titleformatcolor());
+    m_titleFont->setCurrentText(document.titleformatfont());
+    m_captionColour->setColour(document.captionfontcolor());
+    m_captionFont->setCurrentText(document.captionfont());
+    m_captionBackgroundColour->setColour(document.captionfontbkcolor());
+    m_showCaption->setChecked(document.docaption());
     auto loadDay = [&document](DayPage& page, DayKind family) {
         const DayStyle& cell = document.cell(family);
         page.fill->setColour(cell.bkfillclr);
         page.gradient->setColour(cell.bkdogradient ? cell.bkgradclr : NoColour);
         page.border->setColour(cell.bkbdrcolor);
     };
-    loadDay(m_dayup, DayUp);
-    m_dayoverborder->setColour(document.cell(DayOver).bkbdrcolor);
-    m_specialupfill->setColour(document.cell(SpecialUp).bkfillclr);
-    loadDay(m_daysel, DaySel);
-    loadDay(m_eventup, EventUp);
-    loadDay(m_hdayup, HdayUp);
+    loadDay(m_normalDays, DayUp);
+    m_hoverBorderColour->setColour(document.cell(DayOver).bkbdrcolor);
+    m_specialFillColour->setColour(document.cell(SpecialUp).bkfillclr);
+    loadDay(m_selectedDay, DaySel);
+    loadDay(m_eventDays, EventUp);
+    loadDay(m_holidays, HdayUp);
 }
 
 void ColourSettingsDialog::storeInto(CalendarDocument& document) const
 {
     // The component setter of the background marks the document modified.
-    document.setBkfillclr(m_bkfillclr->colour());
-    document.setTransparent(m_transparent->isChecked());
+    document.setBkfillclr(m_backgroundColour->colour());
+    document.setTransparent(m_transparentBox->isChecked());
     auto storeDay = [&document](const DayPage& page, DayKind family) {
         DayStyle& cell = document.cell(family);
         cell.bkfillclr = page.fill->colour();
@@ -300,18 +301,18 @@ void ColourSettingsDialog::storeInto(CalendarDocument& document) const
         }
         cell.bkbdrcolor = page.border->colour();
     };
-    storeDay(m_dayup, DayUp);
-    document.cell(DayOver).bkbdrcolor = m_dayoverborder->colour();
-    document.cell(SpecialUp).bkfillclr = m_specialupfill->colour();
-    storeDay(m_daysel, DaySel);
-    storeDay(m_eventup, EventUp);
-    storeDay(m_hdayup, HdayUp);
-    document.setTitleformatcolor(m_titleformatcolor->colour());
-    document.setTitleformatfont(m_titleformatfont->currentText());
-    document.setCaptionfontcolor(m_captionfontcolor->colour());
-    document.setCaptionfont(m_captionfont->currentText());
-    document.setCaptionfontbkcolor(m_captionfontbkcolor->colour());
-    document.setDocaption(m_docaption->isChecked());
+    storeDay(m_normalDays, DayUp);
+    document.cell(DayOver).bkbdrcolor = m_hoverBorderColour->colour();
+    document.cell(SpecialUp).bkfillclr = m_specialFillColour->colour();
+    storeDay(m_selectedDay, DaySel);
+    storeDay(m_eventDays, EventUp);
+    storeDay(m_holidays, HdayUp);
+    document.setTitleformatcolor(m_titleColour->colour());
+    document.setTitleformatfont(m_titleFont->currentText());
+    document.setCaptionfontcolor(m_captionColour->colour());
+    document.setCaptionfont(m_captionFont->currentText());
+    document.setCaptionfontbkcolor(m_captionBackgroundColour->colour());
+    document.setDocaption(m_showCaption->isChecked());
 }
 
 void ColourSettingsDialog::showColourSettings()
@@ -324,19 +325,14 @@ void ColourSettingsDialog::showColourSettings()
     exec();
 }
 
-void ColourSettingsDialog::RzButtonokClick()
+void ColourSettingsDialog::accept()
 {
     CalendarDocument* document = currentDocument();
     if (document)
         storeInto(*document);
-    accept();
+    QDialog::accept();
     if (document)
         document->refreshPreview();
-}
-
-void ColourSettingsDialog::RzButton2Click()
-{
-    reject();
 }
 
 } // namespace datelark::ui

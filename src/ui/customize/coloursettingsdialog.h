@@ -60,8 +60,8 @@ public:
     // Stores every control into a document, in the dialog's order.
     void storeInto(CalendarDocument& document) const;
 
-    void RzButtonokClick();
-    void RzButton2Click();
+    // OK: stores every control into the open document and refreshes its preview.
+    void accept() override;
 
 private:
     struct DayPage {
@@ -75,20 +75,20 @@ private:
     QComboBox* makeFontList(const QString& name);
 
     QTabWidget* m_tabs = nullptr;
-    ColourDialogButton* m_bkfillclr = nullptr;
-    QCheckBox* m_transparent = nullptr;
-    ColourDialogButton* m_titleformatcolor = nullptr;
-    QComboBox* m_titleformatfont = nullptr;
-    ColourDialogButton* m_captionfontcolor = nullptr;
-    QComboBox* m_captionfont = nullptr;
-    ColourDialogButton* m_captionfontbkcolor = nullptr;
-    QCheckBox* m_docaption = nullptr;
-    DayPage m_dayup;
-    ColourDialogButton* m_dayoverborder = nullptr;
-    ColourDialogButton* m_specialupfill = nullptr;
-    DayPage m_daysel;
-    DayPage m_eventup;
-    DayPage m_hdayup;
+    ColourDialogButton* m_backgroundColour = nullptr;
+    QCheckBox* m_transparentBox = nullptr;
+    ColourDialogButton* m_titleColour = nullptr;
+    QComboBox* m_titleFont = nullptr;
+    ColourDialogButton* m_captionColour = nullptr;
+    QComboBox* m_captionFont = nullptr;
+    ColourDialogButton* m_captionBackgroundColour = nullptr;
+    QCheckBox* m_showCaption = nullptr;
+    DayPage m_normalDays;
+    ColourDialogButton* m_hoverBorderColour = nullptr;
+    ColourDialogButton* m_specialFillColour = nullptr;
+    DayPage m_selectedDay;
+    DayPage m_eventDays;
+    DayPage m_holidays;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
 };

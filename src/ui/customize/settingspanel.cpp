@@ -1,7 +1,7 @@
 #include "customize/settingspanel.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
+#include "dialogs.h"
 #include "paths.h"
 
 #include <QAbstractItemDelegate>
@@ -316,35 +316,35 @@ QWidget* SettingsPanel::buildSettingsPage()
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setVerticalSpacing(7);
 
-    sizeList = new QComboBox(group);
-    sizeList->setObjectName(QStringLiteral("sizeList"));
-    sizeList->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
-    form->addRow(QStringLiteral("Calendar Size:"), sizeList);
+    m_sizeList = new QComboBox(group);
+    m_sizeList->setObjectName(QStringLiteral("sizeList"));
+    m_sizeList->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
+    form->addRow(QStringLiteral("Calendar Size:"), m_sizeList);
 
-    dateFormatList = new QComboBox(group);
-    dateFormatList->setObjectName(QStringLiteral("dateFormatList"));
-    dateFormatList->addItems({QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")});
-    form->addRow(QStringLiteral("Date Format:"), dateFormatList);
+    m_dateFormatList = new QComboBox(group);
+    m_dateFormatList->setObjectName(QStringLiteral("dateFormatList"));
+    m_dateFormatList->addItems({QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")});
+    form->addRow(QStringLiteral("Date Format:"), m_dateFormatList);
 
-    titleEdit = new QLineEdit(group);
-    titleEdit->setObjectName(QStringLiteral("titleEdit"));
-    applyTitleButton = new QPushButton(QStringLiteral("Apply"), group);
-    applyTitleButton->setObjectName(QStringLiteral("applyTitleButton"));
-    applyTitleButton->setAutoDefault(false);
+    m_titleEdit = new QLineEdit(group);
+    m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    m_applyTitleButton = new QPushButton(QStringLiteral("Apply"), group);
+    m_applyTitleButton->setObjectName(QStringLiteral("applyTitleButton"));
+    m_applyTitleButton->setAutoDefault(false);
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
-        row->addWidget(titleEdit, 1);
-        row->addWidget(applyTitleButton);
+        row->addWidget(m_titleEdit, 1);
+        row->addWidget(m_applyTitleButton);
         // The title gets the whole width of the panel, below its label.
         form->addRow(new QLabel(QStringLiteral("Calendar Title:"), group));
         form->addRow(row);
     }
 
-    colourSettingsButton = new QPushButton(QStringLiteral("Choose Colors"), group);
-    colourSettingsButton->setObjectName(QStringLiteral("colourSettingsButton"));
-    colourSettingsButton->setAutoDefault(false);
-    form->addRow(QStringLiteral("Color Settings:"), colourSettingsButton);
+    m_colourSettingsButton = new QPushButton(QStringLiteral("Choose Colors"), group);
+    m_colourSettingsButton->setObjectName(QStringLiteral("colourSettingsButton"));
+    m_colourSettingsButton->setAutoDefault(false);
+    form->addRow(QStringLiteral("Color Settings:"), m_colourSettingsButton);
 
     auto removeButton = [&](const QString& name, const QString& hint) {
         auto* b = new QToolButton(group);
@@ -353,77 +353,77 @@ QWidget* SettingsPanel::buildSettingsPage()
         b->setToolTip(hint);
         return b;
     };
-    soundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
-    soundBrowseButton->setObjectName(QStringLiteral("soundBrowseButton"));
-    soundBrowseButton->setAutoDefault(false);
-    removeSoundButton = removeButton(QStringLiteral("removeSoundButton"), QStringLiteral("Remove Sound"));
+    m_soundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
+    m_soundBrowseButton->setObjectName(QStringLiteral("soundBrowseButton"));
+    m_soundBrowseButton->setAutoDefault(false);
+    m_removeSoundButton = removeButton(QStringLiteral("removeSoundButton"), QStringLiteral("Remove Sound"));
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
-        row->addWidget(soundBrowseButton, 1);
-        row->addWidget(removeSoundButton);
+        row->addWidget(m_soundBrowseButton, 1);
+        row->addWidget(m_removeSoundButton);
         form->addRow(QStringLiteral("Mouse Click Sound:"), row);
     }
 
-    backgroundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
-    backgroundBrowseButton->setObjectName(QStringLiteral("backgroundBrowseButton"));
-    backgroundBrowseButton->setAutoDefault(false);
-    removeBackgroundButton =
+    m_backgroundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
+    m_backgroundBrowseButton->setObjectName(QStringLiteral("backgroundBrowseButton"));
+    m_backgroundBrowseButton->setAutoDefault(false);
+    m_removeBackgroundButton =
         removeButton(QStringLiteral("removeBackgroundButton"), QStringLiteral("Remove Background Image"));
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
-        row->addWidget(backgroundBrowseButton, 1);
-        row->addWidget(removeBackgroundButton);
+        row->addWidget(m_backgroundBrowseButton, 1);
+        row->addWidget(m_removeBackgroundButton);
         form->addRow(QStringLiteral("Background Image:"), row);
     }
 
-    showBorderBox = new QCheckBox(QStringLiteral("Show Border"), group);
-    showBorderBox->setObjectName(QStringLiteral("showBorderBox"));
-    dashedBox = new QCheckBox(QStringLiteral("Dashed"), group);
-    dashedBox->setObjectName(QStringLiteral("dashedBox"));
+    m_showBorderBox = new QCheckBox(QStringLiteral("Show Border"), group);
+    m_showBorderBox->setObjectName(QStringLiteral("showBorderBox"));
+    m_dashedBox = new QCheckBox(QStringLiteral("Dashed"), group);
+    m_dashedBox->setObjectName(QStringLiteral("dashedBox"));
     {
         auto* row = new QHBoxLayout;
-        row->addWidget(showBorderBox);
-        row->addWidget(dashedBox);
+        row->addWidget(m_showBorderBox);
+        row->addWidget(m_dashedBox);
         row->addStretch(1);
         form->addRow(row);
     }
 
-    borderColourPicker = new ColourMenuButton(group);
-    borderColourPicker->setObjectName(QStringLiteral("borderColourPicker"));
-    borderColourPicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    form->addRow(QStringLiteral("Border Color:"), borderColourPicker);
+    m_borderColourPicker = new ColourMenuButton(group);
+    m_borderColourPicker->setObjectName(QStringLiteral("borderColourPicker"));
+    m_borderColourPicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    form->addRow(QStringLiteral("Border Color:"), m_borderColourPicker);
 
-    transitionList = new QComboBox(group);
-    transitionList->setObjectName(QStringLiteral("transitionList"));
-    transitionList->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left"),
-                              QStringLiteral("Top to Bottom"), QStringLiteral("Bottom to Top")});
-    form->addRow(QStringLiteral("Event Transition:"), transitionList);
+    m_transitionList = new QComboBox(group);
+    m_transitionList->setObjectName(QStringLiteral("transitionList"));
+    m_transitionList->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left"),
+                                QStringLiteral("Top to Bottom"), QStringLiteral("Bottom to Top")});
+    form->addRow(QStringLiteral("Event Transition:"), m_transitionList);
     pageLayout->addWidget(group);
 
     auto* ieGroup = new QGroupBox(QStringLiteral("Internet Explorer/WordPress"), page);
     auto* ieLayout = new QVBoxLayout(ieGroup);
-    activeContentBox = new QCheckBox(QStringLiteral("Fix for Displaying Active Content:"), ieGroup);
-    activeContentBox->setObjectName(QStringLiteral("activeContentBox"));
-    activeContentBox->setLayoutDirection(Qt::RightToLeft); // the box stands after its caption
-    ieLayout->addWidget(activeContentBox, 0, Qt::AlignLeft);
+    m_activeContentBox = new QCheckBox(QStringLiteral("Fix for Displaying Active Content:"), ieGroup);
+    m_activeContentBox->setObjectName(QStringLiteral("activeContentBox"));
+    m_activeContentBox->setLayoutDirection(Qt::RightToLeft); // the box stands after its caption
+    ieLayout->addWidget(m_activeContentBox, 0, Qt::AlignLeft);
     pageLayout->addWidget(ieGroup);
     pageLayout->addStretch(1);
 
-    connect(sizeList, &QComboBox::currentIndexChanged, this, &SettingsPanel::sizeListChange);
-    connect(dateFormatList, &QComboBox::currentIndexChanged, this, &SettingsPanel::dateFormatListChange);
-    connect(applyTitleButton, &QPushButton::clicked, this, &SettingsPanel::applyTitleClick);
-    connect(colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
-    connect(soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::soundBrowseClick);
-    connect(removeSoundButton, &QToolButton::clicked, this, &SettingsPanel::removeSoundClick);
-    connect(backgroundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::backgroundBrowseClick);
-    connect(removeBackgroundButton, &QToolButton::clicked, this, &SettingsPanel::removeBackgroundClick);
-    connect(showBorderBox, &QCheckBox::clicked, this, &SettingsPanel::showBorderClick);
-    connect(dashedBox, &QCheckBox::clicked, this, &SettingsPanel::dashedClick);
-    connect(borderColourPicker, &ColourMenuButton::colourPicked, this, &SettingsPanel::borderColourPicked);
-    connect(transitionList, &QComboBox::currentIndexChanged, this, &SettingsPanel::transitionListChange);
-    connect(activeContentBox, &QCheckBox::clicked, this, &SettingsPanel::activeContentClick);
+    connect(m_sizeList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applySize);
+    connect(m_dateFormatList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyDateFormat);
+    connect(m_applyTitleButton, &QPushButton::clicked, this, &SettingsPanel::applyTitle);
+    connect(m_colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
+    connect(m_soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseSound);
+    connect(m_removeSoundButton, &QToolButton::clicked, this, &SettingsPanel::removeSound);
+    connect(m_backgroundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseBackground);
+    connect(m_removeBackgroundButton, &QToolButton::clicked, this, &SettingsPanel::removeBackground);
+    connect(m_showBorderBox, &QCheckBox::clicked, this, &SettingsPanel::setBorderShown);
+    connect(m_dashedBox, &QCheckBox::clicked, this, &SettingsPanel::setBorderDashed);
+    connect(m_borderColourPicker, &ColourMenuButton::colourPicked, this, &SettingsPanel::applyBorderColour);
+    connect(m_transitionList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyTransition);
+    connect(m_activeContentBox, &QCheckBox::clicked, this, &SettingsPanel::setActiveContent);
     return page;
 }
 
@@ -436,11 +436,11 @@ QWidget* SettingsPanel::buildAdvancedPage()
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(new QLabel(QStringLiteral("Click a Day or Month Name to Edit:"), group));
     auto* lists = new QHBoxLayout;
-    monthList = new QListWidget(group);
-    monthList->setObjectName(QStringLiteral("monthList"));
-    dayList = new QListWidget(group);
-    dayList->setObjectName(QStringLiteral("dayList"));
-    for (QListWidget* list : {monthList, dayList}) {
+    m_monthList = new QListWidget(group);
+    m_monthList->setObjectName(QStringLiteral("monthList"));
+    m_dayList = new QListWidget(group);
+    m_dayList->setObjectName(QStringLiteral("dayList"));
+    for (QListWidget* list : {m_monthList, m_dayList}) {
         // A click on an entry opens its editor, as a single click does in the original lists.
         list->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                               QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -449,48 +449,53 @@ QWidget* SettingsPanel::buildAdvancedPage()
     layout->addLayout(lists, 1);
     pageLayout->addWidget(group, 1);
 
-    connect(monthList->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &SettingsPanel::monthListEdited);
-    connect(dayList->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &SettingsPanel::dayListEdited);
-    fillNameList(monthList, QStringLiteral("January,February,March,April,May,June,July,August,September,October,"
-                                           "November,December"));
-    fillNameList(dayList, QStringLiteral("Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday"));
+    connect(m_monthList->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &SettingsPanel::applyMonthNames);
+    connect(m_dayList->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &SettingsPanel::applyDayNames);
+    fillNameList(m_monthList, QStringLiteral("January,February,March,April,May,June,July,August,September,October,"
+                                             "November,December"));
+    fillNameList(m_dayList, QStringLiteral("Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday"));
     return page;
+}
+
+int SettingsPanel::dateFormatIndex() const
+{
+    return m_dateFormatList->currentIndex();
 }
 
 void SettingsPanel::showSettings(const CalendarDocument& d)
 {
-    sizeList->setCurrentIndex(d.sizePreset());
-    showBorderBox->setChecked(d.bordersolid() || d.borderdashed());
-    dashedBox->setChecked(d.borderdashed());
-    borderColourPicker->setColour(toQColor(d.bordercolor()));
-    titleEdit->setText(d.calendarlabel());
+    m_sizeList->setCurrentIndex(d.sizePreset());
+    m_showBorderBox->setChecked(d.bordersolid() || d.borderdashed());
+    m_dashedBox->setChecked(d.borderdashed());
+    m_borderColourPicker->setColour(toQColor(d.bordercolor()));
+    m_titleEdit->setText(d.calendarlabel());
     int format = -1;
-    for (int i = 0; i < dateFormatList->count(); ++i) {
-        if (dateFormatList->itemText(i).compare(d.dateformat(), Qt::CaseInsensitive) == 0) {
+    for (int i = 0; i < m_dateFormatList->count(); ++i) {
+        if (m_dateFormatList->itemText(i).compare(d.dateformat(), Qt::CaseInsensitive) == 0) {
             format = i;
             break;
         }
     }
-    dateFormatList->setCurrentIndex(format);
-    transitionList->setCurrentIndex(d.transition());
-    activeContentBox->setChecked(d.useclickactivatescript);
+    m_dateFormatList->setCurrentIndex(format);
+    m_transitionList->setCurrentIndex(d.transition());
+    m_activeContentBox->setChecked(d.useclickactivatescript);
     showMonthNames(d.months());
     showDayNames(d.days());
 }
 
 void SettingsPanel::showMonthNames(const QString& months)
 {
-    fillNameList(monthList, months);
+    fillNameList(m_monthList, months);
 }
 
 void SettingsPanel::showDayNames(const QString& days)
 {
-    fillNameList(dayList, days);
+    fillNameList(m_dayList, days);
 }
 
 // ---- handlers ----------------------------------------------------------------------------
 
-void SettingsPanel::sizeListChange(int index)
+void SettingsPanel::applySize(int index)
 {
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
@@ -500,27 +505,27 @@ void SettingsPanel::sizeListChange(int index)
     d->refreshPreview();
 }
 
-void SettingsPanel::dateFormatListChange(int index)
+void SettingsPanel::applyDateFormat(int index)
 {
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->setDateformat(dateFormatList->itemText(index));
+    d->setDateformat(m_dateFormatList->itemText(index));
     d->setModified(true);
     Q_EMIT dateFormatChanged(index);
 }
 
-void SettingsPanel::applyTitleClick()
+void SettingsPanel::applyTitle()
 {
     CalendarDocument* d = editableDocument();
-    if (!d || titleEdit->text() == d->calendarlabel())
+    if (!d || m_titleEdit->text() == d->calendarlabel())
         return;
-    d->setCalendarlabel(titleEdit->text());
+    d->setCalendarlabel(m_titleEdit->text());
     d->setModified(true);
     d->refreshPreview();
 }
 
-void SettingsPanel::soundBrowseClick()
+void SettingsPanel::chooseSound()
 {
     CalendarDocument* d = editableDocument();
     if (!d)
@@ -534,7 +539,7 @@ void SettingsPanel::soundBrowseClick()
     d->setModified(true);
 }
 
-void SettingsPanel::removeSoundClick()
+void SettingsPanel::removeSound()
 {
     CalendarDocument* d = currentDocument();
     if (!d)
@@ -543,7 +548,7 @@ void SettingsPanel::removeSoundClick()
     d->setModified(true);
 }
 
-void SettingsPanel::backgroundBrowseClick()
+void SettingsPanel::chooseBackground()
 {
     CalendarDocument* d = currentDocument();
     if (!d)
@@ -584,7 +589,7 @@ void SettingsPanel::backgroundBrowseClick()
     d->refreshPreview();
 }
 
-void SettingsPanel::removeBackgroundClick()
+void SettingsPanel::removeBackground()
 {
     CalendarDocument* d = currentDocument();
     if (!d)
@@ -595,31 +600,31 @@ void SettingsPanel::removeBackgroundClick()
     d->refreshPreview();
 }
 
-void SettingsPanel::showBorderClick(bool checked)
+void SettingsPanel::setBorderShown(bool checked)
 {
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
     if (checked) {
         d->setBordersolid(true);
-        d->setBorderdashed(dashedBox->isChecked());
+        d->setBorderdashed(m_dashedBox->isChecked());
     } else {
         d->setBordersolid(false);
         d->setBorderdashed(false);
-        dashedBox->setChecked(false);
+        m_dashedBox->setChecked(false);
     }
     d->setModified(true);
     d->refreshPreview();
 }
 
-void SettingsPanel::dashedClick(bool checked)
+void SettingsPanel::setBorderDashed(bool checked)
 {
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
     if (checked) {
-        if (!showBorderBox->isChecked()) {
-            showBorderBox->setChecked(true);
+        if (!m_showBorderBox->isChecked()) {
+            m_showBorderBox->setChecked(true);
             d->setBordersolid(true);
         }
         d->setBorderdashed(true);
@@ -630,7 +635,7 @@ void SettingsPanel::dashedClick(bool checked)
     d->refreshPreview();
 }
 
-void SettingsPanel::borderColourPicked(const QColor& colour)
+void SettingsPanel::applyBorderColour(const QColor& colour)
 {
     CalendarDocument* d = editableDocument();
     if (!d)
@@ -640,7 +645,7 @@ void SettingsPanel::borderColourPicked(const QColor& colour)
     d->refreshPreview();
 }
 
-void SettingsPanel::transitionListChange(int index)
+void SettingsPanel::applyTransition(int index)
 {
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
@@ -649,7 +654,7 @@ void SettingsPanel::transitionListChange(int index)
     d->setModified(true);
 }
 
-void SettingsPanel::activeContentClick(bool checked)
+void SettingsPanel::setActiveContent(bool checked)
 {
     CalendarDocument* d = editableDocument();
     if (!d)
@@ -658,14 +663,14 @@ void SettingsPanel::activeContentClick(bool checked)
     d->setModified(true);
 }
 
-void SettingsPanel::monthListEdited()
+void SettingsPanel::applyMonthNames()
 {
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
     // A comma typed into a month name would split it into two months in the file.
-    cleanNames(monthList, QStringLiteral(","));
-    const QString months = joinNames(monthList);
+    cleanNames(m_monthList, QStringLiteral(","));
+    const QString months = joinNames(m_monthList);
     if (months == d->months())
         return;
     d->setMonths(months);
@@ -673,13 +678,13 @@ void SettingsPanel::monthListEdited()
     d->refreshPreview();
 }
 
-void SettingsPanel::dayListEdited()
+void SettingsPanel::applyDayNames()
 {
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    cleanNames(dayList, QStringLiteral(",."));
-    const QString days = joinNames(dayList);
+    cleanNames(m_dayList, QStringLiteral(",."));
+    const QString days = joinNames(m_dayList);
     if (days == d->days())
         return;
     d->setDays(days);

@@ -76,23 +76,8 @@ public:
     void showMonthNames(const QString& months);
     void showDayNames(const QString& days);
 
-    // The controls, reachable by the other windows and by tests.
-    QComboBox* sizeList;
-    QComboBox* dateFormatList;
-    QLineEdit* titleEdit;
-    QPushButton* applyTitleButton;
-    QPushButton* colourSettingsButton;
-    QPushButton* soundBrowseButton;
-    QToolButton* removeSoundButton;
-    QPushButton* backgroundBrowseButton;
-    QToolButton* removeBackgroundButton;
-    QCheckBox* showBorderBox;
-    QCheckBox* dashedBox;
-    ColourMenuButton* borderColourPicker;
-    QComboBox* transitionList;
-    QCheckBox* activeContentBox;
-    QListWidget* monthList;
-    QListWidget* dayList;
+    // The index of the date format list (0: mm/dd/yy, 1: dd/mm/yy).
+    int dateFormatIndex() const;
 
 Q_SIGNALS:
     // "Choose Colors": the main window opens the colour settings dialog.
@@ -104,21 +89,37 @@ private:
     QWidget* buildSettingsPage();
     QWidget* buildAdvancedPage();
 
-    void sizeListChange(int index);
-    void dateFormatListChange(int index);
-    void applyTitleClick();
-    void soundBrowseClick();
-    void removeSoundClick();
-    void backgroundBrowseClick();
-    void removeBackgroundClick();
-    void showBorderClick(bool checked);
-    void dashedClick(bool checked);
-    void borderColourPicked(const QColor& colour);
-    void transitionListChange(int index);
-    void activeContentClick(bool checked);
-    void monthListEdited();
-    void dayListEdited();
+    void applySize(int index);
+    void applyDateFormat(int index);
+    void applyTitle();
+    void chooseSound();
+    void removeSound();
+    void chooseBackground();
+    void removeBackground();
+    void setBorderShown(bool checked);
+    void setBorderDashed(bool checked);
+    void applyBorderColour(const QColor& colour);
+    void applyTransition(int index);
+    void setActiveContent(bool checked);
+    void applyMonthNames();
+    void applyDayNames();
 
+    QComboBox* m_sizeList = nullptr;
+    QComboBox* m_dateFormatList = nullptr;
+    QLineEdit* m_titleEdit = nullptr;
+    QPushButton* m_applyTitleButton = nullptr;
+    QPushButton* m_colourSettingsButton = nullptr;
+    QPushButton* m_soundBrowseButton = nullptr;
+    QToolButton* m_removeSoundButton = nullptr;
+    QPushButton* m_backgroundBrowseButton = nullptr;
+    QToolButton* m_removeBackgroundButton = nullptr;
+    QCheckBox* m_showBorderBox = nullptr;
+    QCheckBox* m_dashedBox = nullptr;
+    ColourMenuButton* m_borderColourPicker = nullptr;
+    QComboBox* m_transitionList = nullptr;
+    QCheckBox* m_activeContentBox = nullptr;
+    QListWidget* m_monthList = nullptr;
+    QListWidget* m_dayList = nullptr;
     QString m_soundFolder;
     QString m_backgroundFolder;
 };

@@ -1,14 +1,12 @@
 #include "events/eventdialog.h"
 
+#include "calendardocument.h"
+#include "clock.h"
+#include "conversions.h"
 #include "dialogs.h"
 #include "events/eventspage.h"
-#include "events/eventwindows.h"
-#include "calendardocument.h"
-#include "apphooks.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
-#include "conversions.h"
-#include "clock.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,9 +51,9 @@ QString plainLines(QString text)
 
 } // namespace
 
-EventDialog::EventDialog(QWidget* parent) : QDialog(parent)
+EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(parent), m_eventsPage(eventsPage)
 {
-    setObjectName(QStringLiteral("eventsWindow"));
+    setObjectName(QStringLiteral("eventDialog"));
     setWindowTitle(QStringLiteral("Calendar Event"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -66,25 +64,25 @@ EventDialog::EventDialog(QWidget* parent) : QDialog(parent)
         small.setPointSizeF(8.25);
     setFont(small);
 
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("eventText"));
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setFixedSize(327, 142);
-    m_text->setTabChangesFocus(true);
+    m_textBox = new QPlainTextEdit(this);
+    m_textBox->setObjectName(QStringLiteral("eventText"));
+    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textBox->setFixedSize(327, 142);
+    m_textBox->setTabChangesFocus(true);
 
-    m_bold = glyphButton(QStringLiteral("B"), QStringLiteral("Bold"), QStringLiteral("boldButton"), this,
-                         [](QFont& f) { f.setBold(true); });
-    m_italic = glyphButton(QStringLiteral("I"), QStringLiteral("Italic"), QStringLiteral("italicButton"), this,
-                           [](QFont& f) { f.setItalic(true); });
-    m_underline = glyphButton(QStringLiteral("U"), QStringLiteral("Underline"), QStringLiteral("underlineButton"), this,
-                              [](QFont& f) { f.setUnderline(true); });
-    m_addLink = new QPushButton(QStringLiteral("Add Link"), this);
-    m_addLink->setObjectName(QStringLiteral("addLinkButton"));
-    m_addLink->setAutoDefault(false);
-    m_addImage = new QPushButton(QStringLiteral("Add Image"), this);
-    m_addImage->setObjectName(QStringLiteral("addImageButton"));
-    m_addImage->setToolTip(QStringLiteral("Add an image to your event"));
-    m_addImage->setAutoDefault(false);
+    m_boldButton = glyphButton(QStringLiteral("B"), QStringLiteral("Bold"), QStringLiteral("boldButton"), this,
+                               [](QFont& f) { f.setBold(true); });
+    m_italicButton = glyphButton(QStringLiteral("I"), QStringLiteral("Italic"), QStringLiteral("italicButton"), this,
+                                 [](QFont& f) { f.setItalic(true); });
+    m_underlineButton = glyphButton(QStringLiteral("U"), QStringLiteral("Underline"), QStringLiteral("underlineButton"),
+                                    this, [](QFont& f) { f.setUnderline(true); });
+    m_addLinkButton = new QPushButton(QStringLiteral("Add Link"), this);
+    m_addLinkButton->setObjectName(QStringLiteral("addLinkButton"));
+    m_addLinkButton->setAutoDefault(false);
+    m_addImageButton = new QPushButton(QStringLiteral("Add Image"), this);
+    m_addImageButton->setObjectName(QStringLiteral("addImageButton"));
+    m_addImageButton->setToolTip(QStringLiteral("Add an image to your event"));
+    m_addImageButton->setAutoDefault(false);
 
     m_dontRepeat = new QRadioButton(QStringLiteral("Don't Repeat"), this);
     m_dontRepeat->setObjectName(QStringLiteral("dontRepeat"));
@@ -103,27 +101,27 @@ EventDialog::EventDialog(QWidget* parent) : QDialog(parent)
     for (QRadioButton* r : {m_dontRepeat, m_daily, m_weekly, m_monthly, m_yearly, m_severalDays})
         m_choices->addButton(r);
 
-    m_days = new QSpinBox(this);
-    m_days->setObjectName(QStringLiteral("daysSpinner"));
-    m_days->setRange(1, 100);
-    m_days->setValue(1);
-    m_days->setEnabled(false);
-    m_days->setFixedWidth(60);
+    m_daysSpinner = new QSpinBox(this);
+    m_daysSpinner->setObjectName(QStringLiteral("daysSpinner"));
+    m_daysSpinner->setRange(1, 100);
+    m_daysSpinner->setValue(1);
+    m_daysSpinner->setEnabled(false);
+    m_daysSpinner->setFixedWidth(60);
 
-    m_holiday = new QCheckBox(QStringLiteral("This Event is a Holiday"), this);
-    m_holiday->setObjectName(QStringLiteral("holidayBox"));
+    m_holidayBox = new QCheckBox(QStringLiteral("This Event is a Holiday"), this);
+    m_holidayBox->setObjectName(QStringLiteral("holidayBox"));
 
-    QHBoxLayout* buttons = okCancelRow(this, &m_ok, &m_cancel);
+    QHBoxLayout* buttons = okCancelRow(this, &m_okButton, &m_cancelButton);
 
     // Layout
     auto* formatRow = new QHBoxLayout;
     formatRow->setSpacing(3);
-    formatRow->addWidget(m_bold);
-    formatRow->addWidget(m_italic);
-    formatRow->addWidget(m_underline);
+    formatRow->addWidget(m_boldButton);
+    formatRow->addWidget(m_italicButton);
+    formatRow->addWidget(m_underlineButton);
     formatRow->addSpacing(8);
-    formatRow->addWidget(m_addLink);
-    formatRow->addWidget(m_addImage);
+    formatRow->addWidget(m_addLinkButton);
+    formatRow->addWidget(m_addImageButton);
     formatRow->addStretch();
 
     auto* repeat = new QVBoxLayout;
@@ -136,7 +134,7 @@ EventDialog::EventDialog(QWidget* parent) : QDialog(parent)
     auto* daysRow = new QHBoxLayout;
     daysRow->addSpacing(20);
     daysRow->addWidget(new QLabel(QStringLiteral("Days:"), this));
-    daysRow->addWidget(m_days);
+    daysRow->addWidget(m_daysSpinner);
     daysRow->addStretch();
     auto* length = new QVBoxLayout;
     length->setSpacing(2);
@@ -144,7 +142,7 @@ EventDialog::EventDialog(QWidget* parent) : QDialog(parent)
     length->addWidget(m_severalDays);
     length->addLayout(daysRow);
     length->addSpacing(10);
-    length->addWidget(m_holiday);
+    length->addWidget(m_holidayBox);
     length->addStretch();
 
     auto* choices = new QHBoxLayout;
@@ -156,7 +154,7 @@ EventDialog::EventDialog(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(17, 10, 17, 10);
     layout->setSpacing(4);
     layout->addWidget(boldLabel(QStringLiteral("Event Description:"), this));
-    layout->addWidget(m_text);
+    layout->addWidget(m_textBox);
     layout->addLayout(formatRow);
     layout->addSpacing(4);
     layout->addLayout(choices);
@@ -167,32 +165,29 @@ EventDialog::EventDialog(QWidget* parent) : QDialog(parent)
     m_dontRepeat->setChecked(true);
 
     connect(m_choices, &QButtonGroup::buttonToggled, this, &EventDialog::choiceToggled);
-    connect(m_bold, &QToolButton::clicked, this, &EventDialog::boldClick);
-    connect(m_italic, &QToolButton::clicked, this, &EventDialog::italicClick);
-    connect(m_underline, &QToolButton::clicked, this, &EventDialog::underlineClick);
-    connect(m_addLink, &QPushButton::clicked, this, &EventDialog::addLinkClick);
-    connect(m_addImage, &QPushButton::clicked, this, &EventDialog::addImageClick);
-    connect(m_ok, &QPushButton::clicked, this, &EventDialog::RzButtonOkClick);
-    connect(m_cancel, &QPushButton::clicked, this, &EventDialog::RzButtonCancelClick);
+    connect(m_boldButton, &QToolButton::clicked, this, &EventDialog::makeBold);
+    connect(m_italicButton, &QToolButton::clicked, this, &EventDialog::makeItalic);
+    connect(m_underlineButton, &QToolButton::clicked, this, &EventDialog::makeUnderlined);
+    connect(m_addLinkButton, &QPushButton::clicked, this, &EventDialog::insertLink);
+    connect(m_addImageButton, &QPushButton::clicked, this, &EventDialog::insertImage);
+    connect(m_okButton, &QPushButton::clicked, this, &EventDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &EventDialog::reject);
+
+    m_linkDialog = new InsertLinkDialog(this);
+    m_imageDialog = new InsertImageDialog(this);
 }
 
 EventDialog::~EventDialog() = default;
-
-void EventDialog::setInserters(InsertLinkDialog* link, InsertImageDialog* image)
-{
-    m_link = link;
-    m_image = image;
-}
 
 void EventDialog::choiceToggled(QAbstractButton* button, bool checked)
 {
     if (!checked)
         return;
     if (button == m_severalDays) {
-        m_days->setEnabled(true);
+        m_daysSpinner->setEnabled(true);
     } else {
-        m_days->setValue(1);
-        m_days->setEnabled(false);
+        m_daysSpinner->setValue(1);
+        m_daysSpinner->setEnabled(false);
     }
 }
 
@@ -203,11 +198,11 @@ void EventDialog::loadEvent(CalendarEvent* event)
         QString text = event->text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(u'\r', u'\n');
-        m_text->setPlainText(text);
+        m_textBox->setPlainText(text);
         if (event->isRange) {
             m_severalDays->setChecked(true);
-            m_days->setEnabled(true);
-            m_days->setValue(int(event->startDate.daysTo(event->endDate)) + 1);
+            m_daysSpinner->setEnabled(true);
+            m_daysSpinner->setValue(int(event->startDate.daysTo(event->endDate)) + 1);
         } else if (!event->recurrent) {
             m_dontRepeat->setChecked(true);
         } else if (event->recurType == QLatin1String("day")) {
@@ -219,14 +214,14 @@ void EventDialog::loadEvent(CalendarEvent* event)
         } else if (event->recurType == QLatin1String("year")) {
             m_yearly->setChecked(true);
         }
-        m_holiday->setChecked(event->state == QLatin1String("holiday"));
+        m_holidayBox->setChecked(event->state == QLatin1String("holiday"));
     } else {
         // The holiday box keeps its state from the previous use.
-        m_text->clear();
+        m_textBox->clear();
         m_dontRepeat->setChecked(true);
     }
-    m_text->moveCursor(QTextCursor::End);
-    m_text->setFocus();
+    m_textBox->moveCursor(QTextCursor::End);
+    m_textBox->setFocus();
 }
 
 void EventDialog::editEvent(CalendarEvent* event)
@@ -235,9 +230,9 @@ void EventDialog::editEvent(CalendarEvent* event)
     exec();
 }
 
-void EventDialog::RzButtonOkClick()
+void EventDialog::accept()
 {
-    const QString lines = plainLines(m_text->document()->toRawText());
+    const QString lines = plainLines(m_textBox->document()->toRawText());
     CalendarDocument* document = currentDocument();
     if (lines.isEmpty() || !document) {
         reject();
@@ -249,7 +244,7 @@ void EventDialog::RzButtonOkClick()
     if (!event) {
         fresh = std::make_unique<CalendarEvent>();
         event = fresh.get();
-        event->dateText = selectedDateText();
+        event->dateText = m_eventsPage ? m_eventsPage->selectedDateText() : QString();
         if (!tryParseDateText(event->dateText, &event->startDate)) {
             // No date was picked yet: the calendar stands on today.
             event->startDate = Clock::today();
@@ -265,7 +260,7 @@ void EventDialog::RzButtonOkClick()
     if (choice == m_severalDays) {
         event->recurrent = false;
         event->isRange = true;
-        event->endDate = event->startDate.addDays(m_days->value() - 1);
+        event->endDate = event->startDate.addDays(m_daysSpinner->value() - 1);
         event->endDateText = formatDateText(event->endDate);
     } else {
         event->isRange = false;
@@ -279,64 +274,57 @@ void EventDialog::RzButtonOkClick()
         else if (choice == m_yearly)
             event->recurType = QStringLiteral("year");
     }
-    event->state = m_holiday->isChecked() ? QStringLiteral("holiday") : QStringLiteral("event");
+    event->state = m_holidayBox->isChecked() ? QStringLiteral("holiday") : QStringLiteral("event");
 
     if (fresh)
         document->addEvent(std::move(fresh));
     document->setModified(true);
-    if (EventsPage* frame = eventWindows().frame)
-        frame->listEventsForDate(frame->calendarDate());
-    accept();
-}
-
-void EventDialog::RzButtonCancelClick()
-{
-    reject();
+    if (m_eventsPage)
+        m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
+    QDialog::accept();
 }
 
 QString EventDialog::selectedText() const
 {
-    return plainLines(m_text->textCursor().selectedText());
+    return plainLines(m_textBox->textCursor().selectedText());
 }
 
 void EventDialog::replaceSelection(const QString& text)
 {
-    QTextCursor cursor = m_text->textCursor();
+    QTextCursor cursor = m_textBox->textCursor();
     cursor.insertText(text); // replaces the selection and leaves the cursor after the text
-    m_text->setTextCursor(cursor);
+    m_textBox->setTextCursor(cursor);
 }
 
 void EventDialog::wrapSelection(const QString& open, const QString& close)
 {
     replaceSelection(open + selectedText() + close);
-    m_text->setFocus();
+    m_textBox->setFocus();
 }
 
-void EventDialog::boldClick()
+void EventDialog::makeBold()
 {
     wrapSelection(QStringLiteral("<b>"), QStringLiteral("</b>"));
 }
 
-void EventDialog::italicClick()
+void EventDialog::makeItalic()
 {
     wrapSelection(QStringLiteral("<i>"), QStringLiteral("</i>"));
 }
 
-void EventDialog::underlineClick()
+void EventDialog::makeUnderlined()
 {
     wrapSelection(QStringLiteral("<u>"), QStringLiteral("</u>"));
 }
 
-void EventDialog::addLinkClick()
+void EventDialog::insertLink()
 {
-    if (m_link)
-        m_link->insertLink(selectedText());
+    m_linkDialog->insertLink(selectedText());
 }
 
-void EventDialog::addImageClick()
+void EventDialog::insertImage()
 {
-    if (m_image)
-        m_image->insertImage();
+    m_imageDialog->insertImage();
 }
 
 } // namespace datelark::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -17,38 +18,37 @@ struct CalendarEvent;
 
 namespace datelark::ui {
 
+class EventsPage;
 class InsertLinkDialog;
 class InsertImageDialog;
 
 // The "Calendar Event" dialog: writes a new event on the events frame's date or changes one
-// in place. Made once and reused, so what an opening does not set carries over.
+// in place, then lists the frame's date again. Made once and reused, so what an opening does
+// not set carries over.
 class EventDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit EventDialog(QWidget* parent = nullptr);
+    explicit EventDialog(EventsPage* eventsPage, QWidget* parent = nullptr);
     ~EventDialog() override;
-
-    void setInserters(InsertLinkDialog* link, InsertImageDialog* image);
 
     // Fills the dialog from an event (null: a new event) and shows it modally.
     void editEvent(CalendarEvent* event);
     CalendarEvent* editedEvent() const { return m_editedEvent; }
 
-    QPlainTextEdit* textBox() const { return m_text; }
+    QPlainTextEdit* textBox() const { return m_textBox; }
     // Replaces the text box's selection (the cursor when nothing is selected) and leaves the
     // cursor right after the inserted text.
     void replaceSelection(const QString& text);
     // The selected text with line breaks as "\n".
     QString selectedText() const;
 
-    // Handlers
-    void RzButtonOkClick();
-    void RzButtonCancelClick();
-    void boldClick();
-    void italicClick();
-    void underlineClick();
-    void addLinkClick();
-    void addImageClick();
+    // OK: stores the text and the choices into the event (a new one joins the calendar).
+    void accept() override;
+    void makeBold();
+    void makeItalic();
+    void makeUnderlined();
+    void insertLink();
+    void insertImage();
 
 private:
     void loadEvent(CalendarEvent* event);
@@ -56,15 +56,16 @@ private:
     void choiceToggled(QAbstractButton* button, bool checked);
 
     CalendarEvent* m_editedEvent = nullptr;
-    InsertLinkDialog* m_link = nullptr;
-    InsertImageDialog* m_image = nullptr;
+    QPointer<EventsPage> m_eventsPage;
+    InsertLinkDialog* m_linkDialog = nullptr;
+    InsertImageDialog* m_imageDialog = nullptr;
 
-    QPlainTextEdit* m_text = nullptr;
-    QToolButton* m_bold = nullptr;
-    QToolButton* m_italic = nullptr;
-    QToolButton* m_underline = nullptr;
-    QPushButton* m_addLink = nullptr;
-    QPushButton* m_addImage = nullptr;
+    QPlainTextEdit* m_textBox = nullptr;
+    QToolButton* m_boldButton = nullptr;
+    QToolButton* m_italicButton = nullptr;
+    QToolButton* m_underlineButton = nullptr;
+    QPushButton* m_addLinkButton = nullptr;
+    QPushButton* m_addImageButton = nullptr;
     QButtonGroup* m_choices = nullptr;
     QRadioButton* m_dontRepeat = nullptr;
     QRadioButton* m_daily = nullptr;
@@ -72,10 +73,10 @@ private:
     QRadioButton* m_monthly = nullptr;
     QRadioButton* m_yearly = nullptr;
     QRadioButton* m_severalDays = nullptr;
-    QSpinBox* m_days = nullptr;
-    QCheckBox* m_holiday = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
+    QSpinBox* m_daysSpinner = nullptr;
+    QCheckBox* m_holidayBox = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 } // namespace datelark::ui

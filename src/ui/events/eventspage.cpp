@@ -1,12 +1,10 @@
 #include "events/eventspage.h"
 
-#include "dialogs.h"
-#include "events/eventwindows.h"
 #include "calendardocument.h"
-#include "apphooks.h"
+#include "conversions.h"
+#include "dialogs.h"
 #include "events/eventdialog.h"
 #include "events/holidaysdialog.h"
-#include "conversions.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -103,7 +101,7 @@ QPixmap EventsPage::dayPicture(int day)
 
 EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Frame2"));
+    setObjectName(QStringLiteral("eventsFrame"));
 
     // Left: the day picture, the selected date and the calendar.
     m_dayPicture = new QLabel(this);
@@ -125,7 +123,7 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     pictureRow->addStretch();
 
     m_calendar = new QCalendarWidget(this);
-    m_calendar->setObjectName(QStringLiteral("RzCalendar1"));
+    m_calendar->setObjectName(QStringLiteral("calendar"));
     m_calendar->setFirstDayOfWeek(Qt::Sunday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
@@ -146,18 +144,18 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     // Right: the events panel.
     auto* panel = new QGroupBox(QStringLiteral("Events:"), this);
     panel->setObjectName(QStringLiteral("eventsPanel"));
-    m_eventlist = new QTableWidget(0, 2, panel);
-    m_eventlist->setObjectName(QStringLiteral("eventlist"));
-    m_eventlist->setHorizontalHeaderLabels({QStringLiteral("Event "), QStringLiteral("Recur")});
-    m_eventlist->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_eventlist->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_eventlist->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_eventlist->setShowGrid(true);
-    m_eventlist->setWordWrap(false);
-    m_eventlist->setSortingEnabled(false);
-    m_eventlist->verticalHeader()->hide();
-    m_eventlist->verticalHeader()->setDefaultSectionSize(m_eventlist->fontMetrics().height() + 6);
-    QHeaderView* header = m_eventlist->horizontalHeader();
+    m_eventList = new QTableWidget(0, 2, panel);
+    m_eventList->setObjectName(QStringLiteral("eventList"));
+    m_eventList->setHorizontalHeaderLabels({QStringLiteral("Event "), QStringLiteral("Recur")});
+    m_eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_eventList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_eventList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_eventList->setShowGrid(true);
+    m_eventList->setWordWrap(false);
+    m_eventList->setSortingEnabled(false);
+    m_eventList->verticalHeader()->hide();
+    m_eventList->verticalHeader()->setDefaultSectionSize(m_eventList->fontMetrics().height() + 6);
+    QHeaderView* header = m_eventList->horizontalHeader();
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
     header->setHighlightSections(false);
@@ -169,9 +167,9 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Fixed);
     header->resizeSection(1, 82);
-    m_eventlist->setMinimumWidth(100 + 82 + 4);
-    m_eventlist->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_eventlist->installEventFilter(this);
+    m_eventList->setMinimumWidth(100 + 82 + 4);
+    m_eventList->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_eventList->installEventFilter(this);
 
     m_addButton = new QPushButton(QStringLiteral("Add Event"), panel);
     m_addButton->setObjectName(QStringLiteral("addEventButton"));
@@ -203,7 +201,7 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     buttons->addWidget(m_downButton);
 
     auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->addWidget(m_eventlist, 1);
+    panelLayout->addWidget(m_eventList, 1);
     panelLayout->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
@@ -211,30 +209,36 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(panel, 1);
 
     m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(QStringLiteral("eventlistMenu"));
-    m_actEdit = m_contextMenu->addAction(QStringLiteral("Edit"), this, &EventsPage::editEventClick);
-    m_actDelete = m_contextMenu->addAction(QStringLiteral("Delete"), this, &EventsPage::deleteEventClick);
+    m_contextMenu->setObjectName(QStringLiteral("eventListMenu"));
+    m_editAction = m_contextMenu->addAction(QStringLiteral("Edit"), this, &EventsPage::editSelectedEvent);
+    m_deleteAction = m_contextMenu->addAction(QStringLiteral("Delete"), this, &EventsPage::deleteSelectedEvent);
     m_contextMenu->addSeparator();
-    m_actMoveUp = m_contextMenu->addAction(QStringLiteral("Move Up"), this, &EventsPage::moveUpClick);
-    m_actMoveDown = m_contextMenu->addAction(QStringLiteral("Move Down"), this, &EventsPage::moveDownClick);
+    m_moveUpAction = m_contextMenu->addAction(QStringLiteral("Move Up"), this, &EventsPage::moveSelectedUp);
+    m_moveDownAction = m_contextMenu->addAction(QStringLiteral("Move Down"), this, &EventsPage::moveSelectedDown);
 
-    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &EventsPage::RzCalendar1Change);
-    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &EventsPage::RzCalendar1PageChange);
-    connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate&) { addEventClick(); });
-    connect(m_eventlist, &QTableWidget::itemSelectionChanged, this, &EventsPage::eventlistSelectItem);
-    connect(m_eventlist, &QTableWidget::cellDoubleClicked, this, [this](int, int) { editEventClick(); });
-    connect(m_eventlist, &QWidget::customContextMenuRequested, this, &EventsPage::eventlistContextPopup);
-    connect(m_addButton, &QPushButton::clicked, this, &EventsPage::addEventClick);
-    connect(m_editButton, &QPushButton::clicked, this, &EventsPage::editEventClick);
-    connect(m_deleteButton, &QPushButton::clicked, this, &EventsPage::deleteEventClick);
-    connect(m_holidaysButton, &QPushButton::clicked, this, &EventsPage::addHolidaysClick);
-    connect(m_upButton, &QToolButton::clicked, this, &EventsPage::moveUpClick);
-    connect(m_downButton, &QToolButton::clicked, this, &EventsPage::moveDownClick);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &EventsPage::listSelectedDate);
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &EventsPage::followMonth);
+    connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate&) { addEvent(); });
+    connect(m_eventList, &QTableWidget::itemSelectionChanged, this, &EventsPage::enableRowCommands);
+    connect(m_eventList, &QTableWidget::cellDoubleClicked, this, [this](int, int) { editSelectedEvent(); });
+    connect(m_eventList, &QWidget::customContextMenuRequested, this, &EventsPage::showContextMenu);
+    connect(m_addButton, &QPushButton::clicked, this, &EventsPage::addEvent);
+    connect(m_editButton, &QPushButton::clicked, this, &EventsPage::editSelectedEvent);
+    connect(m_deleteButton, &QPushButton::clicked, this, &EventsPage::deleteSelectedEvent);
+    connect(m_holidaysButton, &QPushButton::clicked, this, &EventsPage::showHolidays);
+    connect(m_upButton, &QToolButton::clicked, this, &EventsPage::moveSelectedUp);
+    connect(m_downButton, &QToolButton::clicked, this, &EventsPage::moveSelectedDown);
 
     m_dayPicture->setPixmap(dayPicture(m_calendar->selectedDate().day()));
 }
 
 EventsPage::~EventsPage() = default;
+
+void EventsPage::setDialogs(EventDialog* eventDialog, HolidaysDialog* holidaysDialog)
+{
+    m_eventDialog = eventDialog;
+    m_holidaysDialog = holidaysDialog;
+}
 
 QDate EventsPage::calendarDate() const
 {
@@ -251,12 +255,12 @@ void EventsPage::showDate(const QDate& date)
     listEventsForDate(m_calendar->selectedDate());
 }
 
-void EventsPage::RzCalendar1Change()
+void EventsPage::listSelectedDate()
 {
     listEventsForDate(m_calendar->selectedDate());
 }
 
-void EventsPage::RzCalendar1PageChange(int year, int month)
+void EventsPage::followMonth(int year, int month)
 {
     // Turning the page moves the current date to the same day of the new month, so the frame
     // follows the month as the user browses.
@@ -272,22 +276,22 @@ void EventsPage::listEventsForDate(const QDate& date)
     CalendarDocument* document = currentDocument();
     if (!document || !date.isValid())
         return;
-    const int format = appHooks().dateFormatIndex ? appHooks().dateFormatIndex() : 0;
-    m_dateLabel->setText(date.toString(format == 1 ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy")));
-    selectedDateText() = formatDateText(date);
+    m_dateLabel->setText(
+        date.toString(dateFormatIndex() == 1 ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy")));
+    m_selectedDateText = formatDateText(date);
     m_dayPicture->setPixmap(dayPicture(date.day()));
 
-    m_eventlist->clearSelection();
-    m_eventlist->setRowCount(0);
+    m_eventList->clearSelection();
+    m_eventList->setRowCount(0);
     m_rowEvents.clear();
     m_editButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
 
     auto addRow = [this](const QString& text, const QString& recur, CalendarEvent* event) {
-        const int row = m_eventlist->rowCount();
-        m_eventlist->insertRow(row);
-        m_eventlist->setItem(row, 0, new QTableWidgetItem(text));
-        m_eventlist->setItem(row, 1, new QTableWidgetItem(recur));
+        const int row = m_eventList->rowCount();
+        m_eventList->insertRow(row);
+        m_eventList->setItem(row, 0, new QTableWidgetItem(text));
+        m_eventList->setItem(row, 1, new QTableWidgetItem(recur));
         m_rowEvents << event;
     };
     for (CalendarEvent* event : document->eventsForDate(date)) {
@@ -298,8 +302,8 @@ void EventsPage::listEventsForDate(const QDate& date)
     }
     if (m_rowEvents.isEmpty())
         addRow(PlaceholderText, QString(), nullptr);
-    m_eventlist->setCurrentItem(nullptr);
-    m_eventlist->clearSelection();
+    m_eventList->setCurrentItem(nullptr);
+    m_eventList->clearSelection();
 }
 
 CalendarEvent* EventsPage::rowEvent(int row) const
@@ -309,44 +313,44 @@ CalendarEvent* EventsPage::rowEvent(int row) const
 
 int EventsPage::selectedRow() const
 {
-    const QModelIndexList rows = m_eventlist->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_eventList->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void EventsPage::eventlistSelectItem()
+void EventsPage::enableRowCommands()
 {
     const bool selected = selectedRow() >= 0;
     m_editButton->setEnabled(selected);
     m_deleteButton->setEnabled(selected);
 }
 
-void EventsPage::eventlistContextPopup(const QPoint& pos)
+void EventsPage::showContextMenu(const QPoint& pos)
 {
     const bool selected = selectedRow() >= 0;
-    for (QAction* action : {m_actEdit, m_actDelete, m_actMoveUp, m_actMoveDown})
+    for (QAction* action : {m_editAction, m_deleteAction, m_moveUpAction, m_moveDownAction})
         action->setEnabled(selected);
-    m_contextMenu->popup(m_eventlist->viewport()->mapToGlobal(pos));
+    m_contextMenu->popup(m_eventList->viewport()->mapToGlobal(pos));
 }
 
 bool EventsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_eventlist && event->type() == QEvent::KeyRelease) {
+    if (watched == m_eventList && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && !key->isAutoRepeat()) {
-            deleteEventClick();
+            deleteSelectedEvent();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void EventsPage::addEventClick()
+void EventsPage::addEvent()
 {
-    if (EventDialog* editor = eventWindows().editor)
-        editor->editEvent(nullptr);
+    if (m_eventDialog)
+        m_eventDialog->editEvent(nullptr);
 }
 
-void EventsPage::editEventClick()
+void EventsPage::editSelectedEvent()
 {
     if (!currentDocument())
         return;
@@ -356,11 +360,11 @@ void EventsPage::editEventClick()
     CalendarEvent* event = rowEvent(row); // the placeholder row gives a new event
     if (event && currentDocument()->indexOfEvent(event) < 0)
         return;
-    if (EventDialog* editor = eventWindows().editor)
-        editor->editEvent(event);
+    if (m_eventDialog)
+        m_eventDialog->editEvent(event);
 }
 
-void EventsPage::deleteEventClick()
+void EventsPage::deleteSelectedEvent()
 {
     CalendarDocument* document = currentDocument();
     const int row = selectedRow();
@@ -376,12 +380,12 @@ void EventsPage::deleteEventClick()
     listEventsForDate(calendarDate());
 }
 
-void EventsPage::moveUpClick()
+void EventsPage::moveSelectedUp()
 {
     moveBy(-1);
 }
 
-void EventsPage::moveDownClick()
+void EventsPage::moveSelectedDown()
 {
     moveBy(1);
 }
@@ -402,9 +406,9 @@ void EventsPage::moveBy(int step)
     listEventsForDate(calendarDate());
 }
 
-void EventsPage::addHolidaysClick()
+void EventsPage::showHolidays()
 {
-    HolidaysDialog* holidays = eventWindows().holidays;
+    QPointer<HolidaysDialog> holidays = m_holidaysDialog;
     if (!holidays)
         return;
     holidays->showHolidays();

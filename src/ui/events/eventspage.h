@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QCalendarWidget;
@@ -19,6 +22,9 @@ struct CalendarEvent;
 
 namespace datelark::ui {
 
+class EventDialog;
+class HolidaysDialog;
+
 // The events frame of the "Events" page: a month calendar, the selected date, and the list of
 // the events that fall on it, with the commands that add, edit, delete and reorder them.
 class EventsPage : public QWidget {
@@ -26,6 +32,14 @@ class EventsPage : public QWidget {
 public:
     explicit EventsPage(QWidget* parent = nullptr);
     ~EventsPage() override;
+
+    // The editor that "Add Event" and "Edit Event" open, and the dialog of "Add Holidays".
+    void setDialogs(EventDialog* eventDialog, HolidaysDialog* holidaysDialog);
+    // Where the frame reads the index of the date format (0: M/d/yyyy, 1: d/M/yyyy); none: 0.
+    void setDateFormatSource(std::function<int()> source) { m_dateFormatSource = std::move(source); }
+    int dateFormatIndex() const { return m_dateFormatSource ? m_dateFormatSource() : 0; }
+    // The date last listed as "M/d/yyyy"; the event editor dates new events with it.
+    QString selectedDateText() const { return m_selectedDateText; }
 
     // Rebuilds the label, the day picture and the list for a date.
     void listEventsForDate(const QDate& date);
@@ -41,27 +55,27 @@ public:
     static QPixmap dayPicture(int day);
 
     // Commands
-    void addEventClick();
-    void editEventClick();
-    void deleteEventClick();
-    void moveUpClick();
-    void moveDownClick();
-    void addHolidaysClick();
+    void addEvent();
+    void editSelectedEvent();
+    void deleteSelectedEvent();
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void showHolidays();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RzCalendar1Change();
-    void RzCalendar1PageChange(int year, int month);
-    void eventlistSelectItem();
-    void eventlistContextPopup(const QPoint& pos);
+    void listSelectedDate();
+    void followMonth(int year, int month);
+    void enableRowCommands();
+    void showContextMenu(const QPoint& pos);
     void moveBy(int step);
 
     QLabel* m_dayPicture = nullptr;
     QLabel* m_dateLabel = nullptr;
     QCalendarWidget* m_calendar = nullptr;
-    QTableWidget* m_eventlist = nullptr;
+    QTableWidget* m_eventList = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_editButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
@@ -69,11 +83,15 @@ private:
     QToolButton* m_upButton = nullptr;
     QToolButton* m_downButton = nullptr;
     QMenu* m_contextMenu = nullptr;
-    QAction* m_actEdit = nullptr;
-    QAction* m_actDelete = nullptr;
-    QAction* m_actMoveUp = nullptr;
-    QAction* m_actMoveDown = nullptr;
+    QAction* m_editAction = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_moveUpAction = nullptr;
+    QAction* m_moveDownAction = nullptr;
     QList<CalendarEvent*> m_rowEvents;
+    QPointer<EventDialog> m_eventDialog;
+    QPointer<HolidaysDialog> m_holidaysDialog;
+    std::function<int()> m_dateFormatSource;
+    QString m_selectedDateText;
 };
 
 } // namespace datelark::ui

@@ -1,9 +1,9 @@
 #include "events/holidaysdialog.h"
 
-#include "dialogs.h"
 #include "calendardocument.h"
-#include "paths.h"
 #include "clock.h"
+#include "dialogs.h"
+#include "paths.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -14,7 +14,7 @@ namespace datelark::ui {
 
 HolidaysDialog::HolidaysDialog(const QString& applicationFolder, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("holwindow"));
+    setObjectName(QStringLiteral("holidaysDialog"));
     setWindowTitle(QStringLiteral("Holidays"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -32,7 +32,7 @@ HolidaysDialog::HolidaysDialog(const QString& applicationFolder, QWidget* parent
     layout->addLayout(buttons);
     resize(300, 280);
 
-    // FormCreate: the sets read before a failure stay listed.
+    // The sets read before a failure stay listed.
     try {
         m_holidays.load(withTrailingSlash(applicationFolder) + QStringLiteral("holidays.xml"));
     } catch (const DatelarkError& e) {
@@ -47,7 +47,7 @@ HolidaysDialog::HolidaysDialog(const QString& applicationFolder, QWidget* parent
     m_settingTicks = false;
 
     connect(m_list, &QListWidget::itemChanged, this, &HolidaysDialog::itemChanged);
-    connect(m_ok, &QPushButton::clicked, this, &HolidaysDialog::RzButtonokClick);
+    connect(m_ok, &QPushButton::clicked, this, &HolidaysDialog::accept);
 }
 
 HolidaysDialog::~HolidaysDialog() = default;
@@ -59,7 +59,7 @@ void HolidaysDialog::showHolidays()
 
 void HolidaysDialog::showEvent(QShowEvent* event)
 {
-    m_holidaysAdded = false; // FormShow
+    m_holidaysAdded = false; // each showing starts afresh
     m_eventsRemoved = false;
     QDialog::showEvent(event);
 }
@@ -68,10 +68,10 @@ void HolidaysDialog::itemChanged(QListWidgetItem* item)
 {
     if (m_settingTicks)
         return;
-    holidayListChange(m_list->row(item), item->checkState() == Qt::Checked);
+    includeHolidays(m_list->row(item), item->checkState() == Qt::Checked);
 }
 
-void HolidaysDialog::holidayListChange(int index, bool ticked)
+void HolidaysDialog::includeHolidays(int index, bool ticked)
 {
     CalendarDocument* document = currentDocument();
     if (!document || index < 0 || index >= m_holidays.count())
@@ -92,12 +92,12 @@ void HolidaysDialog::holidayListChange(int index, bool ticked)
     }
 }
 
-void HolidaysDialog::RzButtonokClick()
+void HolidaysDialog::accept()
 {
     if (m_holidaysAdded)
         Dialogs::information(
             this, QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));
-    accept();
+    QDialog::accept();
 }
 
 void HolidaysDialog::setTick(int index, bool ticked)

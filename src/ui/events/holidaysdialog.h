@@ -20,7 +20,7 @@ namespace datelark::ui {
 class HolidaysDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads application folder + "holidays.xml" (FormCreate); a broken file is reported here.
+    // Reads application folder + "holidays.xml"; a broken file is reported here.
     explicit HolidaysDialog(const QString& applicationFolder, QWidget* parent = nullptr);
     ~HolidaysDialog() override;
 
@@ -37,9 +37,10 @@ public:
     // Whether this showing removed events from the calendar.
     bool eventsRemoved() const { return m_eventsRemoved; }
 
-    // Handlers
-    void holidayListChange(int index, bool ticked);
-    void RzButtonokClick();
+    // Adds the holidays of a set to the open calendar (ticked) or removes them again.
+    void includeHolidays(int index, bool ticked);
+    // OK: tells once that holidays were added, then closes.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -35,8 +35,8 @@ InsertImageDialog::InsertImageDialog(EventDialog* editor) : QDialog(editor), m_e
     layout->addLayout(buttons);
     setFixedSize(317, 88);
 
-    connect(m_ok, &QPushButton::clicked, this, &InsertImageDialog::RzButtonOkClick);
-    connect(m_cancel, &QPushButton::clicked, this, &InsertImageDialog::RzButtonCancelClick);
+    connect(m_ok, &QPushButton::clicked, this, &InsertImageDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &InsertImageDialog::reject);
 }
 
 InsertImageDialog::~InsertImageDialog() = default;
@@ -53,17 +53,12 @@ void InsertImageDialog::insertImage()
     exec();
 }
 
-void InsertImageDialog::RzButtonOkClick()
+void InsertImageDialog::accept()
 {
     const QString name = m_fileName->text();
     if (m_editor && !name.isEmpty() && name != QLatin1String("http://"))
         m_editor->replaceSelection(QStringLiteral("<img src=\"") + name + QStringLiteral("\"/>"));
-    accept();
-}
-
-void InsertImageDialog::RzButtonCancelClick()
-{
-    reject();
+    QDialog::accept();
 }
 
 } // namespace datelark::ui

@@ -21,8 +21,8 @@ public:
     // Fills the dialog as insertImage does, without showing it.
     void prepare();
 
-    void RzButtonOkClick();
-    void RzButtonCancelClick();
+    // OK: puts the result into the editor's text box.
+    void accept() override;
 
 private:
     EventDialog* m_editor;

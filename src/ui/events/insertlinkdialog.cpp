@@ -75,8 +75,8 @@ InsertLinkDialog::InsertLinkDialog(EventDialog* editor) : QDialog(editor), m_edi
     layout->addLayout(buttons);
     setFixedSize(314, 219);
 
-    connect(m_ok, &QPushButton::clicked, this, &InsertLinkDialog::RzButtonOkClick);
-    connect(m_cancel, &QPushButton::clicked, this, &InsertLinkDialog::RzButtonCancelClick);
+    connect(m_ok, &QPushButton::clicked, this, &InsertLinkDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &InsertLinkDialog::reject);
 }
 
 InsertLinkDialog::~InsertLinkDialog() = default;
@@ -108,16 +108,11 @@ QString InsertLinkDialog::buildLink() const
     return QStringLiteral("<a href=\"") + m_url->text() + u'"' + target + u'>' + text + QStringLiteral("</a>");
 }
 
-void InsertLinkDialog::RzButtonOkClick()
+void InsertLinkDialog::accept()
 {
     if (m_editor)
         m_editor->replaceSelection(buildLink());
-    accept();
-}
-
-void InsertLinkDialog::RzButtonCancelClick()
-{
-    reject();
+    QDialog::accept();
 }
 
 } // namespace datelark::ui

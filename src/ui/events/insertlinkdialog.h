@@ -26,8 +26,8 @@ public:
     // The link that OK would insert.
     QString buildLink() const;
 
-    void RzButtonOkClick();
-    void RzButtonCancelClick();
+    // OK: puts the result into the editor's text box.
+    void accept() override;
 
 private:
     EventDialog* m_editor;

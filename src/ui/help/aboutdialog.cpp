@@ -30,7 +30,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("winAbout"));
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(266, 238);
 
@@ -38,14 +38,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->setContentsMargins(12, 14, 12, 12);
     layout->setSpacing(6);
 
-    titleLabel = new QLabel(this);
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel->setAlignment(Qt::AlignCenter);
-    QFont bold = titleLabel->font();
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    QFont bold = m_titleLabel->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    titleLabel->setFont(bold);
-    layout->addWidget(titleLabel);
+    m_titleLabel->setFont(bold);
+    layout->addWidget(m_titleLabel);
 
     auto* notice = new QLabel(QStringLiteral("Copyright \u00A9 Quillmoor Software.\nAll rights reserved."), this);
     notice->setAlignment(Qt::AlignCenter);
@@ -61,23 +61,24 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->addWidget(address);
 
     const QString site = makerSite();
-    linkLabel = new LinkLabel(QString(site).remove(QStringLiteral("https://")), this);
-    linkLabel->setObjectName(QStringLiteral("linkLabel"));
-    linkLabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(linkLabel);
+    m_linkLabel = new LinkLabel(QString(site).remove(QStringLiteral("https://")), this);
+    m_linkLabel->setObjectName(QStringLiteral("linkLabel"));
+    m_linkLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_linkLabel);
     layout->addStretch(1);
 
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setDefault(true);
-    layout->addWidget(closeButton, 0, Qt::AlignHCenter);
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setDefault(true);
+    layout->addWidget(m_closeButton, 0, Qt::AlignHCenter);
 
-    connect(linkLabel, &LinkLabel::clicked, this, [site] { shellOpen(QUrl(site + QLatin1Char('/'))); });
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_linkLabel, &LinkLabel::clicked, this, [site] { shellOpen(QUrl(site + QLatin1Char('/'))); });
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutDialog::setTitle(const QString& title)
 {
-    titleLabel->setText(title);
+    m_titleLabel->setText(title);
 }
 
 void showAbout(QWidget* parent)

@@ -28,9 +28,10 @@ public:
 
     void setTitle(const QString& title);
 
-    QLabel* titleLabel;
-    LinkLabel* linkLabel;
-    QPushButton* closeButton;
+private:
+    QLabel* m_titleLabel = nullptr;
+    LinkLabel* m_linkLabel = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };
 
 // Shows a new about box modally; it is released once it has closed.

@@ -95,12 +95,12 @@ QStringList readTipsFile(const QString& path)
 }
 
 TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int firstTip, QAction* tipsMenuItem,
-                   QWidget* parent)
+                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_tipsFile(tipsFile), m_tipsList(tips), m_tipIndex(firstTip), m_tipsMenuItem(tipsMenuItem)
 {
-    setObjectName(QStringLiteral("winTips"));
+    setObjectName(QStringLiteral("tipsDialog"));
     setWindowTitle(QStringLiteral("Quick Tips"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(479, 236);
@@ -111,38 +111,42 @@ TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int fir
     auto* panel = new GradientPanel(pages);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(14, 12, 14, 12);
-    tipLabel = new QLabel(panel);
-    tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    tipLabel->setWordWrap(true);
-    tipLabel->setTextFormat(Qt::PlainText);
-    tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f = tipLabel->font();
+    m_tipLabel = new QLabel(panel);
+    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    m_tipLabel->setWordWrap(true);
+    m_tipLabel->setTextFormat(Qt::PlainText);
+    m_tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f = m_tipLabel->font();
     f.setPointSizeF(f.pointSizeF() * 1.1);
-    tipLabel->setFont(f);
-    panelLayout->addWidget(tipLabel, 1);
+    m_tipLabel->setFont(f);
+    panelLayout->addWidget(m_tipLabel, 1);
     pages->addTab(panel, QStringLiteral("Tip of the Day"));
     layout->addWidget(pages, 1);
 
     auto* row = new QHBoxLayout;
-    showTipsBox = new QCheckBox(QStringLiteral("Show Tips on Startup"), this);
-    showTipsBox->setChecked(true);
-    previousButton = new QPushButton(QStringLiteral("Previous"), this);
-    nextButton = new QPushButton(QStringLiteral("Next"), this);
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    previousButton->setAutoDefault(false);
-    nextButton->setAutoDefault(false);
-    closeButton->setDefault(true);
-    row->addWidget(showTipsBox);
+    m_showTipsBox = new QCheckBox(QStringLiteral("Show Tips on Startup"), this);
+    m_showTipsBox->setObjectName(QStringLiteral("showTipsBox"));
+    m_showTipsBox->setChecked(true);
+    m_previousButton = new QPushButton(QStringLiteral("Previous"), this);
+    m_nextButton = new QPushButton(QStringLiteral("Next"), this);
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_previousButton->setObjectName(QStringLiteral("previousButton"));
+    m_nextButton->setObjectName(QStringLiteral("nextButton"));
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_previousButton->setAutoDefault(false);
+    m_nextButton->setAutoDefault(false);
+    m_closeButton->setDefault(true);
+    row->addWidget(m_showTipsBox);
     row->addStretch(1);
-    row->addWidget(previousButton);
-    row->addWidget(nextButton);
-    row->addWidget(closeButton);
+    row->addWidget(m_previousButton);
+    row->addWidget(m_nextButton);
+    row->addWidget(m_closeButton);
     layout->addLayout(row);
 
-    connect(previousButton, &QPushButton::clicked, this, &TipsDialog::previousClick);
-    connect(nextButton, &QPushButton::clicked, this, &TipsDialog::nextClick);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(showTipsBox, &QCheckBox::clicked, this, &TipsDialog::showTipsClick);
+    connect(m_previousButton, &QPushButton::clicked, this, &TipsDialog::showPreviousTip);
+    connect(m_nextButton, &QPushButton::clicked, this, &TipsDialog::showNextTip);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_showTipsBox, &QCheckBox::clicked, this, &TipsDialog::setTipsOnStartup);
     connect(this, &QDialog::finished, this, &TipsDialog::closing);
     showTip();
 }
@@ -154,10 +158,10 @@ QString TipsDialog::shownTip() const
 
 void TipsDialog::showTip()
 {
-    tipLabel->setText(shownTip());
+    m_tipLabel->setText(shownTip());
 }
 
-void TipsDialog::nextClick()
+void TipsDialog::showNextTip()
 {
     // Wraps after the last line, so every tip of the file can be reached.
     ++m_tipIndex;
@@ -166,7 +170,7 @@ void TipsDialog::nextClick()
     showTip();
 }
 
-void TipsDialog::previousClick()
+void TipsDialog::showPreviousTip()
 {
     --m_tipIndex;
     if (m_tipIndex < 0)
@@ -174,7 +178,7 @@ void TipsDialog::previousClick()
     showTip();
 }
 
-void TipsDialog::showTipsClick(bool checked)
+void TipsDialog::setTipsOnStartup(bool checked)
 {
     if (m_tipsMenuItem)
         m_tipsMenuItem->setChecked(checked);
@@ -186,7 +190,7 @@ void TipsDialog::closing()
         return;
     m_closed = true;
     m_tipsList.clear();
-    if (!showTipsBox->isChecked()) {
+    if (!m_showTipsBox->isChecked()) {
         const QFileInfo info(m_tipsFile);
         renameNoCase(info.absolutePath() + QLatin1Char('/'), info.fileName(), TipsOff);
     }

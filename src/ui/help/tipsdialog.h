@@ -19,26 +19,26 @@ class TipsDialog : public QDialog {
     Q_OBJECT
 public:
     TipsDialog(const QString& tipsFile, const QStringList& tips, int firstTip, QAction* tipsMenuItem,
-             QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
 
     QString tipsFile() const { return m_tipsFile; }
     QStringList tipsList() const { return m_tipsList; }
     int tipIndex() const { return m_tipIndex; }
     QString shownTip() const;
 
-    QLabel* tipLabel;
-    QCheckBox* showTipsBox;
-    QPushButton* previousButton;
-    QPushButton* nextButton;
-    QPushButton* closeButton;
-
-    void nextClick();
-    void previousClick();
+    void showNextTip();
+    void showPreviousTip();
 
 private:
     void showTip();
-    void showTipsClick(bool checked);
+    void setTipsOnStartup(bool on);
     void closing();
+
+    QLabel* m_tipLabel = nullptr;
+    QCheckBox* m_showTipsBox = nullptr;
+    QPushButton* m_previousButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 
     QString m_tipsFile;
     QStringList m_tipsList;

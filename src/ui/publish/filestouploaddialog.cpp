@@ -164,31 +164,10 @@ void FilesToUploadDialog::copyHtmlCode()
 
 void FilesToUploadDialog::openMySites()
 {
-    if (CalendarDocument* doc = currentDocument())
-        showMySites(doc->getRequiredFiles());
+    auto* main = qobject_cast<MainWindow*>(parentWidget());
+    if (CalendarDocument* doc = currentDocument(); doc && main)
+        main->showMySites(doc->getRequiredFiles());
     close();
-}
-
-void showRequiredFiles(CalendarDocument& document)
-{
-    PublishWindows& w = publishWindows();
-    if (!w.reqFiles)
-        w.reqFiles = new FilesToUploadDialog(w.mainWindow);
-    // getHtmlCode of a document never saved saves it first, and that save shows this window
-    // itself: then it is not shown a second time.
-    static int shown = 0;
-    const int shownBefore = shown;
-    QString code;
-    try {
-        code = document.getHtmlCode();
-    } catch (const DatelarkError& e) {
-        Dialogs::error(w.reqFiles, e.message());
-    }
-    if (!w.reqFiles || w.reqFiles->isVisible() || shown != shownBefore)
-        return;
-    ++shown;
-    w.reqFiles->setHtmlCode(code);
-    w.reqFiles->exec();
 }
 
 } // namespace datelark::ui

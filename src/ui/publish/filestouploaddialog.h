@@ -15,7 +15,7 @@ namespace datelark::ui {
 class LinkLabel;
 
 // "Files to Upload": the files the calendar needs on the web site, the folder they lie in,
-// and the HTML code every page showing the calendar must contain. Made once at start-up.
+// and the HTML code every page showing the calendar must contain. Made once, on first use.
 class FilesToUploadDialog : public QDialog {
     Q_OBJECT
 public:
@@ -44,9 +44,5 @@ private:
     QPushButton* m_uploadButton;
     QPushButton* m_copyButton;
 };
-
-// Puts the document's HTML code into the window and shows it modally; returns when it has
-// been closed. Makes the window if it does not exist yet.
-void showRequiredFiles(CalendarDocument& document);
 
 } // namespace datelark::ui

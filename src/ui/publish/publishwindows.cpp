@@ -1,11 +1,7 @@
-// Creates the files-to-upload window and fills the publishing hooks.
+// What the publishing windows share: the maker of their FTP client and their pictures.
 #include "publish/publishwindows.h"
 
 #include "curlftpclient.h"
-#include "apphooks.h"
-#include "publish/remoteserverdialog.h"
-#include "publish/filestouploaddialog.h"
-#include "publish/sitesdialog.h"
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void initPublishResources()
@@ -19,12 +15,6 @@ static void initDesktopResources()
 }
 
 namespace datelark::ui {
-
-PublishWindows& publishWindows()
-{
-    static PublishWindows windows;
-    return windows;
-}
 
 std::function<std::unique_ptr<FtpClient>()>& ftpClientFactory()
 {
@@ -42,28 +32,6 @@ void ensurePublishResources()
         return true;
     }();
     Q_UNUSED(done);
-}
-
-RemoteServerDialog* ftpWindow(QWidget* owner)
-{
-    PublishWindows& w = publishWindows();
-    if (!w.ftp)
-        w.ftp = new RemoteServerDialog(w.mainWindow ? w.mainWindow.data() : owner);
-    return w.ftp;
-}
-
-void createPublishWindows(QWidget* mainWindow)
-{
-    ensurePublishResources();
-    PublishWindows& w = publishWindows();
-    w.mainWindow = mainWindow;
-    // Once for the whole run.
-    if (!w.reqFiles)
-        w.reqFiles = new FilesToUploadDialog(mainWindow);
-
-    AppHooks& hooks = appHooks();
-    hooks.showMySites = [](const QStringList& files) { showMySites(files); };
-    hooks.showRequiredFiles = [](CalendarDocument& document) { showRequiredFiles(document); };
 }
 
 } // namespace datelark::ui

@@ -3,6 +3,7 @@
 #include "calendardocument.h"
 #include "dialogs.h"
 #include "errors.h"
+#include "mainwindow.h"
 #include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
@@ -506,7 +507,11 @@ void SitesDialog::connectToSelected()
     hide();
     if (m_selectedProfile < 0 || m_selectedProfile >= profileList().size())
         return;
-    RemoteServerDialog* ftp = ftpWindow(this);
+    // The upload window belongs to the main window, which made this one.
+    auto* main = qobject_cast<MainWindow*>(parentWidget());
+    if (!main)
+        return;
+    RemoteServerDialog* ftp = main->remoteServerDialog();
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
     if (ftp->isVisible())
         ftp->raise();
@@ -589,21 +594,6 @@ void SitesDialog::stepTimeout(int delta)
     if (!readInt(m_timeoutEdit->text(), &n))
         n = 60;
     m_timeoutEdit->setText(QString::number(std::clamp(n + delta, 5, 120)));
-}
-
-void showMySites(const QStringList& files)
-{
-    CalendarDocument* doc = currentDocument();
-    if (!doc || doc->getDocumentFolder().isEmpty() || doc->modified())
-        return;
-    PublishWindows& w = publishWindows();
-    if (!w.servers)
-        w.servers = new SitesDialog(w.mainWindow);
-    w.servers->setRequiredFiles(files, doc->getDocumentFolder());
-    if (w.servers->isVisible())
-        w.servers->raise();
-    w.servers->show();
-    w.servers->activateWindow();
 }
 
 } // namespace datelark::ui

@@ -42,7 +42,7 @@ public:
     int selectedProfile() const { return m_selectedProfile; }
     bool loading() const { return m_loading; }
 
-    // What "Connect" hands the upload window: the files of the last showMySites and the
+    // What "Connect" hands the upload window: the files it was last opened with and the
     // folder they lie in.
     void setRequiredFiles(const QStringList& files, const QString& documentFolder);
     QStringList requiredFiles() const { return m_requiredFiles; }
@@ -118,9 +118,5 @@ private:
     QStringList m_requiredFiles;
     QString m_documentFolder;
 };
-
-// Opens "My Sites" for a document that is saved and has no unsaved changes; otherwise does
-// nothing. files: what "Connect" will upload.
-void showMySites(const QStringList& files);
 
 } // namespace datelark::ui
