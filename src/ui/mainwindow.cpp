@@ -375,12 +375,12 @@ void MainWindow::actionPublishExecute()
         return;
     if (d->modified())
         guarded([d] { d->saveAs(); });
-    if (d->getDocumentFolder().isEmpty() || d->modified()) {
+    if (d->documentFolder().isEmpty() || d->modified()) {
         Dialogs::information(this, QStringLiteral("You must save your file before uploading!"));
         return;
     }
     guarded([d] {
-        const QStringList files = d->getRequiredFiles();
+        const QStringList files = d->listRequiredFiles();
         if (appHooks().showMySites)
             appHooks().showMySites(files);
     });

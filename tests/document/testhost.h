@@ -48,8 +48,8 @@ public:
 
 // An event as the editor or a file makes it.
 inline std::unique_ptr<datelark::CalendarEvent> makeEvent(const QString& date, const QString& text,
-                                                       const QString& recurType = QString(), bool range = false,
-                                                       const QString& endDate = QString())
+                                                          const QString& recurrence = QString(), bool range = false,
+                                                          const QString& endDate = QString())
 {
     auto e = std::make_unique<datelark::CalendarEvent>();
     e->dateText = date;
@@ -57,9 +57,9 @@ inline std::unique_ptr<datelark::CalendarEvent> makeEvent(const QString& date, c
     e->text = text;
     e->value = QStringLiteral("up");
     e->state = QStringLiteral("event");
-    if (!recurType.isNull()) {
+    if (!recurrence.isNull()) {
         e->recurrent = true;
-        e->recurType = recurType;
+        e->recurrence = recurrence;
     }
     if (range) {
         e->isRange = true;

@@ -81,7 +81,7 @@ inline CalendarDocument* newDocument()
 }
 
 inline std::unique_ptr<CalendarEvent> makeEvent(const QString& date, const QString& text,
-                                             const QString& recurType = QString(), int rangeDays = 0)
+                                                const QString& recurrence = QString(), int rangeDays = 0)
 {
     auto e = std::make_unique<CalendarEvent>();
     e->dateText = date;
@@ -89,9 +89,9 @@ inline std::unique_ptr<CalendarEvent> makeEvent(const QString& date, const QStri
     e->text = text;
     e->value = QStringLiteral("up");
     e->state = QStringLiteral("event");
-    if (!recurType.isNull()) {
+    if (!recurrence.isNull()) {
         e->recurrent = true;
-        e->recurType = recurType;
+        e->recurrence = recurrence;
     }
     if (rangeDays > 0) {
         e->isRange = true;

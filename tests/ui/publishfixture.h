@@ -140,7 +140,7 @@ public:
     // "My Sites" as showMySites opens it.
     SitesDialog* openMySites(const QStringList& files = {QStringLiteral("party.swf")})
     {
-        if (document->getDocumentFolder().isEmpty())
+        if (document->documentFolder().isEmpty())
             saveDocument();
         showMySites(files);
         return publishWindows().servers;

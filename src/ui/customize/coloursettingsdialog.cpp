@@ -261,57 +261,57 @@ QComboBox* ColourSettingsDialog::makeFontList(const QString& name)
 
 void ColourSettingsDialog::loadFrom(const CalendarDocument& document)
 {
-    m_bkfillclr->setColour(document.bkfillclr());
-    m_transparent->setChecked(document.transparent());
-    m_titleformatcolor->setColour(document.titleformatcolor());
-    m_titleformatfont->setCurrentText(document.titleformatfont());
-    m_captionfontcolor->setColour(document.captionfontcolor());
-    m_captionfont->setCurrentText(document.captionfont());
-    m_captionfontbkcolor->setColour(document.captionfontbkcolor());
-    m_docaption->setChecked(document.docaption());
+    m_bkfillclr->setColour(document.fillColour());
+    m_transparent->setChecked(document.settings().transparent);
+    m_titleformatcolor->setColour(document.settings().namesColour);
+    m_titleformatfont->setCurrentText(document.settings().namesFont);
+    m_captionfontcolor->setColour(document.settings().viewerTextColour);
+    m_captionfont->setCurrentText(document.settings().viewerFont);
+    m_captionfontbkcolor->setColour(document.settings().viewerBackgroundColour);
+    m_docaption->setChecked(document.settings().showViewer);
     auto loadDay = [&document](DayPage& page, DayKind family) {
-        const DayStyle& cell = document.cell(family);
-        page.fill->setColour(cell.bkfillclr);
-        page.gradient->setColour(cell.bkdogradient ? cell.bkgradclr : NoColour);
-        page.border->setColour(cell.bkbdrcolor);
+        const DayStyle& cell = document.settings().dayStyle(family);
+        page.fill->setColour(cell.fillColour);
+        page.gradient->setColour(cell.gradient ? cell.gradientColour : NoColour);
+        page.border->setColour(cell.borderColour);
     };
-    loadDay(m_dayup, DayUp);
-    m_dayoverborder->setColour(document.cell(DayOver).bkbdrcolor);
-    m_specialupfill->setColour(document.cell(SpecialUp).bkfillclr);
-    loadDay(m_daysel, DaySel);
-    loadDay(m_eventup, EventUp);
-    loadDay(m_hdayup, HdayUp);
+    loadDay(m_dayup, DayKind::Day);
+    m_dayoverborder->setColour(document.settings().dayStyle(DayKind::DayHovered).borderColour);
+    m_specialupfill->setColour(document.settings().dayStyle(DayKind::Today).fillColour);
+    loadDay(m_daysel, DayKind::SelectedDay);
+    loadDay(m_eventup, DayKind::EventDay);
+    loadDay(m_hdayup, DayKind::Holiday);
 }
 
 void ColourSettingsDialog::storeInto(CalendarDocument& document) const
 {
     // The component setter of the background marks the document modified.
-    document.setBkfillclr(m_bkfillclr->colour());
-    document.setTransparent(m_transparent->isChecked());
+    document.setFillColour(m_bkfillclr->colour());
+    document.settings().transparent = m_transparent->isChecked();
     auto storeDay = [&document](const DayPage& page, DayKind family) {
-        DayStyle& cell = document.cell(family);
-        cell.bkfillclr = page.fill->colour();
+        DayStyle& cell = document.settings().dayStyle(family);
+        cell.fillColour = page.fill->colour();
         // No colour switches the gradient off and keeps the old gradient colour.
         if (page.gradient->colour() == NoColour) {
-            cell.bkdogradient = false;
+            cell.gradient = false;
         } else {
-            cell.bkdogradient = true;
-            cell.bkgradclr = page.gradient->colour();
+            cell.gradient = true;
+            cell.gradientColour = page.gradient->colour();
         }
-        cell.bkbdrcolor = page.border->colour();
+        cell.borderColour = page.border->colour();
     };
-    storeDay(m_dayup, DayUp);
-    document.cell(DayOver).bkbdrcolor = m_dayoverborder->colour();
-    document.cell(SpecialUp).bkfillclr = m_specialupfill->colour();
-    storeDay(m_daysel, DaySel);
-    storeDay(m_eventup, EventUp);
-    storeDay(m_hdayup, HdayUp);
-    document.setTitleformatcolor(m_titleformatcolor->colour());
-    document.setTitleformatfont(m_titleformatfont->currentText());
-    document.setCaptionfontcolor(m_captionfontcolor->colour());
-    document.setCaptionfont(m_captionfont->currentText());
-    document.setCaptionfontbkcolor(m_captionfontbkcolor->colour());
-    document.setDocaption(m_docaption->isChecked());
+    storeDay(m_dayup, DayKind::Day);
+    document.settings().dayStyle(DayKind::DayHovered).borderColour = m_dayoverborder->colour();
+    document.settings().dayStyle(DayKind::Today).fillColour = m_specialupfill->colour();
+    storeDay(m_daysel, DayKind::SelectedDay);
+    storeDay(m_eventup, DayKind::EventDay);
+    storeDay(m_hdayup, DayKind::Holiday);
+    document.settings().namesColour = m_titleformatcolor->colour();
+    document.settings().namesFont = m_titleformatfont->currentText();
+    document.settings().viewerTextColour = m_captionfontcolor->colour();
+    document.settings().viewerFont = m_captionfont->currentText();
+    document.settings().viewerBackgroundColour = m_captionfontbkcolor->colour();
+    document.settings().showViewer = m_docaption->isChecked();
 }
 
 void ColourSettingsDialog::showColourSettings()

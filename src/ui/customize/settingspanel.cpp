@@ -460,22 +460,22 @@ QWidget* SettingsPanel::buildAdvancedPage()
 void SettingsPanel::showSettings(const CalendarDocument& d)
 {
     sizeList->setCurrentIndex(d.sizePreset());
-    showBorderBox->setChecked(d.bordersolid() || d.borderdashed());
-    dashedBox->setChecked(d.borderdashed());
-    borderColourPicker->setColour(toQColor(d.bordercolor()));
-    titleEdit->setText(d.calendarlabel());
+    showBorderBox->setChecked(d.settings().solidBorder || d.settings().dashedBorder);
+    dashedBox->setChecked(d.settings().dashedBorder);
+    borderColourPicker->setColour(toQColor(d.settings().borderColour));
+    titleEdit->setText(d.settings().title);
     int format = -1;
     for (int i = 0; i < dateFormatList->count(); ++i) {
-        if (dateFormatList->itemText(i).compare(d.dateformat(), Qt::CaseInsensitive) == 0) {
+        if (dateFormatList->itemText(i).compare(d.settings().dateFormat, Qt::CaseInsensitive) == 0) {
             format = i;
             break;
         }
     }
     dateFormatList->setCurrentIndex(format);
-    transitionList->setCurrentIndex(d.transition());
-    activeContentBox->setChecked(d.useclickactivatescript);
-    showMonthNames(d.months());
-    showDayNames(d.days());
+    transitionList->setCurrentIndex(d.settings().transition);
+    activeContentBox->setChecked(d.settings().embedWithScript);
+    showMonthNames(d.settings().monthNames);
+    showDayNames(d.settings().dayNames);
 }
 
 void SettingsPanel::showMonthNames(const QString& months)
@@ -505,7 +505,7 @@ void SettingsPanel::dateFormatListChange(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->setDateformat(dateFormatList->itemText(index));
+    d->settings().dateFormat = dateFormatList->itemText(index);
     d->setModified(true);
     Q_EMIT dateFormatChanged(index);
 }
@@ -513,9 +513,9 @@ void SettingsPanel::dateFormatListChange(int index)
 void SettingsPanel::applyTitleClick()
 {
     CalendarDocument* d = editableDocument();
-    if (!d || titleEdit->text() == d->calendarlabel())
+    if (!d || titleEdit->text() == d->settings().title)
         return;
-    d->setCalendarlabel(titleEdit->text());
+    d->settings().title = titleEdit->text();
     d->setModified(true);
     d->refreshPreview();
 }
@@ -590,7 +590,7 @@ void SettingsPanel::removeBackgroundClick()
     if (!d)
         return;
     d->setBackgroundImage(QString());
-    d->setBkimg(QString());
+    d->setImageFile(QString());
     d->setModified(true);
     d->refreshPreview();
 }
@@ -601,11 +601,11 @@ void SettingsPanel::showBorderClick(bool checked)
     if (!d)
         return;
     if (checked) {
-        d->setBordersolid(true);
-        d->setBorderdashed(dashedBox->isChecked());
+        d->settings().solidBorder = true;
+        d->settings().dashedBorder = dashedBox->isChecked();
     } else {
-        d->setBordersolid(false);
-        d->setBorderdashed(false);
+        d->settings().solidBorder = false;
+        d->settings().dashedBorder = false;
         dashedBox->setChecked(false);
     }
     d->setModified(true);
@@ -620,11 +620,11 @@ void SettingsPanel::dashedClick(bool checked)
     if (checked) {
         if (!showBorderBox->isChecked()) {
             showBorderBox->setChecked(true);
-            d->setBordersolid(true);
+            d->settings().solidBorder = true;
         }
-        d->setBorderdashed(true);
+        d->settings().dashedBorder = true;
     } else {
-        d->setBorderdashed(false);
+        d->settings().dashedBorder = false;
     }
     d->setModified(true);
     d->refreshPreview();
@@ -635,7 +635,7 @@ void SettingsPanel::borderColourPicked(const QColor& colour)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->setBordercolor(toColour(colour));
+    d->settings().borderColour = toColour(colour);
     d->setModified(true);
     d->refreshPreview();
 }
@@ -645,7 +645,7 @@ void SettingsPanel::transitionListChange(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->setTransition(index);
+    d->settings().transition = index;
     d->setModified(true);
 }
 
@@ -654,7 +654,7 @@ void SettingsPanel::activeContentClick(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->useclickactivatescript = checked;
+    d->settings().embedWithScript = checked;
     d->setModified(true);
 }
 
@@ -666,9 +666,9 @@ void SettingsPanel::monthListEdited()
     // A comma typed into a month name would split it into two months in the file.
     cleanNames(monthList, QStringLiteral(","));
     const QString months = joinNames(monthList);
-    if (months == d->months())
+    if (months == d->settings().monthNames)
         return;
-    d->setMonths(months);
+    d->settings().monthNames = months;
     d->setModified(true);
     d->refreshPreview();
 }
@@ -680,9 +680,9 @@ void SettingsPanel::dayListEdited()
         return;
     cleanNames(dayList, QStringLiteral(",."));
     const QString days = joinNames(dayList);
-    if (days == d->days())
+    if (days == d->settings().dayNames)
         return;
-    d->setDays(days);
+    d->settings().dayNames = days;
     d->setModified(true);
     d->refreshPreview();
 }

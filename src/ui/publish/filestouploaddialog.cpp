@@ -136,13 +136,13 @@ void FilesToUploadDialog::FormShow()
     CalendarDocument* doc = currentDocument();
     if (!doc)
         return;
-    const QStringList files = doc->getRequiredFiles();
+    const QStringList files = doc->listRequiredFiles();
     RzListBox1->clear();
     for (const QString& entry : files) {
         if (isListed(entry))
             RzListBox1->addItem(entry);
     }
-    Label1->setText(doc->getDocumentFolder());
+    Label1->setText(doc->documentFolder());
 }
 
 void FilesToUploadDialog::Label1Click()
@@ -160,7 +160,7 @@ void FilesToUploadDialog::RzBitBtn2Click()
 void FilesToUploadDialog::RzButton3Click()
 {
     if (CalendarDocument* doc = currentDocument())
-        showMySites(doc->getRequiredFiles());
+        showMySites(doc->listRequiredFiles());
     close();
 }
 
@@ -169,13 +169,13 @@ void showRequiredFiles(CalendarDocument& document)
     PublishWindows& w = publishWindows();
     if (!w.reqFiles)
         w.reqFiles = new FilesToUploadDialog(w.mainWindow);
-    // getHtmlCode of a document never saved saves it first, and that save shows this window
+    // htmlCode of a document never saved saves it first, and that save shows this window
     // itself: then it is not shown a second time.
     static int shown = 0;
     const int shownBefore = shown;
     QString code;
     try {
-        code = document.getHtmlCode();
+        code = document.htmlCode();
     } catch (const DatelarkError& e) {
         Dialogs::error(w.reqFiles, e.message());
     }

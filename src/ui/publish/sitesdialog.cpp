@@ -599,12 +599,12 @@ void SitesDialog::stepTimeout(int delta)
 void showMySites(const QStringList& files)
 {
     CalendarDocument* doc = currentDocument();
-    if (!doc || doc->getDocumentFolder().isEmpty() || doc->modified())
+    if (!doc || doc->documentFolder().isEmpty() || doc->modified())
         return;
     PublishWindows& w = publishWindows();
     if (!w.servers)
         w.servers = new SitesDialog(w.mainWindow);
-    w.servers->setRequiredFiles(files, doc->getDocumentFolder());
+    w.servers->setRequiredFiles(files, doc->documentFolder());
     if (w.servers->isVisible())
         w.servers->raise();
     w.servers->show();
