@@ -1,6 +1,7 @@
 // The settings panel of the "Customize" page: each control writes its setting, marks the
 // document changed and refreshes the live preview or not; the border rules; the name lists;
 // filling the panel from an opened file; the background picture conversion.
+#include "backgroundpicture.h"
 #include "mainfixture.h"
 
 #include <QImageWriter>
