@@ -23,13 +23,13 @@ QString kindOf(const CalendarEvent& e)
     if (e.isRange)
         return QStringLiteral("range to ") + e.endDateText;
     if (e.recurrent)
-        return QStringLiteral("every ") + e.recurType;
+        return QStringLiteral("every ") + e.recurrence;
     return QStringLiteral("day");
 }
 
 QString eventLine(const CalendarEvent& e)
 {
-    return QStringList{e.dateText, kindOf(e), e.state, e.catagory, oneLine(e.text)}.join(u'\t');
+    return QStringList{e.dateText, kindOf(e), e.state, e.category, oneLine(e.text)}.join(u'\t');
 }
 
 QDate dateOption(const QString& text)
@@ -105,10 +105,10 @@ int runAdd(const QStringList& arguments)
     const bool several = a.has(QStringLiteral("--days"));
     if (repeat && several)
         throw UsageError(QStringLiteral("--repeat and --days exclude each other"));
-    const QString recurType = a.value(QStringLiteral("--repeat"));
-    if (repeat && !QStringList{QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month"),
-                               QStringLiteral("year")}
-                       .contains(recurType))
+    const QString recurrence = a.value(QStringLiteral("--repeat"));
+    if (repeat &&
+        !QStringList{QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("month"), QStringLiteral("year")}
+             .contains(recurrence))
         throw UsageError(QStringLiteral("--repeat takes day, week, month or year"));
     int days = 1;
     if (several) {
@@ -133,7 +133,7 @@ int runAdd(const QStringList& arguments)
     e->text = text;
     if (repeat) {
         e->recurrent = true;
-        e->recurType = recurType;
+        e->recurrence = recurrence;
     } else if (several) {
         e->isRange = true;
         e->endDate = date.addDays(days - 1);
@@ -189,7 +189,7 @@ int runExport(const QStringList& arguments)
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         throw DatelarkError(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
     document->exportFiles(folder, document->documentName(), a.has(QStringLiteral("--preview")));
-    for (const QString& name : document->getRequiredFiles())
+    for (const QString& name : document->listRequiredFiles())
         out(name);
     return 0;
 }

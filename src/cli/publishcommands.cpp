@@ -197,7 +197,7 @@ int runUpload(const QStringList& arguments)
     // The file set, written as Save writes it, into the calendar's own folder.
     auto document = openCalendar(a.positional.at(0));
     document->saveFiles();
-    const QStringList files = document->getRequiredFiles();
+    const QStringList files = document->listRequiredFiles();
     const QString folder = document->documentFolder();
 
     CurlFtpClient client;

@@ -49,86 +49,86 @@ void CalendarComponent::textChanged()
         doc->setModified(true);
 }
 
-void CalendarComponent::setBkdobk(bool value)
+void CalendarComponent::setFillsWithColour(bool value)
 {
-    m_bkdobk = value;
+    m_fillsWithColour = value;
     if (value) {
-        m_bkdogradient = false;
-        m_bkdoimg = false;
+        m_fillsWithGradient = false;
+        m_fillsWithImage = false;
     }
     changed();
 }
 
-void CalendarComponent::setBkdogradient(bool value)
+void CalendarComponent::setFillsWithGradient(bool value)
 {
-    m_bkdogradient = value;
+    m_fillsWithGradient = value;
     if (value) {
-        m_bkdobk = false;
-        m_bkdoimg = false;
+        m_fillsWithColour = false;
+        m_fillsWithImage = false;
     }
     changed();
 }
 
-void CalendarComponent::setBkdoimg(bool value)
+void CalendarComponent::setFillsWithImage(bool value)
 {
-    m_bkdoimg = value;
+    m_fillsWithImage = value;
     if (value) {
-        m_bkdobk = false;
-        m_bkdogradient = false;
+        m_fillsWithColour = false;
+        m_fillsWithGradient = false;
     }
     changed();
 }
 
-void CalendarComponent::setBkfillclr(Colour value)
+void CalendarComponent::setFillColour(Colour value)
 {
-    m_bkfillclr = value;
+    m_fillColour = value;
     changed();
 }
 
-void CalendarComponent::setBkgradclr(Colour value)
+void CalendarComponent::setGradientColour(Colour value)
 {
-    m_bkgradclr = value;
+    m_gradientColour = value;
     changed();
 }
 
-void CalendarComponent::setBkfillalpha(int value)
+void CalendarComponent::setFillAlpha(int value)
 {
-    m_bkfillalpha = value;
+    m_fillAlpha = value;
     changed();
 }
 
-void CalendarComponent::setBkgradangle(int value)
+void CalendarComponent::setGradientAngle(int value)
 {
-    m_bkgradangle = value;
+    m_gradientAngle = value;
     changed();
 }
 
-void CalendarComponent::setBkgradalpha(int value)
+void CalendarComponent::setGradientAlpha(int value)
 {
-    m_bkgradalpha = value;
+    m_gradientAlpha = value;
     changed();
 }
 
-void CalendarComponent::setBkimg(const QString& fileName)
+void CalendarComponent::setImageFile(const QString& fileName)
 {
-    m_bkimg = fileName;
+    m_imageFile = fileName;
 }
 
-void CalendarComponent::setBkbdrsolid(bool value)
+void CalendarComponent::setSolidBorder(bool value)
 {
-    m_bkbdrsolid = value;
+    m_solidBorder = value;
     changed();
 }
 
-void CalendarComponent::setBkdobdr(bool value)
+void CalendarComponent::setDrawsBorder(bool value)
 {
-    m_bkdobdr = value;
+    m_drawsBorder = value;
     changed();
 }
 
-void CalendarComponent::setBkbdrcolor(Colour value)
+void CalendarComponent::setBorderColour(Colour value)
 {
-    m_bkbdrcolor = value;
+    m_borderColour = value;
     changed();
 }
 
@@ -145,8 +145,8 @@ void CalendarComponent::loadBackgroundImage(const QString& path)
         if (!m_picture)
             m_picture = std::make_unique<QImage>();
         *m_picture = image;
-        m_bkimg = name;
-        setBkdoimg(true);
+        m_imageFile = name;
+        setFillsWithImage(true);
         if (m_autoSizeToImage && (image.width() > 0 || image.height() > 0))
             setSize(image.width(), image.height());
     }
@@ -155,43 +155,43 @@ void CalendarComponent::loadBackgroundImage(const QString& path)
 
 void CalendarComponent::exportMedia(const QString& folder) const
 {
-    if (m_bkdoimg && !m_bkimg.isEmpty())
-        QFile::copy(m_imageSource, folder + m_bkimg); // keeps an existing file
+    if (m_fillsWithImage && !m_imageFile.isEmpty())
+        QFile::copy(m_imageSource, folder + m_imageFile); // keeps an existing file
 }
 
 void CalendarComponent::collectRequiredFiles(CalendarDocument& document) const
 {
-    if (m_bkdoimg && !m_bkimg.isEmpty() && currentDocument())
-        document.addRequiredFile(m_bkimg);
+    if (m_fillsWithImage && !m_imageFile.isEmpty() && currentDocument())
+        document.addRequiredFile(m_imageFile);
 }
 
-void CalendarComponent::setFntx(int value)
+void CalendarComponent::setTextX(int value)
 {
-    m_fntx = value;
+    m_textX = value;
     textChanged();
 }
 
-void CalendarComponent::setFnty(int value)
+void CalendarComponent::setTextY(int value)
 {
-    m_fnty = value;
+    m_textY = value;
     textChanged();
 }
 
-void CalendarComponent::setFntalpha(int value)
+void CalendarComponent::setTextAlpha(int value)
 {
-    m_fntalpha = value;
+    m_textAlpha = value;
     textChanged();
 }
 
-void CalendarComponent::setFnttext(const QString& value)
+void CalendarComponent::setText(const QString& value)
 {
-    m_fnttext = value;
+    m_text = value;
     textChanged();
 }
 
-int CalendarComponent::displaySizeFor(int fntsize)
+int CalendarComponent::displaySizeFor(int textSize)
 {
-    switch (fntsize) {
+    switch (textSize) {
     case 8: return 5;
     case 9: return 6;
     case 10: return 7;
@@ -209,38 +209,38 @@ int CalendarComponent::displaySizeFor(int fntsize)
     }
 }
 
-void CalendarComponent::setFntsize(int value)
+void CalendarComponent::setTextSize(int value)
 {
-    m_fntsize = value;
+    m_textSize = value;
     if (const int display = displaySizeFor(value))
         m_displayFont.size = display;
     textChanged();
 }
 
-void CalendarComponent::setFntclr(Colour value)
+void CalendarComponent::setTextColour(Colour value)
 {
-    m_fntclr = value;
+    m_textColour = value;
     m_displayFont.colour = value;
     textChanged();
 }
 
-void CalendarComponent::setFntbold(const QString& value)
+void CalendarComponent::setTextWeight(const QString& value)
 {
-    m_fntbold = value;
+    m_textWeight = value;
     m_displayFont.bold = value == QLatin1String("bold");
     textChanged();
 }
 
-void CalendarComponent::setFntitalic(const QString& value)
+void CalendarComponent::setTextStyle(const QString& value)
 {
-    m_fntitalic = value;
+    m_textStyle = value;
     m_displayFont.italic = value == QLatin1String("italic");
     textChanged();
 }
 
-void CalendarComponent::setFnt(const QString& value)
+void CalendarComponent::setTextFont(const QString& value)
 {
-    m_fnt = value;
+    m_textFont = value;
     m_displayFont.family = value;
     textChanged();
 }
@@ -255,30 +255,30 @@ QString CalendarComponent::toXml() const
         attrLine(out, "h", QString::number(height()));
     }
     if (writeBackground) {
-        attrLine(out, "bkdobk", boolText(m_bkdobk));
-        attrLine(out, "bkdogradient", boolText(m_bkdogradient));
-        attrLine(out, "bkfillclr", colorToHex(m_bkfillclr));
-        attrLine(out, "bkfillalpha", QString::number(m_bkfillalpha));
-        attrLine(out, "bkgradclr", colorToHex(m_bkgradclr));
-        attrLine(out, "bkgradalpha", QString::number(m_bkgradalpha));
-        attrLine(out, "bkgradangle", QString::number(m_bkgradangle));
-        attrLine(out, "bkdoimg", boolText(m_bkdoimg));
-        attrLine(out, "bkimg", xmlEscape(m_bkimg)); // a quote in a file name must not break the element
-        attrLine(out, "bkdobdr", boolText(m_bkdobdr));
-        attrLine(out, "bkbdrsolid", boolText(m_bkbdrsolid));
-        attrLine(out, "bkbdrcolor", colorToHex(m_bkbdrcolor));
-        attrLine(out, "bkdomask", boolText(m_bkdomask));
+        attrLine(out, "bkdobk", boolText(m_fillsWithColour));
+        attrLine(out, "bkdogradient", boolText(m_fillsWithGradient));
+        attrLine(out, "bkfillclr", colorToHex(m_fillColour));
+        attrLine(out, "bkfillalpha", QString::number(m_fillAlpha));
+        attrLine(out, "bkgradclr", colorToHex(m_gradientColour));
+        attrLine(out, "bkgradalpha", QString::number(m_gradientAlpha));
+        attrLine(out, "bkgradangle", QString::number(m_gradientAngle));
+        attrLine(out, "bkdoimg", boolText(m_fillsWithImage));
+        attrLine(out, "bkimg", xmlEscape(m_imageFile)); // a quote in a file name must not break the element
+        attrLine(out, "bkdobdr", boolText(m_drawsBorder));
+        attrLine(out, "bkbdrsolid", boolText(m_solidBorder));
+        attrLine(out, "bkbdrcolor", colorToHex(m_borderColour));
+        attrLine(out, "bkdomask", boolText(m_usesMask));
     }
     if (writeFont) {
-        attrLine(out, "fntx", QString::number(m_fntx));
-        attrLine(out, "fnty", QString::number(m_fnty));
-        attrLine(out, "fntalpha", QString::number(m_fntalpha));
-        attrLine(out, "fnttext", xmlEscape(m_fnttext));
-        attrLine(out, "fntsize", QString::number(m_fntsize));
-        attrLine(out, "fntclr", colorToHex(m_fntclr));
-        attrLine(out, "fntbold", xmlEscape(m_fntbold));
-        attrLine(out, "fntitalic", xmlEscape(m_fntitalic));
-        attrLine(out, "fnt", xmlEscape(m_fnt));
+        attrLine(out, "fntx", QString::number(m_textX));
+        attrLine(out, "fnty", QString::number(m_textY));
+        attrLine(out, "fntalpha", QString::number(m_textAlpha));
+        attrLine(out, "fnttext", xmlEscape(m_text));
+        attrLine(out, "fntsize", QString::number(m_textSize));
+        attrLine(out, "fntclr", colorToHex(m_textColour));
+        attrLine(out, "fntbold", xmlEscape(m_textWeight));
+        attrLine(out, "fntitalic", xmlEscape(m_textStyle));
+        attrLine(out, "fnt", xmlEscape(m_textFont));
     }
     return out;
 }

@@ -10,8 +10,8 @@
 
 namespace datelark {
 
-// The font a component shows its text with in the editor; follows fnt, fntsize, fntclr,
-// fntbold and fntitalic.
+// The font a component shows its text with in the editor; follows textFont, textSize,
+// textColour, textWeight and textStyle.
 struct DisplayFont {
     QString family = QStringLiteral("Arial");
     int size = 7;
@@ -27,64 +27,65 @@ public:
     CalendarComponent();
     ~CalendarComponent() override;
 
-    // Fill modes: bkdobk, bkdogradient and bkdoimg exclude each other.
-    bool bkdobk() const { return m_bkdobk; }
-    bool bkdogradient() const { return m_bkdogradient; }
-    Colour bkfillclr() const { return m_bkfillclr; }
-    int bkfillalpha() const { return m_bkfillalpha; }
-    Colour bkgradclr() const { return m_bkgradclr; }
-    int bkgradalpha() const { return m_bkgradalpha; }
-    int bkgradangle() const { return m_bkgradangle; }
-    bool bkdoimg() const { return m_bkdoimg; }
+    // Fill modes: colour, gradient and image exclude each other.
+    bool fillsWithColour() const { return m_fillsWithColour; }
+    bool fillsWithGradient() const { return m_fillsWithGradient; }
+    Colour fillColour() const { return m_fillColour; }
+    int fillAlpha() const { return m_fillAlpha; }
+    Colour gradientColour() const { return m_gradientColour; }
+    int gradientAlpha() const { return m_gradientAlpha; }
+    int gradientAngle() const { return m_gradientAngle; }
+    bool fillsWithImage() const { return m_fillsWithImage; }
     QString imageSource() const { return m_imageSource; }
-    QString bkimg() const { return m_bkimg; }
-    bool bkdobdr() const { return m_bkdobdr; }
-    bool bkbdrsolid() const { return m_bkbdrsolid; }
-    Colour bkbdrcolor() const { return m_bkbdrcolor; }
-    bool bkdomask() const { return m_bkdomask; }
-    int fntx() const { return m_fntx; }
-    int fnty() const { return m_fnty; }
-    int fntalpha() const { return m_fntalpha; }
-    QString fnttext() const { return m_fnttext; }
-    int fntsize() const { return m_fntsize; }
-    Colour fntclr() const { return m_fntclr; }
-    QString fntbold() const { return m_fntbold; }
-    QString fntitalic() const { return m_fntitalic; }
-    QString fnt() const { return m_fnt; }
+    QString imageFile() const { return m_imageFile; }
+    bool drawsBorder() const { return m_drawsBorder; }
+    bool solidBorder() const { return m_solidBorder; }
+    Colour borderColour() const { return m_borderColour; }
+    bool usesMask() const { return m_usesMask; }
+    int textX() const { return m_textX; }
+    int textY() const { return m_textY; }
+    int textAlpha() const { return m_textAlpha; }
+    QString text() const { return m_text; }
+    int textSize() const { return m_textSize; }
+    Colour textColour() const { return m_textColour; }
+    // In file form: "bold" and "italic" switch the text style on, anything else leaves it off.
+    QString textWeight() const { return m_textWeight; }
+    QString textStyle() const { return m_textStyle; }
+    QString textFont() const { return m_textFont; }
     bool autoSizeToImage() const { return m_autoSizeToImage; }
     const DisplayFont& displayFont() const { return m_displayFont; }
     // The loaded picture; null until an image was loaded.
     const QImage* picture() const { return m_picture.get(); }
 
-    virtual void setBkdobk(bool value);
-    virtual void setBkdogradient(bool value);
-    virtual void setBkfillclr(Colour value);
-    virtual void setBkgradclr(Colour value);
-    virtual void setBkfillalpha(int value);
-    virtual void setBkgradangle(int value);
-    virtual void setBkgradalpha(int value);
-    virtual void setBkdoimg(bool value);
+    virtual void setFillsWithColour(bool value);
+    virtual void setFillsWithGradient(bool value);
+    virtual void setFillColour(Colour value);
+    virtual void setGradientColour(Colour value);
+    virtual void setFillAlpha(int value);
+    virtual void setGradientAngle(int value);
+    virtual void setGradientAlpha(int value);
+    virtual void setFillsWithImage(bool value);
     virtual void loadBackgroundImage(const QString& path);
-    virtual void setBkimg(const QString& fileName); // the name only: no loading, no side effects
-    virtual void setBkbdrsolid(bool value);
-    virtual void setBkdobdr(bool value);
-    virtual void setBkbdrcolor(Colour value);
+    virtual void setImageFile(const QString& fileName); // the name only: no loading, no side effects
+    virtual void setSolidBorder(bool value);
+    virtual void setDrawsBorder(bool value);
+    virtual void setBorderColour(Colour value);
     virtual void exportMedia(const QString& folder) const;
 
-    void setBkdomask(bool value) { m_bkdomask = value; }
-    void setFntx(int value);
-    void setFnty(int value);
-    void setFntalpha(int value);
-    void setFnttext(const QString& value);
-    void setFntsize(int value);
-    void setFntclr(Colour value);
-    void setFntbold(const QString& value);
-    void setFntitalic(const QString& value);
-    void setFnt(const QString& value);
+    void setUsesMask(bool value) { m_usesMask = value; }
+    void setTextX(int value);
+    void setTextY(int value);
+    void setTextAlpha(int value);
+    void setText(const QString& value);
+    void setTextSize(int value);
+    void setTextColour(Colour value);
+    void setTextWeight(const QString& value);
+    void setTextStyle(const QString& value);
+    void setTextFont(const QString& value);
     void setAutoSizeToImage(bool value) { m_autoSizeToImage = value; }
 
     // Display size of a text size, or 0 when the table has none.
-    static int displaySizeFor(int fntsize);
+    static int displaySizeFor(int textSize);
 
     QString toXml() const override;
     void collectRequiredFiles(CalendarDocument& document) const override;
@@ -101,29 +102,29 @@ protected:
     void textChanged();
 
 private:
-    bool m_bkdobk = true;
-    bool m_bkdogradient = false;
-    Colour m_bkfillclr = 0xFFFFFF;
-    int m_bkfillalpha = 100;
-    Colour m_bkgradclr = 0x808080;
-    int m_bkgradalpha = 70;
-    int m_bkgradangle = 70;
-    bool m_bkdoimg = false;
+    bool m_fillsWithColour = true;
+    bool m_fillsWithGradient = false;
+    Colour m_fillColour = 0xFFFFFF;
+    int m_fillAlpha = 100;
+    Colour m_gradientColour = 0x808080;
+    int m_gradientAlpha = 70;
+    int m_gradientAngle = 70;
+    bool m_fillsWithImage = false;
     QString m_imageSource;
-    QString m_bkimg;
-    bool m_bkdobdr = false;
-    bool m_bkbdrsolid = false;
-    Colour m_bkbdrcolor = 0x000000;
-    bool m_bkdomask = true;
-    int m_fntx = 0;
-    int m_fnty = 0;
-    int m_fntalpha = 100;
-    QString m_fnttext = QStringLiteral("Search");
-    int m_fntsize = 10;
-    Colour m_fntclr = 0x000000;
-    QString m_fntbold = QStringLiteral("f");
-    QString m_fntitalic = QStringLiteral("f");
-    QString m_fnt = QStringLiteral("Arial");
+    QString m_imageFile;
+    bool m_drawsBorder = false;
+    bool m_solidBorder = false;
+    Colour m_borderColour = 0x000000;
+    bool m_usesMask = true;
+    int m_textX = 0;
+    int m_textY = 0;
+    int m_textAlpha = 100;
+    QString m_text = QStringLiteral("Search");
+    int m_textSize = 10;
+    Colour m_textColour = 0x000000;
+    QString m_textWeight = QStringLiteral("f");
+    QString m_textStyle = QStringLiteral("f");
+    QString m_textFont = QStringLiteral("Arial");
     bool m_autoSizeToImage = true;
     DisplayFont m_displayFont;
     std::unique_ptr<QImage> m_picture;

@@ -1,10 +1,12 @@
 #include "calendardocument.h"
 #include "conversions.h"
+#include "settingfields.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <functional>
+#include <type_traits>
+#include <variant>
 
 namespace datelark {
 
@@ -43,105 +45,134 @@ int parseIntText(const QString& text)
     return int(v);
 }
 
-struct Accessor {
-    AttrKind kind;
-    std::function<QString(const CalendarDocument&)> get;
-    std::function<void(CalendarDocument&, const QString&)> set;
-};
+template <typename T> constexpr AttrKind kindOf()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return AttrKind::Bool;
+    else if constexpr (std::is_same_v<T, int>)
+        return AttrKind::Int;
+    else if constexpr (std::is_same_v<T, Colour>)
+        return AttrKind::Colour;
+    else
+        return AttrKind::Text;
+}
+
+QString valueText(bool v)
+{
+    return boolText(v);
+}
+QString valueText(int v)
+{
+    return QString::number(v);
+}
+QString valueText(Colour v)
+{
+    return colorToHex(v);
+}
+QString valueText(const QString& v)
+{
+    return v;
+}
+
+void parseValue(const QString& text, bool& v)
+{
+    v = parseBoolText(text);
+}
+void parseValue(const QString& text, int& v)
+{
+    v = parseIntText(text);
+}
+void parseValue(const QString& text, Colour& v)
+{
+    v = hexToColor(text.trimmed());
+}
+void parseValue(const QString& text, QString& v)
+{
+    v = text;
+}
 
 struct AttributeTable {
     QList<CalendarAttribute> order;
-    QHash<QString, Accessor> byName;
+    QHash<QString, SettingField> byName;
 
-    void add(const QString& name, AttrKind kind, std::function<QString(const CalendarDocument&)> get,
-             std::function<void(CalendarDocument&, const QString&)> set)
+    template <typename T> void add(const char* name, T CalendarSettings::*member)
+    {
+        add(QString::fromLatin1(name), kindOf<T>(), SettingRef<T>{member, nullptr});
+    }
+    template <typename T> void add(const QString& prefix, DayKind kind, const char* suffix, T DayStyle::*member)
+    {
+        add(prefix + QLatin1String(suffix), kindOf<T>(), SettingRef<T>{nullptr, member, kind});
+    }
+    void add(const char* name, AttrKind kind, DocumentSetting setting)
+    {
+        add(QString::fromLatin1(name), kind, SettingField(setting));
+    }
+
+private:
+    void add(const QString& name, AttrKind kind, SettingField field)
     {
         order.append({name, kind});
-        byName.insert(name, Accessor{kind, std::move(get), std::move(set)});
+        byName.insert(name, field);
     }
 };
 
-#define DL_BOOL(name, getter, setter)                                                                                 \
-    t.add(QStringLiteral(name), AttrKind::Bool, [](const CalendarDocument& d) { return boolText(d.getter()); },            \
-          [](CalendarDocument& d, const QString& v) { d.setter(parseBoolText(v)); })
-#define DL_INT(name, getter, setter)                                                                                  \
-    t.add(QStringLiteral(name), AttrKind::Int, [](const CalendarDocument& d) { return QString::number(d.getter()); },      \
-          [](CalendarDocument& d, const QString& v) { d.setter(parseIntText(v)); })
-#define DL_COLOUR(name, getter, setter)                                                                               \
-    t.add(QStringLiteral(name), AttrKind::Colour, [](const CalendarDocument& d) { return colorToHex(d.getter()); },        \
-          [](CalendarDocument& d, const QString& v) { d.setter(hexToColor(v.trimmed())); })
-#define DL_TEXT(name, getter, setter)                                                                                 \
-    t.add(QStringLiteral(name), AttrKind::Text, [](const CalendarDocument& d) { return d.getter(); },                      \
-          [](CalendarDocument& d, const QString& v) { d.setter(v); })
-
 const AttributeTable& attributeTable()
 {
+    using S = CalendarSettings;
     static const AttributeTable table = [] {
         AttributeTable t;
-        DL_BOOL("bordersolid", bordersolid, setBordersolid);
-        DL_BOOL("borderdashed", borderdashed, setBorderdashed);
-        t.add(QStringLiteral("useclickactivatescript"), AttrKind::Bool,
-              [](const CalendarDocument& d) { return boolText(d.useclickactivatescript); },
-              [](CalendarDocument& d, const QString& v) { d.useclickactivatescript = parseBoolText(v); });
-        DL_COLOUR("bordercolor", bordercolor, setBordercolor);
+        t.add("bordersolid", &S::solidBorder);
+        t.add("borderdashed", &S::dashedBorder);
+        t.add("useclickactivatescript", &S::embedWithScript);
+        t.add("bordercolor", &S::borderColour);
         // The calendar background is the component fill colour, whose setter marks the change.
-        DL_COLOUR("bkfillclr", bkfillclr, setBkfillclr);
-        DL_BOOL("transparent", transparent, setTransparent);
-        DL_INT("transition", transition, setTransition);
-        DL_BOOL("docaption", docaption, setDocaption);
-        DL_TEXT("titleformatfont", titleformatfont, setTitleformatfont);
-        DL_TEXT("captionfont", captionfont, setCaptionfont);
-        DL_COLOUR("titleformatcolor", titleformatcolor, setTitleformatcolor);
-        DL_COLOUR("captionfontbkcolor", captionfontbkcolor, setCaptionfontbkcolor);
-        DL_COLOUR("captionfontcolor", captionfontcolor, setCaptionfontcolor);
-        t.add(QStringLiteral("bkimage"), AttrKind::Text, [](const CalendarDocument& d) { return d.backgroundImageFile(); },
-              [](CalendarDocument& d, const QString& v) { d.setBackgroundImage(v); });
-        t.add(QStringLiteral("mouseoversound"), AttrKind::Text,
-              [](const CalendarDocument& d) { return d.mouseOverSoundFile(); },
-              [](CalendarDocument& d, const QString& v) { d.setMouseOverSound(v); });
-        DL_TEXT("calendarlabel", calendarlabel, setCalendarlabel);
-        DL_TEXT("months", months, setMonths);
-        DL_TEXT("days", days, setDays);
-        DL_BOOL("showmonthyear", showmonthyear, setShowmonthyear);
-        DL_INT("daymax", daymax, setDaymax);
-        DL_TEXT("dateformat", dateformat, setDateformat);
-        DL_TEXT("defaulttextfont", defaulttextfont, setDefaulttextfont);
-        DL_COLOUR("defaulttextcolor", defaulttextcolor, setDefaulttextcolor);
-        DL_BOOL("defaulttextbold", defaulttextbold, setDefaulttextbold);
-        DL_BOOL("defaulttextitalic", defaulttextitalic, setDefaulttextitalic);
-        DL_INT("defaulttextsize", defaulttextsize, setDefaulttextsize);
-        DL_TEXT("defaulttextalign", defaulttextalign, setDefaulttextalign);
-        DL_TEXT("titletextfont", titletextfont, setTitletextfont);
-        DL_COLOUR("titletextcolor", titletextcolor, setTitletextcolor);
-        DL_BOOL("titletextbold", titletextbold, setTitletextbold);
-        DL_BOOL("titletextitalic", titletextitalic, setTitletextitalic);
-        DL_INT("titletextsize", titletextsize, setTitletextsize);
-        DL_COLOUR("selectedtextcolor", selectedtextcolor, setSelectedtextcolor);
-        DL_COLOUR("disabledtextcolor", disabledtextcolor, setDisabledtextcolor);
-        for (int f = 0; f < DayKindCount; ++f) {
-            const auto family = DayKind(f);
-            const QString prefix = CalendarDocument::familyName(family);
-            t.add(prefix + QStringLiteral("bkfillclr"), AttrKind::Colour,
-                  [family](const CalendarDocument& d) { return colorToHex(d.cell(family).bkfillclr); },
-                  [family](CalendarDocument& d, const QString& v) { d.cell(family).bkfillclr = hexToColor(v.trimmed()); });
-            t.add(prefix + QStringLiteral("bkfillalpha"), AttrKind::Int,
-                  [family](const CalendarDocument& d) { return QString::number(d.cell(family).bkfillalpha); },
-                  [family](CalendarDocument& d, const QString& v) { d.cell(family).bkfillalpha = parseIntText(v); });
-            t.add(prefix + QStringLiteral("bkdogradient"), AttrKind::Bool,
-                  [family](const CalendarDocument& d) { return boolText(d.cell(family).bkdogradient); },
-                  [family](CalendarDocument& d, const QString& v) { d.cell(family).bkdogradient = parseBoolText(v); });
-            t.add(prefix + QStringLiteral("bkgradclr"), AttrKind::Colour,
-                  [family](const CalendarDocument& d) { return colorToHex(d.cell(family).bkgradclr); },
-                  [family](CalendarDocument& d, const QString& v) { d.cell(family).bkgradclr = hexToColor(v.trimmed()); });
-            t.add(prefix + QStringLiteral("bkgradalpha"), AttrKind::Int,
-                  [family](const CalendarDocument& d) { return QString::number(d.cell(family).bkgradalpha); },
-                  [family](CalendarDocument& d, const QString& v) { d.cell(family).bkgradalpha = parseIntText(v); });
-            t.add(prefix + QStringLiteral("bkgradangle"), AttrKind::Int,
-                  [family](const CalendarDocument& d) { return QString::number(d.cell(family).bkgradangle); },
-                  [family](CalendarDocument& d, const QString& v) { d.cell(family).bkgradangle = parseIntText(v); });
-            t.add(prefix + QStringLiteral("bkbdrcolor"), AttrKind::Colour,
-                  [family](const CalendarDocument& d) { return colorToHex(d.cell(family).bkbdrcolor); },
-                  [family](CalendarDocument& d, const QString& v) { d.cell(family).bkbdrcolor = hexToColor(v.trimmed()); });
+        t.add("bkfillclr", AttrKind::Colour,
+              {[](const CalendarDocument& d) { return colorToHex(d.fillColour()); },
+               [](CalendarDocument& d, const QString& v) { d.setFillColour(hexToColor(v.trimmed())); }});
+        t.add("transparent", &S::transparent);
+        t.add("transition", &S::transition);
+        t.add("docaption", &S::showViewer);
+        t.add("titleformatfont", &S::namesFont);
+        t.add("captionfont", &S::viewerFont);
+        t.add("titleformatcolor", &S::namesColour);
+        t.add("captionfontbkcolor", &S::viewerBackgroundColour);
+        t.add("captionfontcolor", &S::viewerTextColour);
+        // Setting a background picture or a sound also finds its source file.
+        t.add("bkimage", AttrKind::Text,
+              {[](const CalendarDocument& d) { return d.backgroundImageFile(); },
+               [](CalendarDocument& d, const QString& v) { d.setBackgroundImage(v); }});
+        t.add("mouseoversound", AttrKind::Text,
+              {[](const CalendarDocument& d) { return d.mouseOverSoundFile(); },
+               [](CalendarDocument& d, const QString& v) { d.setMouseOverSound(v); }});
+        t.add("calendarlabel", &S::title);
+        t.add("months", &S::monthNames);
+        t.add("days", &S::dayNames);
+        t.add("showmonthyear", &S::showMonthYear);
+        t.add("daymax", &S::dayMax);
+        t.add("dateformat", &S::dateFormat);
+        t.add("defaulttextfont", &S::defaultTextFont);
+        t.add("defaulttextcolor", &S::defaultTextColour);
+        t.add("defaulttextbold", &S::defaultTextBold);
+        t.add("defaulttextitalic", &S::defaultTextItalic);
+        t.add("defaulttextsize", &S::defaultTextSize);
+        t.add("defaulttextalign", &S::defaultTextAlign);
+        t.add("titletextfont", &S::titleFont);
+        t.add("titletextcolor", &S::titleColour);
+        t.add("titletextbold", &S::titleBold);
+        t.add("titletextitalic", &S::titleItalic);
+        t.add("titletextsize", &S::titleSize);
+        t.add("selectedtextcolor", &S::selectedTextColour);
+        t.add("disabledtextcolor", &S::disabledTextColour);
+        for (std::size_t k = 0; k < DayKindCount; ++k) {
+            const auto kind = DayKind(k);
+            const QString prefix = dayKindPrefix(kind);
+            t.add(prefix, kind, "bkfillclr", &DayStyle::fillColour);
+            t.add(prefix, kind, "bkfillalpha", &DayStyle::fillAlpha);
+            t.add(prefix, kind, "bkdogradient", &DayStyle::gradient);
+            t.add(prefix, kind, "bkgradclr", &DayStyle::gradientColour);
+            t.add(prefix, kind, "bkgradalpha", &DayStyle::gradientAlpha);
+            t.add(prefix, kind, "bkgradangle", &DayStyle::gradientAngle);
+            t.add(prefix, kind, "bkbdrcolor", &DayStyle::borderColour);
         }
         return t;
     }();
@@ -185,78 +216,27 @@ void setCurrentDocument(CalendarDocument* document)
 CalendarDocument::CalendarDocument(const AppFolders& folders, DocumentHost* host)
     : m_folders(folders), m_host(host ? host : &quietHost())
 {
-    // 1. The size rule sees 200 x 220 as the last known size, so setting it changes nothing.
+    // The size rule sees 200 x 220 as the last known size, so setting it changes nothing.
     setSize(200, 220);
-    // 2. The document is the surface itself: it is neither dragged nor selected.
+    // The document is the surface itself: it is neither dragged nor selected.
     movable = false;
     selectable = false;
     rubberBand = true;
     writePosition = false;
     writeFont = false;
-    m_transparent = false;
     m_sizePreset = 0;
-    // 3.
-    m_calendarlabel = QStringLiteral("My Calendar");
-    useclickactivatescript = true;
-    m_bordersolid = false;
-    m_bordercolor = 0x000000;
-    m_borderdashed = true;
-    // 4. Inherited appearance of the control.
-    setBkdobk(false);
-    setBkdogradient(true);
-    setBkfillclr(0xFFFFFF);
-    setBkgradclr(0xFFFFFF);
-    setBkfillalpha(100);
-    setBkgradalpha(100);
-    setBkgradangle(70);
-    setBkdobdr(false);
-    setBkbdrsolid(true);
-    setBkbdrcolor(0x808080);
-    // 5.
-    m_months = QStringLiteral("January,February,March,April,May,June,July,August,September,October,November,December");
-    m_days = QStringLiteral("Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday");
-    m_showmonthyear = true;
-    m_daymax = 3;
-    m_dateformat = QStringLiteral("mm/dd/yy");
-    m_docaption = true;
-    m_captionfont = QStringLiteral("Arial");
-    m_captionfontcolor = 0x000000;
-    m_captionfontbkcolor = 0xC0C0C0;
-    m_titleformatfont = QStringLiteral("Arial");
-    m_titleformatcolor = 0x000000;
-    m_defaulttextfont = QStringLiteral("arial");
-    m_defaulttextcolor = 0x000000;
-    m_defaulttextbold = false;
-    m_defaulttextitalic = false;
-    m_defaulttextsize = 8;
-    m_defaulttextalign = QStringLiteral("center");
-    m_selectedtextcolor = 0x000000;
-    m_disabledtextcolor = 0xFFFFFF;
-    struct CellDefault {
-        Colour fill;
-        bool gradient;
-        Colour grad;
-        Colour border;
-    };
-    static const CellDefault cellDefaults[DayKindCount] = {
-        {0xFFFFFF, true, 0xC0C0C0, 0x000000},  {0x808080, false, 0xC0C0C0, 0xFF0000}, // dayup, dayover
-        {0xFF0000, true, 0xC0C0C0, 0x000000},  {0x808080, false, 0x808080, 0x000000}, // daysel, daydis
-        {0x808080, false, 0xC0C0C0, 0x000000}, {0x808080, false, 0xC0C0C0, 0x000000}, // weekend up, over
-        {0x808080, false, 0x808080, 0x000000}, {0x808080, false, 0x808080, 0x000000}, // special up, over
-        {0xFFFF00, true, 0xC0C0C0, 0x000000},  {0xFFFF00, true, 0xC0C0C0, 0x000000},  // hday up, over
-        {0x0000FF, true, 0xC0C0C0, 0x000000},  {0x800080, true, 0xC0C0C0, 0x000000},  // event up, over
-    };
-    for (int f = 0; f < DayKindCount; ++f) {
-        DayStyle& c = m_cells[size_t(f)];
-        c.bkfillclr = cellDefaults[f].fill;
-        c.bkfillalpha = 100;
-        c.bkdogradient = cellDefaults[f].gradient;
-        c.bkgradclr = cellDefaults[f].grad;
-        c.bkgradalpha = 100;
-        c.bkgradangle = 70;
-        c.bkbdrcolor = cellDefaults[f].border;
-    }
-    // 6., 7.
+    // The calendar-wide settings start at their member defaults; the component part differs
+    // from a plain component's.
+    setFillsWithColour(false);
+    setFillsWithGradient(true);
+    setFillColour(0xFFFFFF);
+    setGradientColour(0xFFFFFF);
+    setFillAlpha(100);
+    setGradientAlpha(100);
+    setGradientAngle(70);
+    setDrawsBorder(false);
+    setSolidBorder(true);
+    setBorderColour(0x808080);
     m_host->clearHolidayChecks();
     showSettings();
     setModified(false);
@@ -314,12 +294,11 @@ void CalendarDocument::resized()
 
 // ---- attributes ------------------------------------------------------------------------
 
-QString CalendarDocument::familyName(DayKind family)
+const SettingField* settingField(const QString& name)
 {
-    static const char* const names[DayKindCount] = {"dayup",       "dayover",   "daysel",   "daydis",
-                                                      "weekendup",   "weekendover", "specialup", "specialover",
-                                                      "hdayup",      "hdayover",  "eventup",  "eventover"};
-    return QString::fromLatin1(names[family]);
+    const auto& byName = attributeTable().byName;
+    const auto it = byName.constFind(name);
+    return it == byName.constEnd() ? nullptr : &*it;
 }
 
 const QList<CalendarAttribute>& CalendarDocument::calendarAttributes()
@@ -337,7 +316,14 @@ QString CalendarDocument::attributeText(const QString& name) const
     const auto it = attributeTable().byName.constFind(name);
     if (it == attributeTable().byName.constEnd())
         throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
-    return it->get(*this);
+    return std::visit(
+        [this](const auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, DocumentSetting>)
+                return field.text(*this);
+            else
+                return valueText(field.in(m_settings));
+        },
+        *it);
 }
 
 void CalendarDocument::setAttributeText(const QString& name, const QString& value)
@@ -345,7 +331,14 @@ void CalendarDocument::setAttributeText(const QString& name, const QString& valu
     const auto it = attributeTable().byName.constFind(name);
     if (it == attributeTable().byName.constEnd())
         throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
-    it->set(*this, value);
+    std::visit(
+        [this, &value](const auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, DocumentSetting>)
+                field.setText(*this, value);
+            else
+                parseValue(value, field.in(m_settings));
+        },
+        *it);
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -438,11 +431,11 @@ void CalendarDocument::swapEvents(int a, int b)
         m_inversions += inversionAt(i);
 }
 
-int CalendarDocument::removeEventsOfCategory(const QString& catagory)
+int CalendarDocument::removeEventsOfCategory(const QString& category)
 {
     int removed = 0;
     for (int i = int(m_events.size()) - 1; i >= 0; --i) {
-        if (m_events[size_t(i)]->catagory == catagory) {
+        if (m_events[size_t(i)]->category == category) {
             removeEventAt(i);
             ++removed;
         }
@@ -450,10 +443,10 @@ int CalendarDocument::removeEventsOfCategory(const QString& catagory)
     return removed;
 }
 
-bool CalendarDocument::hasEventOfCategory(const QString& catagory) const
+bool CalendarDocument::hasEventOfCategory(const QString& category) const
 {
     return std::any_of(m_events.begin(), m_events.end(),
-                       [&](const std::unique_ptr<CalendarEvent>& e) { return e->catagory == catagory; });
+                       [&](const std::unique_ptr<CalendarEvent>& e) { return e->category == category; });
 }
 
 bool CalendarDocument::eventMatchesDate(const CalendarEvent& event, const QDate& date)
@@ -462,13 +455,13 @@ bool CalendarDocument::eventMatchesDate(const CalendarEvent& event, const QDate&
         return true;
     if (!event.recurrent || !event.startDate.isValid() || !date.isValid())
         return false;
-    if (event.recurType == QLatin1String("day"))
+    if (event.recurrence == QLatin1String("day"))
         return true;
-    if (event.recurType == QLatin1String("week"))
+    if (event.recurrence == QLatin1String("week"))
         return event.startDate.dayOfWeek() == date.dayOfWeek();
-    if (event.recurType == QLatin1String("month"))
+    if (event.recurrence == QLatin1String("month"))
         return event.startDate.day() == date.day();
-    if (event.recurType == QLatin1String("year"))
+    if (event.recurrence == QLatin1String("year"))
         return event.startDate.dayOfYear() == date.dayOfYear();
     return false;
 }

@@ -78,7 +78,7 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
     const QString target = withTrailingSlash(folder);
     if (!m_backgroundImageFile.isEmpty() && !m_backgroundImageSource.isEmpty())
         copyKeepingTarget(m_backgroundImageSource, target + m_backgroundImageFile);
-    if (useclickactivatescript)
+    if (m_settings.embedWithScript)
         copyKeepingTarget(m_folders.application + QLatin1String("swfobject.js"), target + QLatin1String("swfobject.js"));
     if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
         copyKeepingTarget(m_mouseOverSoundSource, target + m_mouseOverSoundFile);
@@ -151,12 +151,12 @@ void CalendarDocument::setMouseOverSound(const QString& path)
     m_mouseOverSoundFile = fileNameOf(m_mouseOverSoundSource);
 }
 
-QStringList CalendarDocument::getRequiredFiles()
+QStringList CalendarDocument::listRequiredFiles()
 {
     m_requiredFiles.clear();
     m_requiredFiles << m_documentName + QLatin1String(".swf") << m_documentName + QLatin1String(".html")
                     << m_documentName + QLatin1String(".xml");
-    if (useclickactivatescript)
+    if (m_settings.embedWithScript)
         m_requiredFiles << QStringLiteral("swfobject.js");
     if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
         m_requiredFiles << m_mouseOverSoundFile;
@@ -168,7 +168,7 @@ QStringList CalendarDocument::getRequiredFiles()
     return m_requiredFiles;
 }
 
-QString CalendarDocument::getHtmlCode()
+QString CalendarDocument::htmlCode()
 {
     if (m_documentName.isEmpty())
         saveAs();

@@ -1,10 +1,14 @@
 // Reading a calendar file back into a fresh document.
 #include "calendardocument.h"
-#include "xmlattributes.h"
-#include "paths.h"
 #include "conversions.h"
+#include "paths.h"
+#include "settingfields.h"
+#include "xmlattributes.h"
 
 #include <QFileInfo>
+
+#include <type_traits>
+#include <variant>
 
 namespace datelark {
 
@@ -46,12 +50,38 @@ bool readBool(const pugi::xml_node& c, const char* name)
     return attrText(c, name).toLower() == QLatin1String("t");
 }
 
+struct SettingRead {
+    const char* name;
+    int fallback = 0;
+};
+
 template <typename Setter>
 void readColour(const pugi::xml_node& c, const char* name, Setter set)
 {
     const QString text = attrText(c, name);
     if (!text.isEmpty())
         set(hexToColor(text));
+}
+
+// Reads one setting by the kind of its member.
+void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByteArray& name, int fallback)
+{
+    const char* attribute = name.constData();
+    const SettingField* field = settingField(QString::fromLatin1(name));
+    Q_ASSERT(field);
+    std::visit(
+        [&](const auto& f) {
+            using Field = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<Field, SettingRef<QString>>)
+                f.in(settings) = attrText(c, attribute);
+            else if constexpr (std::is_same_v<Field, SettingRef<bool>>)
+                f.in(settings) = readBool(c, attribute);
+            else if constexpr (std::is_same_v<Field, SettingRef<int>>)
+                f.in(settings) = attrInt(c, attribute, fallback);
+            else if constexpr (std::is_same_v<Field, SettingRef<Colour>>)
+                readColour(c, attribute, [&](Colour v) { f.in(settings) = v; });
+        },
+        *field);
 }
 
 } // namespace
@@ -110,7 +140,7 @@ void CalendarDocument::loadFromFile(const QString& path)
                     copyIfPresent(k, "date", e->dateText);
                     copyIfPresent(k, "value", e->value);
                     copyIfPresent(k, "state", e->state);
-                    copyIfPresent(k, "catagory", e->catagory);
+                    copyIfPresent(k, "catagory", e->category);
                     e->dateText = normalizeDateText(xmlUnescape(e->dateText));
                     const QString text = elementText(k);
                     e->recurrent = false;
@@ -129,7 +159,7 @@ void CalendarDocument::loadFromFile(const QString& path)
                         more->startDate = first->startDate;
                         more->value = first->value;
                         more->state = first->state;
-                        more->catagory = first->catagory;
+                        more->category = first->category;
                         more->text = parts.at(i);
                         addEvent(std::move(more));
                     }
@@ -138,8 +168,8 @@ void CalendarDocument::loadFromFile(const QString& path)
                     copyIfPresent(k, "date", e->dateText);
                     copyIfPresent(k, "value", e->value);
                     copyIfPresent(k, "state", e->state);
-                    copyIfPresent(k, "type", e->recurType);
-                    copyIfPresent(k, "catagory", e->catagory);
+                    copyIfPresent(k, "type", e->recurrence);
+                    copyIfPresent(k, "catagory", e->category);
                     e->startDate = parseDateText(e->dateText);
                     e->text = cutBeforeRangeText(elementText(k));
                     e->recurrent = true;
@@ -150,8 +180,8 @@ void CalendarDocument::loadFromFile(const QString& path)
                     copyIfPresent(k, "to", e->endDateText);
                     copyIfPresent(k, "value", e->value);
                     copyIfPresent(k, "state", e->state);
-                    copyIfPresent(k, "type", e->recurType);
-                    copyIfPresent(k, "catagory", e->catagory);
+                    copyIfPresent(k, "type", e->recurrence);
+                    copyIfPresent(k, "catagory", e->category);
                     e->startDate = parseDateText(e->dateText);
                     e->endDate = parseDateText(e->endDateText);
                     e->text = elementText(k);
@@ -175,12 +205,12 @@ void CalendarDocument::loadFromFile(const QString& path)
 void CalendarDocument::applyCalendarElement(const void* element)
 {
     const pugi::xml_node& c = *static_cast<const pugi::xml_node*>(element);
-    setTransition(attrInt(c, "transition", 0));
+    readSetting(m_settings, c, "transition", 0);
     // Only the file name: a calendar file must never make the program copy a file from
     // outside the project folder.
     setBackgroundImage(m_documentFolder + fileNameOf(attrText(c, "bkimage")));
     setMouseOverSound(m_documentFolder + fileNameOf(attrText(c, "mouseoversound")));
-    readColour(c, "bkfillclr", [this](Colour v) { setBkfillclr(v); });
+    readColour(c, "bkfillclr", [this](Colour v) { setFillColour(v); });
     setWidth(attrInt(c, "w", 400));
     setHeight(attrInt(c, "h", 300));
     if (width() == 200)
@@ -189,41 +219,42 @@ void CalendarDocument::applyCalendarElement(const void* element)
         setSizePreset(1);
     else if (width() == 600)
         setSizePreset(2);
-    setCalendarlabel(attrText(c, "calendarlabel"));
-    setMonths(attrText(c, "months"));
-    setDays(attrText(c, "days"));
-    setDateformat(attrText(c, "dateformat"));
-    readColour(c, "bordercolor", [this](Colour v) { setBordercolor(v); });
-    setBordersolid(readBool(c, "bordersolid"));
-    useclickactivatescript = readBool(c, "useclickactivatescript");
-    setTransparent(readBool(c, "transparent"));
-    setBorderdashed(readBool(c, "borderdashed"));
-    setShowmonthyear(readBool(c, "showmonthyear"));
-    setDaymax(attrInt(c, "daymax", 3));
-    setTitleformatfont(attrText(c, "titleformatfont"));
-    setCaptionfont(attrText(c, "captionfont"));
-    readColour(c, "captionfontcolor", [this](Colour v) { setCaptionfontcolor(v); });
-    readColour(c, "captionfontbkcolor", [this](Colour v) { setCaptionfontbkcolor(v); });
-    readColour(c, "titleformatcolor", [this](Colour v) { setTitleformatcolor(v); });
-    setDocaption(readBool(c, "docaption"));
-    setDefaulttextfont(attrText(c, "defaulttextfont"));
-    setDefaulttextalign(attrText(c, "defaulttextalign"));
-    readColour(c, "defaulttextcolor", [this](Colour v) { setDefaulttextcolor(v); });
-    readColour(c, "selectedtextcolor", [this](Colour v) { setSelectedtextcolor(v); });
-    readColour(c, "disabledtextcolor", [this](Colour v) { setDisabledtextcolor(v); });
-    setDefaulttextbold(readBool(c, "defaulttextbold"));
-    setDefaulttextitalic(readBool(c, "defaulttextitalic"));
-    setDefaulttextsize(attrInt(c, "defaulttextsize", 300));
-    for (int f = 0; f < DayKindCount; ++f) {
-        DayStyle& cell = m_cells[size_t(f)];
-        const QByteArray prefix = familyName(DayKind(f)).toLatin1();
-        auto attr = [&](const char* suffix) { return QByteArray(prefix + suffix); };
-        readColour(c, attr("bkfillclr").constData(), [&](Colour v) { cell.bkfillclr = v; });
-        readColour(c, attr("bkgradclr").constData(), [&](Colour v) { cell.bkgradclr = v; });
-        readColour(c, attr("bkbdrcolor").constData(), [&](Colour v) { cell.bkbdrcolor = v; });
-        cell.bkdogradient = readBool(c, attr("bkdogradient").constData());
-        cell.bkfillalpha = attrInt(c, attr("bkfillalpha").constData(), 100);
-        cell.bkgradangle = attrInt(c, attr("bkgradangle").constData(), 100);
+    // Applied in this order: a bad colour stops the reading with the settings before it
+    // applied. An integer that is missing or unreadable takes the fallback given here. The title
+    // text settings and the gradient alphas are not read back.
+    static const SettingRead settingReads[] = {{"calendarlabel"},
+                                               {"months"},
+                                               {"days"},
+                                               {"dateformat"},
+                                               {"bordercolor"},
+                                               {"bordersolid"},
+                                               {"useclickactivatescript"},
+                                               {"transparent"},
+                                               {"borderdashed"},
+                                               {"showmonthyear"},
+                                               {"daymax", 3},
+                                               {"titleformatfont"},
+                                               {"captionfont"},
+                                               {"captionfontcolor"},
+                                               {"captionfontbkcolor"},
+                                               {"titleformatcolor"},
+                                               {"docaption"},
+                                               {"defaulttextfont"},
+                                               {"defaulttextalign"},
+                                               {"defaulttextcolor"},
+                                               {"selectedtextcolor"},
+                                               {"disabledtextcolor"},
+                                               {"defaulttextbold"},
+                                               {"defaulttextitalic"},
+                                               {"defaulttextsize", 300}};
+    for (const SettingRead& read : settingReads)
+        readSetting(m_settings, c, QByteArray(read.name), read.fallback);
+    static const SettingRead dayStyleReads[] = {{"bkfillclr"},    {"bkgradclr"},        {"bkbdrcolor"},
+                                                {"bkdogradient"}, {"bkfillalpha", 100}, {"bkgradangle", 100}};
+    for (std::size_t k = 0; k < DayKindCount; ++k) {
+        const QByteArray prefix = dayKindPrefix(DayKind(k)).toLatin1();
+        for (const SettingRead& read : dayStyleReads)
+            readSetting(m_settings, c, prefix + read.name, read.fallback);
     }
 }
 

@@ -24,16 +24,16 @@ QString withoutLineFeeds(const QString& text)
 }
 
 // The rule text of a repeating event for its start date.
-void appendRuleText(QString& out, const QString& recurType, const QDate& d)
+void appendRuleText(QString& out, const QString& recurrence, const QDate& d)
 {
-    if (recurType == QLatin1String("day") || recurType == QLatin1String("week")) {
+    if (recurrence == QLatin1String("day") || recurrence == QLatin1String("week")) {
         out += QLatin1String(" day=\"");
-        out += QString::number(recurType == QLatin1String("day") ? d.dayOfYear() : d.dayOfWeek() % 7);
+        out += QString::number(recurrence == QLatin1String("day") ? d.dayOfYear() : d.dayOfWeek() % 7);
         out += QLatin1String("\" pattern=\"1\"");
-    } else if (recurType == QLatin1String("month") || recurType == QLatin1String("year")) {
+    } else if (recurrence == QLatin1String("month") || recurrence == QLatin1String("year")) {
         out += QLatin1String(" monthday=\"");
         out += QString::number(d.day());
-        if (recurType == QLatin1String("year")) {
+        if (recurrence == QLatin1String("year")) {
             out += QLatin1String("\" month=\"");
             out += QString::number(d.month());
         }
@@ -60,14 +60,14 @@ void CalendarDocument::appendEventElement(QString& out, const CalendarEvent& e, 
         out += QLatin1String("  <recurrent date=\"");
         out += normalizeDateText(e.dateText);
         out += QLatin1String("\" type=\"");
-        appendXmlEscaped(out, e.recurType);
+        appendXmlEscaped(out, e.recurrence);
         out += QLatin1String("\"");
-        appendRuleText(out, e.recurType, d);
+        appendRuleText(out, e.recurrence, d);
         out += QLatin1String(" state=\"");
     }
     appendXmlEscaped(out, e.state);
     out += QLatin1String("\" catagory=\"");
-    appendXmlEscaped(out, e.catagory);
+    appendXmlEscaped(out, e.category);
     out += QLatin1String("\">");
     appendXmlEscaped(out, e.text, true); // line feeds of the text are dropped
     appendXmlEscaped(out, extra);

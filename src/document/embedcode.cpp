@@ -40,26 +40,26 @@ QString CalendarDocument::buildEmbedCode(const QString& movie)
 {
     const QString w = QString::number(width());
     const QString h = QString::number(height());
-    const QString bg = colorToRgbHex(bkfillclr());
+    const QString bg = colorToRgbHex(fillColour());
     const QString vars = QLatin1String("ww=") + w + QLatin1String("&hh=") + h;
     m_playerId = QLatin1String("QM") + QString::number(QRandomGenerator::global()->bounded(10000000));
     const QString& id = m_playerId;
     QString code;
-    if (!useclickactivatescript) {
+    if (!m_settings.embedWithScript) {
         code += QLatin1String("<object classid=\"") + Classid + QLatin1String("\"") + CRLF;
         code += QLatin1String(" codebase=\"") + Cab + QLatin1String("\"") + CRLF;
         code += QLatin1String(" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\" id=\"") + id +
                 QLatin1String("\" align=\"middle\">") + CRLF;
         code += QLatin1String("<param name=\"movie\" value=\"") + movie + QLatin1String("\"/>") + CRLF;
         code += QLatin1String("<param name=\"quality\" value=\"high\" />") + CRLF;
-        if (transparent())
+        if (m_settings.transparent)
             code += QLatin1String("<PARAM NAME=wmode VALUE=transparent>") + CRLF;
         code += QLatin1String("<param name=\"FlashVars\" VALUE=\"") + vars + QLatin1String("\"/>") + CRLF;
         code += QLatin1String("<param name=\"salign\" value=\"lt\" />") + CRLF;
         code += QLatin1String("<param name=\"bgcolor\" value=\"") + bg + QLatin1String("\" />") + CRLF;
         code += QLatin1String("<embed src=\"") + movie + QLatin1String("\" quality=\"high\" bgcolor=\"") + bg +
                 QLatin1String("\" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
-        code += (transparent() ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
+        code += (m_settings.transparent ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
                 QLatin1String(" FlashVars=\"") + vars + QLatin1String("\" name=\"") + id +
                 QLatin1String("\"  salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") + CRLF;
         code += QLatin1String(" pluginspage=\"") + Plug + QLatin1String("\" /></object>");
@@ -71,7 +71,7 @@ QString CalendarDocument::buildEmbedCode(const QString& movie)
                 h + QLatin1String("\", \"7,0,0,0\", \"#ffffff\");");
         code += QLatin1String("so.addParam(\"classid\", \"") + Classid +
                 QLatin1String("\");so.addParam(\"quality\", \"high\");so.addParam(\"salign\", \"lt\");");
-        if (transparent())
+        if (m_settings.transparent)
             code += QLatin1String("so.addParam(\"wmode\", \"transparent\");");
         code += QLatin1String("so.addParam(\"FlashVars\", \"") + vars + QLatin1String("\");so.write(\"") + id +
                 QLatin1String("\");</script> ");
@@ -84,7 +84,7 @@ QString CalendarDocument::buildPreviewEmbedCode(const QString& movie) const
 {
     const QString w = QString::number(width());
     const QString h = QString::number(height());
-    const QString bg = colorToRgbHex(bkfillclr());
+    const QString bg = colorToRgbHex(fillColour());
     const QString vars = QLatin1String("ww=") + w + QLatin1String("&hh=") + h;
     QString code;
     code += QLatin1String("<object classid=\"") + Classid + QLatin1String("\"") + CRLF;
@@ -95,15 +95,16 @@ QString CalendarDocument::buildPreviewEmbedCode(const QString& movie) const
     code += QLatin1String("<param name=\"quality\" value=\"high\" />") + CRLF;
     code += QLatin1String("<param name=\"FlashVars\" VALUE=\"") + vars + QLatin1String("\"/>") + CRLF;
     code += QLatin1String("<param name=\"salign\" value=\"lt\" />") + CRLF;
-    if (transparent())
+    if (m_settings.transparent)
         code += QLatin1String("<PARAM NAME=wmode VALUE=transparent>") + CRLF;
     code += QLatin1String("<param name=\"bgcolor\" value=\"") + bg + QLatin1String("\" />") + CRLF;
     code += QLatin1String("<embed src=\"") + movie + QLatin1String("\" quality=\"high\" bgcolor=\"") + bg +
             QLatin1String("\" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
-    code += (transparent() ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
-            QLatin1String(" FlashVars=\"") + vars +
-            QLatin1String("\" name=\"Quillmoor\" salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") +
-            CRLF;
+    code +=
+        (m_settings.transparent ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
+        QLatin1String(" FlashVars=\"") + vars +
+        QLatin1String("\" name=\"Quillmoor\" salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") +
+        CRLF;
     code += QLatin1String(" pluginspage=\"") + Plug + QLatin1String("\" /></object>");
     return page(code);
 }

@@ -23,7 +23,7 @@ QString utf8(const char* text)
 // The repeat rule of one holiday: the yearly attribute decides when present, even when it
 // is not "t"; the monthly one only when there is no yearly one, the weekly one only when
 // there is neither.
-QString recurTypeOf(const pugi::xml_node& holiday)
+QString recurrenceOf(const pugi::xml_node& holiday)
 {
     if (const pugi::xml_attribute yearly = holiday.attribute("recurringyearly"))
         return utf8(yearly.value()) == QLatin1String("t") ? QStringLiteral("year") : QString();
@@ -132,9 +132,9 @@ int HolidayList::addCategory(int index, CalendarDocument& document, int year) co
         }
         event->state = QStringLiteral("holiday");
         event->value = QStringLiteral("up");
-        event->catagory = categoryName;
+        event->category = categoryName;
         event->recurrent = true;
-        event->recurType = recurTypeOf(holiday);
+        event->recurrence = recurrenceOf(holiday);
         event->text = utf8(text.value());
         document.addEvent(std::move(event));
         ++added;

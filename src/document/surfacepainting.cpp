@@ -53,20 +53,20 @@ void CalendarComponent::paint(QPainter& painter) const
         const int w = width();
         const int h = height();
         const QRect client(0, 0, w, h);
-        if (m_bkdobk && !m_bkdogradient)
-            painter.fillRect(client, toQColor(m_bkfillclr));
-        if (m_bkdogradient) {
+        if (m_fillsWithColour && !m_fillsWithGradient)
+            painter.fillRect(client, toQColor(m_fillColour));
+        if (m_fillsWithGradient) {
             // Left to right: the editor's painting is only a hint, the player draws the calendar.
             QLinearGradient gradient(0, 0, w, 0);
-            gradient.setColorAt(0, toQColor(m_bkfillclr));
-            gradient.setColorAt(1, toQColor(m_bkgradclr));
+            gradient.setColorAt(0, toQColor(m_fillColour));
+            gradient.setColorAt(1, toQColor(m_gradientColour));
             painter.fillRect(client, gradient);
         }
-        if (m_bkdoimg && m_picture && !m_picture->isNull())
+        if (m_fillsWithImage && m_picture && !m_picture->isNull())
             painter.drawImage(0, 0, *m_picture);
-        if (m_bkdobdr) {
+        if (m_drawsBorder) {
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(toQColor(m_bkbdrcolor), 1, m_bkbdrsolid ? Qt::SolidLine : Qt::DotLine));
+            painter.setPen(QPen(toQColor(m_borderColour), 1, m_solidBorder ? Qt::SolidLine : Qt::DotLine));
             const QPoint outline[] = {{0, h}, {0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}};
             painter.drawPolyline(outline, 5);
         }

@@ -412,11 +412,11 @@ void MainWindow::publish()
         return;
     if (d->modified())
         guarded([d] { d->saveAs(); });
-    if (d->getDocumentFolder().isEmpty() || d->modified()) {
+    if (d->documentFolder().isEmpty() || d->modified()) {
         Dialogs::information(this, QStringLiteral("You must save your file before uploading!"));
         return;
     }
-    guarded([this, d] { showMySites(d->getRequiredFiles()); });
+    guarded([this, d] { showMySites(d->listRequiredFiles()); });
 }
 
 void MainWindow::showHelpDocument()
@@ -471,10 +471,10 @@ void MainWindow::showMySites(const QStringList& files)
         return;
     }
     CalendarDocument* doc = currentDocument();
-    if (!doc || doc->getDocumentFolder().isEmpty() || doc->modified())
+    if (!doc || doc->documentFolder().isEmpty() || doc->modified())
         return;
     SitesDialog* sites = sitesDialog();
-    sites->setRequiredFiles(files, doc->getDocumentFolder());
+    sites->setRequiredFiles(files, doc->documentFolder());
     if (sites->isVisible())
         sites->raise();
     sites->show();
@@ -488,12 +488,12 @@ void MainWindow::showRequiredFiles(CalendarDocument& document)
         return;
     }
     QPointer<FilesToUploadDialog> files = filesToUploadDialog();
-    // getHtmlCode of a document never saved saves it first, and that save shows this window
+    // htmlCode of a document never saved saves it first, and that save shows this window
     // itself: then it is not shown a second time.
     const int shownBefore = m_requiredFilesShown;
     QString code;
     try {
-        code = document.getHtmlCode();
+        code = document.htmlCode();
     } catch (const DatelarkError& e) {
         Dialogs::error(files, e.message());
     }

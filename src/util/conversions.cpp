@@ -205,4 +205,48 @@ QString formatDateText(const QDate& date)
     return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
 }
 
+QStringList splitDelimitedText(const QString& text, QChar delimiter)
+{
+    QStringList out;
+    const qsizetype n = text.size();
+    auto isBlank = [&](qsizetype i) { return i < n && text.at(i) <= QLatin1Char(' '); };
+    qsizetype i = 0;
+    while (isBlank(i))
+        ++i;
+    while (i < n) {
+        QString item;
+        if (text.at(i) == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (text.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                        item += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += text.at(i++);
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < n && text.at(i) > QLatin1Char(' ') && text.at(i) != delimiter)
+                ++i;
+            item = text.mid(start, i - start);
+        }
+        out << item;
+        while (isBlank(i))
+            ++i;
+        if (i < n && text.at(i) == delimiter) {
+            if (i + 1 == n)
+                out << QString(); // a trailing delimiter ends in an empty item
+            do {
+                ++i;
+            } while (isBlank(i));
+        }
+    }
+    return out;
+}
+
 } // namespace datelark

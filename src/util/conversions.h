@@ -38,4 +38,8 @@ QDate parseDateText(const QString& text);
 bool tryParseDateText(const QString& text, QDate* date);
 QString formatDateText(const QDate& date); // M/d/yyyy, no leading zeros
 
+// The list split of the day and month names: "," separates, so do blanks and control
+// characters, and a part in double quotes is one item ("" inside stands for one quote).
+QStringList splitDelimitedText(const QString& text, QChar delimiter = QLatin1Char(','));
+
 } // namespace datelark

@@ -18,10 +18,10 @@ inline void addMixedEvents(datelark::CalendarDocument& doc, int count, const QDa
         e->text = QStringLiteral("<b>Event %1</b> at the club &amp; bar\r\nsecond line").arg(i);
         if (i % 10 == 7) {
             e->recurrent = true;
-            e->recurType = QStringLiteral("week");
+            e->recurrence = QStringLiteral("week");
         } else if (i % 10 == 8) {
             e->recurrent = true;
-            e->recurType = QStringLiteral("year");
+            e->recurrence = QStringLiteral("year");
         } else if (i % 10 == 9) {
             e->isRange = true;
             e->endDate = day.addDays(i % 5);

@@ -9,10 +9,10 @@
 
 namespace datelark::test {
 
-// A one-day event; repeating when recurType is given (even empty), a range up to endDate when
+// A one-day event; repeating when recurrence is given (even empty), a range up to endDate when
 // that is given.
 inline std::unique_ptr<CalendarEvent> makeEvent(const QString& date, const QString& text,
-                                                const QString& recurType = QString(),
+                                                const QString& recurrence = QString(),
                                                 const QString& endDate = QString())
 {
     auto e = std::make_unique<CalendarEvent>();
@@ -21,9 +21,9 @@ inline std::unique_ptr<CalendarEvent> makeEvent(const QString& date, const QStri
     e->text = text;
     e->value = QStringLiteral("up");
     e->state = QStringLiteral("event");
-    if (!recurType.isNull()) {
+    if (!recurrence.isNull()) {
         e->recurrent = true;
-        e->recurType = recurType;
+        e->recurrence = recurrence;
     }
     if (!endDate.isNull()) {
         e->isRange = true;

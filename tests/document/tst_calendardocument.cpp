@@ -28,28 +28,28 @@ void TestModel::newDocumentDefaults()
 {
     TestHost host;
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()), &host);
-    QCOMPARE(doc.calendarlabel(), QStringLiteral("My Calendar"));
+    QCOMPARE(doc.settings().title, QStringLiteral("My Calendar"));
     QCOMPARE(doc.width(), 200);
     QCOMPARE(doc.height(), 220);
-    QVERIFY(doc.borderdashed());
-    QVERIFY(!doc.bordersolid());
-    QVERIFY(doc.useclickactivatescript);
+    QVERIFY(doc.settings().dashedBorder);
+    QVERIFY(!doc.settings().solidBorder);
+    QVERIFY(doc.settings().embedWithScript);
     QVERIFY(!doc.movable);
     QVERIFY(!doc.selectable);
     QVERIFY(doc.rubberBand);
     QVERIFY(!doc.modified());
     QCOMPARE(host.checksCleared, 1);
     QCOMPARE(host.settingsShown, 1);
-    QCOMPARE(doc.cell(DayOver).bkbdrcolor, Colour(0xFF0000));
-    QCOMPARE(doc.cell(EventUp).bkfillclr, Colour(0x0000FF));
-    QCOMPARE(doc.cell(DayDis).bkgradclr, Colour(0x808080));
-    QCOMPARE(doc.defaulttextfont(), QStringLiteral("arial"));
+    QCOMPARE(doc.settings().dayStyle(DayKind::DayHovered).borderColour, Colour(0xFF0000));
+    QCOMPARE(doc.settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x0000FF));
+    QCOMPARE(doc.settings().dayStyle(DayKind::DisabledDay).gradientColour, Colour(0x808080));
+    QCOMPARE(doc.settings().defaultTextFont, QStringLiteral("arial"));
     // The inherited appearance of the control.
-    QVERIFY(!doc.bkdobk());
-    QVERIFY(doc.bkdogradient());
-    QCOMPARE(doc.bkgradclr(), Colour(0xFFFFFF));
-    QVERIFY(doc.bkbdrsolid());
-    QCOMPARE(doc.bkbdrcolor(), Colour(0x808080));
+    QVERIFY(!doc.fillsWithColour());
+    QVERIFY(doc.fillsWithGradient());
+    QCOMPARE(doc.gradientColour(), Colour(0xFFFFFF));
+    QVERIFY(doc.solidBorder());
+    QCOMPARE(doc.borderColour(), Colour(0x808080));
 }
 
 void TestModel::addEventKeepsDateOrder()
@@ -118,31 +118,31 @@ void TestModel::sizePresetAndSizeRule()
 void TestModel::settersAndModified()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
-    doc.setCalendarlabel(QStringLiteral("Club"));
-    doc.cell(DayUp).bkfillclr = 0x123456;
-    doc.setTitleformatcolor(0xFF0000);
+    doc.settings().title = QStringLiteral("Club");
+    doc.settings().dayStyle(DayKind::Day).fillColour = 0x123456;
+    doc.settings().namesColour = 0xFF0000;
     doc.addEvent(makeEvent(QStringLiteral("1/1/2010"), QStringLiteral("x")));
     QVERIFY(!doc.modified());
-    doc.setBkfillclr(0x00FF00);
+    doc.setFillColour(0x00FF00);
     QVERIFY(doc.modified());
 }
 
 void TestModel::fillModesExcludeEachOther()
 {
     CalendarComponent c;
-    QVERIFY(c.bkdobk());
-    c.setBkdogradient(true);
-    QVERIFY(!c.bkdobk());
-    c.setBkdogradient(false);
-    QVERIFY(!c.bkdobk() && !c.bkdogradient());
-    c.setBkdoimg(true);
-    c.setBkdobk(true);
-    QVERIFY(c.bkdobk() && !c.bkdoimg() && !c.bkdogradient());
+    QVERIFY(c.fillsWithColour());
+    c.setFillsWithGradient(true);
+    QVERIFY(!c.fillsWithColour());
+    c.setFillsWithGradient(false);
+    QVERIFY(!c.fillsWithColour() && !c.fillsWithGradient());
+    c.setFillsWithImage(true);
+    c.setFillsWithColour(true);
+    QVERIFY(c.fillsWithColour() && !c.fillsWithImage() && !c.fillsWithGradient());
 }
 
 void TestModel::fontSizeTable_data()
 {
-    QTest::addColumn<int>("fntsize");
+    QTest::addColumn<int>("textSize");
     QTest::addColumn<int>("display");
     QTest::newRow("12 gives 10") << 12 << 10;
     QTest::newRow("36 gives 34") << 36 << 34;
@@ -152,12 +152,12 @@ void TestModel::fontSizeTable_data()
 
 void TestModel::fontSizeTable()
 {
-    QFETCH(int, fntsize);
+    QFETCH(int, textSize);
     QFETCH(int, display);
     CalendarComponent c;
-    c.setFntsize(12);
-    c.setFntsize(fntsize);
-    QCOMPARE(c.fntsize(), fntsize);
+    c.setTextSize(12);
+    c.setTextSize(textSize);
+    QCOMPARE(c.textSize(), textSize);
     QCOMPARE(c.displayFont().size, display);
 }
 
@@ -165,8 +165,8 @@ void TestModel::attributeLinesFollowTheSwitches()
 {
     CalendarComponent c;
     c.setBounds(3, 4, 50, 60);
-    c.setFnttext(QStringLiteral("A&B"));
-    c.setFntbold(QStringLiteral("bold"));
+    c.setText(QStringLiteral("A&B"));
+    c.setTextWeight(QStringLiteral("bold"));
     QVERIFY(c.displayFont().bold);
     const QString all = c.toXml();
     QVERIFY(all.startsWith(QStringLiteral("   x=\"3\"\r\n   y=\"4\"\r\n   w=\"50\"\r\n   h=\"60\"\r\n   bkdobk=\"t\"\r\n")));
@@ -186,15 +186,15 @@ void TestModel::loadingAMissingImage()
     c.setModified(false);
     c.loadBackgroundImage(QStringLiteral("/no/such/picture.png"));
     QCOMPARE(c.imageSource(), QStringLiteral("/no/such/picture.png"));
-    QCOMPARE(c.bkimg(), QString());
-    QVERIFY(!c.bkdoimg());
+    QCOMPARE(c.imageFile(), QString());
+    QVERIFY(!c.fillsWithImage());
     QVERIFY(c.modified());
 }
 
 void TestModel::dateRule_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("recurType");
+    QTest::addColumn<QString>("recurrence");
     QTest::addColumn<bool>("range");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<bool>("listed");
@@ -218,11 +218,11 @@ void TestModel::dateRule_data()
 void TestModel::dateRule()
 {
     QFETCH(QString, start);
-    QFETCH(QString, recurType);
+    QFETCH(QString, recurrence);
     QFETCH(bool, range);
     QFETCH(QDate, date);
     QFETCH(bool, listed);
-    const auto e = makeEvent(start, QStringLiteral("t"), recurType, range ? QStringLiteral("3/12/2008") : QString());
+    const auto e = makeEvent(start, QStringLiteral("t"), recurrence, range ? QStringLiteral("3/12/2008") : QString());
     QCOMPARE(CalendarDocument::eventMatchesDate(*e, date), listed);
 }
 
@@ -233,13 +233,13 @@ void TestModel::genericAttributes()
     QCOMPARE(CalendarDocument::calendarAttributes().at(34).name, QStringLiteral("dayupbkfillclr"));
     QCOMPARE(CalendarDocument::calendarAttributes().last().name, QStringLiteral("eventoverbkbdrcolor"));
     doc.setAttributeText(QStringLiteral("hdayupbkgradangle"), QStringLiteral("45"));
-    QCOMPARE(doc.cell(HdayUp).bkgradangle, 45);
+    QCOMPARE(doc.settings().dayStyle(DayKind::Holiday).gradientAngle, 45);
     doc.setAttributeText(QStringLiteral("docaption"), QStringLiteral("f"));
-    QVERIFY(!doc.docaption());
+    QVERIFY(!doc.settings().showViewer);
     QVERIFY_THROWS_EXCEPTION(ConversionError, doc.setAttributeText(QStringLiteral("daymax"), QStringLiteral("3x")));
     QVERIFY_THROWS_EXCEPTION(ConversionError, doc.setAttributeText(QStringLiteral("bordercolor"), QStringLiteral("red")));
     QVERIFY_THROWS_EXCEPTION(DatelarkError, doc.setAttributeText(QStringLiteral("nosuch"), QStringLiteral("1")));
-    QCOMPARE(doc.daymax(), 3);
+    QCOMPARE(doc.settings().dayMax, 3);
 }
 
 QTEST_GUILESS_MAIN(TestModel)

@@ -100,8 +100,8 @@ void TestFiles::scriptForm()
         "so.addParam(\"FlashVars\", \"ww=200&hh=220\");so.write(\"" + id + "\");</script> ";
     QCOMPARE(doc->embedCode(), code);
     QCOMPARE(html, page(code));
-    doc->setTransparent(true);
-    doc->setBkfillclr(0xFF0000);
+    doc->settings().transparent = true;
+    doc->setFillColour(0xFF0000);
     doc->buildEmbedCode("party.swf");
     QVERIFY(doc->embedCode().contains(
         "so.addParam(\"salign\", \"lt\");so.addParam(\"wmode\", \"transparent\");so.addParam(\"FlashVars\""));
@@ -120,10 +120,10 @@ void TestFiles::objectForm()
 {
     QFETCH(bool, transparent);
     auto doc = fresh();
-    doc->useclickactivatescript = false;
-    doc->setTransparent(transparent);
+    doc->settings().embedWithScript = false;
+    doc->settings().transparent = transparent;
     doc->setSizePreset(1);
-    doc->setBkfillclr(0xFF0000);
+    doc->setFillColour(0xFF0000);
     const QString html = doc->buildEmbedCode("party.swf");
     const QString id = doc->playerId();
     QStringList lines{
@@ -149,7 +149,7 @@ void TestFiles::objectForm()
 void TestFiles::previewForm()
 {
     auto doc = fresh();
-    doc->setTransparent(true);
+    doc->settings().transparent = true;
     const QString html = doc->buildPreviewEmbedCode("temp.swf");
     const QStringList lines{
         "<object classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\"",
@@ -203,7 +203,7 @@ void TestFiles::saveWritesTheFileSet()
     QCOMPARE(readAll(project.filePath("party.xml")), doc->toXml().toUtf8());
     QCOMPARE(readAll(project.filePath("party.swf")), QByteArray("FWS-player"));
     QVERIFY(readAll(project.filePath("party.html")).contains("new SWFObject(\"party.swf\", \"party.xml\""));
-    QCOMPARE(doc->getRequiredFiles(), (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js"}));
+    QCOMPARE(doc->listRequiredFiles(), (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js"}));
     // The next save starts in the project's folder with its name.
     doc->saveAs();
     QCOMPARE(m_host.dialogName, "party.xml");
@@ -227,7 +227,7 @@ void TestFiles::copiesNeverReplaceButThePlayerDoes()
     QCOMPARE(readAll(project.filePath("sky.jpg")), QByteArray("old sky"));
     QCOMPARE(readAll(project.filePath("ding.mp3")), QByteArray("new ding"));
     QCOMPARE(readAll(project.filePath("party.swf")), QByteArray("FWS-player"));
-    QCOMPARE(doc->getRequiredFiles(),
+    QCOMPARE(doc->listRequiredFiles(),
              (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js", "ding.mp3", "sky.jpg"}));
     QVERIFY(readAll(project.filePath("party.xml")).contains("   bkimage=\"sky.jpg\"\r\n   mouseoversound=\"ding.mp3\"\r\n"));
 }
@@ -241,13 +241,13 @@ void TestFiles::removedImageIsNeitherCopiedNorListed()
     doc->setBackgroundImage(elsewhere.filePath("sky.jpg"));
     doc->setBackgroundImage(QString());
     QCOMPARE(doc->backgroundImageFile(), QString());
-    doc->useclickactivatescript = false;
+    doc->settings().embedWithScript = false;
     doc->setDocumentFolder(project.path());
     doc->setDocumentName("plain");
     doc->saveFiles();
     QCOMPARE(QDir(project.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"plain.html", "plain.swf", "plain.xml"}));
-    QCOMPARE(doc->getRequiredFiles(), (QStringList{"plain.swf", "plain.html", "plain.xml"}));
+    QCOMPARE(doc->listRequiredFiles(), (QStringList{"plain.swf", "plain.html", "plain.xml"}));
     QVERIFY(readAll(project.filePath("plain.xml")).contains("   bkimage=\"\"\r\n"));
 }
 
@@ -307,12 +307,12 @@ void TestFiles::failedWriteStopsAndKeepsModified()
 void TestFiles::htmlCodeOfAnUnsavedDocument()
 {
     auto doc = fresh();
-    QCOMPARE(doc->getHtmlCode(), QString());
+    QCOMPARE(doc->htmlCode(), QString());
     QCOMPARE(m_host.saveDialogs, 1);
     QCOMPARE(m_host.messages, QStringList{"You must save your flash to see the HTML!"});
     QTemporaryDir project;
     m_host.saveAnswer = project.filePath("party.xml");
-    const QString code = doc->getHtmlCode();
+    const QString code = doc->htmlCode();
     QVERIFY(code.startsWith("<script type=\"text/javascript\" src=\"swfobject.js\">"));
     QVERIFY(!code.contains("<html>"));
 }

@@ -84,19 +84,19 @@ void TestReader::roundTrip()
 {
     auto doc = fresh();
     doc->setSizePreset(1);
-    doc->setCalendarlabel("Club & Co");
-    doc->setDateformat("dd/mm/yy");
-    doc->setTransition(3);
-    doc->setBordersolid(true);
-    doc->setBordercolor(0x123456);
-    doc->setBkfillclr(0xABCDEF);
-    doc->setTitletextsize(12);
-    doc->cell(EventUp).bkgradalpha = 40;
-    doc->cell(HdayOver).bkgradangle = 15;
-    doc->cell(DaySel).bkdogradient = false;
+    doc->settings().title = "Club & Co";
+    doc->settings().dateFormat = "dd/mm/yy";
+    doc->settings().transition = 3;
+    doc->settings().solidBorder = true;
+    doc->settings().borderColour = 0x123456;
+    doc->setFillColour(0xABCDEF);
+    doc->settings().titleSize = 12;
+    doc->settings().dayStyle(DayKind::EventDay).gradientAlpha = 40;
+    doc->settings().dayStyle(DayKind::HolidayHovered).gradientAngle = 15;
+    doc->settings().dayStyle(DayKind::SelectedDay).gradient = false;
     auto h = makeEvent("5/1/2009", "Holiday <b>one</b>\r\nline two");
     h->state = "holiday";
-    h->catagory = "Feasts";
+    h->category = "Feasts";
     doc->addEvent(std::move(h));
     doc->addEvent(makeEvent("5/1/2009", "second"));
     doc->addEvent(makeEvent("4/30/2009", "range", QString(), "5/2/2009"));
@@ -109,26 +109,26 @@ void TestReader::roundTrip()
     QVERIFY(!documentLoading);
     QVERIFY(m_host.messages.isEmpty());
     QCOMPARE(back->sizePreset(), 1);
-    QCOMPARE(back->calendarlabel(), "Club & Co");
-    QCOMPARE(back->dateformat(), "dd/mm/yy");
-    QCOMPARE(back->transition(), 3);
-    QVERIFY(back->bordersolid());
-    QCOMPARE(back->bordercolor(), Colour(0x123456));
-    QCOMPARE(back->bkfillclr(), Colour(0xABCDEF));
-    QVERIFY(!back->cell(DaySel).bkdogradient);
-    QCOMPARE(back->cell(HdayOver).bkgradangle, 15);
+    QCOMPARE(back->settings().title, "Club & Co");
+    QCOMPARE(back->settings().dateFormat, "dd/mm/yy");
+    QCOMPARE(back->settings().transition, 3);
+    QVERIFY(back->settings().solidBorder);
+    QCOMPARE(back->settings().borderColour, Colour(0x123456));
+    QCOMPARE(back->fillColour(), Colour(0xABCDEF));
+    QVERIFY(!back->settings().dayStyle(DayKind::SelectedDay).gradient);
+    QCOMPARE(back->settings().dayStyle(DayKind::HolidayHovered).gradientAngle, 15);
     // Not read back: gradient alphas and the title text settings.
-    QCOMPARE(back->cell(EventUp).bkgradalpha, 100);
-    QCOMPARE(back->titletextsize(), 0);
+    QCOMPARE(back->settings().dayStyle(DayKind::EventDay).gradientAlpha, 100);
+    QCOMPARE(back->settings().titleSize, 0);
     QCOMPARE(texts(*back), (QStringList{"weekly", "range", "Holiday <b>one</b>\r\nline two", "second"}));
     const CalendarEvent* second = back->eventAt(3);
     QCOMPARE(second->state, "holiday"); // the group carries the first event's state
-    QCOMPARE(second->catagory, "Feasts");
+    QCOMPARE(second->category, "Feasts");
     QCOMPARE(second->value, QString());
     const CalendarEvent* range = back->eventAt(1);
     QVERIFY(range->isRange);
     QCOMPARE(range->endDate, QDate(2009, 5, 2));
-    QCOMPARE(back->eventAt(0)->recurType, "week");
+    QCOMPARE(back->eventAt(0)->recurrence, "week");
     // Saving again gives the same file.
     QCOMPARE(back->toXml(), doc->toXml().replace("gradalpha=\"40\"", "gradalpha=\"100\"")
                                 .replace("titletextsize=\"12\"", "titletextsize=\"0\""));
@@ -184,7 +184,7 @@ void TestReader::failures()
         QVERIFY2(message.contains(error), qPrintable(message));
     QCOMPARE(m_host.messages.contains(CannotOpen), cannotOpen);
     QCOMPARE(texts(*doc), events);
-    QCOMPARE(doc->calendarlabel(), label);
+    QCOMPARE(doc->settings().title, label);
     // The closing steps always ran.
     QVERIFY(!doc->modified());
     QVERIFY(!documentLoading);
@@ -266,16 +266,16 @@ void TestReader::missingAttributesTakeTheReadersDefaults()
 {
     auto doc = fresh();
     QCOMPARE(load(*doc, write("bare.xml", calendarFile(QString(), "w=\"200\""))), QString());
-    QCOMPARE(doc->calendarlabel(), QString());
-    QVERIFY(!doc->useclickactivatescript);
-    QVERIFY(!doc->borderdashed());
-    QVERIFY(!doc->docaption());
-    QCOMPARE(doc->defaulttextsize(), 300);
-    QCOMPARE(doc->cell(DayUp).bkgradangle, 100);
-    QCOMPARE(doc->daymax(), 3);
+    QCOMPARE(doc->settings().title, QString());
+    QVERIFY(!doc->settings().embedWithScript);
+    QVERIFY(!doc->settings().dashedBorder);
+    QVERIFY(!doc->settings().showViewer);
+    QCOMPARE(doc->settings().defaultTextSize, 300);
+    QCOMPARE(doc->settings().dayStyle(DayKind::Day).gradientAngle, 100);
+    QCOMPARE(doc->settings().dayMax, 3);
     // Colours keep the fresh document's values.
-    QCOMPARE(doc->cell(EventUp).bkfillclr, Colour(0x0000FF));
-    QCOMPARE(doc->captionfontbkcolor(), Colour(0xC0C0C0));
+    QCOMPARE(doc->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x0000FF));
+    QCOMPARE(doc->settings().viewerBackgroundColour, Colour(0xC0C0C0));
     QCOMPARE(doc->backgroundImageFile(), QString());
 }
 

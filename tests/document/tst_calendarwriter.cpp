@@ -46,7 +46,7 @@ void TestWriter::sameDayEventsShareOneElement()
     CalendarDocument doc(folders());
     auto a = makeEvent("5/1/2009", "A");
     a->state = "holiday";
-    a->catagory = "Feasts";
+    a->category = "Feasts";
     doc.addEvent(std::move(a));
     doc.addEvent(makeEvent("5/1/2009", "B"));
     doc.addEvent(makeEvent("5/2/2009", "C"));
@@ -80,9 +80,9 @@ void TestWriter::escapingAndLineBreaks()
 {
     CalendarDocument doc(folders());
     auto e = makeEvent("5/1/2009", "<b>Tom & Jerry</b>\r\n&amp; 'friends'");
-    e->catagory = "Q&A \"x\"";
+    e->category = "Q&A \"x\"";
     doc.addEvent(std::move(e));
-    doc.setCalendarlabel("Ann's <Club>");
+    doc.settings().title = "Ann's <Club>";
     const QString xml = doc.toXml();
     QVERIFY(xml.contains("catagory=\"Q&amp;A &quot;x&quot;\">&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;\r&amp;amp; &apos;friends&apos;</day>"));
     QVERIFY(xml.contains("   calendarlabel=\"Ann&apos;s &lt;Club&gt;\"\r\n"));

@@ -82,7 +82,7 @@ private Q_SLOTS:
     void recurrenceAttributes_data()
     {
         QTest::addColumn<QByteArray>("attributes");
-        QTest::addColumn<QString>("recurType");
+        QTest::addColumn<QString>("recurrence");
         QTest::newRow("yearly t") << QByteArray("recurringyearly=\"t\"") << "year";
         QTest::newRow("yearly f wins over monthly t")
             << QByteArray("recurringyearly=\"f\" recurringmonthly=\"t\"") << "";
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void recurrenceAttributes()
     {
         QFETCH(QByteArray, attributes);
-        QFETCH(QString, recurType);
+        QFETCH(QString, recurrence);
         HolidayList list;
         list.load(writeList("<holidays><holidaycatagory name=\"R\"><holiday date=\"5/6\" " + attributes +
                             ">text</holiday></holidaycatagory></holidays>"));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(list.addCategory(0, *document, 2026), 1);
         const CalendarEvent* e = document->eventAt(0);
         QVERIFY(e->recurrent); // a holiday always repeats, even without a rule
-        QCOMPARE(e->recurType, recurType);
+        QCOMPARE(e->recurrence, recurrence);
     }
 
     // The example set: two yearly feasts placed by date among existing events, removed again
@@ -132,8 +132,8 @@ private Q_SLOTS:
         QCOMPARE(newYear->text, QStringLiteral("<b>New Year</b>"));
         QCOMPARE(newYear->state, QStringLiteral("holiday"));
         QCOMPARE(newYear->value, QStringLiteral("up"));
-        QCOMPARE(newYear->catagory, QStringLiteral("Feasts"));
-        QCOMPARE(newYear->recurType, QStringLiteral("year"));
+        QCOMPARE(newYear->category, QStringLiteral("Feasts"));
+        QCOMPARE(newYear->recurrence, QStringLiteral("year"));
         QVERIFY(!newYear->isRange);
         QVERIFY(list.isPresentIn(0, *document));
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         list.load(writeList("<holidays><holidaycatagory name=\"Feasts\"/></holidays>"));
         auto document = newDocument();
         auto e = makeEvent(QStringLiteral("1/1/2026"), QStringLiteral("kept"));
-        e->catagory = QStringLiteral("Feasts");
+        e->category = QStringLiteral("Feasts");
         document->addEvent(std::move(e));
         QCOMPARE(list.removeCategory(0, *document), -1);
         QCOMPARE(document->eventCount(), 1);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         }
         QCOMPARE(document->eventCount(), total);
         for (const auto& e : document->eventList()) {
-            QCOMPARE(e->recurType, QStringLiteral("year"));
+            QCOMPARE(e->recurrence, QStringLiteral("year"));
             QVERIFY2(e->text.startsWith(QLatin1String("<b>")), qPrintable(e->text));
         }
     }

@@ -465,14 +465,14 @@ void TestDesignSurface::paintFillModes()
     QTemporaryDir dir;
     CalendarComponent c;
     c.setBounds(0, 0, 40, 20);
-    c.setBkfillclr(0xFF0000);
-    c.setBkgradclr(0x0000FF);
+    c.setFillColour(0xFF0000);
+    c.setGradientColour(0x0000FF);
     switch (fill) {
     case Fill::Solid:
-        c.setBkdobk(true);
+        c.setFillsWithColour(true);
         break;
     case Fill::Gradient:
-        c.setBkdogradient(true);
+        c.setFillsWithGradient(true);
         break;
     case Fill::Picture: {
         QImage green(8, 8, QImage::Format_RGB32);
@@ -481,11 +481,11 @@ void TestDesignSurface::paintFillModes()
         QVERIFY(green.save(path));
         c.setAutoSizeToImage(false);
         c.loadBackgroundImage(path);
-        QVERIFY(c.bkdoimg() && !c.bkdobk());
+        QVERIFY(c.fillsWithImage() && !c.fillsWithColour());
         break;
     }
     case Fill::SolidWithoutBackground:
-        c.setBkdobk(true);
+        c.setFillsWithColour(true);
         c.writeBackground = false;
         break;
     }
@@ -506,11 +506,11 @@ void TestDesignSurface::paintBorders()
     QFETCH(bool, solid);
     CalendarComponent c;
     c.setBounds(0, 0, 30, 20);
-    c.setBkfillclr(0xFFFFFF);
-    c.setBkdobk(true);
-    c.setBkbdrcolor(0x0000FF);
-    c.setBkbdrsolid(solid);
-    c.setBkdobdr(true);
+    c.setFillColour(0xFFFFFF);
+    c.setFillsWithColour(true);
+    c.setBorderColour(0x0000FF);
+    c.setSolidBorder(solid);
+    c.setDrawsBorder(true);
     const QImage image = render(c);
     const QList<QPoint> border = outline(0, 0, 29, 19);
     if (solid) {
@@ -523,7 +523,7 @@ void TestDesignSurface::paintBorders()
     QCOMPARE(image.pixel(1, 1) & 0xFFFFFF, QRgb(0xFFFFFF));
     QCOMPARE(image.pixel(28, 18) & 0xFFFFFF, QRgb(0xFFFFFF));
 
-    c.setBkdobdr(false);
+    c.setDrawsBorder(false);
     QCOMPARE(render(c).pixel(0, 0) & 0xFFFFFF, QRgb(0xFFFFFF));
 }
 
@@ -531,11 +531,11 @@ void TestDesignSurface::paintSelectionFrameAndBand()
 {
     CalendarComponent c;
     c.setBounds(0, 0, 30, 20);
-    c.setBkfillclr(0xFFFF00);
-    c.setBkdobk(true);
-    c.setBkdobdr(true);
-    c.setBkbdrsolid(true);
-    c.setBkbdrcolor(0x0000FF);
+    c.setFillColour(0xFFFF00);
+    c.setFillsWithColour(true);
+    c.setDrawsBorder(true);
+    c.setSolidBorder(true);
+    c.setBorderColour(0x0000FF);
 
     // The frame lies over the border: white, then dotted black.
     c.selected = true;

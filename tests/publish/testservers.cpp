@@ -399,7 +399,7 @@ SavedCalendar makeSavedCalendar(const QString& folder, qint64 bigFileSize, QStri
         document.setBackgroundImage(image);
         document.saveFiles();
         saved.folder = document.documentFolder();
-        saved.requiredFiles = document.getRequiredFiles();
+        saved.requiredFiles = document.listRequiredFiles();
     } catch (const DatelarkError& e) {
         *error = e.message();
     }

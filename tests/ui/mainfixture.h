@@ -104,7 +104,7 @@ public:
     // A change the user made, so that the unsaved-changes question comes up.
     void makeChange(const QString& title = QStringLiteral("Changed"))
     {
-        doc()->setCalendarlabel(title);
+        doc()->settings().title = title;
         doc()->setModified(true);
     }
 

@@ -143,7 +143,7 @@ public:
     // "My Sites" as the main window opens it.
     SitesDialog* openMySites(const QStringList& files = {QStringLiteral("party.swf")})
     {
-        if (document->getDocumentFolder().isEmpty())
+        if (document->documentFolder().isEmpty())
             saveDocument();
         main->showMySites(files);
         return made<SitesDialog>();

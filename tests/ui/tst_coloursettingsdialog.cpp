@@ -112,10 +112,10 @@ private Q_SLOTS:
     void checkBoxesAndFonts()
     {
         CalendarDocument* d = currentDocument();
-        d->setTransparent(true);
-        d->setDocaption(false);
-        d->setTitleformatfont(QStringLiteral("A Font This Machine Lacks"));
-        d->setCaptionfont(QStringLiteral("Arial"));
+        d->settings().transparent = true;
+        d->settings().showViewer = false;
+        d->settings().namesFont = QStringLiteral("A Font This Machine Lacks");
+        d->settings().viewerFont = QStringLiteral("Arial");
         QString titleFont;
         bool transparent = false;
         throughTheDialog(
@@ -131,21 +131,21 @@ private Q_SLOTS:
             "okButton");
         QCOMPARE(titleFont, QStringLiteral("A Font This Machine Lacks"));
         QVERIFY(transparent);
-        QVERIFY(!d->transparent());
-        QVERIFY(d->docaption());
-        QCOMPARE(d->titleformatfont(), QStringLiteral("A Font This Machine Lacks"));
-        QCOMPARE(d->captionfont(), QStringLiteral("Verdana"));
+        QVERIFY(!d->settings().transparent);
+        QVERIFY(d->settings().showViewer);
+        QCOMPARE(d->settings().namesFont, QStringLiteral("A Font This Machine Lacks"));
+        QCOMPARE(d->settings().viewerFont, QStringLiteral("Verdana"));
     }
 
     // No colour for a gradient turns it off and keeps the old colour; reopening shows no colour.
     void gradientNoColour()
     {
         CalendarDocument* d = currentDocument();
-        d->cell(EventUp).bkgradclr = 0x00FF00;
+        d->settings().dayStyle(DayKind::EventDay).gradientColour = 0x00FF00;
         throughTheDialog([&] { chooseNoColour("eventupbkgradclr"); }, "okButton");
-        QVERIFY(!d->cell(EventUp).bkdogradient);
-        QCOMPARE(d->cell(EventUp).bkgradclr, Colour(0x00FF00));
-        QVERIFY(d->cell(DayUp).bkdogradient);
+        QVERIFY(!d->settings().dayStyle(DayKind::EventDay).gradient);
+        QCOMPARE(d->settings().dayStyle(DayKind::EventDay).gradientColour, Colour(0x00FF00));
+        QVERIFY(d->settings().dayStyle(DayKind::Day).gradient);
 
         Colour reopened = 0;
         throughTheDialog(
@@ -155,15 +155,15 @@ private Q_SLOTS:
             },
             "okButton");
         QCOMPARE(reopened, NoColour);
-        QVERIFY(d->cell(EventUp).bkdogradient);
-        QCOMPARE(d->cell(EventUp).bkgradclr, Colour(0x0000FF));
+        QVERIFY(d->settings().dayStyle(DayKind::EventDay).gradient);
+        QCOMPARE(d->settings().dayStyle(DayKind::EventDay).gradientColour, Colour(0x0000FF));
     }
 
     void titleNoColourIsWrittenAsWhite()
     {
         CalendarDocument* d = currentDocument();
         throughTheDialog([&] { chooseNoColour("titleformatcolor"); }, "okButton");
-        QCOMPARE(d->titleformatcolor(), NoColour);
+        QCOMPARE(d->settings().namesColour, NoColour);
         QVERIFY(d->toXml().contains(QLatin1String("titleformatcolor=\"0xFFFFFF\"")));
         Colour reopened = 0;
         throughTheDialog([&] { reopened = chooser("titleformatcolor")->colour(); }, "cancelButton");
@@ -185,7 +185,7 @@ private Q_SLOTS:
             },
             "okButton");
         QCOMPARE(firstCustom, QColor(0x11, 0x22, 0x33));
-        QCOMPARE(currentDocument()->cell(EventUp).bkfillclr, Colour(0x804020));
+        QCOMPARE(currentDocument()->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x804020));
         QVERIFY(!chooser("eventupbkfillclr")->allowsNoColour());
     }
 

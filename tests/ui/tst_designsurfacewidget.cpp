@@ -37,7 +37,7 @@ public:
         parts.push_back(std::make_unique<CalendarComponent>());
         CalendarComponent& part = *parts.back();
         part.setBounds(x, y, w, h);
-        part.setBkfillclr(fill);
+        part.setFillColour(fill);
         doc.addChildComponent(&part);
         new DesignSurfaceWidget(part, surface);
         return part;

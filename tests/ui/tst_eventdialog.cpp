@@ -126,7 +126,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<int>("days");
         QTest::addColumn<bool>("recurrent");
-        QTest::addColumn<QString>("recurType");
+        QTest::addColumn<QString>("recurrence");
         QTest::addColumn<bool>("range");
         QTest::addColumn<QDate>("endDate");
         QTest::newRow("don't repeat") << "dontRepeat" << 0 << false << "" << false << QDate();
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, choice);
         QFETCH(int, days);
         QFETCH(bool, recurrent);
-        QFETCH(QString, recurType);
+        QFETCH(QString, recurrence);
         QFETCH(bool, range);
         QFETCH(QDate, endDate);
         const EditorShown shown = addEvent({QStringLiteral("Party"), choice, days, 0, true});
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(e->text, QStringLiteral("Party"));
         QCOMPARE(e->state, QStringLiteral("event"));
         QCOMPARE(e->recurrent, recurrent);
-        QCOMPARE(e->recurType, recurType);
+        QCOMPARE(e->recurrence, recurrence);
         QCOMPARE(e->isRange, range);
         if (range) {
             QCOMPARE(e->endDate, endDate);
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(shown.daysEnabled);
         QVERIFY(e->recurrent);
         QVERIFY(!e->isRange);
-        QCOMPARE(e->recurType, QStringLiteral("day"));
+        QCOMPARE(e->recurrence, QStringLiteral("day"));
         QCOMPARE(e->startDate, QDate(2008, 3, 7));
         QCOMPARE(currentDocument()->eventCount(), 1);
 
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(!shown.daysEnabled);
         QVERIFY(!e->recurrent);
         QVERIFY(!e->isRange);
-        QCOMPARE(e->recurType, QStringLiteral("day")); // kept as text
+        QCOMPARE(e->recurrence, QStringLiteral("day")); // kept as text
 
         editRow(0, {QString(), QStringLiteral("severalDays"), 2, -1, true});
         QVERIFY(e->isRange);
@@ -264,20 +264,20 @@ private Q_SLOTS:
         const EditorShown shown = editRow(0, {QString(), {}, 0, -1, true});
         QCOMPARE(shown.edited, e);
         QCOMPARE(shown.choice, QStringLiteral("weekly"));
-        QCOMPARE(e->recurType, QStringLiteral("week"));
+        QCOMPARE(e->recurrence, QStringLiteral("week"));
     }
 
     void holidayBoxCarriesOver()
     {
         auto holiday = makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Feast"), QStringLiteral("year"));
         holiday->state = QStringLiteral("holiday");
-        holiday->catagory = QStringLiteral("Feasts");
+        holiday->category = QStringLiteral("Feasts");
         CalendarEvent* h = currentDocument()->addEvent(std::move(holiday));
         m_frame->showDate(QDate(2008, 3, 7));
         EditorShown shown = editRow(0, {QString(), {}, 0, -1, true});
         QVERIFY(shown.holiday);
         QCOMPARE(shown.choice, QStringLiteral("yearly"));
-        QCOMPARE(h->catagory, QStringLiteral("Feasts"));
+        QCOMPARE(h->category, QStringLiteral("Feasts"));
         QCOMPARE(h->state, QStringLiteral("holiday"));
 
         shown = addEvent({QStringLiteral("new"), {}, 0, -1, true});
@@ -286,7 +286,7 @@ private Q_SLOTS:
 
         editRow(0, {QString(), {}, 0, 0, true});
         QCOMPARE(h->state, QStringLiteral("event"));
-        QCOMPARE(h->catagory, QStringLiteral("Feasts"));
+        QCOMPARE(h->category, QStringLiteral("Feasts"));
         QVERIFY(!addEvent({QStringLiteral("x"), {}, 0, -1, false}).holiday);
     }
 

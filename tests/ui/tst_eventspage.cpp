@@ -61,7 +61,7 @@ private Q_SLOTS:
     void dateRule_data()
     {
         QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("recurType"); // null: not repeating
+        QTest::addColumn<QString>("recurrence"); // null: not repeating
         QTest::addColumn<int>("rangeDays");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<bool>("listed");
@@ -95,12 +95,12 @@ private Q_SLOTS:
     void dateRule()
     {
         QFETCH(QString, start);
-        QFETCH(QString, recurType);
+        QFETCH(QString, recurrence);
         QFETCH(int, rangeDays);
         QFETCH(QDate, date);
         QFETCH(bool, listed);
         CalendarEvent* e = currentDocument()->addEvent(makeEvent(
-            start, QStringLiteral("the event"), recurType, rangeDays > 0 ? rangeEnd(start, rangeDays) : QString()));
+            start, QStringLiteral("the event"), recurrence, rangeDays > 0 ? rangeEnd(start, rangeDays) : QString()));
         m_frame->showDate(date);
         QCOMPARE(list()->rowCount(), 1);
         QCOMPARE(m_frame->rowEvent(0), listed ? e : nullptr);

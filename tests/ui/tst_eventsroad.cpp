@@ -107,7 +107,7 @@ private Q_SLOTS:
             f.trigger("colourSettingsAction");
             QVERIFY(driver.acted());
         }
-        QCOMPARE(f.doc()->cell(EventUp).bkfillclr, Colour(0x339966));
+        QCOMPARE(f.doc()->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x339966));
 
         // Save.
         const QString path = f.dir.path() + QStringLiteral("/projects/fair.xml");
@@ -120,11 +120,11 @@ private Q_SLOTS:
         // A fresh calendar, then the saved one again.
         f.trigger("newAction");
         QCOMPARE(f.doc()->eventCount(), 0);
-        QCOMPARE(f.doc()->cell(EventUp).bkfillclr, Colour(0x0000FF));
+        QCOMPARE(f.doc()->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x0000FF));
         Dialogs::setNextFileName(path);
         f.trigger("openAction");
         QCOMPARE(f.doc()->documentName(), QStringLiteral("fair"));
-        QCOMPARE(f.doc()->cell(EventUp).bkfillclr, Colour(0x339966));
+        QCOMPARE(f.doc()->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x339966));
         QCOMPARE(frame->calendarDate(), QDate(2026, 3, 5));
 
         // The weekly event shows on its date, and a week later.

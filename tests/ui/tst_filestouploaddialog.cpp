@@ -84,7 +84,7 @@ void TestPublishReqFiles::listFolderAndCode()
     QVERIFY(seen);
     QCOMPARE(files, (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.html"), QStringLiteral("party.xml"),
                                  QStringLiteral("swfobject.js"), QStringLiteral("help.html")}));
-    QCOMPARE(folder, f->document->getDocumentFolder());
+    QCOMPARE(folder, f->document->documentFolder());
     QVERIFY(!code.isEmpty());
     QCOMPARE(code, lines(f->document->embedCode()));
     QVERIFY(code.contains(QStringLiteral("party.swf")));
@@ -124,7 +124,7 @@ void TestPublishReqFiles::listIsRebuiltOnEveryOpening()
     onNextModal<FilesToUploadDialog>(record);
     f->main->showRequiredFiles(*f->document);
     f->document->setDocumentName(QStringLiteral("two.xml"));
-    f->document->useclickactivatescript = false;
+    f->document->settings().embedWithScript = false;
     onNextModal<FilesToUploadDialog>(record);
     f->main->showRequiredFiles(*f->document);
     QCOMPARE(seen.size(), 2);
@@ -146,7 +146,7 @@ void TestPublishReqFiles::folderLinkOpensTheFolder()
         w->close();
     });
     f->main->showRequiredFiles(*f->document);
-    QCOMPARE(f->opened, QList<QUrl>{QUrl::fromLocalFile(f->document->getDocumentFolder())});
+    QCOMPARE(f->opened, QList<QUrl>{QUrl::fromLocalFile(f->document->documentFolder())});
 }
 
 void TestPublishReqFiles::copyTakesTheWholeCode()

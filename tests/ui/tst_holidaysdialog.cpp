@@ -118,9 +118,9 @@ private Q_SLOTS:
         QCOMPARE(eventTexts(), (QStringList{"<b>New Year</b>", "mine", "Christmas"}));
         const CalendarEvent* newYear = d->eventAt(0);
         QCOMPARE(newYear->dateText, QStringLiteral("1/1/2026"));
-        QCOMPARE(newYear->recurType, QStringLiteral("year"));
+        QCOMPARE(newYear->recurrence, QStringLiteral("year"));
         QCOMPARE(newYear->state, QStringLiteral("holiday"));
-        QCOMPARE(newYear->catagory, QStringLiteral("Feasts"));
+        QCOMPARE(newYear->category, QStringLiteral("Feasts"));
         QVERIFY(d->modified());
         QCOMPARE(Dialogs::shownMessages(),
                  QStringList{QStringLiteral(
@@ -135,7 +135,7 @@ private Q_SLOTS:
         m_frame->showDate(QDate(2026, 6, 15));
         QVERIFY(m_frame->rowEvent(0));
         QCOMPARE(m_frame->rowEvent(0)->text, QStringLiteral("Pay day"));
-        QCOMPARE(m_frame->rowEvent(0)->recurType, QStringLiteral("month"));
+        QCOMPARE(m_frame->rowEvent(0)->recurrence, QStringLiteral("month"));
     }
 
     // Rows of removed holidays would refer to events that are gone: the list is rebuilt.
@@ -204,7 +204,7 @@ private Q_SLOTS:
         CalendarDocument* d = currentDocument();
         auto e = makeEvent(QStringLiteral("7/4/2020"), QStringLiteral("from an old year"), QStringLiteral("year"));
         e->state = QStringLiteral("holiday");
-        e->catagory = QStringLiteral("Feasts");
+        e->category = QStringLiteral("Feasts");
         d->addEvent(std::move(e));
         const QString path = m_dir.filePath(QStringLiteral("feasts.xml"));
         d->setDocumentFolder(m_dir.path() + u'/');

@@ -20,7 +20,7 @@ namespace {
 QString writeCalendar(const QString& path, const QString& title)
 {
     CalendarDocument quiet(AppFolders::forApplicationFolder(QFileInfo(path).absolutePath()));
-    quiet.setCalendarlabel(title);
+    quiet.settings().title = title;
     QDir().mkpath(QFileInfo(path).absolutePath());
     CalendarDocument::writeUtf8File(path, quiet.toXml());
     return path;
@@ -108,7 +108,7 @@ void TestMain::startUp()
     QVERIFY(f.doc());
     QVERIFY(!f.doc()->modified());
     QVERIFY(!documentLoading);
-    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QCOMPARE(f.doc()->settings().title, QStringLiteral("My Calendar"));
     QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("My Calendar"));
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.xml")));
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.html")));
@@ -126,9 +126,9 @@ void TestMain::newAndSave()
     MainFixture f;
     f.start();
     CalendarDocument* first = f.doc();
-    first->setCalendarlabel(QStringLiteral("First"));
+    first->settings().title = QStringLiteral("First");
     f.trigger("newAction"); // nothing marked as changed: no question
-    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QCOMPARE(f.doc()->settings().title, QStringLiteral("My Calendar"));
     QVERIFY(Dialogs::shownMessages().isEmpty());
 
     f.makeChange(QStringLiteral("Party"));
@@ -173,7 +173,7 @@ void TestMain::openCommand()
     f.trigger("openAction");
 
     QCOMPARE(Dialogs::shownFileDialogs(), QStringList{QStringLiteral("Open File")});
-    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Club"));
+    QCOMPARE(f.doc()->settings().title, QStringLiteral("Club"));
     QCOMPARE(f.doc()->documentName(), QStringLiteral("club.fall"));
     QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("Club"));
     QVERIFY(!f.doc()->modified());
@@ -189,12 +189,12 @@ void TestMain::openCancelledKeepsDocument()
     MainFixture f;
     f.start();
     writeFile(f.app + QStringLiteral("temp/stale.png"), "stale");
-    f.doc()->setCalendarlabel(QStringLiteral("Kept"));
+    f.doc()->settings().title = QStringLiteral("Kept");
     CalendarDocument* before = f.doc();
     Dialogs::setNextFileName(QString());
     f.trigger("openAction");
     QCOMPARE(f.doc(), before);
-    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Kept"));
+    QCOMPARE(f.doc()->settings().title, QStringLiteral("Kept"));
     // The temp folders are emptied before the dialog shows.
     QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
 }
@@ -214,7 +214,7 @@ void TestMain::openUnreadableFile()
     QCOMPARE(shown.at(0), QStringLiteral("This file cannot be opened in Quillmoor Datelark!"));
     QVERIFY(!shown.at(1).isEmpty()); // the parser's error
     QVERIFY(f.doc());
-    QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QCOMPARE(f.doc()->settings().title, QStringLiteral("My Calendar"));
     QVERIFY(!f.doc()->modified());
     QVERIFY(!documentLoading);
     QCOMPARE(f.main->openDialogFolder(), folderBefore); // the failed Open stops before this step
@@ -288,7 +288,7 @@ void TestMain::unsavedChanges()
             QVERIFY(closed);
             QVERIFY(!currentDocument());
         } else {
-            QCOMPARE(f.doc()->calendarlabel(),
+            QCOMPARE(f.doc()->settings().title,
                      command == QLatin1String("new") ? QStringLiteral("My Calendar") : QStringLiteral("Opened"));
             QVERIFY(!f.doc()->modified());
         }
@@ -296,7 +296,7 @@ void TestMain::unsavedChanges()
         // The unsaved work is still open, unchanged and still marked as changed.
         QVERIFY(!closed);
         QCOMPARE(f.doc(), before);
-        QCOMPARE(f.doc()->calendarlabel(), QStringLiteral("Unsaved work"));
+        QCOMPARE(f.doc()->settings().title, QStringLiteral("Unsaved work"));
         QVERIFY(f.doc()->modified());
         QVERIFY(!Dialogs::shownFileDialogs().contains(QStringLiteral("Open File")));
     }

@@ -191,7 +191,7 @@ void TestPublishFtp::cleanup()
 QStringList TestPublishFtp::makeFiles(const QList<QPair<QString, int>>& files)
 {
     f->saveDocument();
-    const QString folder = f->document->getDocumentFolder();
+    const QString folder = f->document->documentFolder();
     QStringList entries;
     for (const auto& [name, size] : files) {
         QDir().mkpath(QFileInfo(folder + name).absolutePath());
@@ -407,7 +407,7 @@ void TestPublishFtp::uploadSendsTheWholeListEveryTime()
     ServerProfile p = profile();
     QVERIFY(w.connectToServer(p));
     client()->existingFiles << QStringLiteral("/www/old.flv");
-    const QString folder = f->document->getDocumentFolder();
+    const QString folder = f->document->documentFolder();
     QStringList statuses;
     QList<bool> barShown;
     QList<bool> uploadEnabled;

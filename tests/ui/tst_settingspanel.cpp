@@ -1,6 +1,7 @@
 // The settings panel of the "Customize" page: each control writes its setting, marks the
 // document changed and refreshes the live preview or not; the border rules; the name lists;
 // filling the panel from an opened file; the background picture conversion.
+#include "backgroundpicture.h"
 #include "mainfixture.h"
 
 #include <QImageWriter>
@@ -210,9 +211,9 @@ void TestSettings::controlWritesSetting()
         QTest::mouseClick(child<QPushButton>(p, "backgroundBrowseButton"), Qt::LeftButton);
     } else if (control == QLatin1String("background removed")) {
         doc()->setBackgroundImage(m_files + QStringLiteral("baseline.jpg"));
-        doc()->setBkimg(QStringLiteral("baseline.jpg"));
+        doc()->setImageFile(QStringLiteral("baseline.jpg"));
         QTest::mouseClick(child<QToolButton>(p, "removeBackgroundButton"), Qt::LeftButton);
-        QVERIFY(doc()->bkimg().isEmpty());
+        QVERIFY(doc()->imageFile().isEmpty());
     } else if (control == QLatin1String("border colour")) {
         child<ColourMenuButton>(p, "borderColourPicker")->pickColour(QColor(0x12, 0xAB, 0x34));
         QCOMPARE(child<ColourMenuButton>(p, "borderColourPicker")->colour(), QColor(0x12, 0xAB, 0x34));
@@ -265,11 +266,11 @@ void TestSettings::handlersIdleWhileLoading()
     child<QPushButton>(panel(), "applyTitleButton")->click();
     documentLoading = false;
     QCOMPARE(doc()->sizePreset(), 0);
-    QCOMPARE(doc()->dateformat(), QStringLiteral("mm/dd/yy"));
-    QCOMPARE(doc()->transition(), 0);
-    QVERIFY(doc()->borderdashed());
-    QVERIFY(doc()->useclickactivatescript);
-    QCOMPARE(doc()->calendarlabel(), QStringLiteral("My Calendar"));
+    QCOMPARE(doc()->settings().dateFormat, QStringLiteral("mm/dd/yy"));
+    QCOMPARE(doc()->settings().transition, 0);
+    QVERIFY(doc()->settings().dashedBorder);
+    QVERIFY(doc()->settings().embedWithScript);
+    QCOMPARE(doc()->settings().title, QStringLiteral("My Calendar"));
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 0);
 }
@@ -302,8 +303,8 @@ void TestSettings::borderRules()
     QFETCH(bool, dashedBefore);
     QFETCH(QStringList, clicks);
 
-    doc()->setBordersolid(solidBefore);
-    doc()->setBorderdashed(dashedBefore);
+    doc()->settings().solidBorder = solidBefore;
+    doc()->settings().dashedBorder = dashedBefore;
     documentLoading = true;
     panel()->showSettings(*doc());
     documentLoading = false;
@@ -313,8 +314,8 @@ void TestSettings::borderRules()
                                                          : child<QCheckBox>(panel(), "dashedBox"),
                           Qt::LeftButton, {}, QPoint(8, child<QCheckBox>(panel(), "showBorderBox")->height() / 2));
 
-    QTEST(doc()->bordersolid(), "solid");
-    QTEST(doc()->borderdashed(), "dashed");
+    QTEST(doc()->settings().solidBorder, "solid");
+    QTEST(doc()->settings().dashedBorder, "dashed");
     QTEST(child<QCheckBox>(panel(), "showBorderBox")->isChecked(), "showBorderTicked");
     QTEST(child<QCheckBox>(panel(), "dashedBox")->isChecked(), "dashedTicked");
     QVERIFY(doc()->modified());
@@ -341,7 +342,8 @@ void TestSettings::dayNames()
     QFETCH(QString, shown);
     editName(child<QListWidget>(panel(), "dayList"), 1, typed);
     QCOMPARE(child<QListWidget>(panel(), "dayList")->item(1)->text(), shown);
-    QCOMPARE(doc()->days(), QStringLiteral("Sunday,%1,Tuesday,Wednesday,Thursday,Friday,Saturday").arg(shown));
+    QCOMPARE(doc()->settings().dayNames,
+             QStringLiteral("Sunday,%1,Tuesday,Wednesday,Thursday,Friday,Saturday").arg(shown));
     QCOMPARE(child<QListWidget>(panel(), "dayList")->count(), 7);
     // A name that cleans to the one the document had changes nothing.
     const bool changed = shown != QLatin1String("Monday");

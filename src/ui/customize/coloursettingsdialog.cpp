@@ -262,57 +262,57 @@ QComboBox* ColourSettingsDialog::makeFontList(const QString& name)
 
 void ColourSettingsDialog::loadFrom(const CalendarDocument& document)
 {
-    m_backgroundColour->setColour(document.bkfillclr());
-    m_transparentBox->setChecked(document.transparent());
-    m_titleColour->setColour(document.titleformatcolor());
-    m_titleFont->setCurrentText(document.titleformatfont());
-    m_captionColour->setColour(document.captionfontcolor());
-    m_captionFont->setCurrentText(document.captionfont());
-    m_captionBackgroundColour->setColour(document.captionfontbkcolor());
-    m_showCaption->setChecked(document.docaption());
+    m_backgroundColour->setColour(document.fillColour());
+    m_transparentBox->setChecked(document.settings().transparent);
+    m_titleColour->setColour(document.settings().namesColour);
+    m_titleFont->setCurrentText(document.settings().namesFont);
+    m_captionColour->setColour(document.settings().viewerTextColour);
+    m_captionFont->setCurrentText(document.settings().viewerFont);
+    m_captionBackgroundColour->setColour(document.settings().viewerBackgroundColour);
+    m_showCaption->setChecked(document.settings().showViewer);
     auto loadDay = [&document](DayPage& page, DayKind family) {
-        const DayStyle& cell = document.cell(family);
-        page.fill->setColour(cell.bkfillclr);
-        page.gradient->setColour(cell.bkdogradient ? cell.bkgradclr : NoColour);
-        page.border->setColour(cell.bkbdrcolor);
+        const DayStyle& cell = document.settings().dayStyle(family);
+        page.fill->setColour(cell.fillColour);
+        page.gradient->setColour(cell.gradient ? cell.gradientColour : NoColour);
+        page.border->setColour(cell.borderColour);
     };
-    loadDay(m_normalDays, DayUp);
-    m_hoverBorderColour->setColour(document.cell(DayOver).bkbdrcolor);
-    m_specialFillColour->setColour(document.cell(SpecialUp).bkfillclr);
-    loadDay(m_selectedDay, DaySel);
-    loadDay(m_eventDays, EventUp);
-    loadDay(m_holidays, HdayUp);
+    loadDay(m_normalDays, DayKind::Day);
+    m_hoverBorderColour->setColour(document.settings().dayStyle(DayKind::DayHovered).borderColour);
+    m_specialFillColour->setColour(document.settings().dayStyle(DayKind::Today).fillColour);
+    loadDay(m_selectedDay, DayKind::SelectedDay);
+    loadDay(m_eventDays, DayKind::EventDay);
+    loadDay(m_holidays, DayKind::Holiday);
 }
 
 void ColourSettingsDialog::storeInto(CalendarDocument& document) const
 {
     // The component setter of the background marks the document modified.
-    document.setBkfillclr(m_backgroundColour->colour());
-    document.setTransparent(m_transparentBox->isChecked());
+    document.setFillColour(m_backgroundColour->colour());
+    document.settings().transparent = m_transparentBox->isChecked();
     auto storeDay = [&document](const DayPage& page, DayKind family) {
-        DayStyle& cell = document.cell(family);
-        cell.bkfillclr = page.fill->colour();
+        DayStyle& cell = document.settings().dayStyle(family);
+        cell.fillColour = page.fill->colour();
         // No colour switches the gradient off and keeps the old gradient colour.
         if (page.gradient->colour() == NoColour) {
-            cell.bkdogradient = false;
+            cell.gradient = false;
         } else {
-            cell.bkdogradient = true;
-            cell.bkgradclr = page.gradient->colour();
+            cell.gradient = true;
+            cell.gradientColour = page.gradient->colour();
         }
-        cell.bkbdrcolor = page.border->colour();
+        cell.borderColour = page.border->colour();
     };
-    storeDay(m_normalDays, DayUp);
-    document.cell(DayOver).bkbdrcolor = m_hoverBorderColour->colour();
-    document.cell(SpecialUp).bkfillclr = m_specialFillColour->colour();
-    storeDay(m_selectedDay, DaySel);
-    storeDay(m_eventDays, EventUp);
-    storeDay(m_holidays, HdayUp);
-    document.setTitleformatcolor(m_titleColour->colour());
-    document.setTitleformatfont(m_titleFont->currentText());
-    document.setCaptionfontcolor(m_captionColour->colour());
-    document.setCaptionfont(m_captionFont->currentText());
-    document.setCaptionfontbkcolor(m_captionBackgroundColour->colour());
-    document.setDocaption(m_showCaption->isChecked());
+    storeDay(m_normalDays, DayKind::Day);
+    document.settings().dayStyle(DayKind::DayHovered).borderColour = m_hoverBorderColour->colour();
+    document.settings().dayStyle(DayKind::Today).fillColour = m_specialFillColour->colour();
+    storeDay(m_selectedDay, DayKind::SelectedDay);
+    storeDay(m_eventDays, DayKind::EventDay);
+    storeDay(m_holidays, DayKind::Holiday);
+    document.settings().namesColour = m_titleColour->colour();
+    document.settings().namesFont = m_titleFont->currentText();
+    document.settings().viewerTextColour = m_captionColour->colour();
+    document.settings().viewerFont = m_captionFont->currentText();
+    document.settings().viewerBackgroundColour = m_captionBackgroundColour->colour();
+    document.settings().showViewer = m_showCaption->isChecked();
 }
 
 void ColourSettingsDialog::showColourSettings()

@@ -1,5 +1,6 @@
 #include "customize/settingspanel.h"
 
+#include "backgroundpicture.h"
 #include "calendardocument.h"
 #include "dialogs.h"
 #include "paths.h"
@@ -8,21 +9,17 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -160,139 +157,6 @@ void ColourMenuButton::rebuildMenu()
         if (c.isValid())
             pickColour(c);
     });
-}
-
-// ---- background pictures -----------------------------------------------------------------
-
-bool isProgressiveJpeg(const QByteArray& data)
-{
-    const auto* b = reinterpret_cast<const uchar*>(data.constData());
-    const qsizetype n = data.size();
-    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
-        return false;
-    qsizetype i = 2;
-    while (i + 3 < n) {
-        if (b[i] != 0xFF)
-            return false;
-        const uchar marker = b[i + 1];
-        if (marker == 0xFF) { // fill byte
-            ++i;
-            continue;
-        }
-        // SOF2, SOF6, SOF10 and SOF14 are the progressive frame kinds.
-        if (marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE)
-            return true;
-        if ((marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) ||
-            marker == 0xDA || marker == 0xD9)
-            return false; // another frame kind, or the scan began without a frame header
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            i += 2;
-            continue;
-        }
-        const int length = (b[i + 2] << 8) | b[i + 3];
-        if (length < 2)
-            return false;
-        i += 2 + length;
-    }
-    return false;
-}
-
-BackgroundPictureKind backgroundPictureKind(const QString& path)
-{
-    QImageReader reader(path);
-    if (reader.format() != "jpeg")
-        return BackgroundPictureKind::Other;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return BackgroundPictureKind::Other;
-    // The frame header follows the metadata blocks, which may be large; pictures used as
-    // backgrounds are small enough to be read whole.
-    return isProgressiveJpeg(file.readAll()) ? BackgroundPictureKind::ProgressiveJpeg
-                                             : BackgroundPictureKind::BaselineJpeg;
-}
-
-bool convertToBaselineJpeg(const QString& source, const QString& target, QString* errorText)
-{
-    QImageReader reader(source);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        if (errorText)
-            *errorText = QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reader.errorString());
-        return false;
-    }
-    // JPEG has no transparency: transparent parts become white, not black.
-    if (image.hasAlphaChannel()) {
-        QImage flat(image.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter p(&flat);
-        p.drawImage(0, 0, image);
-        p.end();
-        image = flat;
-    }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2").arg(target, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(false);
-    if (!writer.write(image) || !file.commit()) {
-        if (errorText)
-            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2")
-                             .arg(target, writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                                       : file.errorString());
-        return false;
-    }
-    return true;
-}
-
-// ---- delimited text ----------------------------------------------------------------------
-
-QStringList splitDelimitedText(const QString& text, QChar delimiter)
-{
-    QStringList out;
-    const qsizetype n = text.size();
-    auto isBlank = [&](qsizetype i) { return i < n && text.at(i) <= QLatin1Char(' '); };
-    qsizetype i = 0;
-    while (isBlank(i))
-        ++i;
-    while (i < n) {
-        QString item;
-        if (text.at(i) == QLatin1Char('"')) {
-            ++i;
-            while (i < n) {
-                if (text.at(i) == QLatin1Char('"')) {
-                    if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                        item += QLatin1Char('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += text.at(i++);
-            }
-        } else {
-            const qsizetype start = i;
-            while (i < n && text.at(i) > QLatin1Char(' ') && text.at(i) != delimiter)
-                ++i;
-            item = text.mid(start, i - start);
-        }
-        out << item;
-        while (isBlank(i))
-            ++i;
-        if (i < n && text.at(i) == delimiter) {
-            if (i + 1 == n)
-                out << QString(); // a trailing delimiter ends in an empty item
-            do {
-                ++i;
-            } while (isBlank(i));
-        }
-    }
-    return out;
 }
 
 // ---- panel -------------------------------------------------------------------------------
@@ -465,22 +329,22 @@ int SettingsPanel::dateFormatIndex() const
 void SettingsPanel::showSettings(const CalendarDocument& d)
 {
     m_sizeList->setCurrentIndex(d.sizePreset());
-    m_showBorderBox->setChecked(d.bordersolid() || d.borderdashed());
-    m_dashedBox->setChecked(d.borderdashed());
-    m_borderColourPicker->setColour(toQColor(d.bordercolor()));
-    m_titleEdit->setText(d.calendarlabel());
+    m_showBorderBox->setChecked(d.settings().solidBorder || d.settings().dashedBorder);
+    m_dashedBox->setChecked(d.settings().dashedBorder);
+    m_borderColourPicker->setColour(toQColor(d.settings().borderColour));
+    m_titleEdit->setText(d.settings().title);
     int format = -1;
     for (int i = 0; i < m_dateFormatList->count(); ++i) {
-        if (m_dateFormatList->itemText(i).compare(d.dateformat(), Qt::CaseInsensitive) == 0) {
+        if (m_dateFormatList->itemText(i).compare(d.settings().dateFormat, Qt::CaseInsensitive) == 0) {
             format = i;
             break;
         }
     }
     m_dateFormatList->setCurrentIndex(format);
-    m_transitionList->setCurrentIndex(d.transition());
-    m_activeContentBox->setChecked(d.useclickactivatescript);
-    showMonthNames(d.months());
-    showDayNames(d.days());
+    m_transitionList->setCurrentIndex(d.settings().transition);
+    m_activeContentBox->setChecked(d.settings().embedWithScript);
+    showMonthNames(d.settings().monthNames);
+    showDayNames(d.settings().dayNames);
 }
 
 void SettingsPanel::showMonthNames(const QString& months)
@@ -510,7 +374,7 @@ void SettingsPanel::applyDateFormat(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->setDateformat(m_dateFormatList->itemText(index));
+    d->settings().dateFormat = m_dateFormatList->itemText(index);
     d->setModified(true);
     Q_EMIT dateFormatChanged(index);
 }
@@ -518,9 +382,9 @@ void SettingsPanel::applyDateFormat(int index)
 void SettingsPanel::applyTitle()
 {
     CalendarDocument* d = editableDocument();
-    if (!d || m_titleEdit->text() == d->calendarlabel())
+    if (!d || m_titleEdit->text() == d->settings().title)
         return;
-    d->setCalendarlabel(m_titleEdit->text());
+    d->settings().title = m_titleEdit->text();
     d->setModified(true);
     d->refreshPreview();
 }
@@ -595,7 +459,7 @@ void SettingsPanel::removeBackground()
     if (!d)
         return;
     d->setBackgroundImage(QString());
-    d->setBkimg(QString());
+    d->setImageFile(QString());
     d->setModified(true);
     d->refreshPreview();
 }
@@ -606,11 +470,11 @@ void SettingsPanel::setBorderShown(bool checked)
     if (!d)
         return;
     if (checked) {
-        d->setBordersolid(true);
-        d->setBorderdashed(m_dashedBox->isChecked());
+        d->settings().solidBorder = true;
+        d->settings().dashedBorder = m_dashedBox->isChecked();
     } else {
-        d->setBordersolid(false);
-        d->setBorderdashed(false);
+        d->settings().solidBorder = false;
+        d->settings().dashedBorder = false;
         m_dashedBox->setChecked(false);
     }
     d->setModified(true);
@@ -625,11 +489,11 @@ void SettingsPanel::setBorderDashed(bool checked)
     if (checked) {
         if (!m_showBorderBox->isChecked()) {
             m_showBorderBox->setChecked(true);
-            d->setBordersolid(true);
+            d->settings().solidBorder = true;
         }
-        d->setBorderdashed(true);
+        d->settings().dashedBorder = true;
     } else {
-        d->setBorderdashed(false);
+        d->settings().dashedBorder = false;
     }
     d->setModified(true);
     d->refreshPreview();
@@ -640,7 +504,7 @@ void SettingsPanel::applyBorderColour(const QColor& colour)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->setBordercolor(toColour(colour));
+    d->settings().borderColour = toColour(colour);
     d->setModified(true);
     d->refreshPreview();
 }
@@ -650,7 +514,7 @@ void SettingsPanel::applyTransition(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->setTransition(index);
+    d->settings().transition = index;
     d->setModified(true);
 }
 
@@ -659,7 +523,7 @@ void SettingsPanel::setActiveContent(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->useclickactivatescript = checked;
+    d->settings().embedWithScript = checked;
     d->setModified(true);
 }
 
@@ -671,9 +535,9 @@ void SettingsPanel::applyMonthNames()
     // A comma typed into a month name would split it into two months in the file.
     cleanNames(m_monthList, QStringLiteral(","));
     const QString months = joinNames(m_monthList);
-    if (months == d->months())
+    if (months == d->settings().monthNames)
         return;
-    d->setMonths(months);
+    d->settings().monthNames = months;
     d->setModified(true);
     d->refreshPreview();
 }
@@ -685,9 +549,9 @@ void SettingsPanel::applyDayNames()
         return;
     cleanNames(m_dayList, QStringLiteral(",."));
     const QString days = joinNames(m_dayList);
-    if (days == d->days())
+    if (days == d->settings().dayNames)
         return;
-    d->setDays(days);
+    d->settings().dayNames = days;
     d->setModified(true);
     d->refreshPreview();
 }

@@ -42,22 +42,6 @@ private:
     QColor m_colour = Qt::black;
 };
 
-// What a chosen background picture needs before the player can show it.
-enum class BackgroundPictureKind {
-    BaselineJpeg,    // used as it is
-    ProgressiveJpeg, // converted
-    Other,           // any other format, or unreadable: converted
-};
-BackgroundPictureKind backgroundPictureKind(const QString& path);
-// True when the JPEG data declares a progressive frame (SOF2 and its kin) before its scan.
-bool isProgressiveJpeg(const QByteArray& data);
-// Loads a picture and saves it as a baseline JPEG; false with a message when it cannot.
-bool convertToBaselineJpeg(const QString& source, const QString& target, QString* errorText);
-
-// The list split of the day and month names: "," separates, so do blanks and control
-// characters, and a part in double quotes is one item ("" inside stands for one quote).
-QStringList splitDelimitedText(const QString& text, QChar delimiter = QLatin1Char(','));
-
 // The right-hand panel of the "Customize" page: the calendar's general settings on
 // "Settings" and the day and month names on "Advanced". Each control edits one setting of
 // the current document; showSettings fills the controls from a document.

@@ -205,13 +205,13 @@ void EventDialog::loadEvent(CalendarEvent* event)
             m_daysSpinner->setValue(int(event->startDate.daysTo(event->endDate)) + 1);
         } else if (!event->recurrent) {
             m_dontRepeat->setChecked(true);
-        } else if (event->recurType == QLatin1String("day")) {
+        } else if (event->recurrence == QLatin1String("day")) {
             m_daily->setChecked(true);
-        } else if (event->recurType == QLatin1String("week")) {
+        } else if (event->recurrence == QLatin1String("week")) {
             m_weekly->setChecked(true);
-        } else if (event->recurType == QLatin1String("month")) {
+        } else if (event->recurrence == QLatin1String("month")) {
             m_monthly->setChecked(true);
-        } else if (event->recurType == QLatin1String("year")) {
+        } else if (event->recurrence == QLatin1String("year")) {
             m_yearly->setChecked(true);
         }
         m_holidayBox->setChecked(event->state == QLatin1String("holiday"));
@@ -266,13 +266,13 @@ void EventDialog::accept()
         event->isRange = false;
         event->recurrent = choice != m_dontRepeat;
         if (choice == m_daily)
-            event->recurType = QStringLiteral("day");
+            event->recurrence = QStringLiteral("day");
         else if (choice == m_weekly)
-            event->recurType = QStringLiteral("week");
+            event->recurrence = QStringLiteral("week");
         else if (choice == m_monthly)
-            event->recurType = QStringLiteral("month");
+            event->recurrence = QStringLiteral("month");
         else if (choice == m_yearly)
-            event->recurType = QStringLiteral("year");
+            event->recurrence = QStringLiteral("year");
     }
     event->state = m_holidayBox->isChecked() ? QStringLiteral("holiday") : QStringLiteral("event");
 

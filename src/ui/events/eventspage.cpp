@@ -298,7 +298,7 @@ void EventsPage::listEventsForDate(const QDate& date)
         QString text = event->text;
         text.replace(u'\r', u' ');
         text.replace(u'\n', u' ');
-        addRow(text, event->recurrent ? QStringLiteral("Every ") + event->recurType : QString(), event);
+        addRow(text, event->recurrent ? QStringLiteral("Every ") + event->recurrence : QString(), event);
     }
     if (m_rowEvents.isEmpty())
         addRow(PlaceholderText, QString(), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appfolders.h"
+#include "tipsfile.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -47,19 +48,8 @@ private:
     bool m_closed = false;
 };
 
-// The lines of a tips file; a final line break ends the last line and adds no empty tip.
-QStringList readTipsFile(const QString& path);
-// The folder whose tips file counts: the application folder, or the writable folder when the
-// program cannot write beside itself (seeded there from the shipped file).
-QString tipsFolder(const AppFolders& folders);
-// A file of the folder whose name matches without regard to letter case; empty when none.
-QString findFileNoCase(const QString& folder, const QString& name);
-
 // At start-up: shows a tip unless the tips are switched off; unticks the menu entry when
 // there is no "tips.txt". Returns the window, or null when none is shown.
 TipsDialog* showTips(QAction* tipsMenuItem, const AppFolders& folders, QWidget* parent);
-// The menu command: renames "tips2.txt" to "tips.txt" (on) or back (off). A missing source
-// or an existing target changes nothing.
-void switchTipsFile(const AppFolders& folders, bool on);
 
 } // namespace datelark::ui

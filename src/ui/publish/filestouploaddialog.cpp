@@ -136,13 +136,13 @@ void FilesToUploadDialog::showDocumentFiles()
     CalendarDocument* doc = currentDocument();
     if (!doc)
         return;
-    const QStringList files = doc->getRequiredFiles();
+    const QStringList files = doc->listRequiredFiles();
     m_fileList->clear();
     for (const QString& entry : files) {
         if (isListed(entry))
             m_fileList->addItem(entry);
     }
-    m_folderLink->setText(doc->getDocumentFolder());
+    m_folderLink->setText(doc->documentFolder());
 }
 
 void FilesToUploadDialog::setHtmlCode(const QString& code)
@@ -166,7 +166,7 @@ void FilesToUploadDialog::openMySites()
 {
     auto* main = qobject_cast<MainWindow*>(parentWidget());
     if (CalendarDocument* doc = currentDocument(); doc && main)
-        main->showMySites(doc->getRequiredFiles());
+        main->showMySites(doc->listRequiredFiles());
     close();
 }
 

@@ -1,0 +1,39 @@
+#include "calendarsettings.h"
+
+namespace datelark {
+
+QString dayKindPrefix(DayKind kind)
+{
+    static const char* const prefixes[DayKindCount] = {"dayup",     "dayover",     "daysel",    "daydis",
+                                                       "weekendup", "weekendover", "specialup", "specialover",
+                                                       "hdayup",    "hdayover",    "eventup",   "eventover"};
+    return QString::fromLatin1(prefixes[std::size_t(kind)]);
+}
+
+std::array<DayStyle, DayKindCount> defaultDayStyles()
+{
+    struct Colours {
+        Colour fill;
+        bool gradient;
+        Colour gradientColour;
+        Colour border;
+    };
+    static const Colours defaults[DayKindCount] = {
+        {0xFFFFFF, true, 0xC0C0C0, 0x000000},  {0x808080, false, 0xC0C0C0, 0xFF0000}, // day
+        {0xFF0000, true, 0xC0C0C0, 0x000000},  {0x808080, false, 0x808080, 0x000000}, // selected, disabled
+        {0x808080, false, 0xC0C0C0, 0x000000}, {0x808080, false, 0xC0C0C0, 0x000000}, // weekend
+        {0x808080, false, 0x808080, 0x000000}, {0x808080, false, 0x808080, 0x000000}, // today
+        {0xFFFF00, true, 0xC0C0C0, 0x000000},  {0xFFFF00, true, 0xC0C0C0, 0x000000},  // holiday
+        {0x0000FF, true, 0xC0C0C0, 0x000000},  {0x800080, true, 0xC0C0C0, 0x000000},  // event day
+    };
+    std::array<DayStyle, DayKindCount> styles;
+    for (std::size_t k = 0; k < DayKindCount; ++k) {
+        styles[k].fillColour = defaults[k].fill;
+        styles[k].gradient = defaults[k].gradient;
+        styles[k].gradientColour = defaults[k].gradientColour;
+        styles[k].borderColour = defaults[k].border;
+    }
+    return styles;
+}
+
+} // namespace datelark
