@@ -6,6 +6,8 @@
 // users, stopped again by the test. A missing server program is a test failure with a message
 // naming the package.
 
+#include "ftpclient.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -125,5 +127,19 @@ private:
     int m_port = 0;
     QString m_hostKey;
 };
+
+// The connection to one of these servers: 127.0.0.1, a port, a protocol and a login.
+inline FtpConnectionSettings loopbackConnection(int port, FtpProtocol protocol, const QString& user,
+                                                const QString& password, int timeoutSecs)
+{
+    FtpConnectionSettings s;
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = port;
+    s.protocol = protocol;
+    s.user = user;
+    s.password = password;
+    s.timeoutSecs = timeoutSecs;
+    return s;
+}
 
 } // namespace datelark::test

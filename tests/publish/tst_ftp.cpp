@@ -21,14 +21,7 @@ class TestFtp : public QObject {
 private:
     FtpConnectionSettings settings(int port, FtpProtocol protocol = FtpProtocol::Ftp) const
     {
-        FtpConnectionSettings s;
-        s.host = QStringLiteral("127.0.0.1");
-        s.port = port;
-        s.protocol = protocol;
-        s.user = m_user;
-        s.password = m_password;
-        s.timeoutSecs = 10;
-        return s;
+        return loopbackConnection(port, protocol, m_user, m_password, 10);
     }
     CurlFtpClientOptions options(bool withCa = false) const
     {

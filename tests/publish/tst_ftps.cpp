@@ -19,14 +19,8 @@ class TestFtps : public QObject {
 private:
     FtpConnectionSettings settings(FtpProtocol protocol) const
     {
-        FtpConnectionSettings s;
-        s.host = QStringLiteral("127.0.0.1");
-        s.port = protocol == FtpProtocol::FtpSslImplicit ? m_implicit.port() : m_explicit.port();
-        s.protocol = protocol;
-        s.user = m_user.name();
-        s.password = m_user.password();
-        s.timeoutSecs = 15;
-        return s;
+        const int port = protocol == FtpProtocol::FtpSslImplicit ? m_implicit.port() : m_explicit.port();
+        return loopbackConnection(port, protocol, m_user.name(), m_user.password(), 15);
     }
     CurlFtpClientOptions options(bool withCa = true) const
     {

@@ -15,6 +15,7 @@
 #include "../ui/publishwidgets.h"
 #include "testservers.h"
 #include "uploadrules.h"
+#include "testprofiles.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -58,16 +59,12 @@ private Q_SLOTS:
 private:
     ServerProfile profile(const QString& name, int port, int protocol = 0) const
     {
-        ServerProfile p;
-        p.name = name;
-        p.host = QStringLiteral("127.0.0.1");
+        ServerProfile p = makeProfile(name, QStringLiteral("127.0.0.1"), port, 10);
         p.userName = m_user;
         p.password = m_password;
         p.savePassword = true;
         p.passiveMode = true;
-        p.port = port;
         p.protocol = protocol;
-        p.timeout = 10;
         return p;
     }
     // The upload window once "Connect" or a test has made it.

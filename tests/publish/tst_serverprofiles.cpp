@@ -5,6 +5,7 @@
 #include "serverprofiles.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "testprofiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace datelark;
+using datelark::test::makeProfile;
 
 class TestStore : public QObject {
     Q_OBJECT
@@ -37,12 +39,7 @@ private:
     QStringList profileKeyOf(const QString& name) const { return profileKey() + QStringList{name}; }
     static ServerProfile profile(const QString& name, const QString& host = QStringLiteral("ftp.example.com"))
     {
-        ServerProfile s;
-        s.name = name;
-        s.host = host;
-        s.port = 21;
-        s.timeout = 120;
-        return s;
+        return makeProfile(name, host, 21, 120);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -19,14 +19,8 @@ class TestSftp : public QObject {
 private:
     FtpConnectionSettings settings(int port = 0) const
     {
-        FtpConnectionSettings s;
-        s.host = QStringLiteral("127.0.0.1");
-        s.port = port > 0 ? port : m_sshd.port();
-        s.protocol = FtpProtocol::Sftp;
-        s.user = m_user.name();
-        s.password = m_user.password();
-        s.timeoutSecs = 15;
-        return s;
+        return loopbackConnection(port > 0 ? port : m_sshd.port(), FtpProtocol::Sftp, m_user.name(), m_user.password(),
+                                  15);
     }
     CurlFtpClientOptions options() const
     {

@@ -20,6 +20,7 @@
 
 #include "../publish/scriptedftpclient.h"
 #include "publishwidgets.h"
+#include "testprofiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,14 +130,10 @@ public:
 
     static ServerProfile profile(const QString& name, const QString& host = QStringLiteral("ftp.example.com"))
     {
-        ServerProfile s;
-        s.name = name;
-        s.host = host;
+        ServerProfile s = makeProfile(name, host, 21, 60);
         s.userName = QStringLiteral("user-") + name;
         s.password = QStringLiteral("pw-") + name;
         s.savePassword = true;
-        s.port = 21;
-        s.timeout = 60;
         return s;
     }
 

@@ -4,6 +4,7 @@
 #include "publishfixture.h"
 
 #include "uploadrules.h"
+#include "testprofiles.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -124,13 +125,9 @@ QColor colourOf(const QTextEdit* log, const QString& text)
 
 ServerProfile profile(const QString& name = QStringLiteral("Home"))
 {
-    ServerProfile p;
-    p.name = name;
-    p.host = QStringLiteral("ftp.example.com");
+    ServerProfile p = makeProfile(name, QStringLiteral("ftp.example.com"), 21, 30);
     p.userName = QStringLiteral("bob");
     p.password = QStringLiteral("s3cret");
-    p.port = 21;
-    p.timeout = 30;
     p.remoteFolder = QStringLiteral("/www");
     return p;
 }
