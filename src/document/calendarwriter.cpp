@@ -78,7 +78,7 @@ void CalendarDocument::appendEventElement(QString& out, const CalendarEvent& e, 
 QString CalendarDocument::toXml() const
 {
     const size_t n = m_events.size();
-    // 1. Every date text must read as a date; the day numbers used below are the events' own.
+    // Every date text must read as a date; the day numbers used below are the events' own.
     for (const auto& e : m_events) {
         e->written = false;
         parseDateText(e->dateText);
@@ -100,7 +100,7 @@ QString CalendarDocument::toXml() const
     QString& events = out;
     events += QLatin1String("<day date=\"0\" state=\"special\" catagory=\"\"></day>") + CRLF;
 
-    // 3. Ranges first, in list order.
+    // Ranges first, in list order.
     std::vector<size_t> ranges;
     for (size_t i = 0; i < n; ++i) {
         if (m_events[i]->isRange) {
@@ -109,7 +109,7 @@ QString CalendarDocument::toXml() const
         }
     }
 
-    // Same-day one-day events chained in list order, for the grouping of step 4.2.
+    // Same-day one-day events chained in list order, for the grouping of one-day events below.
     constexpr size_t none = size_t(-1);
     std::vector<size_t> nextSameDay(n, none);
     {
@@ -127,7 +127,7 @@ QString CalendarDocument::toXml() const
         }
     }
 
-    // The range texts that fall on each day an element is written for (step 4.3), found in
+    // The range texts that fall on each day an element is written for, found in
     // one sweep over the days in order instead of one scan of the ranges per event.
     QHash<QDate, QString> rangeTextByDate;
     if (!ranges.empty()) {
@@ -166,7 +166,7 @@ QString CalendarDocument::toXml() const
         }
     }
 
-    // 4. The other events, grouping one-day events of a day into the first of them (the
+    // Then the other events, grouping one-day events of a day into the first of them (the
     // first one not yet written heads its chain).
     QString extra;
     for (size_t i = 0; i < n; ++i) {
@@ -193,7 +193,7 @@ QString CalendarDocument::toXml() const
         e.written = true;
     }
 
-    // 5. The viewer size follows the preset, not the actual size.
+    // The viewer size follows the preset, not the actual size.
     int viewerW = 190, viewerH = 210;
     if (m_sizePreset == 1) {
         viewerW = 360;
