@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchcalendar.h"
+#include "widgets/colourbuttons.h"
 
 #include <cstdio>
 

@@ -2,6 +2,7 @@
 #include "conversions.h"
 #include "customize/coloursettingsdialog.h"
 #include "eventsfixture.h"
+#include "widgets/colourbuttons.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -11,6 +11,7 @@
 #include "events/insertlinkdialog.h"
 #include "eventsfixture.h"
 #include "mainfixture.h"
+#include "widgets/colourbuttons.h"
 
 #include <QCalendarWidget>
 #include <QColorDialog>

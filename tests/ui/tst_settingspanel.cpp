@@ -3,6 +3,7 @@
 // filling the panel from an opened file; the background picture conversion.
 #include "backgroundpicture.h"
 #include "mainfixture.h"
+#include "widgets/colourbuttons.h"
 
 #include <QImageWriter>
 #include <QPainter>

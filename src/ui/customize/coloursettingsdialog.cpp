@@ -1,4 +1,5 @@
 #include "customize/coloursettingsdialog.h"
+#include "widgets/colourbuttons.h"
 
 #include "calendardocument.h"
 #include "conversions.h"
@@ -20,95 +21,11 @@
 
 namespace datelark::ui {
 
-namespace {
-
-QColor toQColor(Colour c)
-{
-    return QColor::fromRgb(QRgb(0xFF000000u | (c & 0xFFFFFFu)));
-}
-
-Colour fromQColor(const QColor& c)
-{
-    return Colour(c.rgb() & 0xFFFFFFu);
-}
-
-} // namespace
-
-// ---- colour chooser --------------------------------------------------------------------
-
-ColourDialogButton::ColourDialogButton(bool allowNoColour, QWidget* parent)
-    : QToolButton(parent), m_allowNoColour(allowNoColour)
-{
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setIconSize(QSize(36, 14));
-    setMinimumWidth(130);
-    if (m_allowNoColour) {
-        m_menu = new QMenu(this);
-        m_menu->addAction(QStringLiteral("No Color"), this, [this] { setColour(NoColour); });
-        m_menu->addAction(QStringLiteral("More Colors..."), this, &ColourDialogButton::chooseColour);
-    }
-    connect(this, &QToolButton::clicked, this, &ColourDialogButton::clickedChooser);
-    updateLook();
-}
-
-void ColourDialogButton::setColour(Colour colour)
-{
-    if (!m_allowNoColour && colour == NoColour)
-        colour = colour & 0xFFFFFFu;
-    if (colour == m_colour)
-        return;
-    m_colour = colour;
-    updateLook();
-    Q_EMIT colourChanged(colour);
-}
-
-void ColourDialogButton::clickedChooser()
-{
-    if (m_menu)
-        m_menu->popup(mapToGlobal(QPoint(0, height())));
-    else
-        chooseColour();
-}
-
-void ColourDialogButton::chooseColour()
-{
-    // The custom colours of QColorDialog are application-wide: the settings panel's picker
-    // offers the same sixteen.
-    QColorDialog dialog(m_colour == NoColour ? QColor(Qt::white) : toQColor(m_colour), this);
-    dialog.setObjectName(QStringLiteral("colourDialog"));
-    dialog.setWindowTitle(QStringLiteral("Color"));
-    dialog.setOption(QColorDialog::DontUseNativeDialog); // a desktop's own dialog has other custom colours
-    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
-        setColour(fromQColor(dialog.selectedColor()));
-}
-
-void ColourDialogButton::updateLook()
-{
-    QPixmap swatch(iconSize());
-    QPainter p(&swatch);
-    const QRect box(0, 0, swatch.width() - 1, swatch.height() - 1);
-    if (m_colour == NoColour) {
-        p.fillRect(swatch.rect(), Qt::white);
-        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 1.5));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawLine(box.bottomLeft(), box.topRight());
-        p.setRenderHint(QPainter::Antialiasing, false);
-        setText(QStringLiteral("No Color"));
-    } else {
-        p.fillRect(swatch.rect(), toQColor(m_colour));
-        setText(QStringLiteral("#") + colorToRgbHex(m_colour));
-    }
-    p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawRect(box);
-    p.end();
-    setIcon(QIcon(swatch));
-}
-
 // ---- dialog ----------------------------------------------------------------------------
 
 ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("colourSettingsDialog"));
     setWindowTitle(QStringLiteral("Settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);

@@ -17,32 +17,7 @@ class CalendarDocument;
 
 namespace datelark::ui {
 
-// A colour choice: a swatch that opens the colour dialog (with the program's shared custom
-// colours). A chooser made with a no-colour choice offers it in a small menu first; its value
-// is then NoColour.
-class ColourDialogButton : public QToolButton {
-    Q_OBJECT
-public:
-    explicit ColourDialogButton(bool allowNoColour, QWidget* parent = nullptr);
-
-    Colour colour() const { return m_colour; }
-    void setColour(Colour colour);
-    bool allowsNoColour() const { return m_allowNoColour; }
-    QMenu* choiceMenu() const { return m_menu; }
-    // Opens the colour dialog on the current colour; keeps the colour when it is cancelled.
-    void chooseColour();
-
-Q_SIGNALS:
-    void colourChanged(datelark::Colour colour);
-
-private:
-    void clickedChooser();
-    void updateLook();
-
-    bool m_allowNoColour;
-    Colour m_colour = 0x000000;
-    QMenu* m_menu = nullptr;
-};
+class ColourDialogButton;
 
 // The colour settings dialog "Settings": the colours of the calendar's background, its day
 // cells and the mouse-over viewer, and two fonts. Loaded from the document at each opening;

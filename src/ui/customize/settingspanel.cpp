@@ -1,4 +1,5 @@
 #include "customize/settingspanel.h"
+#include "widgets/colourbuttons.h"
 
 #include "backgroundpicture.h"
 #include "calendardocument.h"
@@ -37,16 +38,6 @@ CalendarDocument* editableDocument()
     return documentLoading ? nullptr : currentDocument();
 }
 
-Colour toColour(const QColor& c)
-{
-    return Colour(c.rgb() & 0xFFFFFF);
-}
-
-QColor toQColor(Colour c)
-{
-    return QColor(QRgb(0xFF000000u | (c & 0xFFFFFF)));
-}
-
 QString joinNames(const QListWidget* list)
 {
     QStringList names;
@@ -76,88 +67,7 @@ void cleanNames(QListWidget* list, const QString& characters)
     }
 }
 
-// The sixteen colours of the classic system palette, offered above the custom colours.
-const QRgb BasicColours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-                               0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-
-QIcon swatchIcon(const QColor& colour, const QSize& size)
-{
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(0x60, 0x60, 0x60));
-    p.setBrush(colour);
-    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
-    return QIcon(pm);
-}
-
 } // namespace
-
-// ---- colour picker -----------------------------------------------------------------------
-
-ColourMenuButton::ColourMenuButton(QWidget* parent) : QToolButton(parent)
-{
-    setPopupMode(QToolButton::InstantPopup);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setIconSize(QSize(28, 14));
-    setMenu(new QMenu(this));
-    connect(menu(), &QMenu::aboutToShow, this, &ColourMenuButton::rebuildMenu);
-    updateSwatch();
-}
-
-void ColourMenuButton::setColour(const QColor& colour)
-{
-    m_colour = colour;
-    updateSwatch();
-}
-
-void ColourMenuButton::pickColour(const QColor& colour)
-{
-    setColour(colour);
-    Q_EMIT colourPicked(colour);
-}
-
-void ColourMenuButton::updateSwatch()
-{
-    setIcon(swatchIcon(m_colour, iconSize()));
-    setText(m_colour.name().toUpper());
-}
-
-void ColourMenuButton::rebuildMenu()
-{
-    QMenu* m = menu();
-    m->clear();
-    auto* grid = new QWidget(m);
-    auto* layout = new QGridLayout(grid);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(3);
-    auto addSwatch = [&](const QColor& c, int row, int column) {
-        auto* b = new QToolButton(grid);
-        b->setAutoRaise(true);
-        b->setIcon(swatchIcon(c, QSize(16, 16)));
-        b->setToolTip(c.name().toUpper());
-        connect(b, &QToolButton::clicked, this, [this, m, c] {
-            m->close();
-            pickColour(c);
-        });
-        layout->addWidget(b, row, column);
-    };
-    for (int i = 0; i < 16; ++i)
-        addSwatch(QColor(BasicColours[i]), i / 8, i % 8);
-    auto* customLabel = new QLabel(tr("Custom colours"), grid);
-    layout->addWidget(customLabel, 2, 0, 1, 8);
-    for (int i = 0; i < QColorDialog::customCount(); ++i)
-        addSwatch(QColorDialog::customColor(i), 3 + i / 8, i % 8);
-    auto* gridAction = new QWidgetAction(m);
-    gridAction->setDefaultWidget(grid);
-    m->addAction(gridAction);
-    m->addSeparator();
-    m->addAction(tr("More Colors..."), this, [this] {
-        const QColor c = QColorDialog::getColor(m_colour, window(), tr("Border Color"));
-        if (c.isValid())
-            pickColour(c);
-    });
-}
 
 // ---- panel -------------------------------------------------------------------------------
 

@@ -19,28 +19,7 @@ class CalendarDocument;
 
 namespace datelark::ui {
 
-// A colour button: a drop-down of the basic colours, the main window's sixteen custom
-// colours and "More Colors..." (the colour dialog). pickColour is the user's choice.
-class ColourMenuButton : public QToolButton {
-    Q_OBJECT
-public:
-    explicit ColourMenuButton(QWidget* parent = nullptr);
-
-    QColor colour() const { return m_colour; }
-    // Shows a colour without reporting it (filling from the document).
-    void setColour(const QColor& colour);
-    // The user picked a colour: shows it and reports it.
-    void pickColour(const QColor& colour);
-
-Q_SIGNALS:
-    void colourPicked(const QColor& colour);
-
-private:
-    void rebuildMenu();
-    void updateSwatch();
-
-    QColor m_colour = Qt::black;
-};
+class ColourMenuButton;
 
 // The right-hand panel of the "Customize" page: the calendar's general settings on
 // "Settings" and the day and month names on "Advanced". Each control edits one setting of
