@@ -27,7 +27,8 @@ void CalendarDocument::setDocumentName(const QString& text)
 
 void CalendarDocument::setDocumentFolder(const QString& text)
 {
-    const QString folder = withTrailingSlash(cleanPath(text));
+    // The separator first: trimming must not take the blank off a folder named "x ".
+    const QString folder = cleanPath(withTrailingSlash(text));
     if (folder.size() < MaxPathLength)
         m_documentFolder = folder;
 }
