@@ -65,6 +65,7 @@ private Q_SLOTS:
     void saveWritesTheFileSet();
     void copiesNeverReplaceButThePlayerDoes();
     void removedImageIsNeitherCopiedNorListed();
+    void missingMediaIsReportedNotListed();
     void saveAsNameRules_data();
     void saveAsNameRules();
     void saveKeepsTheChosenFolder_data();
@@ -251,6 +252,27 @@ void TestFiles::removedImageIsNeitherCopiedNorListed()
              (QStringList{"plain.html", "plain.swf", "plain.xml"}));
     QCOMPARE(doc->listRequiredFiles(), (QStringList{"plain.swf", "plain.html", "plain.xml"}));
     QVERIFY(readAll(project.filePath("plain.xml")).contains("   bkimage=\"\"\r\n"));
+}
+
+void TestFiles::missingMediaIsReportedNotListed()
+{
+    QTemporaryDir project;
+    touch(project.filePath("ding.mp3"), "ding");
+    auto doc = fresh();
+    doc->setDocumentFolder(project.path());
+    doc->setDocumentName("party");
+    doc->setBackgroundImage("sky.jpg"); // named in the calendar file, but not there
+    doc->setMouseOverSound("ding.mp3");
+    doc->saveFiles();
+    QCOMPARE(doc->listRequiredFiles(),
+             (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js", "ding.mp3"}));
+    QVERIFY2(doc->missingFilesMessage().contains("background image \"sky.jpg\""),
+             qPrintable(doc->missingFilesMessage()));
+    QVERIFY(!doc->missingFilesMessage().contains("ding.mp3"));
+    // Listed again once it is there.
+    touch(project.filePath("sky.jpg"), "sky");
+    QVERIFY(doc->listRequiredFiles().contains("sky.jpg"));
+    QCOMPARE(doc->missingFilesMessage(), QString());
 }
 
 void TestFiles::saveAsNameRules_data()
