@@ -152,6 +152,7 @@ int runSet(const QStringList& arguments)
         throw UsageError(QStringLiteral("set needs a file and at least one NAME=VALUE"));
     const QString path = a.positional.first();
     auto document = openCalendar(path);
+    bool mediaChanged = false;
     for (qsizetype i = 1; i < a.positional.size(); ++i) {
         const QString& assignment = a.positional.at(i);
         const qsizetype eq = assignment.indexOf(u'=');
@@ -169,11 +170,29 @@ int runSet(const QStringList& arguments)
         }
         if (!CalendarDocument::hasAttribute(name))
             throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
+        if (name == QLatin1String("bkimage") || name == QLatin1String("mouseoversound")) {
+            mediaChanged = true;
+            if (!value.isEmpty() && !QFileInfo(value).isFile() &&
+                !QFileInfo(document->documentFolder() + value).isFile())
+                throw DatelarkError(QStringLiteral("Bad value for %1: there is no file \"%2\".").arg(name, value));
+        }
         try {
             document->setAttributeText(name, value);
         } catch (const ConversionError& e) {
             throw DatelarkError(QStringLiteral("Bad value for %1: %2.").arg(name, e.message()));
         }
+    }
+    if (mediaChanged) {
+        // As Save does in the program: the calendar's folder gets its own copy, and a file of
+        // that name already there is kept.
+        const QPair<QString, QString> media[] = {{document->backgroundImageFile(), document->backgroundImageSource()},
+                                                 {document->mouseOverSoundFile(), document->mouseOverSoundSource()}};
+        for (const auto& [file, source] : media) {
+            const QFileInfo target(document->documentFolder() + file);
+            if (!file.isEmpty() && target.isFile() && target != QFileInfo(source))
+                err(QStringLiteral("Keeping the file \"%1\" already in the calendar's folder.").arg(file));
+        }
+        document->copyMediaFiles(document->documentFolder());
     }
     saveCalendar(*document, path);
     return 0;
@@ -189,8 +208,12 @@ int runExport(const QStringList& arguments)
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         throw DatelarkError(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
     document->exportFiles(folder, document->documentName(), a.has(QStringLiteral("--preview")));
-    for (const QString& name : document->listRequiredFiles())
+    for (const QString& name : document->listRequiredFiles(folder))
         out(name);
+    if (!document->missingFilesMessage().isEmpty()) {
+        err(document->missingFilesMessage());
+        return 1;
+    }
     return 0;
 }
 

@@ -199,6 +199,10 @@ int runUpload(const QStringList& arguments)
     document->saveFiles();
     const QStringList files = document->listRequiredFiles();
     const QString folder = document->documentFolder();
+    if (!document->missingFilesMessage().isEmpty()) {
+        err(document->missingFilesMessage());
+        return 1;
+    }
 
     CurlFtpClient client;
     QObject::connect(&client, &FtpClient::commandSent, [](const QString& c) { out(maskedCommand(c)); });

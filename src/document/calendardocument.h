@@ -117,6 +117,9 @@ public:
     void setMouseOverSoundFile(const QString& name) { m_mouseOverSoundFile = name; }
 
     void exportFiles(const QString& folder, const QString& baseName, bool preview);
+    // Copies the background image and click sound into the folder, keeping a file of the same
+    // name that is already there.
+    void copyMediaFiles(const QString& folder) const;
     static void writeUtf8File(const QString& path, const QString& text);
     void saveFiles();
     void exportPreview();
@@ -125,7 +128,11 @@ public:
     void showPreviewWindow();
     void refreshPreview();
     // Lists the files the page needs on the server again; requiredFiles() is the last list.
-    QStringList listRequiredFiles();
+    // A background image or click sound that is not in the folder (the document's folder when
+    // empty) is left out and named by missingFilesMessage() instead.
+    QStringList listRequiredFiles(const QString& folder = QString());
+    // Empty when the last list left nothing out.
+    QString missingFilesMessage() const { return m_missingFilesMessage; }
     void addRequiredFile(const QString& name) { m_requiredFiles << name; }
     QStringList requiredFiles() const { return m_requiredFiles; }
     QString htmlCode();
@@ -170,6 +177,7 @@ private:
     QString m_mouseOverSoundFile;
     QString m_mouseOverSoundSource;
     QStringList m_requiredFiles;
+    QString m_missingFilesMessage;
     QList<CalendarComponent*> m_childComponents;
 };
 

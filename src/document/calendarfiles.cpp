@@ -27,7 +27,8 @@ void CalendarDocument::setDocumentName(const QString& text)
 
 void CalendarDocument::setDocumentFolder(const QString& text)
 {
-    const QString folder = withTrailingSlash(cleanPath(text));
+    // The separator first: trimming must not take the blank off a folder named "x ".
+    const QString folder = cleanPath(withTrailingSlash(text));
     if (folder.size() < MaxPathLength)
         m_documentFolder = folder;
 }
@@ -76,14 +77,21 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
     QFile::copy(m_folders.swf + QLatin1String("ravirareda.diz"), swfPath);
 
     const QString target = withTrailingSlash(folder);
-    if (!m_backgroundImageFile.isEmpty() && !m_backgroundImageSource.isEmpty())
-        copyKeepingTarget(m_backgroundImageSource, target + m_backgroundImageFile);
     if (m_settings.embedWithScript)
-        copyKeepingTarget(m_folders.application + QLatin1String("swfobject.js"), target + QLatin1String("swfobject.js"));
-    if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
-        copyKeepingTarget(m_mouseOverSoundSource, target + m_mouseOverSoundFile);
+        copyKeepingTarget(m_folders.application + QLatin1String("swfobject.js"),
+                          target + QLatin1String("swfobject.js"));
+    copyMediaFiles(target);
     for (const CalendarComponent* child : m_childComponents)
         child->exportMedia(target);
+}
+
+void CalendarDocument::copyMediaFiles(const QString& folder) const
+{
+    const QString target = withTrailingSlash(folder);
+    if (!m_backgroundImageFile.isEmpty() && !m_backgroundImageSource.isEmpty())
+        copyKeepingTarget(m_backgroundImageSource, target + m_backgroundImageFile);
+    if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
+        copyKeepingTarget(m_mouseOverSoundSource, target + m_mouseOverSoundFile);
 }
 
 void CalendarDocument::saveFiles()
@@ -151,17 +159,29 @@ void CalendarDocument::setMouseOverSound(const QString& path)
     m_mouseOverSoundFile = fileNameOf(m_mouseOverSoundSource);
 }
 
-QStringList CalendarDocument::listRequiredFiles()
+QStringList CalendarDocument::listRequiredFiles(const QString& folder)
 {
+    const QString where = withTrailingSlash(folder.isEmpty() ? m_documentFolder : folder);
     m_requiredFiles.clear();
+    m_missingFilesMessage.clear();
     m_requiredFiles << m_documentName + QLatin1String(".swf") << m_documentName + QLatin1String(".html")
                     << m_documentName + QLatin1String(".xml");
     if (m_settings.embedWithScript)
         m_requiredFiles << QStringLiteral("swfobject.js");
-    if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
-        m_requiredFiles << m_mouseOverSoundFile;
-    if (!m_backgroundImageFile.isEmpty() && !m_backgroundImageSource.isEmpty())
-        m_requiredFiles << m_backgroundImageFile;
+    // A page that names a missing picture or sound is published broken: say so instead.
+    QStringList missing;
+    const auto addMedia = [&](const QString& file, const QString& source, const QString& what) {
+        if (file.isEmpty() || source.isEmpty())
+            return;
+        if (QFileInfo(where + file).isFile())
+            m_requiredFiles << file;
+        else
+            missing << QStringLiteral("The %1 \"%2\" is not in the folder \"%3\".")
+                           .arg(what, file, QDir::toNativeSeparators(where));
+    };
+    addMedia(m_mouseOverSoundFile, m_mouseOverSoundSource, QStringLiteral("mouse click sound"));
+    addMedia(m_backgroundImageFile, m_backgroundImageSource, QStringLiteral("background image"));
+    m_missingFilesMessage = missing.join(u'\n');
     collectRequiredFiles(*this);
     for (const CalendarComponent* child : m_childComponents)
         child->collectRequiredFiles(*this);

@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "settingfields.h"
 #include "xmlattributes.h"
+#include "xmlfile.h"
 
 #include <QFileInfo>
 
@@ -119,9 +120,8 @@ void CalendarDocument::loadFromFile(const QString& path)
 
     try {
         pugi::xml_document xml;
-        const QByteArray localPath = QFile::encodeName(path);
         const pugi::xml_parse_result parsed =
-            xml.load_file(localPath.constData(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
+            loadXmlFile(xml, path, pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
         if (!parsed) {
             throw DatelarkError(QStringLiteral("The file is not a valid XML file: %1 (at byte %2).")
                                     .arg(QString::fromUtf8(parsed.description()))

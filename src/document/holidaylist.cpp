@@ -2,8 +2,8 @@
 
 #include "calendardocument.h"
 #include "conversions.h"
+#include "xmlfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <pugixml.hpp>
@@ -61,8 +61,12 @@ void HolidayList::load(const QString& path)
     clear();
     if (!QFileInfo(path).isFile())
         return;
-    const QByteArray localPath = QFile::encodeName(path);
-    const pugi::xml_parse_result parsed = d->xml.load_file(localPath.constData());
+    pugi::xml_parse_result parsed;
+    try {
+        parsed = loadXmlFile(d->xml, path);
+    } catch (const DatelarkError& e) {
+        throw DatelarkError(QStringLiteral("The holiday list \"%1\" cannot be read. %2").arg(path, e.message()));
+    }
     if (!parsed) {
         throw DatelarkError(QStringLiteral("The holiday list \"%1\" is not a valid XML file: %2 (at byte %3).")
                                 .arg(path, utf8(parsed.description()))

@@ -416,7 +416,12 @@ void MainWindow::publish()
         Dialogs::information(this, QStringLiteral("You must save your file before uploading!"));
         return;
     }
-    guarded([this, d] { showMySites(d->listRequiredFiles()); });
+    guarded([this, d] {
+        const QStringList files = d->listRequiredFiles();
+        if (!d->missingFilesMessage().isEmpty())
+            throw DatelarkError(d->missingFilesMessage());
+        showMySites(files);
+    });
 }
 
 void MainWindow::showHelpDocument()

@@ -55,12 +55,18 @@ QString withTrailingSlash(const QString& path)
 
 QString cleanFileName(const QString& text)
 {
-    return trimControl(removeChars(text, u"*\":\\/?<>|"));
+    // Names end up in web addresses and on servers of every kind, so they stay portable.
+    return trimControl(removeChars(text, QStringView(u"*\":\\/?<>|\0", 10)));
 }
 
 QString cleanPath(const QString& text)
 {
-    return trimControl(removeChars(text, u"*\"|?<>"));
+    // Only what the file system here cannot hold: a folder the user chose must stay that folder.
+#ifdef Q_OS_WIN
+    return trimControl(removeChars(text, QStringView(u"*\"|?<>\0", 7)));
+#else
+    return trimControl(removeChars(text, QStringView(u"\0", 1)));
+#endif
 }
 
 QString makeFilePath(const QString& folder, const QString& name, const QString& extension)

@@ -9,7 +9,9 @@ namespace datelark {
 QString fileNameOf(const QString& path);
 QString baseNameOf(const QString& path);
 QString withTrailingSlash(const QString& path);
+// Drops what a file name on a web server must not hold, separators included.
 QString cleanFileName(const QString& text);
+// Drops only what a path on this system cannot hold.
 QString cleanPath(const QString& text);
 QString makeFilePath(const QString& folder, const QString& name, const QString& extension);
 QString applicationFolder();

@@ -43,6 +43,9 @@ private Q_SLOTS:
     void unreadableFiles_data();
     void unreadableFiles();
     void exportWritesTheSet();
+    void exportKeepsTheFolderName();
+    void setMediaCopiesIntoTheCalendarsFolder();
+    void exportReportsAMissingPicture();
 };
 
 void TestCli::newRefusesAnExistingFile()
@@ -108,6 +111,9 @@ void TestCli::refusedChangesLeaveTheFileAlone_data()
     QTest::newRow("bad integer") << QStringList{"set", "FILE", "daymax=three"} << "daymax";
     QTest::newRow("bad boolean") << QStringList{"set", "FILE", "transparent=maybe"} << "transparent";
     QTest::newRow("bad size") << QStringList{"set", "FILE", "size=huge"} << "size";
+    QTest::newRow("missing picture") << QStringList{"set", "FILE", "calendarlabel=ok", "bkimage=/no/such/sky.jpg"}
+                                     << "no file \"/no/such/sky.jpg\"";
+    QTest::newRow("missing sound") << QStringList{"set", "FILE", "mouseoversound=ding.mp3"} << "no file \"ding.mp3\"";
     QTest::newRow("bad date") << QStringList{"add", "FILE", "--date", "31/12/2009", "--text", "x"} << "M/D/YYYY";
     QTest::newRow("bad repeat") << QStringList{"add", "FILE", "--date", "1/1/2009", "--text", "x", "--repeat", "hour"}
                                 << "--repeat";
@@ -180,6 +186,63 @@ void TestCli::exportWritesTheSet()
     QFile page(path("preview/party.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("id=\"Quillmoor\""));
+}
+
+void TestCli::exportKeepsTheFolderName()
+{
+#ifdef Q_OS_WIN
+    QSKIP("no such folder names on Windows");
+#endif
+    const QString file = path("keep.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    QVERIFY(QDir(m_dir.path()).mkdir("qd"));
+    const QString out = path("q?d");
+    const Run r = cli({"export", file, out});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
+             (QStringList{"keep.html", "keep.swf", "keep.xml", "swfobject.js"}));
+    QVERIFY(QDir(path("qd")).isEmpty());
+}
+
+void TestCli::setMediaCopiesIntoTheCalendarsFolder()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath("media/cal") && QDir(m_dir.path()).mkpath("media/pictures"));
+    const QString file = path("media/cal/party.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    write(path("media/pictures/sky.jpg"), "sky");
+    write(path("media/pictures/ding.mp3"), "new ding");
+    write(path("media/cal/ding.mp3"), "old ding");
+    const Run r = cli({"set", file, "bkimage=" + path("media/pictures/sky.jpg"),
+                       "mouseoversound=" + path("media/pictures/ding.mp3")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(hashOf(path("media/cal/sky.jpg")), hashOf(path("media/pictures/sky.jpg")));
+    // A file of that name already there is kept, and the user is told.
+    QCOMPARE(hashOf(path("media/cal/ding.mp3")), QCryptographicHash::hash("old ding", QCryptographicHash::Sha256));
+    QVERIFY2(r.err.contains("\"ding.mp3\""), qPrintable(r.err));
+    const QString info = cli({"info", file}).out;
+    QVERIFY(info.contains("bkimage=sky.jpg\n") && info.contains("mouseoversound=ding.mp3\n"));
+    const Run exported = cli({"export", file, path("media/site")});
+    QCOMPARE(exported.code, 0);
+    QCOMPARE(exported.out, "party.swf\nparty.html\nparty.xml\nswfobject.js\nding.mp3\nsky.jpg\n");
+    QCOMPARE(hashOf(path("media/site/sky.jpg")), hashOf(path("media/pictures/sky.jpg")));
+    // A name from the calendar's folder itself, and removing the picture.
+    QCOMPARE(cli({"set", file, "bkimage=sky.jpg"}).code, 0);
+    QCOMPARE(cli({"set", file, "bkimage="}).code, 0);
+    QVERIFY(cli({"info", file}).out.contains("bkimage=\n"));
+}
+
+void TestCli::exportReportsAMissingPicture()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath("lost"));
+    const QString file = path("lost/party.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    write(path("lost/sky.jpg"), "sky");
+    QCOMPARE(cli({"set", file, "bkimage=sky.jpg"}).code, 0);
+    QVERIFY(QFile::remove(path("lost/sky.jpg")));
+    const Run r = cli({"export", file, path("lost/site")});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, "party.swf\nparty.html\nparty.xml\nswfobject.js\n");
+    QVERIFY2(r.err.contains("The background image \"sky.jpg\" is not in the folder"), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

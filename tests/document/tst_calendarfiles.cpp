@@ -65,8 +65,11 @@ private Q_SLOTS:
     void saveWritesTheFileSet();
     void copiesNeverReplaceButThePlayerDoes();
     void removedImageIsNeitherCopiedNorListed();
+    void missingMediaIsReportedNotListed();
     void saveAsNameRules_data();
     void saveAsNameRules();
+    void saveKeepsTheChosenFolder_data();
+    void saveKeepsTheChosenFolder();
     void cancelledSaveChangesNothing();
     void failedWriteStopsAndKeepsModified();
     void htmlCodeOfAnUnsavedDocument();
@@ -251,6 +254,27 @@ void TestFiles::removedImageIsNeitherCopiedNorListed()
     QVERIFY(readAll(project.filePath("plain.xml")).contains("   bkimage=\"\"\r\n"));
 }
 
+void TestFiles::missingMediaIsReportedNotListed()
+{
+    QTemporaryDir project;
+    touch(project.filePath("ding.mp3"), "ding");
+    auto doc = fresh();
+    doc->setDocumentFolder(project.path());
+    doc->setDocumentName("party");
+    doc->setBackgroundImage("sky.jpg"); // named in the calendar file, but not there
+    doc->setMouseOverSound("ding.mp3");
+    doc->saveFiles();
+    QCOMPARE(doc->listRequiredFiles(),
+             (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js", "ding.mp3"}));
+    QVERIFY2(doc->missingFilesMessage().contains("background image \"sky.jpg\""),
+             qPrintable(doc->missingFilesMessage()));
+    QVERIFY(!doc->missingFilesMessage().contains("ding.mp3"));
+    // Listed again once it is there.
+    touch(project.filePath("sky.jpg"), "sky");
+    QVERIFY(doc->listRequiredFiles().contains("sky.jpg"));
+    QCOMPARE(doc->missingFilesMessage(), QString());
+}
+
 void TestFiles::saveAsNameRules_data()
 {
     QTest::addColumn<QString>("chosen");
@@ -271,6 +295,42 @@ void TestFiles::saveAsNameRules()
     QCOMPARE(doc->documentName(), name);
     for (const char* ext : {".xml", ".html", ".swf"})
         QVERIFY(QFile::exists(project.filePath(name + ext)));
+}
+
+void TestFiles::saveKeepsTheChosenFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("cleaned"); // where a Windows-style cleaning would have written
+#ifndef Q_OS_WIN
+    QTest::newRow("question mark") << "q?d"
+                                   << "qd";
+    QTest::newRow("star, quote, bar, brackets") << "a*b\"c|d<e>f"
+                                                << "abcdef";
+#endif
+    QTest::newRow("trailing blank") << "club "
+                                    << "club";
+}
+
+void TestFiles::saveKeepsTheChosenFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, cleaned);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(folder));
+    QVERIFY(QDir(root.path()).mkdir(cleaned));
+    touch(root.filePath(cleaned + "/party.xml"), "someone else's");
+    const QString chosen = root.filePath(folder);
+    auto doc = fresh();
+    m_host.saveAnswer = chosen + "/party.xml";
+    QVERIFY(doc->saveAs());
+    QCOMPARE(doc->documentFolder(), chosen + "/");
+    QCOMPARE(QDir(chosen).entryList(QDir::Files, QDir::Name),
+             (QStringList{"party.html", "party.swf", "party.xml", "swfobject.js"}));
+    QCOMPARE(readAll(root.filePath(cleaned + "/party.xml")), QByteArray("someone else's"));
+    // Saving again goes to the same place.
+    doc->setModified(true);
+    doc->saveFiles();
+    QCOMPARE(readAll(chosen + "/party.xml"), doc->toXml().toUtf8());
 }
 
 void TestFiles::cancelledSaveChangesNothing()
@@ -367,10 +427,17 @@ void TestFiles::documentNameAndFolderRules()
     auto doc = fresh();
     doc->setDocumentName(name);
     QCOMPARE(doc->documentName(), documentName);
+#ifdef Q_OS_WIN
+    const QString kept = "/tmp/ab/";
+#else
+    const QString kept = "/tmp/a|b/";
+#endif
     doc->setDocumentFolder("/tmp/a|b");
-    QCOMPARE(doc->documentFolder(), "/tmp/ab/");
+    QCOMPARE(doc->documentFolder(), kept);
     doc->setDocumentFolder("/" + QString(300, 'x'));
-    QCOMPARE(doc->documentFolder(), "/tmp/ab/");
+    QCOMPARE(doc->documentFolder(), kept);
+    doc->setDocumentFolder("/tmp/club ");
+    QCOMPARE(doc->documentFolder(), "/tmp/club /");
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -78,6 +78,10 @@ private Q_SLOTS:
     void missingAttributesTakeTheReadersDefaults();
     void mediaNamesStayInTheProjectFolder();
     void nameAndFolderFromThePath();
+    void declaredEncodings_data();
+    void declaredEncodings();
+    void unreadableEncodingsAreRefused_data();
+    void unreadableEncodingsAreRefused();
 };
 
 void TestReader::roundTrip()
@@ -305,6 +309,66 @@ void TestReader::nameAndFolderFromThePath()
     QCOMPARE(load(*doc, write("club.fall.xml", calendarFile(QString()))), QString());
     QCOMPARE(doc->documentName(), "club.fall");
     QCOMPARE(doc->documentFolder(), withTrailingSlash(m_dir.path()));
+}
+
+void TestReader::declaredEncodings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    const auto fixture = [](const char* name) {
+        QFile f(QStringLiteral(DATELARK_TEST_DATA "/") + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTest::newRow("windows-1252") << fixture("encoding-windows-1252.xml") << QString::fromUtf8("Café €")
+                                  << QString::fromUtf8("Fête – über");
+    QTest::newRow("ISO-8859-15, not Latin-1")
+        << fixture("encoding-iso-8859-15.xml") << QString::fromUtf8("Prix €") << QString::fromUtf8("Œuvre ž");
+    const QByteArray plain = calendarFile("<day date=\"5/1/2009\">Fête</day>", "w=\"200\" calendarlabel=\"€\"");
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << QByteArray(utf16(QString::fromUtf8(plain))) << QString::fromUtf8("€") << QString::fromUtf8("Fête");
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << "\xEF\xBB\xBF" + plain << QString::fromUtf8("€") << QString::fromUtf8("Fête");
+}
+
+void TestReader::declaredEncodings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QVERIFY(!content.isEmpty());
+    auto doc = fresh();
+    const QString path = write("encoded.xml", content);
+    QCOMPARE(load(*doc, path), QString());
+    QCOMPARE(doc->settings().title, label);
+    QCOMPARE(texts(*doc), QStringList{text});
+    // Saved as UTF-8, and read back the same.
+    const QString saved = write("saved.xml", doc->toXml().toUtf8());
+    auto back = fresh();
+    QCOMPARE(load(*back, saved), QString());
+    QCOMPARE(back->settings().title, label);
+    QCOMPARE(texts(*back), QStringList{text});
+}
+
+void TestReader::unreadableEncodingsAreRefused_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown encoding") << "encoding-unknown.xml" << "the encoding \"x-martian\"";
+    QTest::newRow("UTF-8 with a stray byte") << "encoding-bad-utf8.xml" << "byte 79 (line 3) holds 0xea";
+}
+
+void TestReader::unreadableEncodingsAreRefused()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, error);
+    auto doc = fresh();
+    const QString message = load(*doc, QStringLiteral(DATELARK_TEST_DATA "/") + fixture);
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QVERIFY(m_host.messages.contains(CannotOpen));
+    QVERIFY(texts(*doc).isEmpty());
+    QCOMPARE(doc->settings().title, "My Calendar");
 }
 
 QTEST_GUILESS_MAIN(TestReader)

@@ -48,6 +48,10 @@ private Q_SLOTS:
         QTest::newRow("no holidays root")
             << QByteArray("<feasts><holidaycatagory name=\"A\"/></feasts>") << "no \"holidays\" element";
         QTest::newRow("empty file") << QByteArray() << "not a valid XML";
+        QTest::newRow("unknown encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"x-martian\"?><holidays/>") << "\"x-martian\"";
+        QTest::newRow("not UTF-8") << QByteArray("<holidays><holidaycatagory name=\"F\xeates\"/></holidays>")
+                                   << "not UTF-8";
     }
 
     void brokenFilesAreReported()
@@ -62,6 +66,18 @@ private Q_SLOTS:
             QVERIFY2(e.message().contains(messagePart), qPrintable(e.message()));
         }
         QCOMPARE(list.count(), 0);
+    }
+
+    void declaredEncodingIsDecoded()
+    {
+        HolidayList list;
+        list.load(QStringLiteral(DATELARK_TEST_DATA "/holidays-windows-1252.xml"));
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.name(0), QString::fromUtf8("Fêtes"));
+        auto doc = newDocument();
+        QCOMPARE(list.addCategory(0, *doc, 2009), 1);
+        QCOMPARE(doc->eventAt(0)->text, QString::fromUtf8("Fête nationale – €"));
+        QCOMPARE(doc->eventAt(0)->category, QString::fromUtf8("Fêtes"));
     }
 
     void categoriesInFileOrderOtherElementsSkipped()

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void profilesAddListRemove();
     void uploadSendsTheFileSet();
     void uploadFailuresExitNonZero();
+    void uploadRefusesAMissingPicture();
     void uploadAsksToTrustCertificate();
 };
 
@@ -136,6 +137,27 @@ void TestCli::uploadSendsTheFileSet()
         QCOMPARE(fileBytes(m_root + QStringLiteral("/www/") + name),
                  fileBytes(m_work.filePath(QStringLiteral("site/") + name)));
     }
+}
+
+void TestCli::uploadRefusesAMissingPicture()
+{
+    const QString calendar = m_work.filePath(QStringLiteral("gone/party.xml"));
+    QDir().mkpath(QFileInfo(calendar).absolutePath());
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    const QString picture = m_work.filePath(QStringLiteral("gone/sky.jpg"));
+    QFile(picture).open(QIODevice::WriteOnly);
+    QCOMPARE(cli({QStringLiteral("set"), calendar, QStringLiteral("bkimage=") + picture}).code, 0);
+    QVERIFY(QFile::remove(picture));
+    QCOMPARE(
+        cli(addProfile(QStringLiteral("Media"), m_ftp.port(), QStringLiteral("--remote-dir gone")), m_password + '\n')
+            .code,
+        0);
+    QDir().mkpath(m_root + QStringLiteral("/gone"));
+    const Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Media")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("\"sky.jpg\" is not in the folder")), qPrintable(r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("UPLOADING")));
+    QVERIFY(QDir(m_root + QStringLiteral("/gone")).isEmpty());
 }
 
 void TestCli::uploadFailuresExitNonZero()

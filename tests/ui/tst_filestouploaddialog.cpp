@@ -40,6 +40,7 @@ private Q_SLOTS:
     void cleanup();
     void listFolderAndCode();
     void onlyPlainNamesAreListed();
+    void missingPictureIsReportedNotListed();
     void listIsRebuiltOnEveryOpening();
     void folderLinkOpensTheFolder();
     void copyTakesTheWholeCode();
@@ -66,6 +67,7 @@ void TestPublishReqFiles::listFolderAndCode()
 {
     f->saveDocument(QStringLiteral("party.xml"));
     f->document->setBackgroundImage(QStringLiteral(DATELARK_TEST_DATA "/../../data/help/help.html"));
+    f->document->copyMediaFiles(f->document->documentFolder()); // as Save copies it
     bool seen = false;
     QString code;
     QStringList files;
@@ -98,6 +100,9 @@ void TestPublishReqFiles::onlyPlainNamesAreListed()
     f->document->setBackgroundImageFile(QStringLiteral("C:back.jpg"));
     f->document->setMouseOverSound(source);
     f->document->setMouseOverSoundFile(QStringLiteral("sounds\\click.mp3"));
+    // Files of these names are there (legal names here), so the document lists them.
+    for (const QString& name : {QStringLiteral("C:back.jpg"), QStringLiteral("sounds\\click.mp3")})
+        QFile(f->document->documentFolder() + name).open(QIODevice::WriteOnly);
     QStringList files;
     onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
         files = listed(fileList(*w));
@@ -111,6 +116,36 @@ void TestPublishReqFiles::onlyPlainNamesAreListed()
                                  QStringLiteral("swfobject.js")}));
     QVERIFY(FilesToUploadDialog::isListed(QStringLiteral("club.fall.xml")));
     QVERIFY(!FilesToUploadDialog::isListed(QStringLiteral("media/clip.flv")));
+}
+
+void TestPublishReqFiles::missingPictureIsReportedNotListed()
+{
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("Home"))});
+    f->saveDocument(QStringLiteral("party.xml"));
+    f->document->setBackgroundImage(QStringLiteral("sky.jpg")); // named, but not in the folder
+    QStringList files;
+    QString missing;
+    onNextModal<FilesToUploadDialog>([&](FilesToUploadDialog* w) {
+        files = listed(fileList(*w));
+        auto* label = w->findChild<QLabel*>(QStringLiteral("missingFiles"));
+        missing = label && label->isVisible() ? label->text() : QString();
+        Dialogs::clearRecords();
+        QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
+        QVERIFY(w->isVisible()); // "Upload Now" refuses and the window stays
+        w->close();
+    });
+    f->main->showRequiredFiles(*f->document);
+    QVERIFY(!files.contains(QStringLiteral("sky.jpg")));
+    QVERIFY2(missing.contains(QStringLiteral("\"sky.jpg\" is not in the folder")), qPrintable(missing));
+    QCOMPARE(Dialogs::shownMessages().size(), 1);
+    QVERIFY(Dialogs::shownMessages().constFirst().contains(QStringLiteral("sky.jpg")));
+    QVERIFY(!f->made<SitesDialog>());
+    // "Publish" of the main window refuses too.
+    Dialogs::clearRecords();
+    f->main->publish();
+    QVERIFY(!f->made<SitesDialog>());
+    QCOMPARE(Dialogs::shownMessages().size(), 1);
+    QVERIFY(Dialogs::shownMessages().constFirst().contains(QStringLiteral("sky.jpg")));
 }
 
 void TestPublishReqFiles::listIsRebuiltOnEveryOpening()

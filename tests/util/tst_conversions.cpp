@@ -78,10 +78,17 @@ void TestLib::cleaning_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("path");
-    QTest::newRow("colon, question mark, blanks") << "  my:cal?  " << "mycal" << "my:cal";
     QTest::newRow("separators") << "a/b\\c" << "abc" << "a/b\\c";
+#ifdef Q_OS_WIN
+    QTest::newRow("colon, question mark, blanks") << "  my:cal?  " << "mycal" << "my:cal";
     QTest::newRow("quotes and brackets") << "\"<x>|*\"" << "x" << "x";
+#else
+    QTest::newRow("colon, question mark, blanks") << "  my:cal?  " << "mycal" << "my:cal?";
+    // Legal in a folder name here; a name for the web server still loses them.
+    QTest::newRow("quotes and brackets") << "/q?d/\"<x>|*\"" << "qdx" << "/q?d/\"<x>|*\"";
+#endif
     QTest::newRow("control characters trimmed") << "\t\x01name\r\n" << "name" << "name";
+    QTest::newRow("NUL inside") << QStringLiteral("/a\u0000b/c\u0000d") << "abcd" << "/ab/cd";
 }
 
 void TestLib::cleaning()

@@ -72,6 +72,14 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     m_fileList = new QListWidget(filesGroup);
     m_fileList->setObjectName(QStringLiteral("fileList"));
     filesLayout->addWidget(m_fileList, 1);
+    m_missingFiles = new QLabel(filesGroup);
+    m_missingFiles->setObjectName(QStringLiteral("missingFiles"));
+    m_missingFiles->setWordWrap(true);
+    QPalette red = m_missingFiles->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_missingFiles->setPalette(red);
+    m_missingFiles->hide();
+    filesLayout->addWidget(m_missingFiles);
 
     // HTML code
     auto* htmlGroup = new QGroupBox(QStringLiteral("HTML"), this);
@@ -142,6 +150,8 @@ void FilesToUploadDialog::showDocumentFiles()
         if (isListed(entry))
             m_fileList->addItem(entry);
     }
+    m_missingFiles->setText(doc->missingFilesMessage());
+    m_missingFiles->setVisible(!doc->missingFilesMessage().isEmpty());
     m_folderLink->setText(doc->documentFolder());
 }
 
@@ -165,8 +175,14 @@ void FilesToUploadDialog::copyHtmlCode()
 void FilesToUploadDialog::openMySites()
 {
     auto* main = qobject_cast<MainWindow*>(parentWidget());
-    if (CalendarDocument* doc = currentDocument(); doc && main)
-        main->showMySites(doc->listRequiredFiles());
+    if (CalendarDocument* doc = currentDocument(); doc && main) {
+        const QStringList files = doc->listRequiredFiles();
+        if (!doc->missingFilesMessage().isEmpty()) {
+            Dialogs::error(this, doc->missingFilesMessage());
+            return;
+        }
+        main->showMySites(files);
+    }
     close();
 }
 

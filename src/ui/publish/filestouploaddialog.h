@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,6 +40,7 @@ private:
     void showDocumentFiles();
 
     QListWidget* m_fileList;
+    QLabel* m_missingFiles; // the picture or sound the calendar names but its folder lacks
     LinkLabel* m_folderLink;
     QPlainTextEdit* m_htmlCode;
     QPushButton* m_uploadButton;
