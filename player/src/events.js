@@ -59,9 +59,9 @@ class EventIndex {
       if (type === 'day') this._daily.push(item);
       else if (type === 'week') this._weekly[weekday(start)].push(item);
       else if (type === 'month') pushKeyed(this._monthly, p.d, item);
-      // The same day of the year, as the program's events list counts it: 1 March 2007 (day 60)
-      // comes back on 29 February 2008.
-      else if (type === 'year') pushKeyed(this._yearly, dayOfYear(start), item);
+      // On its month and day, as the program's events list shows it: one dated 29 February
+      // comes back in leap years only.
+      else if (type === 'year') pushKeyed(this._yearly, monthDayKey(p), item);
       else this._addDay(start, item);
       this._count++;
     }
@@ -93,12 +93,17 @@ class EventIndex {
       if (list) for (j = 0; j < list.length; j++) items.push(list[j]);
       addRepeats(items, this._daily, dn);
       addRepeats(items, this._weekly[weekday(dn)], dn);
-      addRepeats(items, this._monthly[dayParts(dn).d], dn);
-      addRepeats(items, this._yearly[dayOfYear(dn)], dn);
+      var p = dayParts(dn);
+      addRepeats(items, this._monthly[p.d], dn);
+      addRepeats(items, this._yearly[monthDayKey(p)], dn);
       if (items.length > 1) items.sort(byOrder);
     }
     return out;
   }
+}
+
+function monthDayKey(p) {
+  return p.m * 32 + p.d;
 }
 
 function pushKeyed(table, key, item) {
