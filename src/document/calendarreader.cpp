@@ -5,6 +5,7 @@
 #include "settingfields.h"
 #include "xmlattributes.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <type_traits>
@@ -84,6 +85,23 @@ void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByt
         *field);
 }
 
+// Older versions wrote a null character of a text into the file as it was; the parser takes
+// it for the end of the text. Such a file is read again without them.
+pugi::xml_parse_result loadWithoutNullCharacters(pugi::xml_document& xml, const QString& path, unsigned options,
+                                                 const pugi::xml_parse_result& failed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed;
+    QByteArray bytes = file.readAll();
+    if (!bytes.contains('\0'))
+        return failed;
+    bytes.replace('\0', QByteArray());
+    const pugi::xml_parse_result again =
+        xml.load_buffer(bytes.constData(), size_t(bytes.size()), options, pugi::encoding_utf8);
+    return again ? again : failed;
+}
+
 } // namespace
 
 void CalendarDocument::loadFromFile(const QString& path)
@@ -120,8 +138,10 @@ void CalendarDocument::loadFromFile(const QString& path)
     try {
         pugi::xml_document xml;
         const QByteArray localPath = QFile::encodeName(path);
-        const pugi::xml_parse_result parsed =
-            xml.load_file(localPath.constData(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
+        constexpr unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+        pugi::xml_parse_result parsed = xml.load_file(localPath.constData(), options);
+        if (!parsed && parsed.encoding == pugi::encoding_utf8)
+            parsed = loadWithoutNullCharacters(xml, path, options, parsed);
         if (!parsed) {
             throw DatelarkError(QStringLiteral("The file is not a valid XML file: %1 (at byte %2).")
                                     .arg(QString::fromUtf8(parsed.description()))
