@@ -17,10 +17,6 @@ function weekday(dn) {
   return ((dn % 7) + 11) % 7;
 }
 
-function dayOfYear(dn) {
-  return dn - dayNumber(dayParts(dn).y, 1, 1) + 1;
-}
-
 function daysInMonth(y, m) {
   return dayNumber(m === 12 ? y + 1 : y, m === 12 ? 1 : m + 1, 1) - dayNumber(y, m, 1);
 }

@@ -59,9 +59,9 @@ class EventIndex {
       if (type === 'day') this._daily.push(item);
       else if (type === 'week') this._weekly[weekday(start)].push(item);
       else if (type === 'month') pushKeyed(this._monthly, p.d, item);
-      // The same day of the year, as the program's events list counts it: 1 March 2007 (day 60)
-      // comes back on 29 February 2008.
-      else if (type === 'year') pushKeyed(this._yearly, dayOfYear(start), item);
+      // On its month and day, as the program's events list shows it: one dated 29 February
+      // comes back in leap years only.
+      else if (type === 'year') pushKeyed(this._yearly, monthDayKey(p), item);
       else this._addDay(start, item);
       this._count++;
     }
@@ -93,12 +93,17 @@ class EventIndex {
       if (list) for (j = 0; j < list.length; j++) items.push(list[j]);
       addRepeats(items, this._daily, dn);
       addRepeats(items, this._weekly[weekday(dn)], dn);
-      addRepeats(items, this._monthly[dayParts(dn).d], dn);
-      addRepeats(items, this._yearly[dayOfYear(dn)], dn);
+      var p = dayParts(dn);
+      addRepeats(items, this._monthly[p.d], dn);
+      addRepeats(items, this._yearly[monthDayKey(p)], dn);
       if (items.length > 1) items.sort(byOrder);
     }
     return out;
   }
+}
+
+function monthDayKey(p) {
+  return p.m * 32 + p.d;
 }
 
 function pushKeyed(table, key, item) {
@@ -115,11 +120,34 @@ function addRepeats(items, list, dn) {
   for (var j = 0; j < list.length; j++) if (list[j].start <= dn) items.push(list[j]);
 }
 
+function isXmlChar(c) {
+  return c === 9 || c === 10 || c === 13 || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd) ||
+    (c >= 0x10000 && c <= 0x10ffff);
+}
+
+// Older versions of the program wrote control characters of a text as they were; XML 1.0
+// cannot hold them (nor references to them) and the browser refuses the whole file.
+function withoutIllegalChars(text) {
+  return text.replace(/&#(x[0-9a-f]+|[0-9]+);/gi, function (ref, n) {
+    return isXmlChar(n.charAt(0).toLowerCase() === 'x' ? parseInt(n.slice(1), 16) : parseInt(n, 10)) ? ref : '';
+  }).replace(/[\u0000-\u0008\u000b\u000c\u000e-\u001f\ufffe\uffff]|[\ud800-\udbff][\udc00-\udfff]|[\ud800-\udfff]/g,
+    function (c) { return c.length === 2 ? c : ''; });
+}
+
+function parseXml(text) {
+  var doc = new DOMParser().parseFromString(text, 'application/xml');
+  return doc.getElementsByTagName('parsererror').length ? null : doc;
+}
+
 // Reads the calendar file text. Throws when it is not a calendar file.
 function readCalendarFile(text) {
-  var doc = new DOMParser().parseFromString(text, 'application/xml');
-  var root = doc.documentElement;
-  if (!root || root.localName !== 'events' || doc.getElementsByTagName('parsererror').length) {
+  var doc = parseXml(text);
+  if (!doc) {
+    var clean = withoutIllegalChars(text);
+    if (clean !== text) doc = parseXml(clean);
+  }
+  var root = doc && doc.documentElement;
+  if (!root || root.localName !== 'events') {
     throw new Error('not a calendar file');
   }
   var index = new EventIndex();

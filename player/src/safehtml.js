@@ -27,6 +27,23 @@ function safeUrl(raw, withMail) {
   return null;
 }
 
+// The background picture and the click sound of the calendar file at base: web addresses as
+// for texts; a file: address only on a page opened from disk (the program's preview), and only
+// for a file in the calendar file's own folder.
+function mediaUrl(name, base) {
+  var u, folder;
+  try {
+    u = new URL(name, base);
+    folder = new URL('.', base).href;
+  } catch (e) {
+    return null;
+  }
+  if (u.protocol !== 'file:') return safeUrl(u.href, false);
+  if (location.protocol !== 'file:' || u.search || u.hash || u.href.indexOf(folder) !== 0) return null;
+  var file = u.href.slice(folder.length);
+  return file && !/[\/\\]|%2f|%5c/i.test(file) ? u.href : null;
+}
+
 function safeFont(src) {
   var out = document.createElement('span');
   var colour = (src.getAttribute('color') || '').trim();

@@ -182,7 +182,7 @@ class Calendar {
     var style = el('style', '', root);
     style.textContent = css;
     if (!transparent) root.style.backgroundColor = hex(s.bkfillclr);
-    var image = s.bkimage && safeUrl(new URL(s.bkimage, this._base).href, false);
+    var image = s.bkimage && mediaUrl(s.bkimage, this._base);
     if (image) root.style.backgroundImage = 'url("' + image + '")';
     if (s.bordersolid) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + hex(s.bordercolor);
     this._root = root;
@@ -511,7 +511,7 @@ class Calendar {
     if (!this._s.mouseoversound) return;
     try {
       if (!this._audio) {
-        var url = safeUrl(new URL(this._s.mouseoversound, this._base).href, false);
+        var url = mediaUrl(this._s.mouseoversound, this._base);
         if (!url) return;
         this._audio = new Audio(url);
       }

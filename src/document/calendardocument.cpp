@@ -449,20 +449,31 @@ bool CalendarDocument::hasEventOfCategory(const QString& category) const
                        [&](const std::unique_ptr<CalendarEvent>& e) { return e->category == category; });
 }
 
+// The player (player/src/events.js) follows the same rule: what the events list shows for a
+// date is what visitors of the published calendar see.
 bool CalendarDocument::eventMatchesDate(const CalendarEvent& event, const QDate& date)
 {
-    if (event.startDate == date)
+    const QDate& start = event.startDate;
+    if (!start.isValid() || !date.isValid())
+        return false;
+    if (event.isRange) {
+        // A hand-edited file may give the days in either order.
+        const QDate end = event.endDate.isValid() ? event.endDate : start;
+        return std::min(start, end) <= date && date <= std::max(start, end);
+    }
+    if (date == start)
         return true;
-    if (!event.recurrent || !event.startDate.isValid() || !date.isValid())
+    if (!event.recurrent || date < start)
         return false;
     if (event.recurrence == QLatin1String("day"))
         return true;
     if (event.recurrence == QLatin1String("week"))
-        return event.startDate.dayOfWeek() == date.dayOfWeek();
+        return start.dayOfWeek() == date.dayOfWeek();
+    // A 31st only in months that have one, 29 February only in leap years.
     if (event.recurrence == QLatin1String("month"))
-        return event.startDate.day() == date.day();
+        return start.day() == date.day();
     if (event.recurrence == QLatin1String("year"))
-        return event.startDate.dayOfYear() == date.dayOfYear();
+        return start.month() == date.month() && start.day() == date.day();
     return false;
 }
 

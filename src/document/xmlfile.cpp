@@ -140,8 +140,19 @@ pugi::xml_parse_result loadXmlFile(pugi::xml_document& xml, const QString& path,
     if (!file.open(QIODevice::ReadOnly))
         throw DatelarkError(
             QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray text = xmlTextAsUtf8(file.readAll());
-    return xml.load_buffer(text.constData(), size_t(text.size()), options, pugi::encoding_utf8);
+    QByteArray text = xmlTextAsUtf8(file.readAll());
+    const pugi::xml_parse_result parsed =
+        xml.load_buffer(text.constData(), size_t(text.size()), options, pugi::encoding_utf8);
+    // Older versions wrote a null character of a text into the file as it was; the parser takes
+    // it for the end of the text. Such a file is read again without them.
+    if (!parsed && text.contains('\0')) {
+        text.replace('\0', QByteArray());
+        const pugi::xml_parse_result again =
+            xml.load_buffer(text.constData(), size_t(text.size()), options, pugi::encoding_utf8);
+        if (again)
+            return again;
+    }
+    return parsed;
 }
 
 } // namespace datelark

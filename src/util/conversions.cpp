@@ -88,20 +88,55 @@ Colour hexToColor(const QString& text)
 
 void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds)
 {
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\n':
-            if (!dropLineFeeds)
-                out += c;
+    // Runs of plain characters are appended in one piece. The characters XML 1.0 cannot hold
+    // (controls but tab, line feed and carriage return; lone surrogates; U+FFFE, U+FFFF) are
+    // dropped: a browser refuses the whole file for one of them.
+    const QChar* const data = text.data();
+    const qsizetype n = text.size();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c > u'>' && c < 0xD800)
+            continue;
+        QLatin1String entity;
+        switch (c) {
+        case u'&':
+            entity = QLatin1String("&amp;");
             break;
-        default: out += c;
+        case u'<':
+            entity = QLatin1String("&lt;");
+            break;
+        case u'>':
+            entity = QLatin1String("&gt;");
+            break;
+        case u'\'':
+            entity = QLatin1String("&apos;");
+            break;
+        case u'"':
+            entity = QLatin1String("&quot;");
+            break;
+        case u'\t':
+        case u'\r':
+            continue;
+        case u'\n':
+            if (!dropLineFeeds)
+                continue;
+            break;
+        default:
+            if (c >= 0x20 && c < 0xD800)
+                continue;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && data[i + 1].isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            if (c >= 0xE000 && c < 0xFFFE)
+                continue;
         }
+        out.append(data + run, i - run);
+        out += entity;
+        run = i + 1;
     }
+    out.append(data + run, n - run);
 }
 
 QString xmlEscape(const QString& text)

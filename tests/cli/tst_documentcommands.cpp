@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "clirun.h"
+#include "dayruletable.h"
 
 namespace {
 
@@ -33,10 +34,13 @@ class TestCli : public QObject {
 private:
     QTemporaryDir m_dir;
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString dayRuleCalendar();
 
 private Q_SLOTS:
     void newRefusesAnExistingFile();
     void addAndList();
+    void eventsOfADate_data();
+    void eventsOfADate();
     void setSettings();
     void refusedChangesLeaveTheFileAlone_data();
     void refusedChangesLeaveTheFileAlone();
@@ -78,14 +82,59 @@ void TestCli::addAndList()
     QCOMPARE(all.out, "3/7/2008\trange to 3/9/2008\tholiday\t\tTrip\n"
                       "3/13/2009\tevery week\tevent\t\tClub night\n"
                       "3/20/2009\tday\tevent\t\tLine one  Line two\n");
-    // The events list of a date: the weekly event on another Friday, the range on its first day only.
+    // The events of a date: the weekly event on another Friday, the range on each of its days.
     QCOMPARE(cli({"events", file, "--date", "3/20/2009"}).out,
              "3/13/2009\tevery week\tevent\t\tClub night\n3/20/2009\tday\tevent\t\tLine one  Line two\n");
-    QCOMPARE(cli({"events", file, "--date", "3/8/2008"}).out, QString());
+    QCOMPARE(cli({"events", file, "--date", "3/8/2008"}).out, "3/7/2008\trange to 3/9/2008\tholiday\t\tTrip\n");
+    QCOMPARE(cli({"events", file, "--date", "3/6/2009"}).out, QString());
     // An empty description adds nothing and leaves the file as it was.
     const QByteArray before = hashOf(file);
     QCOMPARE(cli({"add", file, "--date", "3/1/2009", "--text", ""}).code, 0);
     QCOMPARE(hashOf(file), before);
+}
+
+// The calendar of the shared day-rule table, written once by the same commands the player's
+// tests use.
+QString TestCli::dayRuleCalendar()
+{
+    const QString file = path("day-rule.xml");
+    if (QFile::exists(file))
+        return file;
+    if (cli({"new", file}).code != 0)
+        return {};
+    for (const datelark::test::DayRuleEvent& e : datelark::test::dayRuleTable().events) {
+        QStringList args{"add", file, "--date", e.date, "--text", e.text};
+        if (!e.repeat.isEmpty())
+            args << "--repeat" << e.repeat;
+        if (e.days > 0)
+            args << "--days" << QString::number(e.days);
+        if (cli(args).code != 0)
+            return {};
+    }
+    return file;
+}
+
+void TestCli::eventsOfADate_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("texts");
+    for (const datelark::test::DayRuleDate& row : datelark::test::dayRuleTable().dates)
+        QTest::newRow(qPrintable(row.date.toString(Qt::ISODate))) << row.date << row.texts;
+}
+
+void TestCli::eventsOfADate()
+{
+    QFETCH(QDate, date);
+    QFETCH(QStringList, texts);
+    const QString file = dayRuleCalendar();
+    QVERIFY(!file.isEmpty());
+    const Run run = cli({"events", file, "--date", date.toString("M/d/yyyy")});
+    QCOMPARE(run.code, 0);
+    QStringList listed;
+    for (const QString& line : run.out.split(u'\n', Qt::SkipEmptyParts))
+        listed << line.section(u'\t', -1);
+    listed.sort();
+    QCOMPARE(listed, texts);
 }
 
 void TestCli::setSettings()

@@ -1,4 +1,5 @@
 #include "calendardocument.h"
+#include "dayruletable.h"
 #include "testhost.h"
 
 #include <QtTest>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void loadingAMissingImage();
     void dateRule_data();
     void dateRule();
+    void dateRuleOfOddEvents_data();
+    void dateRuleOfOddEvents();
     void genericAttributes();
 };
 
@@ -193,36 +196,57 @@ void TestModel::loadingAMissingImage()
 
 void TestModel::dateRule_data()
 {
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("recurrence");
-    QTest::addColumn<bool>("range");
     QTest::addColumn<QDate>("date");
-    QTest::addColumn<bool>("listed");
-    const QString none;
-    QTest::newRow("one day, its day") << "3/7/2008" << none << false << QDate(2008, 3, 7) << true;
-    QTest::newRow("one day, next day") << "3/7/2008" << none << false << QDate(2008, 3, 8) << false;
-    QTest::newRow("daily before its start") << "3/7/2008" << "day" << false << QDate(2001, 1, 1) << true;
-    QTest::newRow("weekly, same weekday") << "3/7/2008" << "week" << false << QDate(2008, 3, 14) << true;
-    QTest::newRow("weekly, other weekday") << "3/7/2008" << "week" << false << QDate(2008, 3, 15) << false;
-    QTest::newRow("monthly on the 31st, April") << "1/31/2008" << "month" << false << QDate(2008, 4, 30) << false;
-    QTest::newRow("monthly on the 31st, May") << "1/31/2008" << "month" << false << QDate(2008, 5, 31) << true;
-    QTest::newRow("yearly 1 March 2007 on 29 Feb 2008") << "3/1/2007" << "year" << false << QDate(2008, 2, 29) << true;
-    QTest::newRow("yearly 1 March 2007 on 1 March 2008") << "3/1/2007" << "year" << false << QDate(2008, 3, 1) << false;
-    QTest::newRow("yearly 1 March 2007 on 1 March 2009") << "3/1/2007" << "year" << false << QDate(2009, 3, 1) << true;
-    QTest::newRow("range on its first day") << "3/10/2008" << none << true << QDate(2008, 3, 10) << true;
-    QTest::newRow("range on its second day") << "3/10/2008" << none << true << QDate(2008, 3, 11) << false;
-    QTest::newRow("empty repeat type, its day") << "3/7/2008" << "" << false << QDate(2008, 3, 7) << true;
-    QTest::newRow("empty repeat type, a week later") << "3/7/2008" << "" << false << QDate(2008, 3, 14) << false;
+    QTest::addColumn<QStringList>("texts");
+    for (const test::DayRuleDate& row : test::dayRuleTable().dates)
+        QTest::newRow(qPrintable(row.date.toString(Qt::ISODate))) << row.date << row.texts;
 }
 
 void TestModel::dateRule()
 {
+    QFETCH(QDate, date);
+    QFETCH(QStringList, texts);
+    CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    for (const test::DayRuleEvent& e : test::dayRuleTable().events) {
+        doc.addEvent(makeEvent(e.date, e.text, e.repeat.isEmpty() ? QString() : e.repeat,
+                               e.days > 0 ? test::rangeEnd(e.date, e.days) : QString()));
+    }
+    QStringList listed;
+    for (const CalendarEvent* e : doc.eventsForDate(date))
+        listed << e->text;
+    listed.sort();
+    QCOMPARE(listed, texts);
+}
+
+// Events no editor makes but a hand-edited file can hold.
+void TestModel::dateRuleOfOddEvents_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("recurrence");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("listed");
+    const QString none;
+    QTest::newRow("empty repeat type, its day") << "3/7/2008"
+                                                << "" << none << QDate(2008, 3, 7) << true;
+    QTest::newRow("empty repeat type, a week later") << "3/7/2008"
+                                                     << "" << none << QDate(2008, 3, 14) << false;
+    QTest::newRow("unknown repeat type, a year later") << "3/7/2008"
+                                                       << "fortnight" << none << QDate(2009, 3, 7) << false;
+    QTest::newRow("range ending before it starts, between")
+        << "3/10/2008" << none << "3/8/2008" << QDate(2008, 3, 9) << true;
+    QTest::newRow("range ending before it starts, after")
+        << "3/10/2008" << none << "3/8/2008" << QDate(2008, 3, 11) << false;
+}
+
+void TestModel::dateRuleOfOddEvents()
+{
     QFETCH(QString, start);
     QFETCH(QString, recurrence);
-    QFETCH(bool, range);
+    QFETCH(QString, end);
     QFETCH(QDate, date);
     QFETCH(bool, listed);
-    const auto e = makeEvent(start, QStringLiteral("t"), recurrence, range ? QStringLiteral("3/12/2008") : QString());
+    const auto e = makeEvent(start, QStringLiteral("t"), recurrence, end);
     QCOMPARE(CalendarDocument::eventMatchesDate(*e, date), listed);
 }
 
@@ -237,7 +261,8 @@ void TestModel::genericAttributes()
     doc.setAttributeText(QStringLiteral("docaption"), QStringLiteral("f"));
     QVERIFY(!doc.settings().showViewer);
     QVERIFY_THROWS_EXCEPTION(ConversionError, doc.setAttributeText(QStringLiteral("daymax"), QStringLiteral("3x")));
-    QVERIFY_THROWS_EXCEPTION(ConversionError, doc.setAttributeText(QStringLiteral("bordercolor"), QStringLiteral("red")));
+    QVERIFY_THROWS_EXCEPTION(ConversionError,
+                             doc.setAttributeText(QStringLiteral("bordercolor"), QStringLiteral("red")));
     QVERIFY_THROWS_EXCEPTION(DatelarkError, doc.setAttributeText(QStringLiteral("nosuch"), QStringLiteral("1")));
     QCOMPARE(doc.settings().dayMax, 3);
 }

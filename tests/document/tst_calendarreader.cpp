@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace datelark;
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void declaredEncodings();
     void unreadableEncodingsAreRefused_data();
     void unreadableEncodingsAreRefused();
+    void olderFileWithControlCharacters();
 };
 
 void TestReader::roundTrip()
@@ -369,6 +371,32 @@ void TestReader::unreadableEncodingsAreRefused()
     QVERIFY(m_host.messages.contains(CannotOpen));
     QVERIFY(texts(*doc).isEmpty());
     QCOMPARE(doc->settings().title, "My Calendar");
+}
+
+// Older versions wrote control characters as they were typed, a null character included; such
+// a file is not XML 1.0 but still opens, and the next save drops the characters.
+void TestReader::olderFileWithControlCharacters()
+{
+    auto doc = fresh();
+    QCOMPARE(load(*doc, DATELARK_TEST_DATA "/control-characters.xml"), QString());
+    QVERIFY(m_host.messages.isEmpty());
+    QCOMPARE(texts(*doc), (QStringList{QString::fromUtf16(u"Trip\u000Baway"),
+                                       QString::fromUtf16(u"Line\u000Bbreak \u0001\u000Band\u001F end\uFFFE")}));
+    QCOMPARE(doc->eventAt(1)->category, QString::fromUtf16(u"Cat\u0001egory"));
+    QVERIFY(doc->eventAt(0)->isRange);
+    QCOMPARE(doc->eventAt(0)->endDate, QDate(2009, 5, 2));
+    QCOMPARE(doc->settings().title, QString::fromUtf16(u"My\u000CCalendar"));
+
+    const QByteArray saved = doc->toXml().toUtf8();
+    QXmlStreamReader xml(saved);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    auto back = fresh();
+    QCOMPARE(load(*back, write("saved.xml", saved)), QString());
+    QCOMPARE(texts(*back), (QStringList{"Tripaway", "Linebreak and end"}));
+    QCOMPARE(back->eventAt(1)->category, "Category");
+    QCOMPARE(back->settings().title, "MyCalendar");
 }
 
 QTEST_GUILESS_MAIN(TestReader)

@@ -2,6 +2,7 @@
 #include "testhost.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace datelark;
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void sameDayEventsShareOneElement();
     void rangeTextsJoinTheDaysInside();
     void escapingAndLineBreaks();
+    void charactersXmlCannotHoldAreDropped();
     void emptySecondTextAddsNothing();
     void ruleTexts_data();
     void ruleTexts();
@@ -86,6 +88,44 @@ void TestWriter::escapingAndLineBreaks()
     const QString xml = doc.toXml();
     QVERIFY(xml.contains("catagory=\"Q&amp;A &quot;x&quot;\">&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;\r&amp;amp; &apos;friends&apos;</day>"));
     QVERIFY(xml.contains("   calendarlabel=\"Ann&apos;s &lt;Club&gt;\"\r\n"));
+}
+
+// A vertical tab pasted from a word processor, and the other characters XML 1.0 cannot hold,
+// would make the file unreadable to browsers.
+void TestWriter::charactersXmlCannotHoldAreDropped()
+{
+    const QString bad = QString(QChar(0)) + QString::fromUtf16(u"\u0001\u000B\u000C\u001F\uFFFE\uFFFF") +
+                        QChar(0xDC00) + QChar(0xD800); // lone surrogates
+    CalendarDocument doc(folders());
+    auto e = makeEvent("5/1/2009", "Line" + bad + "break\tend");
+    e->category = "Cat" + bad;
+    e->state = "ev" + bad + "ent";
+    doc.addEvent(std::move(e));
+    doc.addEvent(makeEvent("5/1/2009", "Second" + bad));
+    doc.addEvent(makeEvent("4/30/2009", "Range" + bad, QString(), "5/2/2009"));
+    doc.addEvent(makeEvent("5/3/2009", "Weekly" + bad, "week" + bad));
+    doc.settings().title = "Club" + bad;
+    doc.settings().monthNames.replace("January", "Jan" + bad);
+    doc.settings().defaultTextFont = "Arial" + bad;
+    const QByteArray bytes = doc.toXml().toUtf8();
+
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (char c = 0; c < 0x20; ++c) {
+        if (c != '\t' && c != '\n' && c != '\r')
+            QVERIFY2(!bytes.contains(c), qPrintable(QString::number(int(c))));
+    }
+    QVERIFY(!bytes.contains("\xEF\xBF\xBE") && !bytes.contains("\xEF\xBF\xBF"));
+    QVERIFY(bytes.contains("catagory=\"Cat\">Linebreak\tend&lt;bR&gt;&lt;bR&gt;Second&lt;Br&gt;&lt;Br&gt;Range</day>"));
+    QVERIFY(bytes.contains("state=\"event\""));
+    QVERIFY(bytes.contains("<range from=\"4/30/2009\" to=\"5/2/2009\" state=\"event\" catagory=\"\">Range</range>"));
+    QVERIFY(bytes.contains("type=\"week\""));
+    QVERIFY(bytes.contains(">Weekly</recurrent>"));
+    QVERIFY(bytes.contains("   calendarlabel=\"Club\"\r\n"));
+    QVERIFY(bytes.contains("   months=\"Jan,"));
+    QVERIFY(bytes.contains("   defaulttextfont=\"Arial\"\r\n"));
 }
 
 void TestWriter::emptySecondTextAddsNothing()

@@ -88,7 +88,8 @@ function serve(root) {
 }
 
 // A headless Chromium with a fresh profile; animations are off unless motion is asked for.
-async function launch({ motion = false, touch = false } = {}) {
+// fileAccess lets a page opened from disk read the files beside it, as the program's preview does.
+async function launch({ motion = false, touch = false, fileAccess = false } = {}) {
   const profile = tempDir('dlk-profile-');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.DATELARK_CHROMIUM || '/usr/bin/chromium',
@@ -97,7 +98,7 @@ async function launch({ motion = false, touch = false } = {}) {
     viewport: { width: 900, height: 800 },
     hasTouch: touch,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run']
+      '--disable-sync', '--no-first-run', ...(fileAccess ? ['--allow-file-access-from-files'] : [])]
   });
   await context.addInitScript((today) => { window.DATELARK_TODAY = today; }, TODAY);
   const close = context.close.bind(context);

@@ -120,15 +120,14 @@ describe('events', () => {
     assert.equal(await page.$eval('.dlk-d[data-date="2027-05-10"]', (c) => c.getAttribute('aria-current')), 'date');
   });
 
-  it('repeats monthly only on months that have the day, yearly on the same day of the year', async () => {
+  it('repeats monthly only on months that have the day, yearly on its month and day, after a month switch', async () => {
     await showMonth(page, 'June 2027');
     assert.equal(await page.$$eval('.dlk-d[aria-label*="Payday"]', (l) => l.length), 0);
     assert.match(await labelOf(page, '2027-06-02'), /Choir/);
     await showMonth(page, 'February 2028');
-    // 1 March 2027 is day 60 of its year, as is 29 February 2028.
-    assert.match(await labelOf(page, '2028-02-29'), /Spring/);
+    assert.doesNotMatch(await labelOf(page, '2028-02-29'), /Spring/);
     await showMonth(page, 'March 2028');
-    assert.doesNotMatch(await labelOf(page, '2028-03-01'), /Spring/);
+    assert.match(await labelOf(page, '2028-03-01'), /Spring/);
   });
 });
 

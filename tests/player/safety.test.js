@@ -39,6 +39,15 @@ const ALLOWED_ATTRS = { A: ['href', 'target', 'rel'], IMG: ['src', 'alt', 'width
 const env = h.useSite('dlk-safety-', (site) => {
   h.makeCalendar(site, 'hostile', { events: HOSTILE.map((text, i) => ({ date: '5/' + (i + 1) + '/2027', text })) });
   h.makeCalendar(site, 'fine', {});
+  // Control characters as older versions wrote them: not XML 1.0, refused by the browser's parser.
+  const control = path.join(site, 'control.xml');
+  h.makeCalendar(site, 'control', {
+    events: [{ date: '5/3/2027', text: 'Line break' }, { date: '5/4/2027', text: 'Plain' }],
+    settings: ['calendarlabel=Club']
+  });
+  fs.writeFileSync(control, fs.readFileSync(control, 'utf8')
+    .replace('>Line break<', '>Line\u000bbreak&#x1;&#11;\u0000 and\u001f end\ufffe<')
+    .replace('calendarlabel="Club"', 'calendarlabel="Cl\u0001ub"'));
   fs.writeFileSync(path.join(site, 'broken.xml'), '<?xml version="1.0"?><events><day date="5/1/2027">x</da');
   fs.writeFileSync(path.join(site, 'foreign.xml'), '<?xml version="1.0"?><rss><channel/></rss>');
   const page = fs.readFileSync(path.join(site, 'fine.html'), 'utf8');
@@ -95,6 +104,18 @@ describe('hostile event texts', () => {
     assert.equal(html[19], 'Vb');
     assert.deepEqual(page.errors, []);
     assert.equal(await page.$$eval('.dlk', (l) => l.length), 1);
+  });
+});
+
+describe('control characters', () => {
+  it('draws a calendar file that holds characters XML cannot hold, without them', async () => {
+    const page = await h.open(env.browser, env.server.url + 'control.html');
+    assert.equal(await page.$eval('.dlk', (e) => e.getAttribute('data-state')), 'ready');
+    assert.equal(await page.textContent('.dlk-title'), 'Club');
+    const label = (date) => page.$eval('.dlk-d[data-date="' + date + '"]', (c) => c.getAttribute('aria-label'));
+    assert.equal(await label('2027-05-03'), 'Monday, May 3, 2027: Linebreak and end');
+    assert.equal(await label('2027-05-04'), 'Tuesday, May 4, 2027: Plain');
+    assert.deepEqual(page.errors, []);
   });
 });
 

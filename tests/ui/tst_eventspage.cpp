@@ -1,4 +1,5 @@
 // The events frame: which events a date lists, its rows, deleting and reordering.
+#include "dayruletable.h"
 #include "events/eventdialog.h"
 #include "eventsfixture.h"
 
@@ -60,52 +61,30 @@ private Q_SLOTS:
     // The rule of which events a date lists, through the rows it gives.
     void dateRule_data()
     {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("recurrence"); // null: not repeating
-        QTest::addColumn<int>("rangeDays");
         QTest::addColumn<QDate>("date");
-        QTest::addColumn<bool>("listed");
-        const QString none;
-        QTest::newRow("one day, its date") << "3/7/2008" << none << 0 << QDate(2008, 3, 7) << true;
-        QTest::newRow("one day, next day") << "3/7/2008" << none << 0 << QDate(2008, 3, 8) << false;
-        QTest::newRow("daily, before its start") << "3/7/2008"
-                                                 << "day" << 0 << QDate(2001, 1, 2) << true;
-        QTest::newRow("weekly, same weekday") << "3/7/2008"
-                                              << "week" << 0 << QDate(2008, 4, 4) << true;
-        QTest::newRow("weekly, other weekday") << "3/7/2008"
-                                               << "week" << 0 << QDate(2008, 4, 5) << false;
-        QTest::newRow("monthly 31st, May") << "1/31/2008"
-                                           << "month" << 0 << QDate(2008, 5, 31) << true;
-        QTest::newRow("monthly 31st, April 30") << "1/31/2008"
-                                                << "month" << 0 << QDate(2008, 4, 30) << false;
-        QTest::newRow("yearly 3/1/2007 on 2/29/2008") << "3/1/2007"
-                                                      << "year" << 0 << QDate(2008, 2, 29) << true;
-        QTest::newRow("yearly 3/1/2007 on 3/1/2009") << "3/1/2007"
-                                                     << "year" << 0 << QDate(2009, 3, 1) << true;
-        QTest::newRow("yearly 3/1/2007 not on 3/1/2008") << "3/1/2007"
-                                                         << "year" << 0 << QDate(2008, 3, 1) << false;
-        QTest::newRow("range, first day") << "3/10/2008" << none << 3 << QDate(2008, 3, 10) << true;
-        QTest::newRow("range, second day") << "3/10/2008" << none << 3 << QDate(2008, 3, 11) << false;
-        QTest::newRow("empty repeat, start") << "3/7/2008"
-                                             << "" << 0 << QDate(2008, 3, 7) << true;
-        QTest::newRow("empty repeat, a year on") << "3/7/2008"
-                                                 << "" << 0 << QDate(2009, 3, 7) << false;
+        QTest::addColumn<QStringList>("texts");
+        for (const datelark::test::DayRuleDate& row : datelark::test::dayRuleTable().dates)
+            QTest::newRow(qPrintable(row.date.toString(Qt::ISODate))) << row.date << row.texts;
     }
 
     void dateRule()
     {
-        QFETCH(QString, start);
-        QFETCH(QString, recurrence);
-        QFETCH(int, rangeDays);
         QFETCH(QDate, date);
-        QFETCH(bool, listed);
-        CalendarEvent* e = currentDocument()->addEvent(makeEvent(
-            start, QStringLiteral("the event"), recurrence, rangeDays > 0 ? rangeEnd(start, rangeDays) : QString()));
+        QFETCH(QStringList, texts);
+        for (const datelark::test::DayRuleEvent& e : datelark::test::dayRuleTable().events) {
+            currentDocument()->addEvent(makeEvent(e.date, e.text, e.repeat.isEmpty() ? QString() : e.repeat,
+                                                  e.days > 0 ? rangeEnd(e.date, e.days) : QString()));
+        }
         m_frame->showDate(date);
-        QCOMPARE(list()->rowCount(), 1);
-        QCOMPARE(m_frame->rowEvent(0), listed ? e : nullptr);
-        // The command line lists a date by the same rule.
-        QCOMPARE(currentDocument()->eventsForDate(date).size(), listed ? 1 : 0);
+        QStringList listed;
+        for (int r = 0; r < list()->rowCount(); ++r) {
+            if (m_frame->rowEvent(r))
+                listed << list()->item(r, 0)->text();
+        }
+        listed.sort();
+        QCOMPARE(listed, texts);
+        if (texts.isEmpty())
+            QCOMPARE(list()->rowCount(), 1); // the placeholder row
     }
 
     void rowsShowTextAndRepeat()

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QWebEnginePage>
 
 using namespace maintest;
@@ -62,6 +63,7 @@ class TestPreview : public QObject {
 private Q_SLOTS:
     void playerInjectedIntoEveryPage();
     void shippedPlayerDrawsCalendar();
+    void pictureAndSoundBesideThePage();
 };
 
 void TestPreview::playerInjectedIntoEveryPage()
@@ -121,6 +123,55 @@ void TestPreview::shippedPlayerDrawsCalendar()
     QVERIFY(waitFor(
         live, ready + QStringLiteral(" && (function () { var r = document.querySelector('[data-datelark=\"ready\"]')"
                                      ".getBoundingClientRect(); return r.width >= 390 && r.height >= 430; })()")));
+}
+
+// The preview pages are opened from disk: the player must use the picture and the sound written
+// beside them.
+void TestPreview::pictureAndSoundBesideThePage()
+{
+    if (!QFileInfo::exists(QStringLiteral(DATELARK_APP_DIR "/swfobject.js")))
+        QSKIP("the player is not built into the application folder");
+    MainFixture f;
+    f.start();
+    const QString media = f.dir.path() + QStringLiteral("/media/");
+    QDir().mkpath(media);
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(media + QStringLiteral("bg.png")));
+    writeFile(media + QStringLiteral("click.mp3"), "ID3");
+    f.doc()->setBackgroundImage(media + QStringLiteral("bg.png"));
+    f.doc()->setMouseOverSound(media + QStringLiteral("click.mp3"));
+    PreviewBrowser* live = f.main->livePreview();
+    // Showing the page writes the preview's file set again.
+    f.main->pages()->setCurrentWidget(f.main->customizePage());
+
+    const QString temp = QUrl::fromLocalFile(f.app + QStringLiteral("temp/")).toString();
+    const QString ready = QStringLiteral("!!document.querySelector('[data-datelark=\"ready\"]')");
+    const QString image = QStringLiteral("getComputedStyle(document.querySelector('.dlk')).backgroundImage");
+    // The picture is drawn: the calendar's background names it and it loads.
+    const QString loaded = QStringLiteral("(function () { var i = new Image(); i.onload = function () {"
+                                          " document.documentElement.setAttribute('data-picture', i.naturalWidth); };"
+                                          " i.src = '%1bg.png'; })()")
+                               .arg(temp);
+    // The sound: every play() is recorded with its source; a click on a day plays it.
+    const QString click = QStringLiteral("window.played = [];"
+                                         "HTMLMediaElement.prototype.play = function () {"
+                                         " window.played.push(this.src); return Promise.resolve(); };"
+                                         "document.querySelector('.dlk-d[data-date]').click();"
+                                         "window.played.join(',')");
+    for (PreviewBrowser* browser : {live, static_cast<PreviewBrowser*>(nullptr)}) {
+        if (!browser) {
+            f.trigger("previewAction");
+            browser = f.main->previewWindow()->browser();
+        }
+        // An earlier load without the picture may still be on screen for a moment.
+        waitFor(browser, ready + QStringLiteral(" && ") + image + QStringLiteral(" !== 'none'"));
+        QVERIFY(evaluate(browser, ready).toBool());
+        QCOMPARE(evaluate(browser, image).toString(), QStringLiteral("url(\"%1bg.png\")").arg(temp));
+        evaluate(browser, loaded);
+        QVERIFY(waitFor(browser, Attr.arg(QStringLiteral("data-picture")) + QStringLiteral(" === '4'")));
+        QCOMPARE(evaluate(browser, click).toString(), temp + QStringLiteral("click.mp3"));
+    }
 }
 
 QTEST_MAIN(TestPreview)

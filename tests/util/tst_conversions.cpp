@@ -27,6 +27,8 @@ private Q_SLOTS:
     void escapeRoundTrip_data();
     void escapeRoundTrip();
     void escapeOrder();
+    void escapeDropsWhatXmlCannotHold_data();
+    void escapeDropsWhatXmlCannotHold();
     void dates_data();
     void dates();
     void normalizeDate_data();
@@ -172,6 +174,52 @@ void TestLib::escapeOrder()
     // "&amp;" is resolved last, so its result is not resolved again.
     QCOMPARE(xmlUnescape(QStringLiteral("&amp;lt;")), QStringLiteral("&lt;"));
     QCOMPARE(xmlUnescape(QStringLiteral("&lt;&gt;&apos;&quot;")), QStringLiteral("<>'\""));
+}
+
+void TestLib::escapeDropsWhatXmlCannotHold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::addColumn<QString>("withoutLineFeeds");
+    const QChar high(0xD83C), low(0xDF89); // one pair: U+1F389
+    QTest::newRow("C0 controls") << QString("a") + QChar(0) +
+                                        QString::fromUtf16(u"b\u0001c\u0008d\u000Be\u000Cf\u000Eg\u001Fh")
+                                 << "abcdefgh"
+                                 << "abcdefgh";
+    QTest::newRow("tab, line feed and carriage return stay") << "a\tb\nc\rd"
+                                                             << "a\tb\nc\rd"
+                                                             << "a\tbc\rd";
+    QTest::newRow("control beside markup") << QString::fromUtf16(u"<b>\u000B&</b>") << "&lt;b&gt;&amp;&lt;/b&gt;"
+                                           << "&lt;b&gt;&amp;&lt;/b&gt;";
+    QTest::newRow("surrogate pair stays")
+        << QString("x") + high + low + "y" << QString("x") + high + low + "y" << QString("x") + high + low + "y";
+    QTest::newRow("lone high surrogate") << QString("x") + high + "y"
+                                         << "xy"
+                                         << "xy";
+    QTest::newRow("lone high surrogate at the end") << QString("x") + high << "x"
+                                                    << "x";
+    QTest::newRow("lone low surrogate") << QString("x") + low + "y"
+                                        << "xy"
+                                        << "xy";
+    QTest::newRow("pair in the wrong order") << QString("x") + low + high + "y"
+                                             << "xy"
+                                             << "xy";
+    QTest::newRow("U+FFFE and U+FFFF") << QString::fromUtf16(u"a\uFFFEb\uFFFFc\uFFFDd")
+                                       << QString::fromUtf16(u"abc\uFFFDd") << QString::fromUtf16(u"abc\uFFFDd");
+    QTest::newRow("DEL and C1 controls stay")
+        << QString::fromUtf16(u"a\u007Fb\u0085c") << QString::fromUtf16(u"a\u007Fb\u0085c")
+        << QString::fromUtf16(u"a\u007Fb\u0085c");
+}
+
+void TestLib::escapeDropsWhatXmlCannotHold()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    QFETCH(QString, withoutLineFeeds);
+    QCOMPARE(xmlEscape(text), escaped);
+    QString out = QStringLiteral("kept ");
+    appendXmlEscaped(out, text, true);
+    QCOMPARE(out, QStringLiteral("kept ") + withoutLineFeeds);
 }
 
 void TestLib::dates_data()
