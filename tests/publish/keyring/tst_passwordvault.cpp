@@ -7,46 +7,19 @@
 #include "serverprofiles.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "testkeyring.h"
 #include "testprofiles.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <qt6keychain/keychain.h>
 
 #include <optional>
 
 using namespace datelark;
-
-namespace {
-
-bool expectKeyring()
-{
-    return qEnvironmentVariable("DATELARK_EXPECT_KEYRING") == QLatin1String("1");
-}
-
-// What the keyring holds, asked through QtKeychain itself rather than the vault. Without a
-// keyring every answer is an error, which then counts as no entry.
-std::optional<QString> keyringEntry(const QString& service, const QString& key)
-{
-    QKeychain::ReadPasswordJob job(service);
-    job.setAutoDelete(false);
-    job.setKey(key);
-    QSignalSpy done(&job, &QKeychain::Job::finished);
-    job.start();
-    if (!done.wait(10000))
-        return QStringLiteral("<no answer>");
-    if (job.error() == QKeychain::EntryNotFound)
-        return std::nullopt;
-    if (job.error() != QKeychain::NoError)
-        return expectKeyring() ? std::optional(QStringLiteral("<error: %1>").arg(job.errorString())) : std::nullopt;
-    return job.textData();
-}
-
-} // namespace
+using datelark::test::expectKeyring;
+using datelark::test::keyringEntry;
 
 class TestPasswordVault : public QObject {
     Q_OBJECT
