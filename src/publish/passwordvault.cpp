@@ -110,10 +110,14 @@ bool PasswordVault::deleteEntry(const QString& key) const
 
 QString PasswordVault::store(const QString& key, const QString& password) const
 {
+    if (password.isEmpty() && m_unreadable.contains(key))
+        return KeyringMarker;
     // A keyring that refuses the write (locked, prompt dismissed) leaves the password to the
     // cipher rather than losing it.
-    if (usesKeyring() && writeEntry(key, password))
+    if (usesKeyring() && writeEntry(key, password)) {
+        m_unreadable.remove(key);
         return KeyringMarker;
+    }
     return m_cipher.encrypt(password);
 }
 
@@ -121,15 +125,20 @@ QString PasswordVault::read(const QString& key, const QString& stored) const
 {
     if (stored != KeyringMarker)
         return m_cipher.decrypt(stored);
-    if (!usesKeyring())
-        return QString();
     bool found = false;
-    return readEntry(key, &found).value_or(QString());
+    const std::optional<QString> password = usesKeyring() ? readEntry(key, &found) : std::nullopt;
+    if (!password)
+        m_unreadable.insert(key);
+    return password.value_or(QString());
 }
 
 void PasswordVault::rename(const QString& oldKey, const QString& newKey) const
 {
-    if (oldKey == newKey || !usesKeyring())
+    if (oldKey == newKey)
+        return;
+    if (m_unreadable.remove(oldKey))
+        m_unreadable.insert(newKey);
+    if (!usesKeyring())
         return;
     bool found = false;
     const std::optional<QString> password = readEntry(oldKey, &found);

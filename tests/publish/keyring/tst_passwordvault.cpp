@@ -63,6 +63,7 @@ private Q_SLOTS:
     void clearingSavePasswordForgetsIt();
     void oldCipherTextReadAndMigrated();
     void unnamedProfilesFollowTheirKeys();
+    void unreadableEntryKeptOnSave();
     void proxyPasswordKeptApart();
     void cliAddUsesTheSamePath();
 };
@@ -175,6 +176,26 @@ void TestPasswordVault::unnamedProfilesFollowTheirKeys()
     loaded.load();
     QCOMPARE(loaded.list.size(), 1);
     QCOMPARE(loaded.list.at(0).password, QStringLiteral("second"));
+}
+
+void TestPasswordVault::unreadableEntryKeptOnSave()
+{
+    // Saved with a keyring that this run cannot reach (a login without a desktop session):
+    // saving the profiles again must not replace the pointer with an empty password.
+    const QStringList key = profileKey() + QStringList{QStringLiteral("Elsewhere")};
+    QVERIFY(SettingsStore(storePath())
+                .writeStrings(key, {{keys::profile::ItemName, QStringLiteral("Elsewhere")},
+                                    {keys::profile::SavePassword, QStringLiteral("1")},
+                                    {keys::profile::Password, PasswordVault::KeyringMarker}}));
+    ServerProfiles profiles(storePath(), keyPath());
+    profiles.load();
+    QCOMPARE(profiles.list.value(0).password, QString());
+    profiles.save();
+    QCOMPARE(storedPassword(QStringLiteral("Elsewhere")), QString(PasswordVault::KeyringMarker));
+    // A password typed in its place is stored as any other.
+    profiles.list[0].password = QStringLiteral("typed again");
+    profiles.save();
+    verifySaved(QStringLiteral("Elsewhere"), QStringLiteral("typed again"));
 }
 
 void TestPasswordVault::proxyPasswordKeptApart()
