@@ -9,6 +9,7 @@ packages=(
   libqt6webenginecore6-bin libqt6svg6 qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev
   libpugixml-dev libcurl4-openssl-dev libssl-dev libsodium-dev libssh2-1-dev curl
+  qtkeychain-qt6-dev
   libbenchmark-dev libxml2-utils
   xvfb xauth fonts-dejavu-core fonts-liberation
 )
@@ -16,6 +17,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
     chromium
     python3 python3-pyftpdlib python3-openssl vsftpd openssh-server openssh-client openssl
+    dbus-daemon gnome-keyring libsecret-tools
   )
 fi
 

@@ -1,7 +1,7 @@
 #include "proxysettings.h"
 
 #include "errors.h"
-#include "passwordcipher.h"
+#include "passwordvault.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 
@@ -16,7 +16,10 @@ QString storeFile(const QString& storePath)
     return storePath.isEmpty() ? SettingsStore::defaultPath() : storePath;
 }
 
-// In the order they are written; the password goes through the cipher.
+// The proxy's one entry in the keyring.
+const QLatin1String ProxyKey("Proxy");
+
+// In the order they are written; the password goes through the vault.
 const std::pair<const QString&, QString ProxySettings::*> ProxyValues[] = {
     {keys::proxy::HostName, &ProxySettings::host},     {keys::proxy::Login, &ProxySettings::login},
     {keys::proxy::Type, &ProxySettings::type},         {keys::proxy::Port, &ProxySettings::port},
@@ -37,11 +40,11 @@ ProxySettings loadProxy(const QString& storePath, const QString& keyFile)
     const QStringList key = SettingsStore::path(keys::Proxy);
     if (!store.keyExists(key) && !store.createKey(key))
         throw DatelarkError(QString::fromLatin1(OpenProxyError));
-    const PasswordCipher cipher(keyFile);
+    const PasswordVault vault(PasswordVault::proxyService(), keyFile);
     ProxySettings proxy;
     for (const auto& [name, field] : ProxyValues) {
         const QString value = store.readString(key, name);
-        proxy.*field = field == &ProxySettings::password ? cipher.decrypt(value) : value;
+        proxy.*field = field == &ProxySettings::password ? vault.read(ProxyKey, value) : value;
     }
     return proxy;
 }
@@ -52,10 +55,10 @@ void saveProxy(const ProxySettings& proxy, const QString& storePath, const QStri
     const QStringList key = SettingsStore::path(keys::Proxy);
     if (!store.createKey(key))
         throw DatelarkError(QString::fromLatin1(SaveProxyError));
-    const PasswordCipher cipher(keyFile);
+    const PasswordVault vault(PasswordVault::proxyService(), keyFile);
     QList<QPair<QString, QString>> values;
     for (const auto& [name, field] : ProxyValues)
-        values.append({name, field == &ProxySettings::password ? cipher.encrypt(proxy.*field) : proxy.*field});
+        values.append({name, field == &ProxySettings::password ? vault.store(ProxyKey, proxy.*field) : proxy.*field});
     if (!store.writeStrings(key, values))
         throw DatelarkError(QString::fromLatin1(SaveProxyError));
 }

@@ -27,7 +27,7 @@ inline const char* const SaveProxyError = "Error 2: Could not save the proxy dat
 // Reads the five values, creating the empty key when it is missing; throws OpenProxyError
 // (as DatelarkError) when the key cannot be opened. Empty paths: the user's store and key file.
 ProxySettings loadProxy(const QString& storePath = QString(), const QString& keyFile = QString());
-// Writes the five values, the password through the cipher; throws SaveProxyError when the key
+// Writes the five values, the password through the vault (keyring or cipher); throws SaveProxyError when the key
 // cannot be written, and then writes nothing.
 void saveProxy(const ProxySettings& proxy, const QString& storePath = QString(), const QString& keyFile = QString());
 

@@ -29,7 +29,7 @@ struct ProfileValue {
     const char* fallback = "0";
 };
 
-// In the order they are written; the password goes through the cipher.
+// In the order they are written; the password goes through the vault.
 const ProfileValue ProfileValues[] = {
     {keys::profile::ItemName, &ServerProfile::name},
     {keys::profile::HostName, &ServerProfile::host},
@@ -73,7 +73,7 @@ QStringList connectionTypeNames()
 
 ServerProfiles::ServerProfiles(const QString& storePath, const QString& keyFile)
     : m_store(std::make_unique<SettingsStore>(storePath.isEmpty() ? SettingsStore::defaultPath() : storePath)),
-      m_cipher(keyFile)
+      m_vault(PasswordVault::siteService(), keyFile)
 {
 }
 
@@ -91,7 +91,7 @@ void ServerProfiles::load()
         for (const ProfileValue& v : ProfileValues) {
             if (auto text = std::get_if<QString ServerProfile::*>(&v.field)) {
                 const QString value = m_store->readString(key, v.name);
-                p.*(*text) = isPassword(v) ? m_cipher.decrypt(value) : value;
+                p.*(*text) = isPassword(v) ? m_vault.read(subKey, value) : value;
             } else if (auto flag = std::get_if<bool ServerProfile::*>(&v.field)) {
                 p.*(*flag) = m_store->readString(key, v.name) == QLatin1String("1");
             } else {
@@ -155,7 +155,9 @@ void ServerProfiles::save()
             for (const ProfileValue& v : ProfileValues) {
                 QString value;
                 if (auto text = std::get_if<QString ServerProfile::*>(&v.field))
-                    value = !isPassword(v) ? p.*(*text) : p.savePassword ? m_cipher.encrypt(p.*(*text)) : QString();
+                    value = !isPassword(v)   ? p.*(*text)
+                            : p.savePassword ? m_vault.store(keyName, p.*(*text))
+                                             : QString();
                 else if (auto flag = std::get_if<bool ServerProfile::*>(&v.field))
                     value = p.*(*flag) ? QStringLiteral("1") : QStringLiteral("0");
                 else
@@ -166,13 +168,18 @@ void ServerProfiles::save()
                 values.append({bookmarkName(k), p.bookmarks.at(k)});
             if (!m_store->writeStrings(key, values))
                 throw DatelarkError(QString());
+            // "Save Password" cleared: the keyring forgets it too.
+            if (!p.savePassword)
+                m_vault.remove(keyName);
         } catch (const DatelarkError&) {
             continue; // this profile only; the others are still written
         }
         // An unnamed profile that moved in the list leaves its old "Untitled N" key behind;
         // without this it would be read back twice.
-        if (!p.storeKey.isEmpty() && p.storeKey != keyName && !keyUsedByOther(p.storeKey, i))
+        if (!p.storeKey.isEmpty() && p.storeKey != keyName && !keyUsedByOther(p.storeKey, i)) {
             removeProfileKey(p.storeKey);
+            m_vault.remove(p.storeKey);
+        }
         p.storeKey = keyName;
     }
 }
@@ -183,8 +190,10 @@ void ServerProfiles::remove(int index)
         return;
     const ServerProfile& s = list.at(index);
     const QString keyName = s.storeKey.isEmpty() ? s.name : s.storeKey;
-    if (!keyName.isEmpty() && !keyUsedByOther(keyName, index))
+    if (!keyName.isEmpty() && !keyUsedByOther(keyName, index)) {
         removeProfileKey(keyName);
+        m_vault.remove(keyName);
+    }
     list.removeAt(index);
 }
 
@@ -194,10 +203,14 @@ void ServerProfiles::rename(int index, const QString& newName)
         return;
     ServerProfile& s = list[index];
     const QString oldKey = s.storeKey.isEmpty() ? s.name : s.storeKey;
-    if (!oldKey.isEmpty() && !keyUsedByOther(oldKey, index))
+    const bool ownKey = !oldKey.isEmpty() && !keyUsedByOther(oldKey, index);
+    if (ownKey)
         removeProfileKey(oldKey);
     s.storeKey.clear();
     s.name = newName;
+    // Moved first, so the entry survives a save that fails; save() then writes it afresh.
+    if (ownKey)
+        m_vault.rename(oldKey, keyNameFor(index));
     save();
 }
 

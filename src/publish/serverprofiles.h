@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passwordcipher.h"
+#include "passwordvault.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,7 @@ struct ServerProfile {
     QString name; // also the name of its key
     QString host;
     QString userName;
-    QString password;     // in clear in memory only; stored through the cipher when savePassword
+    QString password;     // in clear in memory only; stored through the vault when savePassword
     QString remoteFolder; // opened after connecting
     QString localFolder;
     QString comment;
@@ -62,15 +62,15 @@ public:
     // Writes every profile; throws SaveProfilesError when the profiles key cannot be written.
     // A profile that fails on its own is skipped silently.
     void save();
-    // Removes the profile's key (only that one) and the record.
+    // Removes the profile's key (only that one), its keyring entry and the record.
     void remove(int index);
-    // Removes the old key, renames the record and saves every profile.
+    // Removes the old key, moves the keyring entry, renames the record and saves every profile.
     void rename(int index, const QString& newName);
     bool contains(const QString& name) const; // exact, letter case counts
     int indexOf(const QString& name) const;   // position of the first exact match, or -1
 
     SettingsStore& store() { return *m_store; }
-    const PasswordCipher& cipher() const { return m_cipher; }
+    const PasswordVault& vault() const { return m_vault; }
 
 private:
     QString keyNameFor(int index) const;
@@ -78,7 +78,7 @@ private:
     void removeProfileKey(const QString& keyName);
 
     std::unique_ptr<SettingsStore> m_store;
-    PasswordCipher m_cipher;
+    PasswordVault m_vault;
 };
 
 } // namespace datelark

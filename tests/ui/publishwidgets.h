@@ -25,7 +25,7 @@ namespace datelark::test {
 #define DATELARK_CHILD(Type, name)                                                                                     \
     inline Type* name(const QObject& window)                                                                           \
     {                                                                                                                  \
-        return child<Type>(&window, #name);                                                                       \
+        return child<Type>(&window, #name);                                                                            \
     }
 
 // Shared roles
@@ -42,6 +42,7 @@ DATELARK_CHILD(QPushButton, uploadButton)
 // "My Sites"
 DATELARK_CHILD(QTreeWidget, profileTree)
 DATELARK_CHILD(QPushButton, addButton)
+DATELARK_CHILD(QLabel, passwordPlaceLabel)
 DATELARK_CHILD(QPushButton, deleteButton)
 DATELARK_CHILD(QCheckBox, passiveModeCheck)
 DATELARK_CHILD(QCheckBox, keepAliveCheck)

@@ -209,9 +209,12 @@ SitesDialog::SitesDialog(QWidget* parent)
     panes->setSpacing(6);
     panes->addWidget(sitesTabs);
     panes->addWidget(settingsTabs, 1);
+    m_passwordPlaceLabel = new QLabel(this);
+    m_passwordPlaceLabel->setObjectName(QStringLiteral("passwordPlaceLabel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(panes, 1);
+    layout->addWidget(m_passwordPlaceLabel);
     layout->addLayout(buttons);
 
     m_settings << m_hostEdit << m_userNameEdit << m_passwordEdit << m_anonymousCheck << m_passiveModeCheck
@@ -271,6 +274,9 @@ SitesDialog::SitesDialog(QWidget* parent)
     number(m_timeoutEdit, &ServerProfile::timeout);
 
     m_profiles = std::make_unique<ServerProfiles>();
+    m_passwordPlaceLabel->setText(m_profiles->vault().usesKeyring()
+                                      ? QStringLiteral("Passwords are kept in the system keyring.")
+                                      : QStringLiteral("Passwords are kept enciphered in your settings file."));
     disableSettings();
     try {
         m_profiles->load();

@@ -111,6 +111,7 @@ private:
     QPushButton* m_proxyButton;   // "Proxy Setup"
     QPushButton* m_connectButton; // "Connect"
     QPushButton* m_closeButton;   // "Close"
+    QLabel* m_passwordPlaceLabel; // the keyring or the settings file
 
     QList<QWidget*> m_settings;
     QList<QWidget*> m_enterConnects;
