@@ -10,12 +10,14 @@ packages=(
   libgl-dev libxkbcommon-dev
   libpugixml-dev libcurl4-openssl-dev libssl-dev libsodium-dev libssh2-1-dev curl
   libbenchmark-dev libxml2-utils
+  dpkg-dev file help2man librsvg2-bin
   xvfb xauth fonts-dejavu-core fonts-liberation
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
     chromium
     python3 python3-pyftpdlib python3-openssl vsftpd openssh-server openssh-client openssl
+    lintian desktop-file-utils appstream
   )
 fi
 

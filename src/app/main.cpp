@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillmoor Datelark"));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor Software"));
     QApplication::setApplicationVersion(QStringLiteral(DATELARK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("datelark")); // the menu entry's icon and name
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
