@@ -249,8 +249,11 @@ QWidget* MainWindow::buildCustomizePage()
     body->setSpacing(2);
     m_livePreview = new PreviewBrowser(appFolders().application + QLatin1String("swfobject.js"), m_customizePage);
     m_livePreview->setObjectName(QStringLiteral("livePreview"));
-    // A calendar file dropped on the preview opens in the window instead of in the browser.
-    m_livePreview->setAcceptDrops(false);
+    // The browser's own widgets take drops and would show a dropped calendar file as a page:
+    // a calendar file dropped there opens as on the rest of the window.
+    m_livePreview->installEventFilter(this);
+    for (QWidget* child : m_livePreview->findChildren<QWidget*>())
+        child->installEventFilter(this);
     body->addWidget(m_livePreview, 1);
     m_panel = new SettingsPanel(m_customizePage);
     m_panel->setFixedWidth(274);
@@ -571,6 +574,32 @@ void MainWindow::dropEvent(QDropEvent* event)
     // Opened once the drag has ended: the unsaved-changes question must not run inside the
     // drag-and-drop loop of the source.
     QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->installEventFilter(this);
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (auto* drag = static_cast<QDragMoveEvent*>(event); !droppedCalendar(drag->mimeData()).isEmpty()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (auto* drop = static_cast<QDropEvent*>(event); !droppedCalendar(drop->mimeData()).isEmpty()) {
+            dropEvent(drop);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::bringToFront()

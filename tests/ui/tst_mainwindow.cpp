@@ -605,22 +605,32 @@ void TestMain::openFile()
 void TestMain::dropFile_data()
 {
     QTest::addColumn<QStringList>("dragged"); // URLs; "FILE:" stands for the test folder
+    QTest::addColumn<bool>("onPreview");      // dropped on the live preview's browser
     QTest::addColumn<QString>("opened");      // the file that opens, or none
-    QTest::newRow("calendar") << QStringList{"FILE:a.xml"} << "a.xml";
-    QTest::newRow("upper-case extension") << QStringList{"FILE:B.XML"} << "B.XML";
-    QTest::newRow("first calendar among others") << QStringList{"FILE:notes.txt", "FILE:a.xml", "FILE:B.XML"}
-                                                 << "a.xml";
-    QTest::newRow("not a calendar") << QStringList{"FILE:notes.txt"} << "";
-    QTest::newRow("web address") << QStringList{"https://www.quillmoor.example/a.xml"} << "";
+    QTest::newRow("calendar") << QStringList{"FILE:a.xml"} << false << "a.xml";
+    QTest::newRow("upper-case extension") << QStringList{"FILE:B.XML"} << false << "B.XML";
+    QTest::newRow("first calendar among others")
+        << QStringList{"FILE:notes.txt", "FILE:a.xml", "FILE:B.XML"} << false << "a.xml";
+    QTest::newRow("not a calendar") << QStringList{"FILE:notes.txt"} << false << "";
+    QTest::newRow("web address") << QStringList{"https://www.quillmoor.example/a.xml"} << false << "";
+    QTest::newRow("calendar on the preview") << QStringList{"FILE:a.xml"} << true << "a.xml";
 }
 
 void TestMain::dropFile()
 {
     QFETCH(QStringList, dragged);
+    QFETCH(bool, onPreview);
     QFETCH(QString, opened);
 
     MainFixture f;
     f.start();
+    QWidget* target = f.main.get();
+    if (onPreview) {
+        f.main->pages()->setCurrentWidget(f.main->customizePage());
+        // The widget of the browser that receives the drag.
+        QTRY_VERIFY(f.main->livePreview()->focusProxy());
+        target = f.main->livePreview()->focusProxy();
+    }
     QList<QUrl> urls;
     for (const QString& entry : dragged) {
         if (!entry.startsWith(QLatin1String("FILE:"))) {
@@ -638,12 +648,12 @@ void TestMain::dropFile()
     QMimeData data;
     data.setUrls(urls);
 
-    const QPoint centre = f.main->rect().center();
+    const QPoint centre = target->rect().center();
     QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.main.get(), &enter);
+    QApplication::sendEvent(target, &enter);
     QCOMPARE(enter.isAccepted(), !opened.isEmpty());
     QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.main.get(), &drop);
+    QApplication::sendEvent(target, &drop);
     QCOMPARE(drop.isAccepted(), !opened.isEmpty());
 
     if (opened.isEmpty()) {
