@@ -11,6 +11,7 @@ packages=(
   libpugixml-dev libcurl4-openssl-dev libssl-dev libsodium-dev libssh2-1-dev curl
   qtkeychain-qt6-dev
   libbenchmark-dev libxml2-utils
+  dpkg-dev file help2man librsvg2-bin
   xvfb xauth fonts-dejavu-core fonts-liberation
 )
 if [[ "${1:-}" == "--tests" ]]; then
@@ -18,6 +19,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     chromium
     python3 python3-pyftpdlib python3-openssl vsftpd openssh-server openssh-client openssl
     dbus-daemon gnome-keyring libsecret-tools
+    lintian desktop-file-utils appstream
   )
 fi
 

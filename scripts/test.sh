@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: C++ tests, player tests in Chromium,
-# and the publishing tests against servers started on 127.0.0.1.
+# Installs what is missing, builds, and runs every test: the Debian package installed and
+# started from /usr/bin, C++ tests, player tests in Chromium, and the publishing tests against
+# servers started on 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --tests
@@ -9,6 +10,8 @@ bash scripts/build.sh
 # Qt Widgets or WebEngine.
 cmake -S . -B build-nogui -DCMAKE_BUILD_TYPE=Release -DDATELARK_GUI=OFF -DBUILD_TESTING=OFF -DDATELARK_BENCH=OFF >/dev/null
 cmake --build build-nogui -j2 --target datelark-cli
+# Before the C++ tests, so that their summary ends the run.
+bash tests/package/check.sh
 if [[ -f tests/player/package.json ]]; then
   (cd tests/player && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -5,6 +5,8 @@
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 
 using namespace datelark;
 
@@ -14,12 +16,26 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmoor Datelark"));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor Software"));
-    QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    QApplication::setApplicationVersion(QStringLiteral(DATELARK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("datelark")); // the menu entry's icon and name
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Design an event calendar for your web site, preview it and upload it."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A calendar file (.xml) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(app);
+    // The running copy has another working folder: it gets absolute paths.
+    QStringList files;
+    for (const QString& file : parser.positionalArguments())
+        files << QFileInfo(file).absoluteFilePath();
 
     // Checked before the folders are prepared: a second copy must not empty the temp folder
     // that the running copy's preview is showing.
     ui::SingleInstance instance;
-    if (instance.activateRunningCopy())
+    if (instance.activateRunningCopy(files))
         return 0;
 
     SettingsStore settings;
@@ -27,10 +43,15 @@ int main(int argc, char** argv)
     std::unique_ptr<ui::MainWindow> mainWindow = ui::startDatelark(folders, settings);
     QObject::connect(&instance, &ui::SingleInstance::activationRequested, mainWindow.get(),
                      &ui::MainWindow::bringToFront);
+    // Queued: the question about unsaved changes must not run inside the socket's handler.
+    QObject::connect(&instance, &ui::SingleInstance::fileOpenRequested, mainWindow.get(), &ui::MainWindow::openFile,
+                     Qt::QueuedConnection);
 
     // The program ends when the main window closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(mainWindow.get(), &ui::MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     mainWindow->show();
+    for (const QString& file : files)
+        mainWindow->openFile(file);
     return app.exec();
 }

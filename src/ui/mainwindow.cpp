@@ -25,10 +25,14 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolBar>
@@ -84,6 +88,7 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/datelark/icons/datelark.svg")));
     resize(799, 570);
     setMinimumSize(618, 500);
+    setAcceptDrops(true);
 
     // The custom colours start white for every run and are shared by all colour choosers.
     for (int i = 0; i < QColorDialog::customCount(); ++i)
@@ -244,6 +249,11 @@ QWidget* MainWindow::buildCustomizePage()
     body->setSpacing(2);
     m_livePreview = new PreviewBrowser(appFolders().application + QLatin1String("swfobject.js"), m_customizePage);
     m_livePreview->setObjectName(QStringLiteral("livePreview"));
+    // The browser's own widgets take drops and would show a dropped calendar file as a page:
+    // a calendar file dropped there opens as on the rest of the window.
+    m_livePreview->installEventFilter(this);
+    for (QWidget* child : m_livePreview->findChildren<QWidget*>())
+        child->installEventFilter(this);
     body->addWidget(m_livePreview, 1);
     m_panel = new SettingsPanel(m_customizePage);
     m_panel->setFixedWidth(274);
@@ -376,17 +386,37 @@ void MainWindow::openDocument()
         const QString path = Dialogs::openFileName(this, QStringLiteral("Open File"), m_openFolder, ProjectFilter);
         if (path.isEmpty())
             return;
-        if (CalendarDocument* old = currentDocument())
-            old->releaseDocument();
-        {
-            LoadingScope loading;
-            createDocument();
-            currentDocument()->setModified(false);
-        }
-        currentDocument()->loadFromFile(path);
-        m_eventsFrame->showDate(Clock::today());
-        m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+        loadDocument(path);
     });
+}
+
+void MainWindow::openFile(const QString& path)
+{
+    guarded([this, &path] {
+        // Checked before the question: a stale path must not cost the open document.
+        if (!QFileInfo(path).isFile()) {
+            Dialogs::error(this, QStringLiteral("Cannot find the file %1.").arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        if (CalendarDocument* old = currentDocument(); old && old->modified() && !askSaveChanges())
+            return;
+        appFolders().clearTemp();
+        loadDocument(QFileInfo(path).absoluteFilePath());
+    });
+}
+
+void MainWindow::loadDocument(const QString& path)
+{
+    if (CalendarDocument* old = currentDocument())
+        old->releaseDocument();
+    {
+        LoadingScope loading;
+        createDocument();
+        currentDocument()->setModified(false);
+    }
+    currentDocument()->loadFromFile(path);
+    m_eventsFrame->showDate(Clock::today());
+    m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
 }
 
 void MainWindow::saveDocument()
@@ -515,6 +545,66 @@ void MainWindow::pageChanged(int index)
         return;
     if (CalendarDocument* d = currentDocument())
         d->refreshPreview();
+}
+
+namespace {
+
+// The first local calendar file (*.xml) among the dragged ones.
+QString droppedCalendar(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    }
+    return QString();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedCalendar(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedCalendar(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drag has ended: the unsaved-changes question must not run inside the
+    // drag-and-drop loop of the source.
+    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->installEventFilter(this);
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (auto* drag = static_cast<QDragMoveEvent*>(event); !droppedCalendar(drag->mimeData()).isEmpty()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (auto* drop = static_cast<QDropEvent*>(event); !droppedCalendar(drop->mimeData()).isEmpty()) {
+            dropEvent(drop);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::bringToFront()

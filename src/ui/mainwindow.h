@@ -92,6 +92,9 @@ public:
 public Q_SLOTS:
     void newDocument();
     void openDocument();
+    // Opens the calendar file at path (a start argument, a second start, a dropped file),
+    // asking about unsaved changes as Open does.
+    void openFile(const QString& path);
     void saveDocument();
     void previewCalendar();
     void publish();
@@ -112,6 +115,9 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* makeAction(const QString& name, const QString& caption, const QString& icon, const QKeySequence& shortcut,
@@ -121,6 +127,8 @@ private:
     QWidget* buildEventsPage();
     QWidget* buildCustomizePage();
     void createDocument();
+    // Replaces the document with the one read from path; the caller has asked about changes.
+    void loadDocument(const QString& path);
     void pageChanged(int index);
     // Runs a command and shows the text of an error it raises.
     void guarded(const std::function<void()>& command);

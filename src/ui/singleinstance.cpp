@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -11,7 +12,10 @@ namespace datelark::ui {
 
 namespace {
 
-const QByteArray Request = "raise\n";
+// One request a line: "raise", or "open " and a percent-encoded path (a path may hold a
+// line break).
+const QByteArray RaiseRequest = "raise";
+const QByteArray OpenRequest = "open ";
 
 } // namespace
 
@@ -27,13 +31,16 @@ QString SingleInstance::defaultKey()
            QString::fromLatin1(QCryptographicHash::hash(who, QCryptographicHash::Sha256).toHex().left(16));
 }
 
-bool SingleInstance::askRunningCopy()
+bool SingleInstance::askRunningCopy(const QStringList& files)
 {
     QLocalSocket socket;
     socket.connectToServer(m_key);
     if (!socket.waitForConnected(500))
         return false;
-    socket.write(Request);
+    QByteArray requests = RaiseRequest + '\n';
+    for (const QString& file : files)
+        requests += OpenRequest + QUrl::toPercentEncoding(file) + '\n';
+    socket.write(requests);
     socket.waitForBytesWritten(500);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
@@ -41,15 +48,30 @@ bool SingleInstance::askRunningCopy()
     return true;
 }
 
-bool SingleInstance::activateRunningCopy()
+void SingleInstance::readRequests(QLocalSocket* socket)
 {
-    if (askRunningCopy())
+    // All lines are read before any is acted on: opening a file may ask a question, and the
+    // socket can go away while that box is up.
+    QList<QByteArray> lines;
+    while (socket->canReadLine())
+        lines << socket->readLine().chopped(1);
+    for (const QByteArray& line : lines) {
+        if (line == RaiseRequest)
+            Q_EMIT activationRequested();
+        else if (line.startsWith(OpenRequest))
+            Q_EMIT fileOpenRequested(QUrl::fromPercentEncoding(line.mid(OpenRequest.size())));
+    }
+}
+
+bool SingleInstance::activateRunningCopy(const QStringList& files)
+{
+    if (askRunningCopy(files))
         return true;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_key)) {
         // Two copies starting at once: the other may have just begun to listen.
-        if (askRunningCopy())
+        if (askRunningCopy(files))
             return true;
         // A socket left behind by a copy that crashed.
         QLocalServer::removeServer(m_key);
@@ -59,13 +81,8 @@ bool SingleInstance::activateRunningCopy()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            auto read = [this, socket] {
-                if (socket->readAll().contains(Request.trimmed()))
-                    Q_EMIT activationRequested();
-            };
-            connect(socket, &QLocalSocket::readyRead, this, read);
-            if (socket->bytesAvailable() > 0)
-                read();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequests(socket); });
+            readRequests(socket);
         }
     });
     return false;

@@ -25,7 +25,9 @@ AppFolders AppFolders::forApplicationFolder(const QString& applicationFolder, co
 {
     AppFolders f;
     f.application = withTrailingSlash(QDir::cleanPath(applicationFolder));
-    if (folderIsWritable(f.application)) {
+    // An installed data folder stays untouched even for root: files written there would
+    // outlive the package's removal.
+    if (!isInstalledDataFolder(f.application) && folderIsWritable(f.application)) {
         f.writable = f.application;
     } else {
         QString fallback = fallbackWritable;
@@ -48,10 +50,14 @@ void AppFolders::prepare() const
 {
     ensureFolder(temp, true);
     ensureFolder(colors, false);
-    ensureFolder(swf, false);
     ensureFolder(calendarFiles, true);
-    ensureFolder(sounds, false);
-    ensureFolder(backgrounds, false);
+    // The shipped folders are made only where the program may write: an installed package
+    // brings its own.
+    if (writable == application) {
+        ensureFolder(swf, false);
+        ensureFolder(sounds, false);
+        ensureFolder(backgrounds, false);
+    }
 }
 
 void AppFolders::clearTemp() const

@@ -6,9 +6,9 @@ namespace datelark {
 
 // Every folder the program reads from or writes to, computed once at start-up. Paths end
 // with "/". Shipped data (player, script, holidays, tips, help, samples) is read from the
-// application folder; the writable folders live there too when it is writable, otherwise
-// in the user's application-data folder, so an installed program never writes into its
-// install folder.
+// application folder; the writable folders live there too when it is writable and not an
+// installed data folder, otherwise in the user's application-data folder, so an installed
+// program never writes into its install folder.
 struct AppFolders {
     QString application;   // executable and shipped data files
     QString writable;      // application, or the user's data folder

@@ -10,6 +10,10 @@ namespace datelark {
 
 namespace {
 
+// Where an installed program's data lies, relative to its executable; the package's install
+// rules put it there.
+const QString InstalledDataFolder = QStringLiteral("../share/datelark");
+
 bool isPathSeparator(QChar c)
 {
     return c == u'/' || c == u'\\' || c == u':';
@@ -77,9 +81,22 @@ QString makeFilePath(const QString& folder, const QString& name, const QString& 
     return path;
 }
 
+QString applicationFolderFor(const QString& executableFolder)
+{
+    const QString installed = QDir::cleanPath(executableFolder + u'/' + InstalledDataFolder);
+    if (QFileInfo(installed).isDir())
+        return withTrailingSlash(installed);
+    return withTrailingSlash(QDir::cleanPath(executableFolder));
+}
+
 QString applicationFolder()
 {
-    return withTrailingSlash(QCoreApplication::applicationDirPath());
+    return applicationFolderFor(QCoreApplication::applicationDirPath());
+}
+
+bool isInstalledDataFolder(const QString& folder)
+{
+    return QDir::cleanPath(folder).endsWith(QStringView(InstalledDataFolder).mid(2));
 }
 
 QString documentsFolder()

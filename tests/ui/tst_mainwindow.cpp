@@ -1,5 +1,6 @@
 // The main window: start-up, New/Open/Save, the unsaved-changes question, Upload's save
-// check, the remembered dialog folders, the preview window and the single running copy.
+// check, the remembered dialog folders, the preview window, the single running copy and the
+// files handed over by a start argument, a second start or a drop.
 #include "mainfixture.h"
 
 #include "customize/coloursettingsdialog.h"
@@ -9,6 +10,7 @@
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -71,6 +73,11 @@ private Q_SLOTS:
     void tipsMenuCommand();
     void windowsOfOtherParts();
     void secondStartRaisesFirst();
+    void openFile_data();
+    void openFile();
+    void dropFile_data();
+    void dropFile();
+    void secondStartOpensFile();
 };
 
 void TestMain::startUp_data()
@@ -536,6 +543,166 @@ void TestMain::secondStartRaisesFirst()
     writeFile(QDir::tempPath() + QLatin1Char('/') + stale, QByteArray());
     SingleInstance next(stale);
     QVERIFY(!next.activateRunningCopy());
+}
+
+void TestMain::openFile_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("shown"); // the start of the one box shown, if any
+    QTest::newRow("no changes") << false << int(QMessageBox::NoButton) << false << true << QString();
+    QTest::newRow("changes, no") << true << int(QMessageBox::No) << false << true << SaveQuestion;
+    QTest::newRow("changes, cancel") << true << int(QMessageBox::Cancel) << false << false << SaveQuestion;
+    QTest::newRow("missing file, no question")
+        << true << int(QMessageBox::No) << true << false << QStringLiteral("Cannot find the file");
+}
+
+void TestMain::openFile()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, missing);
+    QFETCH(bool, opens);
+    QFETCH(QString, shown);
+
+    MainFixture f;
+    f.start();
+    QString path = writeCalendar(f.dir.path() + QStringLiteral("/in/other.xml"), QStringLiteral("Opened"));
+    if (missing)
+        path = f.dir.path() + QStringLiteral("/in/gone.xml");
+    writeFile(f.app + QStringLiteral("temp/stale.png"), "stale");
+    if (changed)
+        f.makeChange(QStringLiteral("Unsaved work"));
+    const QString titleBefore = f.doc()->settings().title;
+    if (answer != QMessageBox::NoButton)
+        Dialogs::setNextAnswer(QMessageBox::StandardButton(answer));
+
+    f.main->openFile(path);
+
+    const QStringList messages = Dialogs::shownMessages();
+    if (shown.isEmpty()) {
+        QVERIFY(messages.isEmpty());
+    } else {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(shown), qPrintable(messages.first()));
+    }
+    QVERIFY(Dialogs::shownFileDialogs().isEmpty());
+    if (opens) {
+        QCOMPARE(f.doc()->settings().title, QStringLiteral("Opened"));
+        QCOMPARE(f.doc()->documentName(), QStringLiteral("other"));
+        QVERIFY(!f.doc()->modified());
+        QCOMPARE(f.main->openDialogFolder(), f.dir.path() + QStringLiteral("/in/"));
+        QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
+    } else {
+        QCOMPARE(f.doc()->settings().title, titleBefore);
+        QCOMPARE(f.doc()->modified(), changed);
+        QVERIFY(QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
+    }
+}
+
+void TestMain::dropFile_data()
+{
+    QTest::addColumn<QStringList>("dragged"); // URLs; "FILE:" stands for the test folder
+    QTest::addColumn<bool>("onPreview");      // dropped on the live preview's browser
+    QTest::addColumn<QString>("opened");      // the file that opens, or none
+    QTest::newRow("calendar") << QStringList{"FILE:a.xml"} << false << "a.xml";
+    QTest::newRow("upper-case extension") << QStringList{"FILE:B.XML"} << false << "B.XML";
+    QTest::newRow("first calendar among others")
+        << QStringList{"FILE:notes.txt", "FILE:a.xml", "FILE:B.XML"} << false << "a.xml";
+    QTest::newRow("not a calendar") << QStringList{"FILE:notes.txt"} << false << "";
+    QTest::newRow("web address") << QStringList{"https://www.quillmoor.example/a.xml"} << false << "";
+    QTest::newRow("calendar on the preview") << QStringList{"FILE:a.xml"} << true << "a.xml";
+}
+
+void TestMain::dropFile()
+{
+    QFETCH(QStringList, dragged);
+    QFETCH(bool, onPreview);
+    QFETCH(QString, opened);
+
+    MainFixture f;
+    f.start();
+    QWidget* target = f.main.get();
+    if (onPreview) {
+        f.main->pages()->setCurrentWidget(f.main->customizePage());
+        // The widget of the browser that receives the drag.
+        QTRY_VERIFY(f.main->livePreview()->focusProxy());
+        target = f.main->livePreview()->focusProxy();
+    }
+    QList<QUrl> urls;
+    for (const QString& entry : dragged) {
+        if (!entry.startsWith(QLatin1String("FILE:"))) {
+            urls << QUrl(entry);
+            continue;
+        }
+        const QString name = entry.mid(5);
+        const QString path = f.dir.path() + QLatin1Char('/') + name;
+        if (name.endsWith(QLatin1String(".txt")))
+            writeFile(path, "notes");
+        else
+            writeCalendar(path, name);
+        urls << QUrl::fromLocalFile(path);
+    }
+    QMimeData data;
+    data.setUrls(urls);
+
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QCOMPARE(enter.isAccepted(), !opened.isEmpty());
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCOMPARE(drop.isAccepted(), !opened.isEmpty());
+
+    if (opened.isEmpty()) {
+        QCoreApplication::processEvents();
+        QCOMPARE(f.doc()->settings().title, QStringLiteral("My Calendar"));
+    } else {
+        QTRY_COMPARE(f.doc()->settings().title, opened);
+        QCOMPARE(f.doc()->documentFolder(), withTrailingSlash(f.dir.path()));
+    }
+}
+
+void TestMain::secondStartOpensFile()
+{
+    const QString key = QStringLiteral("datelark-test-open-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(key);
+    QVERIFY(!first.activateRunningCopy());
+
+    MainFixture f;
+    f.start();
+    // As at start-up: queued, so that the question runs outside the socket's handler.
+    connect(&first, &SingleInstance::fileOpenRequested, f.main.get(), &MainWindow::openFile, Qt::QueuedConnection);
+    QSignalSpy requested(&first, &SingleInstance::fileOpenRequested);
+    // A name with a space, a percent sign, a line break and letters beyond ASCII.
+    const QString path = writeCalendar(f.dir.path() + QStringLiteral("/Club 100%\nÜbersicht/fall.xml"),
+                                       QStringLiteral("Opened"));
+    f.makeChange(QStringLiteral("Unsaved work"));
+
+    // The running copy asks about the unsaved work in a real box; No lets the file open.
+    Dialogs::setTestMode(false);
+    QString asked;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    answer.start();
+
+    SingleInstance second(key);
+    QVERIFY(second.activateRunningCopy({path}));
+    QTRY_COMPARE(f.doc()->settings().title, QStringLiteral("Opened"));
+    answer.stop();
+    Dialogs::setTestMode(true);
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.at(0).at(0).toString(), path);
+    QCOMPARE(asked, SaveQuestion);
+    QVERIFY(!f.doc()->modified());
 }
 
 QTEST_MAIN(TestMain)

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void normalizeDate();
     void foldersAtStartUp();
     void foldersFallBackWhenApplicationFolderIsReadOnly();
+    void dataFolderOfLayout_data();
+    void dataFolderOfLayout();
 };
 
 void TestLib::fileAndBaseNames_data()
@@ -297,6 +299,51 @@ void TestLib::foldersFallBackWhenApplicationFolderIsReadOnly()
     QCOMPARE(f.writable, withTrailingSlash(data.path()));
     QVERIFY(f.temp.startsWith(f.writable));
     QVERIFY(f.swf.startsWith(f.application));
+}
+
+void TestLib::dataFolderOfLayout_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made below a temp folder
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("writesThere");
+    QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/datelark/swf"} << "usr/bin"
+                               << "usr/share/datelark/" << false;
+    QTest::newRow("build tree") << QStringList{"build/bin/swf"} << "build/bin"
+                                << "build/bin/" << true;
+    QTest::newRow("another program's share folder") << QStringList{"usr/bin", "usr/share/other"} << "usr/bin"
+                                                    << "usr/bin/" << true;
+}
+
+void TestLib::dataFolderOfLayout()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, executable);
+    QFETCH(QString, data);
+    QFETCH(bool, writesThere);
+
+    QTemporaryDir root;
+    QTemporaryDir user;
+    const QString base = root.path() + QLatin1Char('/');
+    for (const QString& folder : folders)
+        QVERIFY(QDir().mkpath(base + folder));
+    const QString application = applicationFolderFor(base + executable);
+    QCOMPARE(application, base + data);
+
+    // The folder is writable here (the tests may run as root); an installed one stays
+    // untouched all the same.
+    const AppFolders f = AppFolders::forApplicationFolder(application, user.path());
+    QCOMPARE(f.application, application);
+    QCOMPARE(f.writable, writesThere ? application : withTrailingSlash(user.path()));
+    const QStringList before = QDir(application).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    f.prepare();
+    QVERIFY(QDir(f.temp).exists());
+    QVERIFY(QDir(f.colors).exists());
+    const QStringList after = QDir(application).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (writesThere)
+        QVERIFY(after.contains(QStringLiteral("temp")));
+    else
+        QCOMPARE(after, before);
 }
 
 QTEST_GUILESS_MAIN(TestLib)

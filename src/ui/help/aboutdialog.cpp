@@ -84,7 +84,7 @@ void AboutDialog::setTitle(const QString& title)
 void showAbout(QWidget* parent)
 {
     AboutDialog box(parent);
-    box.setTitle(QStringLiteral("Quillmoor Datelark 4.0"));
+    box.setTitle(QStringLiteral("Quillmoor Datelark " DATELARK_VERSION));
     box.exec();
 }
 
