@@ -108,6 +108,25 @@ async function launch({ motion = false, touch = false } = {}) {
   return context;
 }
 
+// A headless Chromium for contexts of their own (phone emulation); the caller closes it.
+function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.DATELARK_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run']
+  });
+}
+
+// A phone of the given width: mobile layout viewport, touch and a dense screen.
+async function phone(browser, width, height = 740) {
+  const context = await browser.newContext({
+    viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 3, reducedMotion: 'reduce'
+  });
+  await context.addInitScript((today) => { window.DATELARK_TODAY = today; }, TODAY);
+  return context;
+}
+
 // Opens a page and waits until every calendar on it is drawn or shows its failure.
 async function open(context, url, { count = 1, today } = {}) {
   const page = await context.newPage();
@@ -149,4 +168,4 @@ function useSite(prefix, build, launchOptions) {
   return env;
 }
 
-module.exports = { cli, makeCalendar, serve, launch, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };
+module.exports = { cli, makeCalendar, serve, launch, launchBrowser, phone, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };
