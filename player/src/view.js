@@ -74,6 +74,31 @@ function hex(c) {
   return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
 }
 
+function luminance(c) {
+  var l = c.map(function (v) {
+    v /= 255;
+    return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+  });
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
+function contrast(a, b) {
+  var x = luminance(a), y = luminance(b);
+  return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
+}
+
+// The days of the neighbouring months stay clickable, so their numbers must stay legible:
+// below 4.5:1 on the disabled fill (the default white on grey is), black or white is used.
+function readableOn(text, f) {
+  var fills = f.bkdogradient ? [f.bkfillclr, f.bkgradclr] : [f.bkfillclr];
+  function worst(c) {
+    return Math.min.apply(null, fills.map(function (b) { return contrast(c, b); }));
+  }
+  if (worst(text) >= 4.5) return text;
+  var black = [0, 0, 0], white = [255, 255, 255];
+  return worst(black) >= worst(white) ? black : white;
+}
+
 function familyCss(f) {
   return 'background:' + paint(f) + ';border-color:' + hex(f.bkbdrcolor);
 }
@@ -180,7 +205,7 @@ class Calendar {
       if (f[name + 'over'].present) css += c + ' .dlk-d.dlk-' + name + ':hover{' + familyCss(f[name + 'over']) + '}';
     });
     css += c + ' .dlk-d.dlk-sel,' + c + ' .dlk-d.dlk-sel:hover{' + familyCss(f.daysel) + ';color:' + hex(s.selectedtextcolor) + '}' +
-      c + ' .dlk-d.dlk-dis,' + c + ' .dlk-d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + hex(s.disabledtextcolor) + '}' +
+      c + ' .dlk-d.dlk-dis,' + c + ' .dlk-d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + hex(readableOn(s.disabledtextcolor, f.daydis)) + '}' +
       c + ' .dlk-drop{color:' + hex(s.captionfontcolor) + ';background:' + hex(s.captionfontbkcolor) +
       ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}' +
       c + ' .dlk-view{color:' + hex(s.defaulttextcolor) + ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}';
