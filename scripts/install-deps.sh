@@ -16,7 +16,7 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
-    chromium
+    chromium firefox-esr webkit2gtk-driver
     python3 python3-pyftpdlib python3-openssl vsftpd openssh-server openssh-client openssl
     dbus-daemon gnome-keyring libsecret-tools
     lintian desktop-file-utils appstream

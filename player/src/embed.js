@@ -184,6 +184,7 @@ function replaceMovies() {
     var host = document.createElement('div');
     host.style.display = 'inline-block';
     host.style.verticalAlign = 'top';
+    host.style.maxWidth = '100%';
     if (node.id) host.id = node.id;
     node.replaceWith(host);
     drawCalendar(host, xml, {

@@ -3,9 +3,11 @@
 
 var BASE_CSS =
   '.dlk{position:relative;display:inline-block;vertical-align:top;box-sizing:border-box;overflow:hidden;text-align:left;line-height:1.2;' +
+  'max-width:100%;' +
   '-webkit-user-select:none;user-select:none;touch-action:manipulation;background-repeat:no-repeat;' +
   'background-position:center;background-size:cover}' +
   '.dlk *{box-sizing:border-box}.dlk [hidden]{display:none!important}' +
+  '.dlk-s{position:absolute;left:0;top:0;transform-origin:0 0}' +
   '.dlk-in{position:absolute;inset:0;display:flex;flex-direction:column}' +
   '.dlk-title{text-align:center;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;flex:none}' +
   '.dlk-nav{display:flex;align-items:center;flex:none}' +
@@ -70,6 +72,31 @@ function clamp(v, lo, hi) {
 
 function hex(c) {
   return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
+}
+
+function luminance(c) {
+  var l = c.map(function (v) {
+    v /= 255;
+    return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+  });
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
+function contrast(a, b) {
+  var x = luminance(a), y = luminance(b);
+  return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
+}
+
+// The days of the neighbouring months stay clickable, so their numbers must stay legible:
+// below 4.5:1 on the disabled fill (the default white on grey is), black or white is used.
+function readableOn(text, f) {
+  var fills = f.bkdogradient ? [f.bkfillclr, f.bkgradclr] : [f.bkfillclr];
+  function worst(c) {
+    return Math.min.apply(null, fills.map(function (b) { return contrast(c, b); }));
+  }
+  if (worst(text) >= 4.5) return text;
+  var black = [0, 0, 0], white = [255, 255, 255];
+  return worst(black) >= worst(white) ? black : white;
 }
 
 function familyCss(f) {
@@ -153,7 +180,12 @@ class Calendar {
 
     installBaseCss();
     var c = '.' + this._id, f = s.families;
-    var css = c + '{width:' + W + 'px;height:' + H + 'px;color:' + hex(s.titleformatcolor) + '}' +
+    // A narrower container scales the drawn calendar down: the outer box keeps the designed
+    // proportions, so the page flow follows the scaled height.
+    var edge = s.bordersolid ? 1 : 0;
+    this._edge = edge;
+    var css = c + '{width:' + W + 'px;aspect-ratio:' + W + '/' + H + ';color:' + hex(s.titleformatcolor) + '}' +
+      c + ' .dlk-s{width:' + (W - 2 * edge) + 'px;height:' + (H - 2 * edge) + 'px}' +
       c + ' .dlk-in{inset:' + pad + 'px}' +
       c + ' .dlk-title{height:' + titleH + 'px;font-size:' + titleFont + 'px;line-height:' + titleH + 'px' +
       (s.titletextbold ? ';font-weight:bold' : '') + (s.titletextitalic ? ';font-style:italic' : '') + '}' +
@@ -173,7 +205,7 @@ class Calendar {
       if (f[name + 'over'].present) css += c + ' .dlk-d.dlk-' + name + ':hover{' + familyCss(f[name + 'over']) + '}';
     });
     css += c + ' .dlk-d.dlk-sel,' + c + ' .dlk-d.dlk-sel:hover{' + familyCss(f.daysel) + ';color:' + hex(s.selectedtextcolor) + '}' +
-      c + ' .dlk-d.dlk-dis,' + c + ' .dlk-d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + hex(s.disabledtextcolor) + '}' +
+      c + ' .dlk-d.dlk-dis,' + c + ' .dlk-d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + hex(readableOn(s.disabledtextcolor, f.daydis)) + '}' +
       c + ' .dlk-drop{color:' + hex(s.captionfontcolor) + ';background:' + hex(s.captionfontbkcolor) +
       ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}' +
       c + ' .dlk-view{color:' + hex(s.defaulttextcolor) + ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}';
@@ -186,8 +218,12 @@ class Calendar {
     if (image) root.style.backgroundImage = 'url("' + image + '")';
     if (s.bordersolid) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + hex(s.bordercolor);
     this._root = root;
+    attr(root, 'role', 'region');
+    attr(root, 'aria-label', s.calendarlabel || 'Event calendar');
+    this._box = el('div', 'dlk-s', root);
+    this._scale = 1;
 
-    var inner = el('div', 'dlk-in', root);
+    var inner = el('div', 'dlk-in', this._box);
     inner.style.fontFamily = s.titleformatfont;
     if (s.calendarlabel) {
       var title = el('div', 'dlk-title', inner);
@@ -235,9 +271,9 @@ class Calendar {
       }
     }
 
-    this._live = el('div', 'dlk-sr', root);
+    this._live = el('div', 'dlk-sr', this._box);
     attr(this._live, 'aria-live', 'polite');
-    this._drop = el('div', 'dlk-drop', root);
+    this._drop = el('div', 'dlk-drop', this._box);
     attr(this._drop, 'role', 'tooltip');
     this._drop.id = this._id + '-drop';
     this._drop.hidden = true;
@@ -246,13 +282,24 @@ class Calendar {
 
     host.textContent = '';
     host.appendChild(root);
+    this._fit();
     attr(root, 'data-state', 'ready');
     this._listen();
   }
 
+  // Scales the drawn calendar to the width its container gives it, never past the design.
+  _fit() {
+    var full = this._width - 2 * this._edge;
+    var k = Math.min(1, Math.max(0, this._root.clientWidth) / full) || 1;
+    if (Math.abs(k - this._scale) < 1e-4) return;
+    this._scale = k;
+    this._box.style.transform = k < 1 ? 'scale(' + k + ')' : '';
+    this._hideDrop();
+  }
+
   _buildViewer() {
     var v = this._s.viewer, W = this._width, H = this._height;
-    var view = el('div', 'dlk-view', this._root);
+    var view = el('div', 'dlk-view', this._box);
     var w = clamp(v.w, 60, W), h = clamp(v.h, 60, H);
     // The file places the viewer 5 pixels in; it is centred when the calendar is larger.
     view.style.left = Math.round(clamp(Math.max(v.x, (W - w) / 2), 0, W - w)) + 'px';
@@ -320,6 +367,8 @@ class Calendar {
       if (!e.relatedTarget || !this._page.contains(e.relatedTarget)) this._hideDrop();
     }));
     on(this._page, 'keydown', guard(this._key));
+    if (window.ResizeObserver) new ResizeObserver(guard(this._fit)).observe(this._root);
+    else on(window, 'resize', guard(this._fit));
   }
 
   _monthRange() {
@@ -570,15 +619,18 @@ class Calendar {
     this._dropDay = dn;
     this._fillEvents(this._drop, items, Math.max(1, this._s.daymax));
     var cell = this._cellOf(dn);
-    var rootBox = this._root.getBoundingClientRect(), box = cell.getBoundingClientRect();
-    var W = this._width, H = this._height;
+    // Screen rectangles are scaled; the drop-down is placed in the drawn box's own pixels.
+    var k = this._scale, rootBox = this._box.getBoundingClientRect(), cr = cell.getBoundingClientRect();
+    var box = { left: (cr.left - rootBox.left) / k, top: (cr.top - rootBox.top) / k, width: cr.width / k, height: cr.height / k };
+    box.bottom = box.top + box.height;
+    var W = this._width - 2 * this._edge, H = this._height - 2 * this._edge;
     this._drop.style.maxWidth = Math.max(120, Math.min(W - 4, 320)) + 'px';
     this._drop.style.maxHeight = H - 4 + 'px';
     this._drop.hidden = false;
     var dw = this._drop.offsetWidth, dh = this._drop.offsetHeight;
-    var left = clamp(box.left - rootBox.left + box.width / 2 - dw / 2, 2, W - dw - 2);
-    var top = box.bottom - rootBox.top + 2;
-    if (top + dh > H - 2) top = Math.max(2, box.top - rootBox.top - dh - 2);
+    var left = clamp(box.left + box.width / 2 - dw / 2, 2, W - dw - 2);
+    var top = box.bottom + 2;
+    if (top + dh > H - 2) top = Math.max(2, box.top - dh - 2);
     this._drop.style.left = Math.round(left) + 'px';
     this._drop.style.top = Math.round(top) + 'px';
   }

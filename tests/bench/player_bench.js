@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Benchmark of the calendar player: a calendar file with 10,000 events (one-day events,
 // ranges and repeats of every kind), drawn in headless Chromium; prints the time of a month
-// switch (the click on the next-month button up to a laid-out grid) and the player's size.
+// switch (the click on the next-month button up to a laid-out grid), also under CPU throttling
+// of 4x and 6x, and the player's size.
 //   node tests/bench/player_bench.js [--app-dir build/bin]
 // Needs datelark-cli in the application folder and "npm ci" in tests/player.
 'use strict';
@@ -82,7 +83,7 @@ async function main() {
     await page.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
     await page.waitForSelector('.dlk[data-state=ready]');
     const load = await page.evaluate(() => performance.now() - window.loadStart);
-    const measure = (animate) => page.evaluate(({ n, animate }) => {
+    const measure = (animate, on = page) => on.evaluate(({ n, animate }) => {
       window.DATELARK_ANIMATE = animate ? undefined : false;
       const next = document.querySelector('.dlk-next'), prev = document.querySelector('.dlk-prev');
       const root = document.querySelector('.dlk');
@@ -103,6 +104,18 @@ async function main() {
     };
     const cold = await measure(false);
     const warm = await measure(false);
+    // A slow phone: Chromium's CPU throttling, 6x being the usual stand-in for a low-end one.
+    const throttled = [];
+    for (const rate of [4, 6]) {
+      const tpage = await context.newPage();
+      await tpage.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
+      await tpage.waitForSelector('.dlk[data-state=ready]');
+      const cdp = await context.newCDPSession(tpage);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      throttled.push({ rate, cold: await measure(false, tpage), warm: await measure(false, tpage) });
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      await tpage.close();
+    }
     await context.close();
     const motion = await chromium.launchPersistentContext(profile, {
       executablePath: '/usr/bin/chromium', headless: true, reducedMotion: 'no-preference',
@@ -134,6 +147,10 @@ async function main() {
     console.log('month switch, first visit of each month (' + SWITCHES + ' switches): ' + stats(cold));
     console.log('month switch, months seen before: ' + stats(warm));
     console.log('month switch with the slide transition started: ' + stats(slide));
+    for (const t of throttled) {
+      console.log('month switch, CPU throttled ' + t.rate + 'x, first visit: ' + stats(t.cold));
+      console.log('month switch, CPU throttled ' + t.rate + 'x, months seen before: ' + stats(t.warm));
+    }
     console.log('swfobject.js: ' + player.length + ' bytes, ' + zlib.gzipSync(player, { level: 9 }).length + ' bytes gzipped');
   } finally {
     server.close();

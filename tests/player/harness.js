@@ -109,6 +109,25 @@ async function launch({ motion = false, touch = false, fileAccess = false } = {}
   return context;
 }
 
+// A headless Chromium for contexts of their own (phone emulation); the caller closes it.
+function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.DATELARK_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run']
+  });
+}
+
+// A phone of the given width: mobile layout viewport, touch and a dense screen.
+async function phone(browser, width, height = 740) {
+  const context = await browser.newContext({
+    viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 3, reducedMotion: 'reduce'
+  });
+  await context.addInitScript((today) => { window.DATELARK_TODAY = today; }, TODAY);
+  return context;
+}
+
 // Opens a page and waits until every calendar on it is drawn or shows its failure.
 async function open(context, url, { count = 1, today } = {}) {
   const page = await context.newPage();
@@ -150,4 +169,132 @@ function useSite(prefix, build, launchOptions) {
   return env;
 }
 
-module.exports = { cli, makeCalendar, serve, launch, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };
+// One small interface over the three engines, so one case list runs in each:
+// open(url) gives a page with eval(fn, arg), click(selector), press(key), waitFor(fn, arg)
+// and close(). Chromium through playwright-core, Firefox ESR through puppeteer-core over
+// WebDriver BiDi, WebKitGTK through WebKitWebDriver (under Xvfb) and selenium-webdriver.
+const ENGINES = {
+  async chromium() {
+    const browser = await launchBrowser();
+    const context = await browser.newContext({ viewport: { width: 900, height: 800 }, reducedMotion: 'reduce' });
+    return {
+      async open(url) {
+        const page = await context.newPage();
+        await page.goto(url);
+        return {
+          eval: (fn, arg) => page.evaluate(fn, arg),
+          click: (sel) => page.click(sel),
+          press: (key) => page.keyboard.press(key),
+          close: () => page.close()
+        };
+      },
+      close: () => browser.close()
+    };
+  },
+
+  async firefox() {
+    const puppeteer = require('puppeteer-core');
+    const browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: process.env.DATELARK_FIREFOX || '/usr/bin/firefox-esr',
+      protocol: 'webDriverBiDi', headless: true, defaultViewport: { width: 900, height: 800 }
+    });
+    return {
+      async open(url) {
+        const page = await browser.newPage();
+        await page.goto(url);
+        return {
+          eval: (fn, arg) => page.evaluate(fn, arg),
+          click: (sel) => page.click(sel),
+          press: (key) => page.keyboard.press(key),
+          close: () => page.close()
+        };
+      },
+      close: () => browser.close()
+    };
+  },
+
+  async webkit() {
+    const { spawn } = require('child_process');
+    const { Builder, By, Key } = require('selenium-webdriver');
+    const port = await freePort();
+    // The driver starts MiniBrowser itself, so it runs under its own X server.
+    const driverProcess = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', 'WebKitWebDriver', '--host=127.0.0.1',
+      '--port=' + port], { detached: true, stdio: 'ignore' });
+    const stop = () => { try { process.kill(-driverProcess.pid, 'SIGTERM'); } catch (e) { /* gone already */ } };
+    let driver;
+    try {
+      await waitForPort(port);
+      driver = await new Builder().usingServer('http://127.0.0.1:' + port).withCapabilities({
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': {
+          binary: process.env.DATELARK_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+          args: ['--automation']
+        }
+      }).build();
+    } catch (e) {
+      stop();
+      throw e;
+    }
+    const KEYS = { ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN,
+      Home: Key.HOME, End: Key.END, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, Enter: Key.ENTER, Escape: Key.ESCAPE };
+    return {
+      async open(url) {
+        await driver.get(url);
+        return {
+          eval: (fn, arg) => driver.executeScript('return (' + fn + ')(arguments[0]);', arg),
+          click: async (sel) => (await driver.findElement(By.css(sel))).click(),
+          press: (key) => driver.actions().sendKeys(KEYS[key] || key).perform(),
+          close: async () => {}
+        };
+      },
+      async close() {
+        try { await driver.quit(); } finally { stop(); }
+      }
+    };
+  }
+};
+
+function freePort() {
+  return new Promise((resolve) => {
+    const s = require('net').createServer().listen(0, '127.0.0.1', () => {
+      const port = s.address().port;
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitForPort(port, ms = 30000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const ok = await new Promise((resolve) => {
+      const c = require('net').connect(port, '127.0.0.1', () => { c.end(); resolve(true); });
+      c.on('error', () => resolve(false));
+    });
+    if (ok) return;
+    if (Date.now() > end) throw new Error('WebKitWebDriver did not listen on port ' + port);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// Starts the named engine; its pages also get waitFor(fn, arg), which polls until fn is truthy.
+async function startEngine(name) {
+  const engine = await ENGINES[name]();
+  const open = engine.open;
+  engine.open = async (url) => {
+    const page = await open(url);
+    page.waitFor = async (fn, arg, ms = 10000) => {
+      const end = Date.now() + ms;
+      for (;;) {
+        const v = await page.eval(fn, arg);
+        if (v) return v;
+        if (Date.now() > end) throw new Error('timed out waiting for ' + fn);
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    };
+    await page.waitFor(() => document.querySelector('.dlk[data-state]') !== null);
+    return page;
+  };
+  return engine;
+}
+
+module.exports = { startEngine, cli, makeCalendar, serve, launch, launchBrowser, phone, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };

@@ -1,0 +1,66 @@
+// The drawn calendar checked by axe-core against the WCAG 2.1 A and AA rules, in its normal
+// state, with the drop-down open and with the date viewer open.
+'use strict';
+const { describe, it } = require('node:test');
+const assert = require('node:assert/strict');
+const h = require('./harness');
+
+const axeSource = require.resolve('axe-core/axe.min.js');
+
+const EVENTS = [
+  { date: '5/3/2027', text: '<b>Rehearsal</b> at <a href="https://example.org/hall">the hall</a>' },
+  { date: '5/3/2027', text: 'Second text' },
+  { date: '5/25/2027', text: 'Bank holiday', holiday: true },
+  { date: '5/14/2027', text: 'Trip', days: 3 }
+];
+
+const env = h.useSite('dlk-a11y-', (site) => {
+  h.makeCalendar(site, 'plain', { events: EVENTS, settings: ['calendarlabel='] });
+  h.makeCalendar(site, 'titled', { events: EVENTS, settings: ['size=large', 'calendarlabel=Harbour Club'] });
+});
+
+// The violations inside the calendar, one line each, so a failure names the rule and node.
+async function violations(page) {
+  await page.addScriptTag({ path: axeSource });
+  const found = await page.evaluate(async () => {
+    const result = await window.axe.run(document.querySelector('.dlk'), {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] }
+    });
+    return result.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ') + ' ' +
+      (n.failureSummary || '').replace(/\s+/g, ' ')).join(' | '));
+  });
+  return found;
+}
+
+const cell = (date) => '.dlk-d[data-date="' + date + '"]';
+
+describe('axe-core', () => {
+  for (const name of ['plain', 'titled']) {
+    it('finds no violation in the ' + name + ' calendar, closed, with the drop-down and with the viewer', async () => {
+      const page = await h.open(env.browser, env.server.url + name + '.html');
+      assert.deepEqual(await violations(page), []);
+      await page.hover(cell('2027-05-03'));
+      assert.equal(await page.$eval('.dlk-drop', (d) => d.hidden), false);
+      assert.deepEqual(await violations(page), []);
+      await page.click(cell('2027-05-03'));
+      assert.equal(await page.$eval('.dlk-view', (v) => v.hidden), false);
+      assert.deepEqual(await violations(page), []);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+
+  it('draws the default white-on-grey days of the neighbouring months in a legible colour', async () => {
+    const page = await h.open(env.browser, env.server.url + 'plain.html');
+    const s = await h.cellStyle(page, '2027-04-30');
+    assert.deepEqual([s.background, s.color], ['rgb(128, 128, 128)', 'rgb(0, 0, 0)']);
+  });
+
+  it('names the calendar region by its title, or as an event calendar without one', async () => {
+    const label = async (name) => {
+      const page = await h.open(env.browser, env.server.url + name + '.html');
+      return page.$eval('.dlk', (r) => r.getAttribute('role') + ' ' + r.getAttribute('aria-label'));
+    };
+    assert.equal(await label('plain'), 'region Event calendar');
+    assert.equal(await label('titled'), 'region Harbour Club');
+  });
+});
