@@ -9,7 +9,7 @@ packages=(
   libqt6webenginecore6-bin libqt6svg6 qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev
   libpugixml-dev libcurl4-openssl-dev libssl-dev libsodium-dev libssh2-1-dev curl
-  qtkeychain-qt6-dev
+  qtkeychain-qt6-dev libical-dev
   libbenchmark-dev libxml2-utils
   dpkg-dev file help2man librsvg2-bin
   xvfb xauth fonts-dejavu-core fonts-liberation
@@ -20,6 +20,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     python3 python3-pyftpdlib python3-openssl vsftpd openssh-server openssh-client openssl
     dbus-daemon gnome-keyring libsecret-tools
     lintian desktop-file-utils appstream
+    clang libclang-rt-14-dev
   )
 fi
 
