@@ -182,7 +182,10 @@ class Calendar {
     var c = '.' + this._id, f = s.families;
     // A narrower container scales the drawn calendar down: the outer box keeps the designed
     // proportions, so the page flow follows the scaled height.
-    var edge = s.bordersolid ? 1 : 0;
+    // The border is drawn when either flag is on (a new calendar's file has only borderdashed),
+    // dashed whenever borderdashed is: as the settings panel shows it.
+    var border = s.bordersolid || s.borderdashed;
+    var edge = border ? 1 : 0;
     this._edge = edge;
     var css = c + '{width:' + W + 'px;aspect-ratio:' + W + '/' + H + ';color:' + hex(s.titleformatcolor) + '}' +
       c + ' .dlk-s{width:' + (W - 2 * edge) + 'px;height:' + (H - 2 * edge) + 'px}' +
@@ -216,7 +219,7 @@ class Calendar {
     if (!transparent) root.style.backgroundColor = hex(s.bkfillclr);
     var image = s.bkimage && mediaUrl(s.bkimage, this._base);
     if (image) root.style.backgroundImage = 'url("' + image + '")';
-    if (s.bordersolid) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + hex(s.bordercolor);
+    if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + hex(s.bordercolor);
     this._root = root;
     attr(root, 'role', 'region');
     attr(root, 'aria-label', s.calendarlabel || 'Event calendar');

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -90,6 +93,82 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
     if (!confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(parent, title, start, filter, nullptr, options);
+}
+
+namespace {
+
+// The preview beside the file list of a picture's save dialog.
+class PicturePreview : public QLabel {
+public:
+    PicturePreview(const QString& fallback, QWidget* parent) : QLabel(parent), m_fallback(fallback)
+    {
+        setObjectName(QStringLiteral("picturePreview"));
+        setFixedSize(Side + 2 * frameWidth() + 8, Side + 2 * frameWidth() + 8);
+        setFrameShape(QFrame::StyledPanel);
+        setAlignment(Qt::AlignCenter);
+        showPicture(fallback);
+    }
+
+    void showPicture(const QString& path)
+    {
+        if (!load(path) && !load(m_fallback))
+            setPixmap(QPixmap());
+    }
+
+private:
+    static constexpr int Side = 160;
+
+    bool load(const QString& path)
+    {
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return false;
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        // Large pictures are read scaled; small ones keep their size.
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > Side || size.height() > Side))
+            reader.setScaledSize(size.scaled(Side, Side, Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        if (image.isNull())
+            return false;
+        setPixmap(QPixmap::fromImage(image.width() > Side || image.height() > Side
+                                         ? image.scaled(Side, Side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                         : image));
+        return true;
+    }
+
+    QString m_fallback;
+};
+
+} // namespace
+
+QString Dialogs::savePictureName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                                 const QString& filter, const QString& picture)
+{
+    TestState& s = state();
+    if (s.on) {
+        s.fileDialogs << title;
+        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
+    }
+    QString start = folder;
+    if (!fileName.isEmpty())
+        start = folder.isEmpty() ? fileName : (folder.endsWith(u'/') ? folder : folder + u'/') + fileName;
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A desktop's own dialog takes no widget of ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* preview = new PicturePreview(picture, &dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        // Row 1 holds the file list.
+        grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
+    } else {
+        dialog.layout()->addWidget(preview);
+    }
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) { preview->showPicture(path); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString Dialogs::folderName(QWidget* parent, const QString& title, const QString& folder)

@@ -29,6 +29,11 @@ public:
                                 const QString& filter);
     static QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
                                 const QString& fileName, const QString& filter, bool confirmOverwrite = true);
+    // The save dialog of a picture: Qt's own file dialog with a preview beside the file list
+    // (object name "picturePreview") showing the highlighted picture, or picture when the
+    // highlighted file is none.
+    static QString savePictureName(QWidget* parent, const QString& title, const QString& folder,
+                                   const QString& fileName, const QString& filter, const QString& picture);
     // A folder chooser that can make and delete folders and shows hidden ones; empty means
     // cancelled. In test mode the answer is the next queued file name.
     static QString folderName(QWidget* parent, const QString& title, const QString& folder);

@@ -397,6 +397,35 @@ private Q_SLOTS:
         editor()->hide();
     }
 
+    // Every target entry fits the box whole, in the window's fixed size.
+    void linkTargetsShownWhole()
+    {
+        showEditorText(QStringLiteral("Go party now"), 3, 8);
+        QStringList cut;
+        int entries = 0;
+        ModalDriver<InsertLinkDialog> driver([&](InsertLinkDialog* w) {
+            auto* targetBox = child<QComboBox>(w, "targetBox");
+            QLineEdit* line = targetBox->lineEdit();
+            entries = targetBox->count();
+            for (int i = 0; i < targetBox->count(); ++i) {
+                targetBox->setCurrentIndex(i);
+                // QLineEdit keeps 2 pixels each side and one for the cursor.
+                const int needed = line->fontMetrics().horizontalAdvance(line->text()) + 2 * 2 + 1;
+                if (needed > line->contentsRect().width() || !w->rect().contains(QRect(targetBox->mapTo(w, QPoint(0, 0)), targetBox->size())))
+                    cut << line->text();
+            }
+            targetBox->setCurrentIndex(3);
+            saveShot(w, "link-inserter");
+            QCOMPARE(w->height(), 219);
+            QVERIFY(w->width() >= 314);
+            click(w, "cancelButton");
+        });
+        click(editor(), "addLinkButton");
+        QCOMPARE(entries, 5);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
+        editor()->hide();
+    }
+
     void imageInserter_data()
     {
         QTest::addColumn<QString>("name"); // null: leave "http://"

@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "events/holidaysdialog.h"
 #include "eventsfixture.h"
+#include "realboxes.h"
 
 #include <QListWidget>
 
@@ -195,6 +196,30 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::shownMessages().size(), 2);
         QVERIFY2(Dialogs::shownMessages().at(0).contains(QLatin1String("has no date")),
                  qPrintable(Dialogs::shownMessages().at(0)));
+    }
+
+    // The same with real boxes: the error opens once, after the list has taken the tick, and
+    // "&Ok" brings the closing message; the dialog goes on working between them.
+    void faultyHolidayWithRealBoxes()
+    {
+        RealBoxes boxes;
+        QList<bool> ticksAtBox;
+        boxes.onShown([&](QMessageBox*) { ticksAtBox << (list()->item(Broken)->checkState() == Qt::Checked); });
+        ModalDriver<HolidaysDialog> driver([&](HolidaysDialog* d) {
+            toggle(Broken);
+            QTRY_COMPARE(boxes.texts().size(), 1);
+            toggle(Monthly);
+            QCOMPARE(boxes.texts().size(), 1);
+            click(d, "okButton");
+        });
+        click(m_frame, "addHolidaysButton");
+        QVERIFY(driver.acted());
+        QCOMPARE(boxes.texts().size(), 2);
+        QVERIFY2(boxes.texts().at(0).contains(QLatin1String("has no date")), qPrintable(boxes.texts().at(0)));
+        QCOMPARE(boxes.texts().at(1),
+                 QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));
+        QCOMPARE(ticksAtBox, (QList<bool>{true, true}));
+        QCOMPARE(eventTexts(), (QStringList{"Before", "Pay day"}));
     }
 
     // Open ticks every set whose name is among the events, without adding them again, and

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void helpCommands();
     void tipsMenuCommand();
     void windowsOfOtherParts();
+    void eventButtonsFitAtSmallestSize();
     void secondStartRaisesFirst();
     void openFile_data();
     void openFile();
@@ -517,6 +518,33 @@ void TestMain::windowsOfOtherParts()
     // The events frame reads the panel's date format.
     child<QComboBox>(f.panel(), "dateFormatList")->setCurrentIndex(1);
     QCOMPARE(f.main->eventsFrame()->dateFormatIndex(), 1);
+}
+
+void TestMain::eventButtonsFitAtSmallestSize()
+{
+    MainFixture f;
+    f.start();
+    f.main->resize(f.main->minimumSize());
+    QTRY_COMPARE(f.main->size(), f.main->minimumSize());
+    auto* page = f.main->findChild<EventsPage*>();
+    QVERIFY(page);
+    auto* tabs = f.main->findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(page) || tabs->widget(i) == page)
+            tabs->setCurrentIndex(i);
+    QTRY_VERIFY(page->isVisible());
+    saveShot(f.main.get(), "main-window-smallest");
+    // Each button as wide as its whole caption needs, and inside the page.
+    for (const char* name : {"addEventButton", "editEventButton", "deleteEventButton", "addHolidaysButton"}) {
+        auto* button = child<QPushButton>(page, name);
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                .arg(button->text())
+                                .arg(button->width())
+                                .arg(button->sizeHint().width())));
+        QVERIFY(page->rect().contains(QRect(button->mapTo(page, QPoint(0, 0)), button->size())));
+    }
 }
 
 void TestMain::secondStartRaisesFirst()

@@ -207,6 +207,7 @@ void TestPublishFtp::connectLogsInColourAndMasksThePassword()
     QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server"));
     QCOMPARE(statusLine(w)->text(), QStringLiteral("Status:"));
     QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path:"));
+    saveShot(&w, "remote-server-failed-reconnect");
     ServerProfile p = profile();
     p.host = QStringLiteral("  ftp.example.com\t");
     p.password = QStringLiteral(" s3cret ");
@@ -257,11 +258,20 @@ void TestPublishFtp::connectFailures()
     QFETCH(QStringList, messages);
     QFETCH(QString, logged);
     RemoteServerDialog& w = *m_window;
+    // A reconnect that fails: nothing of the server listed before stays on show.
+    ServerProfile before = profile(QStringLiteral("Before"));
+    QVERIFY(w.connectToServer(before));
+    Q_EMIT client()->listReceived(QStringLiteral("/www"),
+                                  {FtpEntry{QStringLiteral("index.html"), false, false, 10, QDateTime(), QString()}});
+    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /www"));
+    QCOMPARE(remoteView(w)->topLevelItemCount(), 2);
     client()->failConnect = code;
     ServerProfile p = profile();
     QVERIFY(!w.connectToServer(p));
     QCOMPARE(statusLine(w)->text(), QStringLiteral("Error Connecting"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server"));
+    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path:"));
+    QCOMPARE(remoteView(w)->topLevelItemCount(), 0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Remote Server - Before")); // until the next connection
     QCOMPARE(Dialogs::shownMessages(), messages);
     QCOMPARE(colourOf(logView(w), logged), QColor(255, 0, 0));
     if (code == FtpLoginFailed) {

@@ -3,9 +3,15 @@
 // filling the panel from an opened file; the background picture conversion.
 #include "backgroundpicture.h"
 #include "mainfixture.h"
+#include "realboxes.h"
 #include "widgets/colourbuttons.h"
 
+#include <QFileDialog>
 #include <QImageWriter>
+#include <QLabel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 
 using namespace maintest;
@@ -84,12 +90,16 @@ private Q_SLOTS:
     void handlersIdleWhileLoading();
     void borderRules_data();
     void borderRules();
+    void borderAsDrawn_data();
+    void borderAsDrawn();
+    void namesEditOnlyWhenAsked();
     void dayNames_data();
     void dayNames();
     void showSettingsFromFile_data();
     void showSettingsFromFile();
     void backgroundPicture_data();
     void backgroundPicture();
+    void conversionDialogShowsPicture();
     void progressiveMarker_data();
     void progressiveMarker();
     void splitNames_data();
@@ -323,6 +333,97 @@ void TestSettings::borderRules()
     QCOMPARE(refreshes(), int(clicks.size()));
 }
 
+// What the two boxes show for each combination of the file's flags, on the table the
+// player's drawing is tested on: "Show Border" is ticked exactly when a border is drawn,
+// "Dashed" exactly when it is drawn dashed.
+void TestSettings::borderAsDrawn_data()
+{
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<bool>("dashed");
+    QTest::addColumn<QString>("drawn");
+    QFile file(QStringLiteral(DATELARK_TEST_DATA "/border-rule.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 4);
+    for (const QJsonValue& v : rows) {
+        const QJsonObject row = v.toObject();
+        const bool solid = row.value(QStringLiteral("bordersolid")).toBool();
+        const bool dashed = row.value(QStringLiteral("borderdashed")).toBool();
+        const QString drawn = row.value(QStringLiteral("drawn")).toString();
+        // The table's own panel columns say the same as its drawing column.
+        QCOMPARE(row.value(QStringLiteral("showBorder")).toBool(), drawn != QLatin1String("none"));
+        QCOMPARE(row.value(QStringLiteral("dashed")).toBool(), drawn == QLatin1String("dashed"));
+        QTest::addRow("bordersolid=%s borderdashed=%s", solid ? "t" : "f", dashed ? "t" : "f")
+            << solid << dashed << drawn;
+    }
+}
+
+void TestSettings::borderAsDrawn()
+{
+    QFETCH(bool, solid);
+    QFETCH(bool, dashed);
+    QFETCH(QString, drawn);
+    // Opened from a file, so the panel starts from what the last case left.
+    const QString path = m_files + QStringLiteral("border.xml");
+    writeFile(path, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<events><quillmoorcalendar>"
+                                   "<calendar bordersolid=\"%1\" borderdashed=\"%2\"/></quillmoorcalendar></events>")
+                        .arg(QLatin1String(solid ? "t" : "f"), QLatin1String(dashed ? "t" : "f"))
+                        .toUtf8());
+    Dialogs::setNextFileName(path);
+    m_f->trigger("openAction");
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+    QCOMPARE(doc()->settings().solidBorder, solid);
+    QCOMPARE(doc()->settings().dashedBorder, dashed);
+    QCOMPARE(child<QCheckBox>(panel(), "showBorderBox")->isChecked(), drawn != QLatin1String("none"));
+    QCOMPARE(child<QCheckBox>(panel(), "dashedBox")->isChecked(), drawn == QLatin1String("dashed"));
+    QVERIFY(!doc()->modified());
+}
+
+// Showing the "Advanced" page and moving into a list opens no editor; a click, F2 and a
+// double click do.
+void TestSettings::namesEditOnlyWhenAsked()
+{
+    auto* months = child<QListWidget>(panel(), "monthList");
+    auto* days = child<QListWidget>(panel(), "dayList");
+    const auto openEditor = [](QListWidget* list) -> QLineEdit* {
+        for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    m_f->main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_f->main.get()));
+    panel()->setCurrentIndex(1);
+    QTRY_VERIFY(months->isVisible());
+    months->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(months->hasFocus());
+    QTest::qWait(50);
+    QVERIFY(!openEditor(months));
+    saveShot(months, "advanced-page");
+    QTest::keyClick(months, Qt::Key_Down); // moving through the names
+    days->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+    QVERIFY(!openEditor(months));
+    QVERIFY(!openEditor(days));
+
+    // A single click on a name that is not selected.
+    QTest::mouseClick(months->viewport(), Qt::LeftButton, {}, months->visualItemRect(months->item(2)).center());
+    QTRY_VERIFY(openEditor(months));
+    QCOMPARE(openEditor(months)->text(), QStringLiteral("March"));
+    QTest::keyClick(openEditor(months), Qt::Key_Escape);
+    QTRY_VERIFY(!openEditor(months));
+    // F2 on the current name.
+    days->setCurrentRow(3);
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_F2);
+    QTRY_VERIFY(openEditor(days));
+    QCOMPARE(openEditor(days)->text(), QStringLiteral("Wednesday"));
+    QTest::keyClick(openEditor(days), Qt::Key_Escape);
+    QTRY_VERIFY(!openEditor(days));
+    QVERIFY(!doc()->modified());
+    panel()->setCurrentIndex(0);
+}
+
 void TestSettings::dayNames_data()
 {
     QTest::addColumn<QString>("typed");
@@ -471,6 +572,74 @@ void TestSettings::backgroundPicture()
         }
         QVERIFY(QFileInfo::exists(m_f->app + QStringLiteral("temp/") + saveAs)); // in the preview set
     }
+}
+
+// The real dialogs of a conversion: the save dialog shows the highlighted picture beside its
+// file list, and the picture being converted when the highlighted file is none.
+void TestSettings::conversionDialogShowsPicture()
+{
+    RealBoxes boxes; // the conversion message, answered with Enter
+    struct Seen {
+        QSize size;
+        QRgb left = 0;
+    };
+    QList<Seen> seen;
+    bool beside = false;
+    const auto shown = [](QLabel* preview) {
+        const QImage image = preview->pixmap().toImage();
+        return Seen{image.size(), image.isNull() ? QRgb(0) : image.pixel(2, image.height() / 2)};
+    };
+    const QString target = m_files + QStringLiteral("converted.jpg");
+    answerNextModal<QFileDialog>(
+        [&](QFileDialog* open) {
+            answerNextModal<QFileDialog>(
+                [&](QFileDialog* save) {
+                    auto* preview = save->findChild<QLabel*>(QStringLiteral("picturePreview"));
+                    if (!preview || !preview->isVisible()) {
+                        save->reject();
+                        return;
+                    }
+                    // Qt's dialog names its two file views so.
+                    for (const char* name : {"listView", "treeView"}) {
+                        auto* view = save->findChild<QAbstractItemView*>(QLatin1String(name));
+                        if (view && view->isVisible())
+                            beside = preview->mapTo(save, QPoint(0, 0)).x() >=
+                                     view->mapTo(save, QPoint(view->width(), 0)).x();
+                    }
+                    seen << shown(preview);
+                    saveShot(save, "conversion-save-dialog");
+                    Q_EMIT save->currentChanged(m_files + QStringLiteral("baseline.jpg"));
+                    seen << shown(preview);
+                    Q_EMIT save->currentChanged(m_files + QStringLiteral("broken.jpg"));
+                    seen << shown(preview);
+                    // The name typed into the dialog's file name box.
+                    auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (name) {
+                        name->selectAll();
+                        QTest::keyClicks(name, target);
+                    }
+                    static_cast<QDialog*>(save)->accept(); // as "Save" does
+                },
+                [](QFileDialog* d) { return d->acceptMode() == QFileDialog::AcceptSave; });
+            open->selectFile(m_files + QStringLiteral("half.png"));
+            static_cast<QDialog*>(open)->accept();
+        },
+        [](QFileDialog* d) { return d->acceptMode() == QFileDialog::AcceptOpen; });
+    QTest::mouseClick(child<QPushButton>(panel(), "backgroundBrowseButton"), Qt::LeftButton);
+
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("This image must be converted to work in Quillmoor Datelark\r\n"
+                                                       "Please choose where you want to save the converted version.")});
+    QCOMPARE(seen.size(), 3);
+    QVERIFY(beside);
+    // The picture being converted (red on its left), the highlighted one (blue), and the
+    // picture being converted again for a file that is no picture.
+    QCOMPARE(seen.at(0).size, QSize(40, 30));
+    QCOMPARE(qRed(seen.at(0).left), 255);
+    QCOMPARE(seen.at(1).size, QSize(64, 48));
+    QVERIFY(qBlue(seen.at(1).left) > 0x80 && qRed(seen.at(1).left) < 0x60);
+    QCOMPARE(seen.at(2).size, QSize(40, 30));
+    QCOMPARE(doc()->backgroundImageSource(), target);
+    QCOMPARE(backgroundPictureKind(target), BackgroundPictureKind::BaselineJpeg);
 }
 
 void TestSettings::progressiveMarker_data()

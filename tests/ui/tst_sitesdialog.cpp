@@ -2,6 +2,7 @@
 // With DATELARK_SHOTS set to a folder, also saves pictures of "My Sites" with two profiles
 // and of the wizard's first page.
 #include "publishfixture.h"
+#include "realboxes.h"
 
 #include "proxysettings.h"
 #include "publish/proxydialog.h"
@@ -39,9 +40,11 @@ void renameNode(QTreeWidget* tree, const QString& text)
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    // The view commits the edit on its next turn.
+    // The view commits the edit on its next turn, and the window checks the name on the turn
+    // after, with the editor closed.
     QCoreApplication::processEvents();
     QVERIFY(!nodeEditor(tree));
+    QCoreApplication::processEvents();
 }
 
 QStringList nodeTexts(QTreeWidget* tree)
@@ -72,6 +75,9 @@ private Q_SLOTS:
     void deleteAsks_data();
     void deleteAsks();
     void renameAndDuplicates();
+    void refusedRenameWithRealBoxes_data();
+    void refusedRenameWithRealBoxes();
+    void staysOnTopOfPreview();
     void addThroughWizardAfter100ms();
     void closeSavesCloseBoxDoesNot();
     void storeErrors();
@@ -420,6 +426,101 @@ void TestPublishServers::renameAndDuplicates()
     stored.load();
     QCOMPARE(stored.list.size(), 2);
     QVERIFY(stored.contains(QStringLiteral("Home/Site")) && stored.contains(QStringLiteral("home/site")));
+}
+
+void TestPublishServers::refusedRenameWithRealBoxes_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: Enter without changing the name
+    QTest::newRow("unchanged name") << QString();
+    QTest::newRow("another profile's name") << QStringLiteral("B");
+    QTest::newRow("the wizard's new profile") << QStringLiteral("New Site");
+}
+
+// A refused name opens a real box: it takes the focus from the editor, runs its own event
+// loop and is answered with Enter, as a user does.
+void TestPublishServers::refusedRenameWithRealBoxes()
+{
+    QFETCH(QString, typed);
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("A")), PublishFixture::profile(QStringLiteral("B"))});
+    SitesDialog* w = f->openMySites();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // A profile just added with the wizard, not saved yet.
+    onNextModal<ServerProfileWizard>([](ServerProfileWizard* z) {
+        nameEdit(*z)->setText(QStringLiteral("New Site"));
+        z->nextFromNamePage();
+        userNameEdit(*z)->setText(QStringLiteral("carol"));
+        z->nextFromLoginPage();
+        hostEdit(*z)->setText(QStringLiteral("ftp.new.example"));
+        z->nextFromHostPage();
+        z->nextFromProxyPage();
+        z->accept();
+    });
+    QTest::mouseClick(addButton(*w), Qt::LeftButton);
+    QTRY_COMPARE(w->profileList().size(), 3);
+
+    RealBoxes boxes;
+    QTreeWidget* tree = profileTree(*w);
+    bool editorUpWithBox = false;
+    boxes.onShown([&](QMessageBox* box) {
+        editorUpWithBox = editorUpWithBox || nodeEditor(tree);
+        saveShot(box, "my-sites-duplicate-name");
+    });
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_F2);
+    QLineEdit* editor = nodeEditor(tree);
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    if (!typed.isEmpty()) {
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    // One box, shown after the editor has closed; then the editor opens again.
+    QTRY_COMPARE(boxes.texts().size(), 1);
+    QCOMPARE(boxes.texts().constFirst(), DuplicateName);
+    QVERIFY(!editorUpWithBox);
+    QTRY_VERIFY(nodeEditor(tree) != nullptr);
+    saveShot(w, "my-sites-rename-again");
+    QTest::qWait(300);
+    QCOMPARE(boxes.texts().size(), 1);
+    QCOMPARE(w->profileList().at(0).name, QStringLiteral("A"));
+
+    // Escape gives up; "Close" saves every profile, the wizard's one too.
+    QTest::keyClick(nodeEditor(tree), Qt::Key_Escape);
+    QTRY_VERIFY(!nodeEditor(tree));
+    QTest::mouseClick(closeButton(*w), Qt::LeftButton);
+    QCOMPARE(boxes.texts().size(), 1);
+    ServerProfiles stored;
+    stored.load();
+    QCOMPARE(stored.list.size(), 3);
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("New Site")})
+        QVERIFY2(stored.contains(name), qPrintable(name));
+}
+
+void TestPublishServers::staysOnTopOfPreview()
+{
+    // Both publishing windows belong to the main window (so they stay over it and its
+    // preview window) and ask the window manager to keep them on top; the preview does not.
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
+    SitesDialog* sites = f->openMySites();
+    RemoteServerDialog* server = f->main->remoteServerDialog();
+    for (QWidget* w : {static_cast<QWidget*>(sites), static_cast<QWidget*>(server)}) {
+        QVERIFY2(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint), qPrintable(w->objectName()));
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f->main.get()));
+        QVERIFY(w->isWindow());
+    }
+    const QString page = f->dir.filePath(QStringLiteral("site/party.html"));
+    f->main->openPreviewWindow(page, 200, 220);
+    auto* preview = f->main->findChild<QWidget*>(QStringLiteral("previewWindow"));
+    QVERIFY(preview);
+    QVERIFY(!preview->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Showing the preview after them leaves them on top, visible.
+    QVERIFY(sites->isVisible());
+    QVERIFY(sites->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TestPublishServers::addThroughWizardAfter100ms()

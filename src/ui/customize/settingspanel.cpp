@@ -215,9 +215,12 @@ QWidget* SettingsPanel::buildAdvancedPage()
     m_dayList = new QListWidget(group);
     m_dayList->setObjectName(QStringLiteral("dayList"));
     for (QListWidget* list : {m_monthList, m_dayList}) {
-        // A click on an entry opens its editor, as a single click does in the original lists.
-        list->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                              QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        // A click on an entry opens its editor, and so do F2 and a double click; nothing else
+        // does: opening on a change of the current entry would open one on "January" as soon
+        // as the list takes the focus.
+        list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
+                              QAbstractItemView::EditKeyPressed);
+        connect(list, &QListWidget::itemClicked, list, [list](QListWidgetItem* item) { list->editItem(item); });
         lists->addWidget(list);
     }
     layout->addLayout(lists, 1);
@@ -343,9 +346,9 @@ void SettingsPanel::chooseBackground()
         if (QFileInfo(suggested) == chosenInfo)
             suggested = chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() +
                         QLatin1String("-baseline.jpg");
-        const QString target = Dialogs::saveFileName(window(), QStringLiteral("Save Converted Image"),
-                                                     chosenInfo.absolutePath(), QFileInfo(suggested).fileName(),
-                                                     QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"));
+        const QString target = Dialogs::savePictureName(window(), QStringLiteral("Save Converted Image"),
+                                                        chosenInfo.absolutePath(), QFileInfo(suggested).fileName(),
+                                                        QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"), chosen);
         if (target.isEmpty()) {
             use.clear();
         } else {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -191,14 +192,15 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     m_editButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_addButton);
-    buttons->addWidget(m_editButton);
-    buttons->addWidget(m_deleteButton);
-    buttons->addWidget(m_holidaysButton);
-    buttons->addStretch();
-    buttons->addWidget(m_upButton);
-    buttons->addWidget(m_downButton);
+    // Two rows of two: one row of four is wider than the panel at the window's smallest size.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(m_addButton, 0, 0);
+    buttons->addWidget(m_editButton, 0, 1);
+    buttons->addWidget(m_deleteButton, 1, 0);
+    buttons->addWidget(m_holidaysButton, 1, 1);
+    buttons->setColumnStretch(2, 1);
+    buttons->addWidget(m_upButton, 0, 3);
+    buttons->addWidget(m_downButton, 1, 3);
 
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(m_eventList, 1);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace datelark::ui {
 
 HolidaysDialog::HolidaysDialog(const QString& applicationFolder, QWidget* parent) : QDialog(parent)
@@ -82,8 +84,10 @@ void HolidaysDialog::includeHolidays(int index, bool ticked)
         try {
             m_holidays.addCategory(index, *document, Clock::today().year());
         } catch (const DatelarkError& e) {
-            // The holidays before the faulty one stay, and so does the tick.
-            Dialogs::error(this, e.message());
+            // The holidays before the faulty one stay, and so does the tick. The box waits for
+            // the next turn: this runs inside the list's own handling of the tick.
+            m_pendingError = e.message();
+            QMetaObject::invokeMethod(this, &HolidaysDialog::showPendingError, Qt::QueuedConnection);
         }
     } else if (m_holidays.holidayCount(index) > 0) {
         m_holidaysAdded = false;
@@ -92,8 +96,15 @@ void HolidaysDialog::includeHolidays(int index, bool ticked)
     }
 }
 
+void HolidaysDialog::showPendingError()
+{
+    if (!m_pendingError.isEmpty())
+        Dialogs::error(this, std::exchange(m_pendingError, QString()));
+}
+
 void HolidaysDialog::accept()
 {
+    showPendingError();
     if (m_holidaysAdded)
         Dialogs::information(
             this, QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));

@@ -46,6 +46,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The error of the last tick, shown once the list has finished handling the click or key.
+    void showPendingError();
     void itemChanged(QListWidgetItem* item);
     void setTick(int index, bool ticked);
 
@@ -55,6 +57,7 @@ private:
     bool m_holidaysAdded = false;
     bool m_eventsRemoved = false;
     bool m_settingTicks = false; // ticks set from code do not add or remove holidays
+    QString m_pendingError;
 };
 
 } // namespace datelark::ui

@@ -46,7 +46,8 @@ QString validity(const FtpCertificateInfo& c)
 } // namespace
 
 RemoteServerDialog::RemoteServerDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowStaysOnTopHint)
 {
     ensurePublishResources();
     setObjectName(QStringLiteral("remoteServerDialog"));
@@ -214,7 +215,9 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
         if (!self || generation != m_generation)
             return false;
     }
+    // Nothing of the last server stays on show: a failed connection lists no folder.
     m_remoteView->clear();
+    m_pathLine->setText(QStringLiteral("Remote Path:"));
     m_statusLine->setText(QStringLiteral("Connecting to ") + profile.host);
     m_log->clear();
     m_logLines = 0;

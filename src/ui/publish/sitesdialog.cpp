@@ -44,7 +44,8 @@ bool readInt(const QString& text, qint32* value)
 } // namespace
 
 SitesDialog::SitesDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowStaysOnTopHint)
 {
     ensurePublishResources();
     setObjectName(QStringLiteral("sitesDialog"));
@@ -235,10 +236,19 @@ SitesDialog::SitesDialog(QWidget* parent)
     connect(&m_newProfileTimer, &QTimer::timeout, this, &SitesDialog::addPendingProfile);
 
     connect(m_profileTree, &QTreeWidget::currentItemChanged, this, &SitesDialog::showCurrentProfile);
-    // The end of an in-place edit confirmed by the user (Escape cancels without it).
+    // The end of an in-place edit confirmed by the user (Escape cancels without it). The
+    // name is checked on the next turn, once the view has closed the editor: a box opened
+    // while the editor is up takes its focus, which commits the edit a second time and
+    // closes an editor the view is still closing.
     connect(m_profileTree->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this](QWidget* editor) {
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            renameCurrentProfile(line->text());
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || m_loading || m_selectedProfile < 0 || m_selectedProfile >= profileList().size())
+            return;
+        const int position = m_selectedProfile;
+        const QString oldName = profileList().at(position).name;
+        const QString text = line->text();
+        QMetaObject::invokeMethod(
+            this, [this, position, oldName, text] { renameProfile(position, oldName, text); }, Qt::QueuedConnection);
     });
     connect(m_addButton, &QPushButton::clicked, this, &SitesDialog::addProfile);
     connect(m_deleteButton, &QPushButton::clicked, this, &SitesDialog::deleteProfile);
@@ -441,7 +451,15 @@ void SitesDialog::treeKeyReleased(int key)
 
 void SitesDialog::renameCurrentProfile(const QString& text)
 {
-    if (m_loading || m_selectedProfile == -1)
+    if (m_loading || m_selectedProfile < 0 || m_selectedProfile >= profileList().size())
+        return;
+    renameProfile(m_selectedProfile, profileList().at(m_selectedProfile).name, text);
+}
+
+void SitesDialog::renameProfile(int position, const QString& oldName, const QString& text)
+{
+    // The list may have changed since the edit ended (a deletion, another rename).
+    if (m_loading || position < 0 || position >= profileList().size() || profileList().at(position).name != oldName)
         return;
     // The profile's own unchanged name counts too: the user must type another one.
     if (m_profiles->contains(text)) {
@@ -451,7 +469,7 @@ void SitesDialog::renameCurrentProfile(const QString& text)
         return;
     }
     try {
-        m_profiles->rename(m_selectedProfile, text);
+        m_profiles->rename(position, text);
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message(), Caption);
     }
@@ -460,6 +478,8 @@ void SitesDialog::renameCurrentProfile(const QString& text)
 void SitesDialog::reopenRenameEditor()
 {
     m_renameTimer.stop();
+    if (!isVisible())
+        return;
     if (QTreeWidgetItem* node = m_profileTree->currentItem())
         m_profileTree->editItem(node);
 }

@@ -79,6 +79,8 @@ protected:
 
 private:
     void treeKeyReleased(int key);
+    // Renames the profile at position, unless it no longer has oldName.
+    void renameProfile(int position, const QString& oldName, const QString& text);
     void saveProfiles();
     // Runs change on the shown record, unless a profile is being copied into the controls.
     template <class Change> void editRecord(Change change);
