@@ -614,10 +614,8 @@ void TestSettings::conversionDialogShowsPicture()
                     seen << shown(preview);
                     // The name typed into the dialog's file name box.
                     auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (name) {
-                        name->selectAll();
-                        QTest::keyClicks(name, target);
-                    }
+                    if (name)
+                        name->setText(target);
                     static_cast<QDialog*>(save)->accept(); // as "Save" does
                 },
                 [](QFileDialog* d) { return d->acceptMode() == QFileDialog::AcceptSave; });
