@@ -396,9 +396,9 @@ void TestSettings::namesEditOnlyWhenAsked()
     panel()->setCurrentIndex(1);
     QTRY_VERIFY(months->isVisible());
     months->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(months->hasFocus());
     QTest::qWait(50);
     QVERIFY(!openEditor(months));
+    QVERIFY(months->hasFocus());
     saveShot(months, "advanced-page");
     QTest::keyClick(months, Qt::Key_Down); // moving through the names
     days->setFocus(Qt::TabFocusReason);
