@@ -4,11 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QHBoxLayout>
+#include <QImageReader>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QInputDialog>
 #include <QQueue>
 
 namespace datelark::ui {
@@ -165,7 +165,8 @@ QString Dialogs::savePictureName(QWidget* parent, const QString& title, const QS
     } else {
         dialog.layout()->addWidget(preview);
     }
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) { preview->showPicture(path); });
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                     [preview](const QString& path) { preview->showPicture(path); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -69,7 +69,8 @@ private:
 // Runs action on the next window of type T that is up as the active modal window and for
 // which wanted answers true (checked every 10 ms, for at most 5 s).
 template <class T>
-void answerNextModal(std::function<void(T*)> action, std::function<bool(T*)> wanted = [](T*) { return true; })
+void answerNextModal(
+    std::function<void(T*)> action, std::function<bool(T*)> wanted = [](T*) { return true; })
 {
     auto* timer = new QTimer;
     timer->setInterval(10);

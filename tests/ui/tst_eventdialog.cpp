@@ -411,13 +411,14 @@ private Q_SLOTS:
                 targetBox->setCurrentIndex(i);
                 // QLineEdit keeps 2 pixels each side and one for the cursor.
                 const int needed = line->fontMetrics().horizontalAdvance(line->text()) + 2 * 2 + 1;
-                if (needed > line->contentsRect().width() || !w->rect().contains(QRect(targetBox->mapTo(w, QPoint(0, 0)), targetBox->size())))
+                if (needed > line->contentsRect().width() ||
+                    !w->rect().contains(QRect(targetBox->mapTo(w, QPoint(0, 0)), targetBox->size())))
                     cut << line->text();
             }
             targetBox->setCurrentIndex(3);
             saveShot(w, "link-inserter");
-            QCOMPARE(w->height(), 219);
-            QVERIFY(w->width() >= 314);
+            QVERIFY(w->width() >= 314 && w->height() >= 219);
+            QVERIFY(targetBox->height() >= targetBox->minimumSizeHint().height());
             click(w, "cancelButton");
         });
         click(editor(), "addLinkButton");

@@ -538,11 +538,10 @@ void TestMain::eventButtonsFitAtSmallestSize()
     // Each button as wide as its whole caption needs, and inside the page.
     for (const char* name : {"addEventButton", "editEventButton", "deleteEventButton", "addHolidaysButton"}) {
         auto* button = child<QPushButton>(page, name);
-        QVERIFY2(button->width() >= button->sizeHint().width(),
-                 qPrintable(QStringLiteral("%1: %2 < %3")
-                                .arg(button->text())
-                                .arg(button->width())
-                                .arg(button->sizeHint().width())));
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                               .arg(button->text())
+                                                                               .arg(button->width())
+                                                                               .arg(button->sizeHint().width())));
         QVERIFY(page->rect().contains(QRect(button->mapTo(page, QPoint(0, 0)), button->size())));
     }
 }
@@ -705,8 +704,8 @@ void TestMain::secondStartOpensFile()
     connect(&first, &SingleInstance::fileOpenRequested, f.main.get(), &MainWindow::openFile, Qt::QueuedConnection);
     QSignalSpy requested(&first, &SingleInstance::fileOpenRequested);
     // A name with a space, a percent sign, a line break and letters beyond ASCII.
-    const QString path = writeCalendar(f.dir.path() + QStringLiteral("/Club 100%\nÜbersicht/fall.xml"),
-                                       QStringLiteral("Opened"));
+    const QString path =
+        writeCalendar(f.dir.path() + QStringLiteral("/Club 100%\nÜbersicht/fall.xml"), QStringLiteral("Opened"));
     f.makeChange(QStringLiteral("Unsaved work"));
 
     // The running copy asks about the unsaved work in a real box; No lets the file open.

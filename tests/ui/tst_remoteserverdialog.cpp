@@ -3,8 +3,8 @@
 // the trust questions of certificates and host keys.
 #include "publishfixture.h"
 
-#include "uploadrules.h"
 #include "testprofiles.h"
+#include "uploadrules.h"
 
 #include <QLabel>
 #include <QProgressBar>

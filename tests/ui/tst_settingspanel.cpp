@@ -8,10 +8,10 @@
 
 #include <QFileDialog>
 #include <QImageWriter>
-#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 
 using namespace maintest;

@@ -346,9 +346,9 @@ void SettingsPanel::chooseBackground()
         if (QFileInfo(suggested) == chosenInfo)
             suggested = chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() +
                         QLatin1String("-baseline.jpg");
-        const QString target = Dialogs::savePictureName(window(), QStringLiteral("Save Converted Image"),
-                                                        chosenInfo.absolutePath(), QFileInfo(suggested).fileName(),
-                                                        QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"), chosen);
+        const QString target = Dialogs::savePictureName(
+            window(), QStringLiteral("Save Converted Image"), chosenInfo.absolutePath(),
+            QFileInfo(suggested).fileName(), QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"), chosen);
         if (target.isEmpty()) {
             use.clear();
         } else {

@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>

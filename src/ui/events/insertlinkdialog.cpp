@@ -55,7 +55,7 @@ InsertLinkDialog::InsertLinkDialog(EventDialog* editor) : QDialog(editor), m_edi
     m_target->setObjectName(QStringLiteral("targetBox"));
     m_target->setEditable(true);
     m_target->setInsertPolicy(QComboBox::NoInsert);
-    // The entries are long: the box asks for the width of the longest, on a row of its own.
+    // The entries are long: the box asks for the width of the longest.
     m_target->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const TargetEntry& t : Targets)
         m_target->addItem(QString::fromLatin1(t.caption));
@@ -63,8 +63,7 @@ InsertLinkDialog::InsertLinkDialog(EventDialog* editor) : QDialog(editor), m_edi
     auto* options = new QFormLayout(optionsGroup);
     options->setContentsMargins(8, 4, 8, 8);
     options->addRow(QStringLiteral("URL:"), m_url);
-    options->addRow(new QLabel(QStringLiteral("Target:"), optionsGroup));
-    options->addRow(m_target);
+    options->addRow(QStringLiteral("Target:"), m_target);
 
     auto* buttons = okCancelRow(this, &m_ok, &m_cancel);
 
@@ -73,8 +72,8 @@ InsertLinkDialog::InsertLinkDialog(EventDialog* editor) : QDialog(editor), m_edi
     layout->addWidget(textGroup, 1);
     layout->addWidget(optionsGroup);
     layout->addLayout(buttons);
-    // Wider only where the system font needs it to show whole entries.
-    setFixedSize(qMax(314, sizeHint().width()), 219);
+    // Wider where the system font needs it to show whole entries.
+    setFixedSize(qMax(314, sizeHint().width()), qMax(219, minimumSizeHint().height()));
 
     connect(m_ok, &QPushButton::clicked, this, &InsertLinkDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &InsertLinkDialog::reject);
