@@ -16,19 +16,19 @@ namespace datelark::ui {
 // names come from the queues, and every text shown is recorded.
 class Dialogs {
 public:
-    // A message box; returns the button pressed.
-    static QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                               const QString& text,
-                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A message box; returns the button pressed. buttonTexts renames standard buttons.
+    static QMessageBox::StandardButton
+    message(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            const QList<QPair<QMessageBox::StandardButton, QString>>& buttonTexts = {});
     static void information(QWidget* parent, const QString& text, const QString& caption = QString());
     static void error(QWidget* parent, const QString& text, const QString& caption = QString());
 
     // File dialogs; an empty result means cancelled. filter uses Qt's "Name (*.a *.b)" form.
-    static QString openFileName(QWidget* parent, const QString& title, const QString& folder,
-                                const QString& filter);
-    static QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                                const QString& fileName, const QString& filter, bool confirmOverwrite = true);
+    static QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                                const QString& filter, bool confirmOverwrite = true);
     // A folder chooser that can make and delete folders and shows hidden ones; empty means
     // cancelled. In test mode the answer is the next queued file name.
     static QString folderName(QWidget* parent, const QString& title, const QString& folder);

@@ -4,6 +4,7 @@
 #include "backgroundpicture.h"
 #include "calendardocument.h"
 #include "dialogs.h"
+#include "documentcommands.h"
 #include "paths.h"
 
 #include <QAbstractItemDelegate>
@@ -274,8 +275,8 @@ void SettingsPanel::applySize(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->setSizePreset(index);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Size"),
+                            [index](CalendarDocument& doc) { doc.setSizePreset(index); });
     d->refreshPreview();
 }
 
@@ -284,8 +285,9 @@ void SettingsPanel::applyDateFormat(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->settings().dateFormat = m_dateFormatList->itemText(index);
-    d->setModified(true);
+    SettingsCommand::record(
+        *d, QStringLiteral("Change Date Format"),
+        [text = m_dateFormatList->itemText(index)](CalendarDocument& doc) { doc.settings().dateFormat = text; });
     Q_EMIT dateFormatChanged(index);
 }
 
@@ -294,8 +296,8 @@ void SettingsPanel::applyTitle()
     CalendarDocument* d = editableDocument();
     if (!d || m_titleEdit->text() == d->settings().title)
         return;
-    d->settings().title = m_titleEdit->text();
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Title"),
+                            [title = m_titleEdit->text()](CalendarDocument& doc) { doc.settings().title = title; });
     d->refreshPreview();
 }
 
@@ -309,8 +311,8 @@ void SettingsPanel::chooseSound()
     if (path.isEmpty())
         return;
     m_soundFolder = withTrailingSlash(QFileInfo(path).absolutePath());
-    d->setMouseOverSound(path);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Click Sound"),
+                            [&path](CalendarDocument& doc) { doc.setMouseOverSound(path); });
 }
 
 void SettingsPanel::removeSound()
@@ -318,8 +320,8 @@ void SettingsPanel::removeSound()
     CalendarDocument* d = currentDocument();
     if (!d)
         return;
-    d->setMouseOverSound(QString());
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Remove Click Sound"),
+                            [](CalendarDocument& doc) { doc.setMouseOverSound(QString()); });
 }
 
 void SettingsPanel::chooseBackground()
@@ -358,8 +360,8 @@ void SettingsPanel::chooseBackground()
             use = target;
         }
     }
-    d->setBackgroundImage(use);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Background Image"),
+                            [&use](CalendarDocument& doc) { doc.setBackgroundImage(use); });
     d->refreshPreview();
 }
 
@@ -368,9 +370,10 @@ void SettingsPanel::removeBackground()
     CalendarDocument* d = currentDocument();
     if (!d)
         return;
-    d->setBackgroundImage(QString());
-    d->setImageFile(QString());
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Remove Background Image"), [](CalendarDocument& doc) {
+        doc.setBackgroundImage(QString());
+        doc.setImageFile(QString());
+    });
     d->refreshPreview();
 }
 
@@ -379,15 +382,13 @@ void SettingsPanel::setBorderShown(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    if (checked) {
-        d->settings().solidBorder = true;
-        d->settings().dashedBorder = m_dashedBox->isChecked();
-    } else {
-        d->settings().solidBorder = false;
-        d->settings().dashedBorder = false;
+    if (!checked)
         m_dashedBox->setChecked(false);
-    }
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Border"),
+                            [checked, dashed = m_dashedBox->isChecked()](CalendarDocument& doc) {
+                                doc.settings().solidBorder = checked;
+                                doc.settings().dashedBorder = checked && dashed;
+                            });
     d->refreshPreview();
 }
 
@@ -396,16 +397,14 @@ void SettingsPanel::setBorderDashed(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    if (checked) {
-        if (!m_showBorderBox->isChecked()) {
-            m_showBorderBox->setChecked(true);
-            d->settings().solidBorder = true;
-        }
-        d->settings().dashedBorder = true;
-    } else {
-        d->settings().dashedBorder = false;
-    }
-    d->setModified(true);
+    const bool showBorder = checked && !m_showBorderBox->isChecked();
+    if (showBorder)
+        m_showBorderBox->setChecked(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Border"), [checked, showBorder](CalendarDocument& doc) {
+        if (showBorder)
+            doc.settings().solidBorder = true;
+        doc.settings().dashedBorder = checked;
+    });
     d->refreshPreview();
 }
 
@@ -414,8 +413,8 @@ void SettingsPanel::applyBorderColour(const QColor& colour)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->settings().borderColour = toColour(colour);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Border Color"),
+                            [value = toColour(colour)](CalendarDocument& doc) { doc.settings().borderColour = value; });
     d->refreshPreview();
 }
 
@@ -424,8 +423,8 @@ void SettingsPanel::applyTransition(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->settings().transition = index;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Transition"),
+                            [index](CalendarDocument& doc) { doc.settings().transition = index; });
 }
 
 void SettingsPanel::setActiveContent(bool checked)
@@ -433,8 +432,8 @@ void SettingsPanel::setActiveContent(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->settings().embedWithScript = checked;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Active Content Fix"),
+                            [checked](CalendarDocument& doc) { doc.settings().embedWithScript = checked; });
 }
 
 void SettingsPanel::applyMonthNames()
@@ -447,8 +446,8 @@ void SettingsPanel::applyMonthNames()
     const QString months = joinNames(m_monthList);
     if (months == d->settings().monthNames)
         return;
-    d->settings().monthNames = months;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Month Names"),
+                            [&months](CalendarDocument& doc) { doc.settings().monthNames = months; });
     d->refreshPreview();
 }
 
@@ -461,8 +460,8 @@ void SettingsPanel::applyDayNames()
     const QString days = joinNames(m_dayList);
     if (days == d->settings().dayNames)
         return;
-    d->settings().dayNames = days;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Day Names"),
+                            [&days](CalendarDocument& doc) { doc.settings().dayNames = days; });
     d->refreshPreview();
 }
 
