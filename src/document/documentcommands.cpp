@@ -1,10 +1,12 @@
 #include "documentcommands.h"
 
 #include "calendardocument.h"
+#include "settingfields.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace datelark {
 
@@ -159,12 +161,41 @@ bool isMediaAttribute(const QString& name)
     return name == QLatin1String("bkimage") || name == QLatin1String("mouseoversound");
 }
 
-QStringList attributeTexts(const CalendarDocument& document)
+SettingsCommand::Value attributeValue(const CalendarDocument& document, const QString& name)
 {
-    QStringList texts;
+    const SettingField* field = settingField(name);
+    return std::visit(
+        [&](const auto& f) -> SettingsCommand::Value {
+            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, DocumentSetting>)
+                return f.text(document);
+            else
+                return f.in(document.settings());
+        },
+        *field);
+}
+
+void setAttributeValue(CalendarDocument& document, const QString& name, const SettingsCommand::Value& value)
+{
+    const SettingField* field = settingField(name);
+    std::visit(
+        [&](const auto& f) {
+            using Field = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<Field, DocumentSetting>) {
+                f.setText(document, std::get<QString>(value));
+            } else {
+                using T = std::decay_t<decltype(f.in(document.settings()))>;
+                f.in(document.settings()) = std::get<T>(value);
+            }
+        },
+        *field);
+}
+
+QList<SettingsCommand::Value> attributeValues(const CalendarDocument& document)
+{
+    QList<SettingsCommand::Value> values;
     for (const CalendarAttribute& a : CalendarDocument::calendarAttributes())
-        texts << (isMediaAttribute(a.name) ? QString() : document.attributeText(a.name));
-    return texts;
+        values << (isMediaAttribute(a.name) ? SettingsCommand::Value() : attributeValue(document, a.name));
+    return values;
 }
 
 SettingsCommand::Size sizeOf(const CalendarDocument& d)
@@ -194,11 +225,11 @@ SettingsCommand::SettingsCommand(CalendarDocument& document, const QString& text
 bool SettingsCommand::record(CalendarDocument& document, const QString& text,
                              const std::function<void(CalendarDocument&)>& change)
 {
-    const QStringList before = attributeTexts(document);
+    const QList<Value> before = attributeValues(document);
     const Size sizeBefore = sizeOf(document);
     const Media mediaBefore = mediaOf(document);
     change(document);
-    const QStringList after = attributeTexts(document);
+    const QList<Value> after = attributeValues(document);
     auto command = std::make_unique<SettingsCommand>(document, text);
     const auto& attributes = CalendarDocument::calendarAttributes();
     for (qsizetype i = 0; i < attributes.size(); ++i) {
@@ -224,7 +255,7 @@ bool SettingsCommand::setAttribute(CalendarDocument& document, const QString& na
 void SettingsCommand::apply()
 {
     for (const AttributeChange& change : std::as_const(m_attributes))
-        m_document.setAttributeText(change.name, change.newText);
+        setAttributeValue(m_document, change.name, change.newValue);
     if (m_size)
         m_document.restoreSize(m_size->second.preset, m_size->second.width, m_size->second.height);
     if (m_media)
@@ -234,7 +265,7 @@ void SettingsCommand::apply()
 void SettingsCommand::revert()
 {
     for (auto it = m_attributes.crbegin(); it != m_attributes.crend(); ++it)
-        m_document.setAttributeText(it->name, it->oldText);
+        setAttributeValue(m_document, it->name, it->oldValue);
     if (m_size)
         m_document.restoreSize(m_size->first.preset, m_size->first.width, m_size->first.height);
     if (m_media)

@@ -3,6 +3,7 @@
 // The steps of the undo history. Each holds only what it changes (events with their places in
 // the list, settings with their old and new values), never a copy of the whole calendar.
 #include "calendarevent.h"
+#include "conversions.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace datelark {
@@ -105,10 +107,13 @@ private:
 // source files.
 class SettingsCommand : public DocumentCommand {
 public:
+    // A value as its member holds it (text for the settings the document stores itself), so
+    // that values with no file form, such as "no colour", come back exactly.
+    using Value = std::variant<bool, int, Colour, QString>;
     struct AttributeChange {
         QString name;
-        QString oldText;
-        QString newText;
+        Value oldValue;
+        Value newValue;
     };
     struct Size {
         int preset = 0;
@@ -131,7 +136,8 @@ public:
     // history; pushes nothing when nothing changed. Returns whether a step was pushed.
     static bool record(CalendarDocument& document, const QString& text,
                        const std::function<void(CalendarDocument&)>& change);
-    // One attribute from its current value to value (file form), as one step.
+    // One attribute from its current value to value (file form, as the command line gives it),
+    // as one step.
     static bool setAttribute(CalendarDocument& document, const QString& name, const QString& value,
                              const QString& text);
 

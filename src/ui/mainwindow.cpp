@@ -382,7 +382,9 @@ void MainWindow::documentChanged()
 {
     updateTitle();
     m_eventsFrame->markEventDays();
-    m_recoveryTimer->start();
+    // Not restarted by later changes: a steady stream of them still gets written every few seconds.
+    if (!m_recoveryTimer->isActive())
+        m_recoveryTimer->start();
 }
 
 void MainWindow::updateTitle()

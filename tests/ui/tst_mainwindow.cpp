@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 using namespace maintest;
 
@@ -121,7 +122,7 @@ void TestMain::startUp()
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.html")));
     QTRY_COMPARE(f.main->livePreview()->url(), QUrl::fromLocalFile(temp + QStringLiteral("temp.html")));
 
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Quillmoor Datelark"));
+    QCOMPARE(f.main->windowHandle()->title(), QStringLiteral("Untitled \u2013 Quillmoor Datelark"));
     QCOMPARE(f.main->pages()->currentWidget(), f.main->eventsPage());
     QCOMPARE(f.main->size(), QSize(799, 570));
     QCOMPARE(f.main->minimumSize(), QSize(618, 500));
@@ -151,7 +152,7 @@ void TestMain::newAndSave()
     QVERIFY(!f.doc()->modified());
     QCOMPARE(f.requiredFilesShown, QStringList{QStringLiteral("party")});
     QCOMPARE(f.main->saveDialogFolder(), f.dir.path() + QStringLiteral("/site/"));
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Quillmoor Datelark"));
+    QCOMPARE(f.main->windowHandle()->title(), QStringLiteral("party.xml \u2013 Quillmoor Datelark"));
 }
 
 void TestMain::saveCancelledChangesNothing()
@@ -677,8 +678,8 @@ void TestMain::secondStartOpensFile()
     connect(&first, &SingleInstance::fileOpenRequested, f.main.get(), &MainWindow::openFile, Qt::QueuedConnection);
     QSignalSpy requested(&first, &SingleInstance::fileOpenRequested);
     // A name with a space, a percent sign, a line break and letters beyond ASCII.
-    const QString path = writeCalendar(f.dir.path() + QStringLiteral("/Club 100%\nÜbersicht/fall.xml"),
-                                       QStringLiteral("Opened"));
+    const QString path =
+        writeCalendar(f.dir.path() + QStringLiteral("/Club 100%\nÜbersicht/fall.xml"), QStringLiteral("Opened"));
     f.makeChange(QStringLiteral("Unsaved work"));
 
     // The running copy asks about the unsaved work in a real box; No lets the file open.
