@@ -61,6 +61,7 @@ private Q_SLOTS:
     void boldDaysFollowChanges();
     void textBoxesKeepTheirOwnUndo();
     void addEventsCommandKeepsPlaces();
+    void attributeStepByName();
 };
 
 void TestDocumentCommands::undoAndRedo_data()
@@ -379,6 +380,24 @@ void TestDocumentCommands::addEventsCommandKeepsPlaces()
     for (const auto& e : f.doc()->eventList())
         redone << e.get();
     QCOMPARE(redone, order);
+}
+
+// Any attribute of the table, by its file name, as other windows and imports set them.
+void TestDocumentCommands::attributeStepByName()
+{
+    MainFixture f;
+    f.start();
+    const QString before = f.doc()->toXml();
+    QVERIFY(SettingsCommand::setAttribute(*f.doc(), QStringLiteral("hdayupbkfillclr"), QStringLiteral("0x123456"),
+                                          QStringLiteral("Change Holiday Color")));
+    QVERIFY(!SettingsCommand::setAttribute(*f.doc(), QStringLiteral("hdayupbkfillclr"), QStringLiteral("0x123456"),
+                                           QStringLiteral("Change Holiday Color")));
+    QCOMPARE(history(f).count(), 1);
+    QCOMPARE(f.doc()->settings().dayStyle(DayKind::Holiday).fillColour, Colour(0x123456));
+    QVERIFY(f.doc()->modified());
+    f.trigger("undoAction");
+    QCOMPARE(f.doc()->toXml(), before);
+    QVERIFY(!f.doc()->modified());
 }
 
 QTEST_MAIN(TestDocumentCommands)

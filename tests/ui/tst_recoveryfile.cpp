@@ -5,6 +5,7 @@
 #include "changefixture.h"
 #include "recoveryfile.h"
 
+#include <QAbstractButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWindow>
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void killedCopyIsRestored();
     void startUpAnswers_data();
     void startUpAnswers();
+    void offeredInARealBox();
     void runningCopyKeepsItsFile();
     void nothingLeftWithoutUnsavedChanges();
 };
@@ -197,6 +199,40 @@ void TestRecoveryFile::startUpAnswers()
     Dialogs::setNextAnswer(QMessageBox::Discard);
     f.start();
     QCOMPARE(Dialogs::shownMessages().size(), filesStay ? 1 : 0);
+}
+
+// The question comes up while the window first shows: a real box, answered from a timer.
+void TestRecoveryFile::offeredInARealBox()
+{
+    MainFixture f;
+    const QString folder = f.dir.path() + QStringLiteral("/userdata/recovery/");
+    CalendarDocument unsaved(AppFolders::forApplicationFolder(f.app));
+    unsaved.settings().title = QStringLiteral("From the box");
+    leaveRecovery(folder, unsaved.toXml(), f.dir.path() + QStringLiteral("/club.xml"), QStringLiteral("club.xml"));
+
+    QStringList captions;
+    QString text;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !captions.isEmpty())
+            return;
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            captions << button->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    answer.start();
+    Dialogs::setTestMode(false);
+    f.start();
+    Dialogs::setTestMode(true);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("Discard"), QStringLiteral("Later"), QStringLiteral("Restore")}));
+    QVERIFY(text.startsWith(QStringLiteral("Restore unsaved changes to club.xml from ")));
+    QCOMPARE(f.doc()->settings().title, QStringLiteral("From the box"));
+    QCOMPARE(f.doc()->documentName(), QStringLiteral("club"));
+    QVERIFY(f.doc()->modified());
 }
 
 void TestRecoveryFile::runningCopyKeepsItsFile()
