@@ -200,6 +200,8 @@ bool DocumentHost::hasLivePreview() const
 {
     return false;
 }
+void DocumentHost::showRestoredState(CalendarDocument&) {}
+void DocumentHost::documentSaved(CalendarDocument&) {}
 
 CalendarDocument* currentDocument()
 {
@@ -214,8 +216,12 @@ void setCurrentDocument(CalendarDocument* document)
 // ---- construction ----------------------------------------------------------------------
 
 CalendarDocument::CalendarDocument(const AppFolders& folders, DocumentHost* host)
-    : m_folders(folders), m_host(host ? host : &quietHost())
+    : m_folders(folders), m_host(host ? host : &quietHost()), m_undoStack(std::make_unique<QUndoStack>())
 {
+    // Undoing back to the saved state leaves nothing unsaved; any other step leaves a change.
+    const auto follow = [this] { setModified(!m_undoStack->isClean()); };
+    QObject::connect(m_undoStack.get(), &QUndoStack::indexChanged, m_undoStack.get(), follow);
+    QObject::connect(m_undoStack.get(), &QUndoStack::cleanChanged, m_undoStack.get(), follow);
     // The size rule sees 200 x 220 as the last known size, so setting it changes nothing.
     setSize(200, 220);
     // The document is the surface itself: it is neither dragged nor selected.
@@ -244,6 +250,9 @@ CalendarDocument::CalendarDocument(const AppFolders& folders, DocumentHost* host
 
 CalendarDocument::~CalendarDocument()
 {
+    // Clearing the history on its way out must not reach this half-destroyed document.
+    m_undoStack->blockSignals(true);
+    m_undoStack.reset();
     if (g_currentDocument == this)
         g_currentDocument = nullptr;
 }
@@ -265,20 +274,37 @@ void CalendarDocument::setSizePreset(int index)
 {
     m_sizePreset = index;
     switch (index) {
-    case 0: setSize(200, 220); break;
-    case 1: setSize(400, 440); break;
-    case 2: setSize(600, 660); break;
-    default: break;
+    case 0:
+        setSize(200, 220);
+        break;
+    case 1:
+        setSize(400, 440);
+        break;
+    case 2:
+        setSize(600, 660);
+        break;
+    default:
+        break;
     }
+}
+
+void CalendarDocument::restoreSize(int preset, int width, int height)
+{
+    m_sizePreset = preset;
+    setSize(width, height);
 }
 
 QString CalendarDocument::sizePresetName(int index)
 {
     switch (index) {
-    case 0: return QStringLiteral("Small");
-    case 1: return QStringLiteral("Medium");
-    case 2: return QStringLiteral("Large");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Small");
+    case 1:
+        return QStringLiteral("Medium");
+    case 2:
+        return QStringLiteral("Large");
+    default:
+        return QString();
     }
 }
 
@@ -365,10 +391,9 @@ CalendarEvent* CalendarDocument::addEvent(std::unique_ptr<CalendarEvent> event)
     if (m_inversions == 0) {
         // In a list in date order the walk from the end stops right after the last event on
         // or before the day: the same place, found by halves.
-        const auto it = std::upper_bound(m_events.begin(), m_events.end(), day,
-                                         [](const QDate& d, const std::unique_ptr<CalendarEvent>& e) {
-                                             return d < e->startDate;
-                                         });
+        const auto it =
+            std::upper_bound(m_events.begin(), m_events.end(), day,
+                             [](const QDate& d, const std::unique_ptr<CalendarEvent>& e) { return d < e->startDate; });
         position = int(it - m_events.begin());
     } else {
         for (int i = int(m_events.size()) - 1; i >= 0; --i) {
@@ -418,6 +443,22 @@ void CalendarDocument::removeEventAt(int index)
     m_inversions -= inversionAt(index - 1) + inversionAt(index);
     m_events.erase(m_events.begin() + index);
     m_inversions += inversionAt(index - 1);
+}
+
+std::unique_ptr<CalendarEvent> CalendarDocument::takeEventAt(int index)
+{
+    if (index < 0 || index >= int(m_events.size()))
+        return nullptr;
+    m_inversions -= inversionAt(index - 1) + inversionAt(index);
+    std::unique_ptr<CalendarEvent> event = std::move(m_events[size_t(index)]);
+    m_events.erase(m_events.begin() + index);
+    m_inversions += inversionAt(index - 1);
+    return event;
+}
+
+void CalendarDocument::insertEvent(int index, std::unique_ptr<CalendarEvent> event)
+{
+    insertEventAt(std::clamp(index, 0, int(m_events.size())), std::move(event));
 }
 
 void CalendarDocument::swapEvents(int a, int b)

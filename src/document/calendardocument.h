@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     virtual void reportError(const QString& text);
     // Whether there is a live preview to write and navigate (refreshPreview does nothing else).
     virtual bool hasLivePreview() const;
+    // An undo or redo changed the document: every view shows it again.
+    virtual void showRestoredState(CalendarDocument& document);
+    // The calendar was written to its own file.
+    virtual void documentSaved(CalendarDocument& document);
 };
 
 enum class AttrKind { Bool, Int, Colour, Text };
@@ -61,6 +66,8 @@ public:
     // Size
     int sizePreset() const { return m_sizePreset; }
     void setSizePreset(int index);
+    // Puts back a preset and a size exactly as they were (undo).
+    void restoreSize(int preset, int width, int height);
     static QString sizePresetName(int index);
 
     // Calendar-wide settings that are plain values (storing one does not mark the change)
@@ -84,6 +91,9 @@ public:
     // The same as addEvent for each event in turn.
     void addEvents(std::vector<std::unique_ptr<CalendarEvent>> events);
     void removeEventAt(int index);
+    // Takes an event out of the list, and puts one at a given place (undo and redo).
+    std::unique_ptr<CalendarEvent> takeEventAt(int index);
+    void insertEvent(int index, std::unique_ptr<CalendarEvent> event);
     void swapEvents(int a, int b);
     // Removes every event of a holiday category, scanning from the last; returns how many.
     int removeEventsOfCategory(const QString& category);
@@ -107,6 +117,9 @@ public:
     QString documentFolder() const { return m_documentFolder; }
     void setDocumentName(const QString& text);
     void setDocumentFolder(const QString& text);
+    // Makes the document belong to a calendar file, or to none (an empty path), as if opened
+    // from there; nothing is read or written.
+    void setDocumentPath(const QString& path);
     QString backgroundImageFile() const { return m_backgroundImageFile; }
     QString backgroundImageSource() const { return m_backgroundImageSource; }
     QString mouseOverSoundFile() const { return m_mouseOverSoundFile; }
@@ -115,6 +128,8 @@ public:
     void setMouseOverSound(const QString& path);
     void setBackgroundImageFile(const QString& name) { m_backgroundImageFile = name; }
     void setMouseOverSoundFile(const QString& name) { m_mouseOverSoundFile = name; }
+    void setBackgroundImageSource(const QString& path) { m_backgroundImageSource = path; }
+    void setMouseOverSoundSource(const QString& path) { m_mouseOverSoundSource = path; }
 
     void exportFiles(const QString& folder, const QString& baseName, bool preview);
     // Copies the background image and click sound into the folder, keeping a file of the same
@@ -144,6 +159,9 @@ public:
     void showSettings();
     void markHolidayChecks();
     void releaseDocument();
+
+    // The history of changes. The modified flag follows its clean state; a save marks it clean.
+    QUndoStack& undoStack() { return *m_undoStack; }
 
     int lastKnownWidth() const { return m_lastWidth; }
     int lastKnownHeight() const { return m_lastHeight; }
@@ -179,6 +197,8 @@ private:
     QStringList m_requiredFiles;
     QString m_missingFilesMessage;
     QList<CalendarComponent*> m_childComponents;
+    // Last: its commands go before the events and settings they refer to.
+    std::unique_ptr<QUndoStack> m_undoStack;
 };
 
 // The open document, null only while one document is being replaced by the next.

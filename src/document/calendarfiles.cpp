@@ -33,6 +33,18 @@ void CalendarDocument::setDocumentFolder(const QString& text)
         m_documentFolder = folder;
 }
 
+void CalendarDocument::setDocumentPath(const QString& path)
+{
+    if (path.isEmpty()) {
+        m_documentName.clear();
+        m_documentFolder.clear();
+        return;
+    }
+    const QFileInfo info(path);
+    setDocumentFolder(withTrailingSlash(info.absolutePath()));
+    setDocumentName(info.fileName());
+}
+
 void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
 {
     if (path.isEmpty())
@@ -41,7 +53,8 @@ void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
     // crash leaves the old file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw DatelarkError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw DatelarkError(
+            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     // Encoded a slice at a time: a large calendar is not held twice in memory. Slices end
     // between surrogate pairs, never inside one.
     constexpr qsizetype Slice = 256 * 1024;
@@ -56,7 +69,8 @@ void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
         at += length;
     }
     if (!ok || !file.commit())
-        throw DatelarkError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw DatelarkError(
+            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 void CalendarDocument::exportFiles(const QString& folder, const QString& baseName, bool preview)
@@ -97,9 +111,11 @@ void CalendarDocument::copyMediaFiles(const QString& folder) const
 void CalendarDocument::saveFiles()
 {
     exportFiles(m_documentFolder, m_documentName, false);
+    m_undoStack->setClean();
     setModified(false);
     for (CalendarComponent* child : m_childComponents)
         child->setModified(false);
+    m_host->documentSaved(*this);
 }
 
 void CalendarDocument::exportPreview()

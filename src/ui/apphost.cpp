@@ -59,6 +59,16 @@ void AppHost::showMessage(const QString& text)
     Dialogs::information(&m_main, text);
 }
 
+void AppHost::showRestoredState(CalendarDocument& document)
+{
+    m_main.showDocumentState(document);
+}
+
+void AppHost::documentSaved(CalendarDocument& document)
+{
+    m_main.documentSaved(document);
+}
+
 void AppHost::reportError(const QString& text)
 {
     Dialogs::error(&m_main, text);

@@ -22,6 +22,8 @@ public:
     void showMessage(const QString& text) override;
     void reportError(const QString& text) override;
     bool hasLivePreview() const override { return true; }
+    void showRestoredState(CalendarDocument& document) override;
+    void documentSaved(CalendarDocument& document) override;
 
 private:
     MainWindow& m_main;

@@ -39,7 +39,8 @@ QString appCaption(const QString& caption)
 
 QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                              const QString& text, QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton)
+                                             QMessageBox::StandardButton defaultButton,
+                                             const QList<QPair<QMessageBox::StandardButton, QString>>& buttonTexts)
 {
     TestState& s = state();
     if (s.on) {
@@ -55,6 +56,10 @@ QMessageBox::StandardButton Dialogs::message(QWidget* parent, QMessageBox::Icon 
     QMessageBox box(icon, appCaption(caption), text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    for (const auto& [button, caption] : buttonTexts) {
+        if (QAbstractButton* b = box.button(button))
+            b->setText(caption);
+    }
     return QMessageBox::StandardButton(box.exec());
 }
 

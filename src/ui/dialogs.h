@@ -16,11 +16,12 @@ namespace datelark::ui {
 // names come from the queues, and every text shown is recorded.
 class Dialogs {
 public:
-    // A message box; returns the button pressed.
-    static QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                               const QString& text,
-                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A message box; returns the button pressed. buttonTexts renames standard buttons.
+    static QMessageBox::StandardButton
+    message(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            const QList<QPair<QMessageBox::StandardButton, QString>>& buttonTexts = {});
     static void information(QWidget* parent, const QString& text, const QString& caption = QString());
     static void error(QWidget* parent, const QString& text, const QString& caption = QString());
 

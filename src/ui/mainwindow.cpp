@@ -7,6 +7,7 @@
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
 #include "dialogs.h"
+#include "documentcommands.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/holidaysdialog.h"
@@ -17,6 +18,7 @@
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
+#include "recoveryfile.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 
@@ -35,7 +37,10 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 // Resources of a static library must be registered by name, outside any namespace.
@@ -49,6 +54,10 @@ namespace datelark::ui {
 namespace {
 
 const QString Caption = QStringLiteral("Quillmoor Datelark");
+const QString Untitled = QStringLiteral("Untitled");
+constexpr int RecentFileCount = 8;
+// Long enough to gather a burst of changes into one write, short enough to lose little.
+constexpr int RecoveryDelay = 3000;
 
 // Clears documentLoading however the scope is left.
 struct LoadingScope {
@@ -142,6 +151,24 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     connect(m_colourSettingsAction, &QAction::triggered, this, &MainWindow::showColourSettings);
     connect(m_tipsAction, &QAction::triggered, this, &MainWindow::setTipsOnStartup);
 
+    // Each document has its own history; the group lets the actions follow the open one.
+    m_undoGroup = new QUndoGroup(this);
+    m_undoAction = m_undoGroup->createUndoAction(this);
+    m_undoAction->setObjectName(QStringLiteral("undoAction"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = m_undoGroup->createRedoAction(this);
+    m_redoAction->setObjectName(QStringLiteral("redoAction"));
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Shortcuts work whichever page shows; a focused text box keeps Ctrl+Z for its own undo.
+    addAction(m_undoAction);
+    addAction(m_redoAction);
+
+    m_recovery = std::make_unique<RecoveryFile>(appFolders().recovery);
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(RecoveryDelay);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecovery);
+
     buildMenus();
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
@@ -187,11 +214,18 @@ QAction* MainWindow::makeAction(const QString& name, const QString& caption, con
 void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = file;
+    file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(m_newAction);
     file->addAction(m_openAction);
     file->addAction(m_saveAction);
     file->addSeparator();
+    m_recentEnd = file->addSeparator();
     file->addAction(m_exitAction);
+    rebuildRecentMenu();
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(m_undoAction);
+    edit->addAction(m_redoAction);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(m_helpAction);
     help->addAction(m_onlineHelpAction);
@@ -336,6 +370,211 @@ void MainWindow::createDocument()
     // Creating the document fills the settings panel and refreshes the live preview.
     auto* d = new CalendarDocument(appFolders(), &m_host);
     setCurrentDocument(d);
+    QUndoStack* history = &d->undoStack();
+    m_undoGroup->addStack(history);
+    m_undoGroup->setActiveStack(history);
+    connect(history, &QUndoStack::indexChanged, this, &MainWindow::documentChanged);
+    connect(history, &QUndoStack::cleanChanged, this, &MainWindow::updateTitle);
+    updateTitle();
+}
+
+void MainWindow::documentChanged()
+{
+    updateTitle();
+    m_eventsFrame->markEventDays();
+    // Not restarted by later changes: a steady stream of them still gets written every few seconds.
+    if (!m_recoveryTimer->isActive())
+        m_recoveryTimer->start();
+}
+
+void MainWindow::updateTitle()
+{
+    CalendarDocument* d = currentDocument();
+    const QString name = !d || d->documentName().isEmpty() ? Untitled : d->documentName() + QLatin1String(".xml");
+    // "[*]" shows as "*" while there are unsaved changes.
+    setWindowTitle(name + QStringLiteral("[*] \u2013 ") + Caption);
+    setWindowModified(d && d->modified());
+}
+
+void MainWindow::showDocumentState(CalendarDocument& document)
+{
+    if (&document != currentDocument())
+        return;
+    {
+        LoadingScope loading;
+        m_panel->showSettings(document);
+        document.markHolidayChecks();
+    }
+    m_eventsFrame->listEventsForDate(m_eventsFrame->calendarDate());
+    document.refreshPreview();
+}
+
+void MainWindow::documentSaved(CalendarDocument& document)
+{
+    if (&document != currentDocument())
+        return;
+    m_recoveryTimer->stop();
+    m_recovery->remove();
+    updateTitle();
+    addRecentFile(document.documentFolder() + document.documentName() + QLatin1String(".xml"));
+}
+
+// ---- recent files ------------------------------------------------------------------------
+
+QStringList MainWindow::recentFiles() const
+{
+    QStringList files;
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        const QString path =
+            m_settings.readString(SettingsStore::path(keys::RecentFiles), keys::RecentFilePrefix + QString::number(i));
+        if (!path.isEmpty() && !files.contains(path))
+            files << path;
+    }
+    return files;
+}
+
+void MainWindow::storeRecentFiles(const QStringList& files)
+{
+    QList<QPair<QString, QString>> values;
+    for (int i = 0; i < RecentFileCount; ++i)
+        values.append({keys::RecentFilePrefix + QString::number(i + 1), files.value(i)});
+    m_settings.writeStrings(SettingsStore::path(keys::RecentFiles), values);
+    rebuildRecentMenu();
+}
+
+void MainWindow::addRecentFile(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(file);
+    files.prepend(file);
+    storeRecentFiles(files.mid(0, RecentFileCount));
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    qDeleteAll(m_recentActions);
+    m_recentActions.clear();
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        QString name = QFileInfo(path).fileName();
+        name.replace(u'&', QLatin1String("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), this);
+        action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        action->setData(path);
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+        m_fileMenu->insertAction(m_recentEnd, action);
+        m_recentActions << action;
+    }
+}
+
+void MainWindow::openRecentFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        QStringList files = recentFiles();
+        files.removeAll(path);
+        storeRecentFiles(files);
+        Dialogs::information(this, QStringLiteral("The file %1 no longer exists. It has been removed from the list "
+                                                  "of recent files.")
+                                       .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openFile(path);
+}
+
+// ---- recovery ----------------------------------------------------------------------------
+
+void MainWindow::setRecoveryDelay(int milliseconds)
+{
+    m_recoveryTimer->setInterval(milliseconds);
+}
+
+QString MainWindow::recoveryFilePath() const
+{
+    return m_recovery->calendarPath();
+}
+
+void MainWindow::writeRecovery()
+{
+    m_recoveryTimer->stop();
+    CalendarDocument* d = currentDocument();
+    if (!d || !d->modified()) {
+        m_recovery->remove();
+        return;
+    }
+    RecoveryRecord record;
+    if (!d->documentName().isEmpty())
+        record.filePath = d->documentFolder() + d->documentName() + QLatin1String(".xml");
+    record.title = d->documentName().isEmpty() ? Untitled : d->documentName() + QLatin1String(".xml");
+    record.savedAt = QDateTime::currentDateTime();
+    record.imageSource = d->backgroundImageSource();
+    record.soundSource = d->mouseOverSoundSource();
+    try {
+        m_recovery->write(d->toXml(), record);
+    } catch (const DatelarkError& e) {
+        // The calendar cannot be written as it stands; the next change tries again.
+        qWarning("No recovery file: %s", qPrintable(e.message()));
+    }
+}
+
+void MainWindow::offerRecovery()
+{
+    const QList<RecoveryRecord> left = RecoveryFile::leftBehind(appFolders().recovery);
+    for (const RecoveryRecord& record : left) {
+        const QDateTime at = record.savedAt.toLocalTime();
+        const QString when = at.date() == QDate::currentDate() ? at.toString(QStringLiteral("HH:mm"))
+                                                               : at.toString(QStringLiteral("HH:mm 'on' M/d/yyyy"));
+        const auto answer =
+            Dialogs::message(this, QMessageBox::Question, QString(),
+                             QStringLiteral("Restore unsaved changes to %1 from %2?")
+                                 .arg(record.title.isEmpty() ? Untitled : record.title, when),
+                             QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Yes,
+                             {{QMessageBox::Yes, QStringLiteral("Restore")},
+                              {QMessageBox::Discard, QStringLiteral("Discard")},
+                              {QMessageBox::Cancel, QStringLiteral("Later")}});
+        if (answer == QMessageBox::Discard) {
+            RecoveryFile::discard(appFolders().recovery, record);
+        } else if (answer == QMessageBox::Yes) {
+            if (restoreRecovery(record)) {
+                RecoveryFile::discard(appFolders().recovery, record);
+                return;
+            }
+        }
+    }
+}
+
+bool MainWindow::restoreRecovery(const RecoveryRecord& record)
+{
+    CalendarDocument* old = currentDocument();
+    if (old && old->modified() && !askSaveChanges())
+        return false;
+    bool restored = false;
+    guarded([&] {
+        if (CalendarDocument* d = currentDocument())
+            d->releaseDocument();
+        {
+            LoadingScope loading;
+            createDocument();
+        }
+        CalendarDocument* d = currentDocument();
+        d->loadFromFile(record.calendarPath);
+        // It belongs to the calendar it was made from, which stays untouched until saved.
+        d->setDocumentPath(record.filePath);
+        if (!d->backgroundImageFile().isEmpty())
+            d->setBackgroundImageSource(record.imageSource);
+        if (!d->mouseOverSoundFile().isEmpty())
+            d->setMouseOverSoundSource(record.soundSource);
+        d->undoStack().resetClean();
+        m_eventsFrame->showDate(Clock::today());
+        updateTitle();
+        restored = true;
+    });
+    if (restored)
+        writeRecovery();
+    return restored;
 }
 
 bool MainWindow::askSaveChanges()
@@ -374,6 +613,9 @@ void MainWindow::newDocument()
             m_eventsFrame->showDate(Clock::today());
             currentDocument()->setModified(false);
         }
+        m_recoveryTimer->stop();
+        m_recovery->remove();
+        updateTitle();
     });
 }
 
@@ -414,9 +656,13 @@ void MainWindow::loadDocument(const QString& path)
         createDocument();
         currentDocument()->setModified(false);
     }
+    m_recoveryTimer->stop();
+    m_recovery->remove();
     currentDocument()->loadFromFile(path);
     m_eventsFrame->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    updateTitle();
+    addRecentFile(path);
 }
 
 void MainWindow::saveDocument()
@@ -578,7 +824,8 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Opened once the drag has ended: the unsaved-changes question must not run inside the
     // drag-and-drop loop of the source.
-    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { openFile(path); }, Qt::QueuedConnection);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -626,6 +873,7 @@ void MainWindow::showEvent(QShowEvent* event)
     m_shown = true;
     if (!currentDocument())
         newDocument();
+    offerRecovery();
     m_tipsDialog = showTips(m_tipsAction, appFolders(), this);
 }
 
@@ -637,6 +885,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (CalendarDocument* d = currentDocument())
         d->releaseDocument();
+    // A normal close: nothing is left to recover, whether the changes were saved or not.
+    m_recoveryTimer->stop();
+    m_recovery->remove();
     m_settings.writeString(SettingsStore::path(keys::OpenDialogFolder), keys::InitialDir, m_openFolder);
     m_settings.writeString(SettingsStore::path(keys::SaveDialogFolder), keys::InitialDir, m_saveFolder);
     if (m_previewWindow)

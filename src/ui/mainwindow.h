@@ -11,12 +11,17 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QTabWidget;
+class QTimer;
 class QToolBar;
+class QUndoGroup;
 
 namespace datelark {
+class RecoveryFile;
+struct RecoveryRecord;
 class SettingsStore;
-}
+} // namespace datelark
 
 namespace datelark::ui {
 
@@ -89,6 +94,24 @@ public:
     // Puts the document's HTML code into "Files to Upload" and shows it modally.
     void showRequiredFiles(CalendarDocument& document);
 
+    // After an undo or a redo: the settings panel, the events list, the holiday ticks and the
+    // live preview show the document again.
+    void showDocumentState(CalendarDocument& document);
+    // The document was written to its file: it joins the recent files, its recovery file goes.
+    void documentSaved(CalendarDocument& document);
+
+    // The calendars opened or saved last, newest first (at most eight).
+    QStringList recentFiles() const;
+    // Opens a recent file after the unsaved-changes question; a vanished one leaves the list.
+    void openRecentFile(const QString& path);
+    // The delay between the last change and the writing of the recovery file.
+    void setRecoveryDelay(int milliseconds);
+    // Offers the recovery files left by copies that did not close (done at the first showing).
+    void offerRecovery();
+    // Writes the recovery file now (or removes it when nothing is unsaved).
+    void writeRecovery();
+    QString recoveryFilePath() const;
+
 public Q_SLOTS:
     void newDocument();
     void openDocument();
@@ -127,6 +150,13 @@ private:
     QWidget* buildEventsPage();
     QWidget* buildCustomizePage();
     void createDocument();
+    // The title and the bold days follow every step; the recovery file is written a little later.
+    void documentChanged();
+    void updateTitle();
+    void addRecentFile(const QString& path);
+    void storeRecentFiles(const QStringList& files);
+    void rebuildRecentMenu();
+    bool restoreRecovery(const RecoveryRecord& record);
     // Replaces the document with the one read from path; the caller has asked about changes.
     void loadDocument(const QString& path);
     void pageChanged(int index);
@@ -167,6 +197,14 @@ private:
     QAction* m_addEventAction = nullptr;
     QAction* m_colourSettingsAction = nullptr;
     QAction* m_tipsAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QUndoGroup* m_undoGroup = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentEnd = nullptr; // the separator after the recent files
+    QList<QAction*> m_recentActions;
+    QTimer* m_recoveryTimer = nullptr;
+    std::unique_ptr<RecoveryFile> m_recovery;
 };
 
 // Start-up once the application object exists: prepares the folders (creating them, emptying

@@ -25,15 +25,17 @@ AppFolders AppFolders::forApplicationFolder(const QString& applicationFolder, co
 {
     AppFolders f;
     f.application = withTrailingSlash(QDir::cleanPath(applicationFolder));
+    QString fallback = fallbackWritable;
+    if (fallback.isEmpty())
+        fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                   QStringLiteral("/Quillmoor Datelark");
+    // Always the user's own folder: an application folder may be shared by several users.
+    f.recovery = withTrailingSlash(QDir::cleanPath(fallback)) + QStringLiteral("recovery/");
     // An installed data folder stays untouched even for root: files written there would
     // outlive the package's removal.
     if (!isInstalledDataFolder(f.application) && folderIsWritable(f.application)) {
         f.writable = f.application;
     } else {
-        QString fallback = fallbackWritable;
-        if (fallback.isEmpty())
-            fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                       QStringLiteral("/Quillmoor Datelark");
         QDir().mkpath(fallback);
         f.writable = withTrailingSlash(QDir::cleanPath(fallback));
     }

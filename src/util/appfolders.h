@@ -18,6 +18,7 @@ struct AppFolders {
     QString calendarFiles; // temp + "calendar_files/"
     QString sounds;        // application + "MouseOver Sounds/"
     QString backgrounds;   // application + "backgrounds/"
+    QString recovery;      // the user's data folder + "recovery/": unsaved changes of a copy that died
 
     // Computes the folders for an application folder without touching the disk.
     static AppFolders forApplicationFolder(const QString& applicationFolder, const QString& fallbackWritable = {});

@@ -15,6 +15,10 @@ inline const QString SaveDialogFolder =
     QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\SavexmlDialog");
 inline const QString InitialDir = QStringLiteral("InitialDir");
 
+// The calendars opened or saved last, newest first: values "File1" to "File8".
+inline const QString RecentFiles = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Datelark\\Recent Files");
+inline const QString RecentFilePrefix = QStringLiteral("File");
+
 // One subkey per server profile, named after the profile.
 inline const QString Profiles = QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");
 namespace profile {

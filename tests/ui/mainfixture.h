@@ -81,6 +81,8 @@ public:
     void start(bool show = true)
     {
         folders = AppFolders::forApplicationFolder(app);
+        // Never the user's own data folder.
+        folders.recovery = dir.path() + QStringLiteral("/userdata/recovery/");
         main = startDatelark(folders, *settings);
         appHooks().showRequiredFiles = [this](CalendarDocument& d) { requiredFilesShown << d.documentName(); };
         appHooks().showMySites = [this](const QStringList& files) { sitesShown << files; };

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 using namespace maintest;
 
@@ -122,7 +123,7 @@ void TestMain::startUp()
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.html")));
     QTRY_COMPARE(f.main->livePreview()->url(), QUrl::fromLocalFile(temp + QStringLiteral("temp.html")));
 
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Quillmoor Datelark"));
+    QCOMPARE(f.main->windowHandle()->title(), QStringLiteral("Untitled \u2013 Quillmoor Datelark"));
     QCOMPARE(f.main->pages()->currentWidget(), f.main->eventsPage());
     QCOMPARE(f.main->size(), QSize(799, 570));
     QCOMPARE(f.main->minimumSize(), QSize(618, 500));
@@ -152,7 +153,7 @@ void TestMain::newAndSave()
     QVERIFY(!f.doc()->modified());
     QCOMPARE(f.requiredFilesShown, QStringList{QStringLiteral("party")});
     QCOMPARE(f.main->saveDialogFolder(), f.dir.path() + QStringLiteral("/site/"));
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Quillmoor Datelark"));
+    QCOMPARE(f.main->windowHandle()->title(), QStringLiteral("party.xml \u2013 Quillmoor Datelark"));
 }
 
 void TestMain::saveCancelledChangesNothing()

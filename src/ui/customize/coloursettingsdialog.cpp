@@ -4,6 +4,7 @@
 #include "calendardocument.h"
 #include "conversions.h"
 #include "dialogs.h"
+#include "documentcommands.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -245,8 +246,10 @@ void ColourSettingsDialog::showColourSettings()
 void ColourSettingsDialog::accept()
 {
     CalendarDocument* document = currentDocument();
+    // One step for the whole dialog, whatever it changed.
     if (document)
-        storeInto(*document);
+        SettingsCommand::record(*document, QStringLiteral("Change Colors"),
+                                [this](CalendarDocument& d) { storeInto(d); });
     QDialog::accept();
     if (document)
         document->refreshPreview();

@@ -4,6 +4,7 @@
 #include "backgroundpicture.h"
 #include "calendardocument.h"
 #include "dialogs.h"
+#include "documentcommands.h"
 #include "paths.h"
 
 #include <QAbstractItemDelegate>
@@ -277,8 +278,8 @@ void SettingsPanel::applySize(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->setSizePreset(index);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Size"),
+                            [index](CalendarDocument& doc) { doc.setSizePreset(index); });
     d->refreshPreview();
 }
 
@@ -287,8 +288,9 @@ void SettingsPanel::applyDateFormat(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->settings().dateFormat = m_dateFormatList->itemText(index);
-    d->setModified(true);
+    SettingsCommand::record(
+        *d, QStringLiteral("Change Date Format"),
+        [text = m_dateFormatList->itemText(index)](CalendarDocument& doc) { doc.settings().dateFormat = text; });
     Q_EMIT dateFormatChanged(index);
 }
 
@@ -297,8 +299,8 @@ void SettingsPanel::applyTitle()
     CalendarDocument* d = editableDocument();
     if (!d || m_titleEdit->text() == d->settings().title)
         return;
-    d->settings().title = m_titleEdit->text();
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Title"),
+                            [title = m_titleEdit->text()](CalendarDocument& doc) { doc.settings().title = title; });
     d->refreshPreview();
 }
 
@@ -312,8 +314,8 @@ void SettingsPanel::chooseSound()
     if (path.isEmpty())
         return;
     m_soundFolder = withTrailingSlash(QFileInfo(path).absolutePath());
-    d->setMouseOverSound(path);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Click Sound"),
+                            [&path](CalendarDocument& doc) { doc.setMouseOverSound(path); });
 }
 
 void SettingsPanel::removeSound()
@@ -321,8 +323,8 @@ void SettingsPanel::removeSound()
     CalendarDocument* d = currentDocument();
     if (!d)
         return;
-    d->setMouseOverSound(QString());
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Remove Click Sound"),
+                            [](CalendarDocument& doc) { doc.setMouseOverSound(QString()); });
 }
 
 void SettingsPanel::chooseBackground()
@@ -361,8 +363,8 @@ void SettingsPanel::chooseBackground()
             use = target;
         }
     }
-    d->setBackgroundImage(use);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Background Image"),
+                            [&use](CalendarDocument& doc) { doc.setBackgroundImage(use); });
     d->refreshPreview();
 }
 
@@ -371,9 +373,10 @@ void SettingsPanel::removeBackground()
     CalendarDocument* d = currentDocument();
     if (!d)
         return;
-    d->setBackgroundImage(QString());
-    d->setImageFile(QString());
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Remove Background Image"), [](CalendarDocument& doc) {
+        doc.setBackgroundImage(QString());
+        doc.setImageFile(QString());
+    });
     d->refreshPreview();
 }
 
@@ -382,15 +385,13 @@ void SettingsPanel::setBorderShown(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    if (checked) {
-        d->settings().solidBorder = true;
-        d->settings().dashedBorder = m_dashedBox->isChecked();
-    } else {
-        d->settings().solidBorder = false;
-        d->settings().dashedBorder = false;
+    if (!checked)
         m_dashedBox->setChecked(false);
-    }
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Border"),
+                            [checked, dashed = m_dashedBox->isChecked()](CalendarDocument& doc) {
+                                doc.settings().solidBorder = checked;
+                                doc.settings().dashedBorder = checked && dashed;
+                            });
     d->refreshPreview();
 }
 
@@ -399,16 +400,14 @@ void SettingsPanel::setBorderDashed(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    if (checked) {
-        if (!m_showBorderBox->isChecked()) {
-            m_showBorderBox->setChecked(true);
-            d->settings().solidBorder = true;
-        }
-        d->settings().dashedBorder = true;
-    } else {
-        d->settings().dashedBorder = false;
-    }
-    d->setModified(true);
+    const bool showBorder = checked && !m_showBorderBox->isChecked();
+    if (showBorder)
+        m_showBorderBox->setChecked(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Border"), [checked, showBorder](CalendarDocument& doc) {
+        if (showBorder)
+            doc.settings().solidBorder = true;
+        doc.settings().dashedBorder = checked;
+    });
     d->refreshPreview();
 }
 
@@ -417,8 +416,8 @@ void SettingsPanel::applyBorderColour(const QColor& colour)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->settings().borderColour = toColour(colour);
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Border Color"),
+                            [value = toColour(colour)](CalendarDocument& doc) { doc.settings().borderColour = value; });
     d->refreshPreview();
 }
 
@@ -427,8 +426,8 @@ void SettingsPanel::applyTransition(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    d->settings().transition = index;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Transition"),
+                            [index](CalendarDocument& doc) { doc.settings().transition = index; });
 }
 
 void SettingsPanel::setActiveContent(bool checked)
@@ -436,8 +435,8 @@ void SettingsPanel::setActiveContent(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    d->settings().embedWithScript = checked;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Active Content Fix"),
+                            [checked](CalendarDocument& doc) { doc.settings().embedWithScript = checked; });
 }
 
 void SettingsPanel::applyMonthNames()
@@ -450,8 +449,8 @@ void SettingsPanel::applyMonthNames()
     const QString months = joinNames(m_monthList);
     if (months == d->settings().monthNames)
         return;
-    d->settings().monthNames = months;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Month Names"),
+                            [&months](CalendarDocument& doc) { doc.settings().monthNames = months; });
     d->refreshPreview();
 }
 
@@ -464,8 +463,8 @@ void SettingsPanel::applyDayNames()
     const QString days = joinNames(m_dayList);
     if (days == d->settings().dayNames)
         return;
-    d->settings().dayNames = days;
-    d->setModified(true);
+    SettingsCommand::record(*d, QStringLiteral("Change Day Names"),
+                            [&days](CalendarDocument& doc) { doc.settings().dayNames = days; });
     d->refreshPreview();
 }
 

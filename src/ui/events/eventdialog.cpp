@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "conversions.h"
 #include "dialogs.h"
+#include "documentcommands.h"
 #include "events/eventspage.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
@@ -239,11 +240,17 @@ void EventDialog::accept()
         return;
     }
 
-    std::unique_ptr<CalendarEvent> fresh;
-    CalendarEvent* event = m_editedEvent;
-    if (!event) {
-        fresh = std::make_unique<CalendarEvent>();
-        event = fresh.get();
+    // The dialog works on a copy; the change reaches the calendar as one step of its history.
+    const int index = m_editedEvent ? document->indexOfEvent(m_editedEvent) : -1;
+    if (m_editedEvent && index < 0) {
+        reject();
+        return;
+    }
+    CalendarEvent data;
+    CalendarEvent* event = &data;
+    if (m_editedEvent) {
+        data = *m_editedEvent;
+    } else {
         event->dateText = m_eventsPage ? m_eventsPage->selectedDateText() : QString();
         if (!tryParseDateText(event->dateText, &event->startDate)) {
             // No date was picked yet: the calendar stands on today.
@@ -276,9 +283,14 @@ void EventDialog::accept()
     }
     event->state = m_holidayBox->isChecked() ? QStringLiteral("holiday") : QStringLiteral("event");
 
-    if (fresh)
-        document->addEvent(std::move(fresh));
-    document->setModified(true);
+    if (m_editedEvent) {
+        document->undoStack().push(
+            new EditEventCommand(*document, index, std::move(data), QStringLiteral("Edit Event")));
+    } else {
+        std::vector<std::unique_ptr<CalendarEvent>> added;
+        added.push_back(std::make_unique<CalendarEvent>(std::move(data)));
+        document->undoStack().push(new AddEventsCommand(*document, std::move(added), QStringLiteral("Add Event")));
+    }
     if (m_eventsPage)
         m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
     QDialog::accept();

@@ -3,6 +3,7 @@
 #include "calendardocument.h"
 #include "conversions.h"
 #include "dialogs.h"
+#include "documentcommands.h"
 #include "events/eventdialog.h"
 #include "events/holidaysdialog.h"
 
@@ -255,6 +256,7 @@ void EventsPage::showDate(const QDate& date)
         m_calendar->setCurrentPage(date.year(), date.month());
     }
     listEventsForDate(m_calendar->selectedDate());
+    markEventDays();
 }
 
 void EventsPage::listSelectedDate()
@@ -262,8 +264,48 @@ void EventsPage::listSelectedDate()
     listEventsForDate(m_calendar->selectedDate());
 }
 
+void EventsPage::markEventDays()
+{
+    // Cleared first: formats of other months would stay otherwise.
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    CalendarDocument* document = currentDocument();
+    if (!document)
+        return;
+    const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    std::array<bool, 31> marked{};
+    int left = first.daysInMonth();
+    for (const auto& event : document->eventList()) {
+        for (int day = 0; day < first.daysInMonth() && left > 0; ++day) {
+            if (!marked[size_t(day)] && CalendarDocument::eventMatchesDate(*event, first.addDays(day))) {
+                marked[size_t(day)] = true;
+                --left;
+            }
+        }
+        if (left == 0)
+            break;
+    }
+    for (int day = 0; day < first.daysInMonth(); ++day) {
+        if (marked[size_t(day)])
+            m_calendar->setDateTextFormat(first.addDays(day), bold);
+    }
+}
+
+QList<QDate> EventsPage::boldDays() const
+{
+    QList<QDate> days;
+    const QMap<QDate, QTextCharFormat> formats = m_calendar->dateTextFormat();
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+        if (it.value().fontWeight() == QFont::Bold)
+            days << it.key();
+    }
+    return days;
+}
+
 void EventsPage::followMonth(int year, int month)
 {
+    markEventDays();
     // Turning the page moves the current date to the same day of the new month, so the frame
     // follows the month as the user browses.
     const QDate current = m_calendar->selectedDate();
@@ -377,8 +419,10 @@ void EventsPage::deleteSelectedEvent()
                                          QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes || currentDocument() != document)
         return;
-    document->removeEventAt(document->indexOfEvent(rowEvent(row)));
-    document->setModified(true);
+    const int index = document->indexOfEvent(rowEvent(row));
+    if (index < 0)
+        return;
+    document->undoStack().push(new RemoveEventsCommand(*document, {index}, QStringLiteral("Delete Event")));
     listEventsForDate(calendarDate());
 }
 
@@ -403,8 +447,7 @@ void EventsPage::moveBy(int step)
     const int b = document->indexOfEvent(rowEvent(other));
     if (a < 0 || b < 0)
         return;
-    document->swapEvents(a, b);
-    document->setModified(true);
+    document->undoStack().push(new SwapEventsCommand(*document, a, b, QStringLiteral("Move Event")));
     listEventsForDate(calendarDate());
 }
 

@@ -46,6 +46,10 @@ public:
     // Moves the calendar to a date and rebuilds even when the date did not change (New, Open).
     void showDate(const QDate& date);
     QDate calendarDate() const;
+    // Shows in bold the days of the shown month that have events, by the rule of the list.
+    void markEventDays();
+    // The days the calendar shows in bold.
+    QList<QDate> boldDays() const;
 
     // The event a row refers to; null for the placeholder row.
     CalendarEvent* rowEvent(int row) const;

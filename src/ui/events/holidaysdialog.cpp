@@ -3,6 +3,7 @@
 #include "calendardocument.h"
 #include "clock.h"
 #include "dialogs.h"
+#include "documentcommands.h"
 #include "paths.h"
 
 #include <QHBoxLayout>
@@ -78,21 +79,38 @@ void HolidaysDialog::includeHolidays(int index, bool ticked)
     CalendarDocument* document = currentDocument();
     if (!document || index < 0 || index >= m_holidays.count())
         return;
-    document->setModified(true);
     if (ticked) {
         m_holidaysAdded = true;
-        try {
-            m_holidays.addCategory(index, *document, Clock::today().year());
-        } catch (const DatelarkError& e) {
-            // The holidays before the faulty one stay, and so does the tick. The box waits for
-            // the next turn: this runs inside the list's own handling of the tick.
-            m_pendingError = e.message();
+        QString error;
+        const int year = Clock::today().year();
+        document->undoStack().push(new AddEventsCommand(
+            *document,
+            [this, index, year, &error](CalendarDocument& d) {
+                try {
+                    m_holidays.addCategory(index, d, year);
+                } catch (const DatelarkError& e) {
+                    // The holidays before the faulty one stay, and so does the tick.
+                    error = e.message();
+                }
+            },
+            QStringLiteral("Add Holidays")));
+        if (!error.isEmpty()) {
+            // The box waits for the next turn: this runs inside the list's own handling of the tick.
+            m_pendingError = error;
             QMetaObject::invokeMethod(this, &HolidaysDialog::showPendingError, Qt::QueuedConnection);
         }
     } else if (m_holidays.holidayCount(index) > 0) {
         m_holidaysAdded = false;
-        if (m_holidays.removeCategory(index, *document) > 0)
+        const QString category = m_holidays.name(index);
+        QList<int> indexes;
+        for (int i = 0; i < document->eventCount(); ++i) {
+            if (document->eventAt(i)->category == category)
+                indexes << i;
+        }
+        if (!indexes.isEmpty()) {
+            document->undoStack().push(new RemoveEventsCommand(*document, indexes, QStringLiteral("Remove Holidays")));
             m_eventsRemoved = true;
+        }
     }
 }
 
