@@ -7,7 +7,7 @@
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
 #include "dialogs.h"
-#include "documentcommands.h"
+#include "undocommands.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/holidaysdialog.h"

@@ -4,7 +4,7 @@
 #include "calendardocument.h"
 #include "conversions.h"
 #include "dialogs.h"
-#include "documentcommands.h"
+#include "undocommands.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

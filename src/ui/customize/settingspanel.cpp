@@ -4,7 +4,7 @@
 #include "backgroundpicture.h"
 #include "calendardocument.h"
 #include "dialogs.h"
-#include "documentcommands.h"
+#include "undocommands.h"
 #include "paths.h"
 
 #include <QAbstractItemDelegate>

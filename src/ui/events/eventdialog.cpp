@@ -4,7 +4,7 @@
 #include "clock.h"
 #include "conversions.h"
 #include "dialogs.h"
-#include "documentcommands.h"
+#include "undocommands.h"
 #include "events/eventspage.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"

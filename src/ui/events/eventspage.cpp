@@ -3,7 +3,7 @@
 #include "calendardocument.h"
 #include "conversions.h"
 #include "dialogs.h"
-#include "documentcommands.h"
+#include "undocommands.h"
 #include "events/eventdialog.h"
 #include "events/holidaysdialog.h"
 

@@ -3,7 +3,7 @@
 #include "calendardocument.h"
 #include "clock.h"
 #include "dialogs.h"
-#include "documentcommands.h"
+#include "undocommands.h"
 #include "paths.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "documentcommands.h"
+#include "undocommands.h"
 
 #include "calendardocument.h"
 #include "settingfields.h"

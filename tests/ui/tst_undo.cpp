@@ -3,7 +3,7 @@
 // modified flag, the title and the bold days of the month calendar following the history;
 // text boxes keeping their own undo.
 #include "changefixture.h"
-#include "documentcommands.h"
+#include "undocommands.h"
 
 #include <QCalendarWidget>
 #include <QWindow>
@@ -50,7 +50,7 @@ QString shownTitle(MainFixture& f)
 
 } // namespace
 
-class TestDocumentCommands : public QObject {
+class TestUndo : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void attributeStepByName();
 };
 
-void TestDocumentCommands::undoAndRedo_data()
+void TestUndo::undoAndRedo_data()
 {
     QTest::addColumn<QString>("step");
     QTest::addColumn<Step>("prepare");
@@ -146,7 +146,7 @@ void TestDocumentCommands::undoAndRedo_data()
     });
 }
 
-void TestDocumentCommands::undoAndRedo()
+void TestUndo::undoAndRedo()
 {
     QFETCH(QString, step);
     QFETCH(Step, prepare);
@@ -212,7 +212,7 @@ void TestDocumentCommands::undoAndRedo()
     QVERIFY(f.doc()->modified());
 }
 
-void TestDocumentCommands::cleanStateAndTitle()
+void TestUndo::cleanStateAndTitle()
 {
     MainFixture f;
     f.start();
@@ -248,7 +248,7 @@ void TestDocumentCommands::cleanStateAndTitle()
     QCOMPARE(shownTitle(f), QStringLiteral("club.xml* \u2013 Quillmoor Datelark"));
 }
 
-void TestDocumentCommands::newAndOpenStartNewHistory()
+void TestUndo::newAndOpenStartNewHistory()
 {
     MainFixture f;
     const QString club = writeClubCalendar(f.dir.path() + QStringLiteral("/club"));
@@ -272,7 +272,7 @@ void TestDocumentCommands::newAndOpenStartNewHistory()
     QCOMPARE(shownTitle(f), QStringLiteral("Untitled \u2013 Quillmoor Datelark"));
 }
 
-void TestDocumentCommands::boldDaysFollowChanges()
+void TestUndo::boldDaysFollowChanges()
 {
     MainFixture f;
     const QString club = writeClubCalendar(f.dir.path() + QStringLiteral("/club"));
@@ -311,7 +311,7 @@ void TestDocumentCommands::boldDaysFollowChanges()
     QCOMPARE(frame(f)->boldDays().size(), 4);
 }
 
-void TestDocumentCommands::textBoxesKeepTheirOwnUndo()
+void TestUndo::textBoxesKeepTheirOwnUndo()
 {
     MainFixture f;
     f.start();
@@ -346,7 +346,7 @@ void TestDocumentCommands::textBoxesKeepTheirOwnUndo()
 
 // The step an import of many events uses: undone, the list is as before; redone, each event is
 // where adding put it.
-void TestDocumentCommands::addEventsCommandKeepsPlaces()
+void TestUndo::addEventsCommandKeepsPlaces()
 {
     MainFixture f;
     const QString club = writeClubCalendar(f.dir.path() + QStringLiteral("/club"));
@@ -383,7 +383,7 @@ void TestDocumentCommands::addEventsCommandKeepsPlaces()
 }
 
 // Any attribute of the table, by its file name, as other windows and imports set them.
-void TestDocumentCommands::attributeStepByName()
+void TestUndo::attributeStepByName()
 {
     MainFixture f;
     f.start();
@@ -400,5 +400,5 @@ void TestDocumentCommands::attributeStepByName()
     QVERIFY(!f.doc()->modified());
 }
 
-QTEST_MAIN(TestDocumentCommands)
-#include "tst_documentcommands.moc"
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
