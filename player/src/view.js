@@ -249,12 +249,14 @@ class Calendar {
     this._grid = grid;
     var names = el('div', 'dlk-names', grid);
     attr(names, 'role', 'row');
-    s.days.forEach(function (d) {
+    // The file lists the names from Sunday; the row begins with the week's first day.
+    for (var col = 0; col < 7; col++) {
+      var d = s.days[(col + s.weekstart) % 7];
       var n = el('div', '', names);
       attr(n, 'role', 'columnheader');
       n.textContent = fullNames ? d : d.slice(0, 3);
       if (!fullNames) attr(n, 'aria-label', d);
-    });
+    }
     this._clip = el('div', 'dlk-clip', grid);
     this._page = el('div', 'dlk-page', this._clip);
     attr(this._page, 'role', 'rowgroup');
@@ -373,7 +375,8 @@ class Calendar {
 
   _monthRange() {
     var first = dayNumber(this._y, this._m, 1);
-    return { first: first, last: first + daysInMonth(this._y, this._m) - 1, start: first - weekday(first) };
+    var lead = (weekday(first) - this._s.weekstart + 7) % 7;
+    return { first: first, last: first + daysInMonth(this._y, this._m) - 1, start: first - lead };
   }
 
   _inMonth(dn) {
@@ -422,7 +425,7 @@ class Calendar {
       } else {
         var holiday = false;
         for (var j = 0; j < items.length; j++) if (items[j].state === 'holiday') holiday = true;
-        var wd = i % 7;
+        var wd = weekday(dn);
         cls += dn === today ? ' dlk-special' : holiday ? ' dlk-hday' : items.length ? ' dlk-event'
           : wd === 0 || wd === 6 ? ' dlk-weekend' : '';
         if (dn === this._selected) cls += ' dlk-sel';
@@ -527,14 +530,14 @@ class Calendar {
   }
 
   _key(e) {
-    var dn = this._focusDay, wd = weekday(dn), p = dayParts(dn), target;
+    var dn = this._focusDay, col = (weekday(dn) - this._s.weekstart + 7) % 7, p = dayParts(dn), target;
     switch (e.key) {
       case 'ArrowLeft': target = dn - 1; break;
       case 'ArrowRight': target = dn + 1; break;
       case 'ArrowUp': target = dn - 7; break;
       case 'ArrowDown': target = dn + 7; break;
-      case 'Home': target = dn - wd; break;
-      case 'End': target = dn + 6 - wd; break;
+      case 'Home': target = dn - col; break;
+      case 'End': target = dn + 6 - col; break;
       case 'PageUp':
       case 'PageDown': {
         var delta = e.key === 'PageUp' ? -1 : 1;
