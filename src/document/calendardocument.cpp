@@ -165,6 +165,7 @@ const AttributeTable& attributeTable()
         t.add("showmonthyear", &S::showMonthYear);
         t.add("daymax", &S::dayMax);
         t.add("dateformat", &S::dateFormat);
+        t.addOptional("weekstart", &S::weekStart);
         t.add("defaulttextfont", &S::defaultTextFont);
         t.add("defaulttextcolor", &S::defaultTextColour);
         t.add("defaulttextbold", &S::defaultTextBold);
@@ -189,7 +190,6 @@ const AttributeTable& attributeTable()
             t.add(prefix, kind, "bkgradangle", &DayStyle::gradientAngle);
             t.add(prefix, kind, "bkbdrcolor", &DayStyle::borderColour);
         }
-        t.addOptional("weekstart", &S::weekStart);
         return t;
     }();
     return table;

@@ -46,6 +46,8 @@ public:
     // Moves the calendar to a date and rebuilds even when the date did not change (New, Open).
     void showDate(const QDate& date);
     QDate calendarDate() const;
+    // The weekday the month calendar's rows begin with.
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
 
     // The event a row refers to; null for the placeholder row.
     CalendarEvent* rowEvent(int row) const;
