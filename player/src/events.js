@@ -15,6 +15,7 @@ class EventIndex {
     this._monthly = [];
     this._yearly = [];
     this._count = 0;
+    this._longest = 0;
   }
 
   _addDay(dn, item) {
@@ -69,6 +70,21 @@ class EventIndex {
 
   _finish() {
     this._ranges.sort(function (a, b) { return a.start - b.start; });
+    this._longest = 0;
+    for (var i = 0; i < this._ranges.length; i++) {
+      this._longest = Math.max(this._longest, this._ranges[i].end - this._ranges[i].start);
+    }
+  }
+
+  // The first range that can reach day dn: none starting before dn - longest range does.
+  _firstRangeNear(dn) {
+    var lo = 0, hi = this._ranges.length, from = dn - this._longest;
+    while (lo < hi) {
+      var mid = (lo + hi) >> 1;
+      if (this._ranges[mid].start < from) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
   }
 
   // Items of the days first .. first+count-1, as an array of arrays in file order.
@@ -78,7 +94,7 @@ class EventIndex {
     var i, j, list;
     for (i = 0; i < count; i++) out[i] = [];
 
-    for (i = 0; i < this._ranges.length; i++) {
+    for (i = this._firstRangeNear(first); i < this._ranges.length; i++) {
       var r = this._ranges[i];
       if (r.start > last) break;
       if (r.end < first) continue;
