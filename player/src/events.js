@@ -40,7 +40,7 @@ class EventIndex {
       var parts = cutAt(content, '<Br>').split('<bR><bR>');
       for (var i = 0; i < parts.length; i++) {
         if (i > 0 && parts[i] === '') continue;
-        this._addDay(start, { order: order, sub: i, state: state, text: parts[i] });
+        this._addDay(start, newItem(order, i, state, parts[i], start, start));
         this._count++;
       }
     } else if (kind === 'range') {
@@ -49,12 +49,12 @@ class EventIndex {
       if (start === null) return;
       if (end === null) end = start;
       if (end < start) { var t = start; start = end; end = t; }
-      this._ranges.push({ order: order, sub: 0, state: state, text: content, start: start, end: end });
+      this._ranges.push(newItem(order, 0, state, content, start, end));
       this._count++;
     } else if (kind === 'recurrent') {
       start = parseDateText(el.getAttribute('date'));
       if (start === null) return;
-      item = { order: order, sub: 0, state: state, text: cutAt(content, '<Br>'), start: start };
+      item = newItem(order, 0, state, cutAt(content, '<Br>'), start, start);
       var type = el.getAttribute('type');
       var p = dayParts(start);
       if (type === 'day') this._daily.push(item);
@@ -116,6 +116,12 @@ class EventIndex {
     }
     return out;
   }
+}
+
+// Every item has the same fields from the start, the ones filled in when it is first shown
+// included: a month switch reads them from thousands of items.
+function newItem(order, sub, state, text, start, end) {
+  return { order: order, sub: sub, state: state, text: text, start: start, end: end, plain: undefined, frag: null };
 }
 
 function monthDayKey(p) {
