@@ -15,6 +15,7 @@ class EventIndex {
     this._monthly = [];
     this._yearly = [];
     this._count = 0;
+    this._longest = 0;
   }
 
   _addDay(dn, item) {
@@ -39,7 +40,7 @@ class EventIndex {
       var parts = cutAt(content, '<Br>').split('<bR><bR>');
       for (var i = 0; i < parts.length; i++) {
         if (i > 0 && parts[i] === '') continue;
-        this._addDay(start, { order: order, sub: i, state: state, text: parts[i] });
+        this._addDay(start, newItem(order, i, state, parts[i], start, start));
         this._count++;
       }
     } else if (kind === 'range') {
@@ -48,12 +49,12 @@ class EventIndex {
       if (start === null) return;
       if (end === null) end = start;
       if (end < start) { var t = start; start = end; end = t; }
-      this._ranges.push({ order: order, sub: 0, state: state, text: content, start: start, end: end });
+      this._ranges.push(newItem(order, 0, state, content, start, end));
       this._count++;
     } else if (kind === 'recurrent') {
       start = parseDateText(el.getAttribute('date'));
       if (start === null) return;
-      item = { order: order, sub: 0, state: state, text: cutAt(content, '<Br>'), start: start };
+      item = newItem(order, 0, state, cutAt(content, '<Br>'), start, start);
       var type = el.getAttribute('type');
       var p = dayParts(start);
       if (type === 'day') this._daily.push(item);
@@ -69,6 +70,21 @@ class EventIndex {
 
   _finish() {
     this._ranges.sort(function (a, b) { return a.start - b.start; });
+    this._longest = 0;
+    for (var i = 0; i < this._ranges.length; i++) {
+      this._longest = Math.max(this._longest, this._ranges[i].end - this._ranges[i].start);
+    }
+  }
+
+  // The first range that can reach day dn: none starting before dn - longest range does.
+  _firstRangeNear(dn) {
+    var lo = 0, hi = this._ranges.length, from = dn - this._longest;
+    while (lo < hi) {
+      var mid = (lo + hi) >> 1;
+      if (this._ranges[mid].start < from) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
   }
 
   // Items of the days first .. first+count-1, as an array of arrays in file order.
@@ -78,7 +94,7 @@ class EventIndex {
     var i, j, list;
     for (i = 0; i < count; i++) out[i] = [];
 
-    for (i = 0; i < this._ranges.length; i++) {
+    for (i = this._firstRangeNear(first); i < this._ranges.length; i++) {
       var r = this._ranges[i];
       if (r.start > last) break;
       if (r.end < first) continue;
@@ -100,6 +116,12 @@ class EventIndex {
     }
     return out;
   }
+}
+
+// Every item has the same fields from the start, the ones filled in when it is first shown
+// included: a month switch reads them from thousands of items.
+function newItem(order, sub, state, text, start, end) {
+  return { order: order, sub: sub, state: state, text: text, start: start, end: end, plain: undefined, frag: null };
 }
 
 function monthDayKey(p) {

@@ -59,6 +59,13 @@ class Reader {
   }
 }
 
+// The weekday the rows begin with (Sunday 0). Files without one, and values the player does
+// not know, start on Sunday.
+function weekStartOf(text) {
+  var t = String(text).trim().toLowerCase();
+  return t === 'monday' ? 1 : t === 'saturday' ? 6 : 0;
+}
+
 function nameList(text, fallback, count) {
   var parts = String(text || '').split(',');
   var dflt = fallback.split(',');
@@ -75,7 +82,7 @@ function nameList(text, fallback, count) {
 var CALENDAR = 'w i 200,h i 220,bordersolid b f,borderdashed b t,bordercolor c 000000,bkfillclr c FFFFFF,' +
   'transparent b f,transition i 0,docaption b t,titleformatfont t Arial,titleformatcolor c 000000,' +
   'captionfont t Arial,captionfontcolor c 000000,captionfontbkcolor c C0C0C0,bkimage t,mouseoversound t,' +
-  'calendarlabel t,months t,days t,showmonthyear b t,daymax i 3,dateformat t mm/dd/yy,defaulttextfont t arial,' +
+  'calendarlabel t,months t,days t,showmonthyear b t,daymax i 3,dateformat t mm/dd/yy,weekstart t,defaulttextfont t arial,' +
   'defaulttextcolor c 000000,defaulttextbold b f,defaulttextitalic b f,defaulttextalign t center,titletextfont t,' +
   'titletextbold b f,titletextitalic b f,titletextsize i 0,selectedtextcolor c 000000,disabledtextcolor c FFFFFF';
 // A day-cell family; its colours' defaults come from FAMILY_DEFAULTS.
@@ -100,6 +107,7 @@ function readSettings(cal, viewer) {
   s.months = nameList(s.months, DEFAULT_MONTHS, 12);
   s.days = nameList(s.days, DEFAULT_DAYS, 7);
   s.dateformat = s.dateformat.trim().toLowerCase();
+  s.weekstart = weekStartOf(s.weekstart);
   s.defaulttextalign = s.defaulttextalign.trim().toLowerCase();
   s.families = {};
   for (var name in FAMILY_DEFAULTS) {

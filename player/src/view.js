@@ -151,6 +151,8 @@ class Calendar {
     this._touchDay = null;
     this._pointer = '';
     this._items = [];
+    this._views = new Map();
+    this._cellDays = [];
     this._clone = null;
     this._audio = null;
     this._build(host, opts.transparent);
@@ -252,12 +254,14 @@ class Calendar {
     this._grid = grid;
     var names = el('div', 'dlk-names', grid);
     attr(names, 'role', 'row');
-    s.days.forEach(function (d) {
+    // The file lists the names from Sunday; the row begins with the week's first day.
+    for (var col = 0; col < 7; col++) {
+      var d = s.days[(col + s.weekstart) % 7];
       var n = el('div', '', names);
       attr(n, 'role', 'columnheader');
       n.textContent = fullNames ? d : d.slice(0, 3);
       if (!fullNames) attr(n, 'aria-label', d);
-    });
+    }
     this._clip = el('div', 'dlk-clip', grid);
     this._page = el('div', 'dlk-page', this._clip);
     attr(this._page, 'role', 'rowgroup');
@@ -269,7 +273,7 @@ class Calendar {
         var cell = el('div', 'dlk-d', week);
         attr(cell, 'role', 'gridcell');
         cell.tabIndex = -1;
-        el('span', 'dlk-n', cell);
+        el('span', 'dlk-n', cell).appendChild(document.createTextNode(''));
         this._cells.push(cell);
       }
     }
@@ -352,18 +356,18 @@ class Calendar {
     on(this._clip, 'pointerdown', guard(function (e) { this._pointer = e.pointerType; }));
     on(this._clip, 'click', guard(function (e) {
       var cell = e.target.closest ? e.target.closest('.dlk-d') : null;
-      if (cell && grid.contains(cell)) this._clickDay(+cell.getAttribute('data-dn'));
+      if (cell && grid.contains(cell)) this._clickDay(this._dayOf(cell));
     }));
     on(this._clip, 'mouseover', guard(function (e) {
       var cell = e.target.closest ? e.target.closest('.dlk-d') : null;
-      if (cell && grid.contains(cell)) this._showDrop(+cell.getAttribute('data-dn'));
+      if (cell && grid.contains(cell)) this._showDrop(this._dayOf(cell));
     }));
     on(this._clip, 'mouseleave', guard(function () {
       if (document.activeElement && this._page.contains(document.activeElement)) return;
       this._hideDrop();
     }));
     on(this._page, 'focusin', guard(function (e) {
-      var dn = +e.target.getAttribute('data-dn');
+      var dn = this._dayOf(e.target);
       if (dn) this._showDrop(dn);
     }));
     on(this._page, 'focusout', guard(function (e) {
@@ -376,7 +380,8 @@ class Calendar {
 
   _monthRange() {
     var first = dayNumber(this._y, this._m, 1);
-    return { first: first, last: first + daysInMonth(this._y, this._m) - 1, start: first - weekday(first) };
+    var lead = (weekday(first) - this._s.weekstart + 7) % 7;
+    return { first: first, last: first + daysInMonth(this._y, this._m) - 1, start: first - lead };
   }
 
   _inMonth(dn) {
@@ -384,8 +389,9 @@ class Calendar {
     return dn >= r.first && dn <= r.last;
   }
 
-  _fullDate(dn) {
-    var p = dayParts(dn), s = this._s, wd = s.days[weekday(dn)], mn = s.months[p.m - 1];
+  _fullDate(dn, p) {
+    p = p || dayParts(dn);
+    var s = this._s, wd = s.days[weekday(dn)], mn = s.months[p.m - 1];
     return this._dayFirst() ? wd + ', ' + p.d + ' ' + mn + ' ' + p.y : wd + ', ' + mn + ' ' + p.d + ', ' + p.y;
   }
 
@@ -404,13 +410,52 @@ class Calendar {
     return list.filter(function (it) { return it.text !== ''; });
   }
 
-  // Draws the month into the grid; only the 42 visible days are looked at.
+  // What the 42 days of a month show apart from today, the selection and the focus, worked out
+  // once: a month seen again is drawn without looking at its events. The last few are kept.
+  _monthView(r) {
+    var view = this._views.get(r.start);
+    if (view) {
+      this._views.delete(r.start);
+      this._views.set(r.start, view);
+      return view;
+    }
+    var items = this._events._itemsFor(r.start, 42);
+    view = { items: items, cls: [], label: [], date: [], number: [] };
+    for (var i = 0; i < 42; i++) {
+      var dn = r.start + i, list = items[i], p = dayParts(dn);
+      var cls = '', label = this._fullDate(dn, p);
+      if (dn < r.first || dn > r.last) {
+        cls = ' dlk-dis';
+      } else {
+        var holiday = false, texts = [];
+        for (var j = 0; j < list.length; j++) {
+          if (list[j].state === 'holiday') holiday = true;
+          var t = list[j].text && plainText(list[j]);
+          if (t) texts.push(t);
+        }
+        var wd = weekday(dn);
+        cls = holiday ? ' dlk-hday' : list.length ? ' dlk-event' : wd === 0 || wd === 6 ? ' dlk-weekend' : '';
+        if (texts.length) label += ': ' + texts.join('; ');
+      }
+      view.cls.push(cls);
+      view.label.push(label);
+      view.date.push(p.y + '-' + (p.m < 10 ? '0' : '') + p.m + '-' + (p.d < 10 ? '0' : '') + p.d);
+      view.number.push(String(p.d));
+    }
+    this._views.set(r.start, view);
+    if (this._views.size > 24) this._views.delete(this._views.keys().next().value);
+    return view;
+  }
+
+  // Draws the month into the grid. Only what differs from the grid on screen is written: every
+  // new text is laid out again, and that is most of a month switch's time on a slow phone.
   _show(y, m) {
     this._y = y;
     this._m = m;
     var r = this._monthRange();
     var today = todayNumber();
-    this._items = this._events._itemsFor(r.start, 42);
+    var view = this._monthView(r);
+    this._items = view.items;
     var focus = this._focusDay;
     if (focus === null || focus < r.first || focus > r.last) {
       focus = this._selected !== null && this._selected >= r.first && this._selected <= r.last ? this._selected
@@ -418,36 +463,38 @@ class Calendar {
     }
     this._focusDay = focus;
     for (var i = 0; i < 42; i++) {
-      var dn = r.start + i, cell = this._cells[i], items = this._items[i];
-      var cls = 'dlk-d', label = this._fullDate(dn);
-      if (dn < r.first || dn > r.last) {
-        cls += ' dlk-dis';
-      } else {
-        var holiday = false;
-        for (var j = 0; j < items.length; j++) if (items[j].state === 'holiday') holiday = true;
-        var wd = i % 7;
-        cls += dn === today ? ' dlk-special' : holiday ? ' dlk-hday' : items.length ? ' dlk-event'
-          : wd === 0 || wd === 6 ? ' dlk-weekend' : '';
-        if (dn === this._selected) cls += ' dlk-sel';
-        var texts = [];
-        for (j = 0; j < items.length; j++) {
-          var t = items[j].text && plainText(items[j]);
-          if (t) texts.push(t);
-        }
-        if (texts.length) label += ': ' + texts.join('; ');
-      }
+      var dn = r.start + i, cell = this._cells[i], cls = view.cls[i];
+      var inMonth = cls !== ' dlk-dis', selected = dn === this._selected;
+      if (inMonth && dn === today) cls = ' dlk-special';
+      if (inMonth && selected) cls += ' dlk-sel';
+      cls = 'dlk-d' + cls;
       if (cell.className !== cls) cell.className = cls;
-      var p = dayParts(dn);
-      cell.firstChild.textContent = p.d;
-      attr(cell, 'data-dn', dn);
-      attr(cell, 'data-date', p.y + '-' + (p.m < 10 ? '0' : '') + p.m + '-' + (p.d < 10 ? '0' : '') + p.d);
-      attr(cell, 'aria-label', label);
-      attr(cell, 'aria-selected', dn === this._selected ? 'true' : 'false');
-      if (dn === today) attr(cell, 'aria-current', 'date');
-      else cell.removeAttribute('aria-current');
-      cell.tabIndex = dn === focus ? 0 : -1;
+      // A cell shows the same day only within the same month, with the same texts.
+      if (this._cellDays[i] !== dn) {
+        this._cellDays[i] = dn;
+        var number = cell.firstChild.firstChild;
+        if (number.data !== view.number[i]) number.data = view.number[i];
+        attr(cell, 'data-date', view.date[i]);
+        attr(cell, 'aria-label', view.label[i]);
+      }
+      var state = selected ? 'true' : 'false';
+      if (cell.getAttribute('aria-selected') !== state) attr(cell, 'aria-selected', state);
+      if (dn === today) {
+        if (!cell.hasAttribute('aria-current')) attr(cell, 'aria-current', 'date');
+      } else if (cell.hasAttribute('aria-current')) {
+        cell.removeAttribute('aria-current');
+      }
+      var tab = dn === focus ? 0 : -1;
+      if (cell.tabIndex !== tab) cell.tabIndex = tab;
     }
-    this._heading.textContent = this._s.months[m - 1] + ' ' + y;
+    var heading = this._s.months[m - 1] + ' ' + y;
+    if (this._heading.textContent !== heading) this._heading.textContent = heading;
+  }
+
+  // The day a cell of the grid shows; 0 for anything else.
+  _dayOf(node) {
+    var i = this._cells.indexOf(node);
+    return i < 0 ? 0 : this._cellDays[i];
   }
 
   _cellOf(dn) {
@@ -530,14 +577,14 @@ class Calendar {
   }
 
   _key(e) {
-    var dn = this._focusDay, wd = weekday(dn), p = dayParts(dn), target;
+    var dn = this._focusDay, col = (weekday(dn) - this._s.weekstart + 7) % 7, p = dayParts(dn), target;
     switch (e.key) {
       case 'ArrowLeft': target = dn - 1; break;
       case 'ArrowRight': target = dn + 1; break;
       case 'ArrowUp': target = dn - 7; break;
       case 'ArrowDown': target = dn + 7; break;
-      case 'Home': target = dn - wd; break;
-      case 'End': target = dn + 6 - wd; break;
+      case 'Home': target = dn - col; break;
+      case 'End': target = dn + 6 - col; break;
       case 'PageUp':
       case 'PageDown': {
         var delta = e.key === 'PageUp' ? -1 : 1;

@@ -73,6 +73,10 @@ QString valueText(const QString& v)
 {
     return v;
 }
+QString valueText(WeekStart v)
+{
+    return weekStartText(v);
+}
 
 void parseValue(const QString& text, bool& v)
 {
@@ -90,6 +94,11 @@ void parseValue(const QString& text, QString& v)
 {
     v = text;
 }
+void parseValue(const QString& text, WeekStart& v)
+{
+    if (!parseWeekStart(text, &v))
+        throw ConversionError(QStringLiteral("'%1' is not a week start (use sunday, monday or saturday)").arg(text));
+}
 
 struct AttributeTable {
     QList<CalendarAttribute> order;
@@ -98,6 +107,12 @@ struct AttributeTable {
     template <typename T> void add(const char* name, T CalendarSettings::*member)
     {
         add(QString::fromLatin1(name), kindOf<T>(), SettingRef<T>{member, nullptr});
+    }
+    // A setting left out of the file while it keeps the value of a new calendar.
+    template <typename T> void addOptional(const char* name, T CalendarSettings::*member)
+    {
+        add(name, member);
+        order.last().omittedValue = valueText(CalendarSettings().*member);
     }
     template <typename T> void add(const QString& prefix, DayKind kind, const char* suffix, T DayStyle::*member)
     {
@@ -150,6 +165,7 @@ const AttributeTable& attributeTable()
         t.add("showmonthyear", &S::showMonthYear);
         t.add("daymax", &S::dayMax);
         t.add("dateformat", &S::dateFormat);
+        t.addOptional("weekstart", &S::weekStart);
         t.add("defaulttextfont", &S::defaultTextFont);
         t.add("defaulttextcolor", &S::defaultTextColour);
         t.add("defaulttextbold", &S::defaultTextBold);

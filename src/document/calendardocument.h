@@ -51,6 +51,9 @@ enum class AttrKind { Bool, Int, Colour, Text };
 struct CalendarAttribute {
     QString name;
     AttrKind kind;
+    // Not written when it has this value (a setting newer than the file format: files that
+    // keep its default stay as older versions wrote them); empty: always written.
+    QString omittedValue = QString();
 };
 
 // The calendar document: every setting of the calendar and its events.

@@ -81,6 +81,12 @@ void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByt
                 f.in(settings) = attrInt(c, attribute, fallback);
             else if constexpr (std::is_same_v<Field, SettingRef<Colour>>)
                 readColour(c, attribute, [&](Colour v) { f.in(settings) = v; });
+            else if constexpr (std::is_same_v<Field, SettingRef<WeekStart>>) {
+                // Missing in older files; an unknown value keeps the calendar drawable.
+                WeekStart start = WeekStart::Sunday;
+                parseWeekStart(attrText(c, attribute), &start);
+                f.in(settings) = start;
+            }
         },
         *field);
 }
@@ -226,6 +232,7 @@ void CalendarDocument::applyCalendarElement(const void* element)
                                                {"months"},
                                                {"days"},
                                                {"dateformat"},
+                                               {"weekstart"},
                                                {"bordercolor"},
                                                {"bordersolid"},
                                                {"useclickactivatescript"},

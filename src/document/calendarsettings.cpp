@@ -10,6 +10,27 @@ QString dayKindPrefix(DayKind kind)
     return QString::fromLatin1(prefixes[std::size_t(kind)]);
 }
 
+QString weekStartText(WeekStart start)
+{
+    switch (start) {
+    case WeekStart::Monday: return QStringLiteral("monday");
+    case WeekStart::Saturday: return QStringLiteral("saturday");
+    case WeekStart::Sunday: break;
+    }
+    return QStringLiteral("sunday");
+}
+
+bool parseWeekStart(const QString& text, WeekStart* start)
+{
+    for (WeekStart s : {WeekStart::Sunday, WeekStart::Monday, WeekStart::Saturday}) {
+        if (text.trimmed().compare(weekStartText(s), Qt::CaseInsensitive) == 0) {
+            *start = s;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::array<DayStyle, DayKindCount> defaultDayStyles()
 {
     struct Colours {

@@ -30,6 +30,14 @@ inline constexpr std::size_t DayKindCount = 12;
 // The prefix of a day kind's attributes in the calendar file ("dayup", "hdayover", ...).
 QString dayKindPrefix(DayKind kind);
 
+// The first day of the calendar's weeks.
+enum class WeekStart { Sunday, Monday, Saturday };
+
+// The file text of a week start: "sunday", "monday" or "saturday".
+QString weekStartText(WeekStart start);
+// Reads a file text, in any case; false for anything else.
+bool parseWeekStart(const QString& text, WeekStart* start);
+
 // How the player paints one kind of day cell.
 struct DayStyle {
     Colour fillColour = 0xFFFFFF;
@@ -51,6 +59,7 @@ struct CalendarSettings {
         QStringLiteral("January,February,March,April,May,June,July,August,September,October,November,December");
     QString dayNames = QStringLiteral("Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday");
     QString dateFormat = QStringLiteral("mm/dd/yy");
+    WeekStart weekStart = WeekStart::Sunday;
     int transition = 0; // index of the transition direction in the main window's list
     bool solidBorder = false;
     bool dashedBorder = true;

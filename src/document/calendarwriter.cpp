@@ -214,6 +214,8 @@ QString CalendarDocument::toXml() const
     out += QLatin1String("   h=\"") + QString::number(height()) + QLatin1String("\"") + CRLF;
     for (const CalendarAttribute& a : calendarAttributes()) {
         QString value = attributeText(a.name);
+        if (!a.omittedValue.isEmpty() && value == a.omittedValue)
+            continue;
         if (a.kind == AttrKind::Text)
             value = xmlEscape(value);
         out += QLatin1String("   ") + a.name + QLatin1String("=\"") + value + QLatin1String("\"") + CRLF;

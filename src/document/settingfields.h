@@ -33,7 +33,8 @@ struct DocumentSetting {
 };
 
 using SettingField =
-    std::variant<SettingRef<bool>, SettingRef<int>, SettingRef<Colour>, SettingRef<QString>, DocumentSetting>;
+    std::variant<SettingRef<bool>, SettingRef<int>, SettingRef<Colour>, SettingRef<QString>, SettingRef<WeekStart>,
+                 DocumentSetting>;
 
 // The field of a calendar attribute; null for an unknown name.
 const SettingField* settingField(const QString& name);

@@ -182,6 +182,8 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_panel->setBackgroundsFolder(appFolders().backgrounds);
     connect(m_panel, &SettingsPanel::colourSettingsRequested, this, &MainWindow::showColourSettings);
     m_eventsFrame->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
+    connect(m_panel, &SettingsPanel::firstDayOfWeekChanged, m_eventsFrame, &EventsPage::setFirstDayOfWeek);
+    m_eventsFrame->setFirstDayOfWeek(m_panel->firstDayOfWeek());
 
     documentLoading = false;
 }

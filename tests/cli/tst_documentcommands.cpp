@@ -142,13 +142,16 @@ void TestCli::setSettings()
     const QString file = path("set.xml");
     QCOMPARE(cli({"new", file}).code, 0);
     QCOMPARE(cli({"set", file, "size=large", "calendarlabel=Ann's & Bob's", "dayupbkfillclr=0xffeecc",
-                  "transparent=t", "daymax=5"})
+                  "transparent=t", "daymax=5", "weekstart=monday"})
                  .code,
              0);
     const QString info = cli({"info", file}).out;
     for (const char* line : {"w=600\n", "h=660\n", "size=large\n", "calendarlabel=Ann's & Bob's\n",
-                             "dayupbkfillclr=0xFFEECC\n", "transparent=t\n", "daymax=5\n"})
+                             "dayupbkfillclr=0xFFEECC\n", "transparent=t\n", "daymax=5\n", "weekstart=monday\n"})
         QVERIFY2(info.contains(QLatin1String(line)), line);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("   weekstart=\"monday\"\r\n"));
 }
 
 void TestCli::refusedChangesLeaveTheFileAlone_data()
@@ -159,6 +162,9 @@ void TestCli::refusedChangesLeaveTheFileAlone_data()
     QTest::newRow("bad colour") << QStringList{"set", "FILE", "bordercolor=reddish"} << "bordercolor";
     QTest::newRow("bad integer") << QStringList{"set", "FILE", "daymax=three"} << "daymax";
     QTest::newRow("bad boolean") << QStringList{"set", "FILE", "transparent=maybe"} << "transparent";
+    QTest::newRow("bad week start") << QStringList{"set", "FILE", "weekstart=friday"}
+                                    << "Bad value for weekstart: 'friday' is not a week start (use sunday, monday or "
+                                       "saturday).";
     QTest::newRow("bad size") << QStringList{"set", "FILE", "size=huge"} << "size";
     QTest::newRow("missing picture") << QStringList{"set", "FILE", "calendarlabel=ok", "bkimage=/no/such/sky.jpg"}
                                      << "no file \"/no/such/sky.jpg\"";

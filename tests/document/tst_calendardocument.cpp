@@ -253,8 +253,8 @@ void TestModel::dateRuleOfOddEvents()
 void TestModel::genericAttributes()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
-    QCOMPARE(CalendarDocument::calendarAttributes().size(), 118);
-    QCOMPARE(CalendarDocument::calendarAttributes().at(34).name, QStringLiteral("dayupbkfillclr"));
+    QCOMPARE(CalendarDocument::calendarAttributes().size(), 119);
+    QCOMPARE(CalendarDocument::calendarAttributes().at(35).name, QStringLiteral("dayupbkfillclr"));
     QCOMPARE(CalendarDocument::calendarAttributes().last().name, QStringLiteral("eventoverbkbdrcolor"));
     doc.setAttributeText(QStringLiteral("hdayupbkgradangle"), QStringLiteral("45"));
     QCOMPARE(doc.settings().dayStyle(DayKind::Holiday).gradientAngle, 45);
@@ -264,6 +264,12 @@ void TestModel::genericAttributes()
     QVERIFY_THROWS_EXCEPTION(ConversionError,
                              doc.setAttributeText(QStringLiteral("bordercolor"), QStringLiteral("red")));
     QVERIFY_THROWS_EXCEPTION(DatelarkError, doc.setAttributeText(QStringLiteral("nosuch"), QStringLiteral("1")));
+    doc.setAttributeText(QStringLiteral("weekstart"), QStringLiteral("Monday"));
+    QCOMPARE(doc.settings().weekStart, WeekStart::Monday);
+    QCOMPARE(doc.attributeText(QStringLiteral("weekstart")), QStringLiteral("monday"));
+    QVERIFY_THROWS_EXCEPTION(ConversionError,
+                             doc.setAttributeText(QStringLiteral("weekstart"), QStringLiteral("friday")));
+    QCOMPARE(doc.settings().weekStart, WeekStart::Monday);
     QCOMPARE(doc.settings().dayMax, 3);
 }
 

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void sizeRules_data();
     void sizeRules();
     void missingAttributesTakeTheReadersDefaults();
+    void weekStart_data();
+    void weekStart();
     void mediaNamesStayInTheProjectFolder();
     void nameAndFolderFromThePath();
     void declaredEncodings_data();
@@ -283,6 +285,41 @@ void TestReader::missingAttributesTakeTheReadersDefaults()
     QCOMPARE(doc->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x0000FF));
     QCOMPARE(doc->settings().viewerBackgroundColour, Colour(0xC0C0C0));
     QCOMPARE(doc->backgroundImageFile(), QString());
+}
+
+void TestReader::weekStart_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<WeekStart>("start");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("older file") << "" << WeekStart::Sunday << "";
+    QTest::newRow("monday") << " weekstart=\"monday\"" << WeekStart::Monday << "   weekstart=\"monday\"\r\n";
+    QTest::newRow("saturday in capitals") << " weekstart=\" SATURDAY \"" << WeekStart::Saturday
+                                          << "   weekstart=\"saturday\"\r\n";
+    QTest::newRow("sunday is not written") << " weekstart=\"sunday\"" << WeekStart::Sunday << "";
+    QTest::newRow("unknown day") << " weekstart=\"friday\"" << WeekStart::Sunday << "";
+    QTest::newRow("empty") << " weekstart=\"\"" << WeekStart::Sunday << "";
+}
+
+void TestReader::weekStart()
+{
+    QFETCH(QString, attribute);
+    QFETCH(WeekStart, start);
+    QFETCH(QString, written);
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("week.xml", calendarFile(QString(), "w=\"200\" h=\"220\"" + attribute))), QString());
+    QVERIFY(m_host.messages.isEmpty());
+    QCOMPARE(doc->settings().weekStart, start);
+    // Saved again, the attribute stands only for a week that does not start on Sunday, and
+    // reads back the same.
+    const QString xml = doc->toXml();
+    QCOMPARE(xml.count(QLatin1String("weekstart=")), written.isEmpty() ? 0 : 1);
+    if (!written.isEmpty())
+        QVERIFY2(xml.contains(written), qPrintable(xml.left(1500)));
+    auto back = fresh();
+    QCOMPARE(load(*back, write("week2.xml", xml.toUtf8())), QString());
+    QCOMPARE(back->settings().weekStart, start);
+    QCOMPARE(back->toXml(), xml);
 }
 
 void TestReader::mediaNamesStayInTheProjectFolder()

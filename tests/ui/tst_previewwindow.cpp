@@ -123,6 +123,16 @@ void TestPreview::shippedPlayerDrawsCalendar()
     QVERIFY(waitFor(
         live, ready + QStringLiteral(" && (function () { var r = document.querySelector('[data-datelark=\"ready\"]')"
                                      ".getBoundingClientRect(); return r.width >= 390 && r.height >= 430; })()")));
+
+    // A week starting on Monday: the day names and the first column begin with Monday.
+    child<QComboBox>(f.panel(), "weekStartList")->setCurrentIndex(1);
+    QVERIFY(waitFor(
+        live, ready + QStringLiteral(" && document.querySelector('.dlk-names [role=columnheader]').textContent"
+                                     ".indexOf('Mon') === 0")));
+    QCOMPARE(evaluate(live, QStringLiteral("new Date(document.querySelector('.dlk-d').getAttribute('data-date'))"
+                                           ".getUTCDay()"))
+                 .toInt(),
+             1);
 }
 
 // The preview pages are opened from disk: the player must use the picture and the sound written

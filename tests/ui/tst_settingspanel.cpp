@@ -7,6 +7,7 @@
 #include "widgets/colourbuttons.h"
 
 #include <QFileDialog>
+#include <QCalendarWidget>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void controlWritesSetting();
     void unchangedTitleDoesNothing();
     void handlersIdleWhileLoading();
+    void eventsCalendarFollowsTheWeekStart();
     void borderRules_data();
     void borderRules();
     void borderAsDrawn_data();
@@ -163,6 +165,9 @@ void TestSettings::controlWritesSetting_data()
     QTest::newRow("date format") << "dateformat 1"
                                  << "dateformat"
                                  << "dd/mm/yy" << false;
+    QTest::newRow("week starts on Monday") << "weekstart 1"
+                                           << "weekstart"
+                                           << "monday" << true;
     QTest::newRow("title with Apply") << "title"
                                       << "calendarlabel"
                                       << "Club Events" << true;
@@ -208,6 +213,8 @@ void TestSettings::controlWritesSetting()
         child<QComboBox>(p, "sizeList")->setCurrentIndex(control.mid(5).toInt());
     } else if (control == QLatin1String("dateformat 1")) {
         child<QComboBox>(p, "dateFormatList")->setCurrentIndex(1);
+    } else if (control == QLatin1String("weekstart 1")) {
+        child<QComboBox>(p, "weekStartList")->setCurrentIndex(1);
     } else if (control == QLatin1String("title")) {
         child<QLineEdit>(p, "titleEdit")->setText(QStringLiteral("Club Events"));
         QTest::mouseClick(child<QPushButton>(p, "applyTitleButton"), Qt::LeftButton);
@@ -271,6 +278,7 @@ void TestSettings::handlersIdleWhileLoading()
     child<QComboBox>(panel(), "sizeList")->setCurrentIndex(2);
     child<QComboBox>(panel(), "dateFormatList")->setCurrentIndex(1);
     child<QComboBox>(panel(), "transitionList")->setCurrentIndex(2);
+    child<QComboBox>(panel(), "weekStartList")->setCurrentIndex(1);
     child<QCheckBox>(panel(), "showBorderBox")->click();
     child<QCheckBox>(panel(), "activeContentBox")->click();
     child<QLineEdit>(panel(), "titleEdit")->setText(QStringLiteral("Other"));
@@ -279,11 +287,40 @@ void TestSettings::handlersIdleWhileLoading()
     QCOMPARE(doc()->sizePreset(), 0);
     QCOMPARE(doc()->settings().dateFormat, QStringLiteral("mm/dd/yy"));
     QCOMPARE(doc()->settings().transition, 0);
+    QCOMPARE(doc()->settings().weekStart, WeekStart::Sunday);
     QVERIFY(doc()->settings().dashedBorder);
     QVERIFY(doc()->settings().embedWithScript);
     QCOMPARE(doc()->settings().title, QStringLiteral("My Calendar"));
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 0);
+}
+
+void TestSettings::eventsCalendarFollowsTheWeekStart()
+{
+    auto* calendar = child<QCalendarWidget>(m_f->main->eventsFrame(), "calendar");
+    auto* list = child<QComboBox>(panel(), "weekStartList");
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+    list->setCurrentIndex(2);
+    QCOMPARE(doc()->settings().weekStart, WeekStart::Saturday);
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Saturday);
+
+    // An opened file shows its week start in both, and showing it changes nothing.
+    const QString path = m_files + QStringLiteral("monday.xml");
+    writeFile(path, "<?xml version=\"1.0\"?>\r\n<events><quillmoorcalendar>"
+                    "<calendar w=\"200\" weekstart=\"monday\"/></quillmoorcalendar></events>");
+    doc()->setModified(false);
+    Dialogs::setNextFileName(path);
+    m_f->trigger("openAction");
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+    QCOMPARE(list->currentIndex(), 1);
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(doc()->settings().weekStart, WeekStart::Monday);
+    QVERIFY(!doc()->modified());
+
+    // A new calendar starts on Sunday again.
+    m_f->trigger("newAction");
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
 }
 
 void TestSettings::borderRules_data()

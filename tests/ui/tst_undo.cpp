@@ -98,6 +98,9 @@ void TestUndo::undoAndRedo_data()
     QTest::newRow("date format") << "Change Date Format" << none << Step([](MainFixture& f) {
         child<QComboBox>(f.panel(), "dateFormatList")->setCurrentIndex(1);
     });
+    QTest::newRow("week start") << "Change Week Start" << none << Step([](MainFixture& f) {
+        child<QComboBox>(f.panel(), "weekStartList")->setCurrentIndex(1);
+    });
     QTest::newRow("border") << "Change Border" << none
                             << Step([](MainFixture& f) { child<QCheckBox>(f.panel(), "showBorderBox")->click(); });
     QTest::newRow("border colour") << "Change Border Color" << none << Step([](MainFixture& f) {

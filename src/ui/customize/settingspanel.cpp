@@ -101,6 +101,12 @@ QWidget* SettingsPanel::buildSettingsPage()
     m_dateFormatList->addItems({QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")});
     form->addRow(QStringLiteral("Date Format:"), m_dateFormatList);
 
+    // In the order of WeekStart.
+    m_weekStartList = new QComboBox(group);
+    m_weekStartList->setObjectName(QStringLiteral("weekStartList"));
+    m_weekStartList->addItems({QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Saturday")});
+    form->addRow(QStringLiteral("Week Starts On:"), m_weekStartList);
+
     m_titleEdit = new QLineEdit(group);
     m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
     m_applyTitleButton = new QPushButton(QStringLiteral("Apply"), group);
@@ -188,6 +194,7 @@ QWidget* SettingsPanel::buildSettingsPage()
 
     connect(m_sizeList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applySize);
     connect(m_dateFormatList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyDateFormat);
+    connect(m_weekStartList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyWeekStart);
     connect(m_applyTitleButton, &QPushButton::clicked, this, &SettingsPanel::applyTitle);
     connect(m_colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
     connect(m_soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseSound);
@@ -240,6 +247,16 @@ int SettingsPanel::dateFormatIndex() const
     return m_dateFormatList->currentIndex();
 }
 
+Qt::DayOfWeek SettingsPanel::firstDayOfWeek() const
+{
+    switch (WeekStart(m_weekStartList->currentIndex())) {
+    case WeekStart::Monday: return Qt::Monday;
+    case WeekStart::Saturday: return Qt::Saturday;
+    case WeekStart::Sunday: break;
+    }
+    return Qt::Sunday;
+}
+
 void SettingsPanel::showSettings(const CalendarDocument& d)
 {
     m_sizeList->setCurrentIndex(d.sizePreset());
@@ -255,6 +272,7 @@ void SettingsPanel::showSettings(const CalendarDocument& d)
         }
     }
     m_dateFormatList->setCurrentIndex(format);
+    m_weekStartList->setCurrentIndex(int(d.settings().weekStart));
     m_transitionList->setCurrentIndex(d.settings().transition);
     m_activeContentBox->setChecked(d.settings().embedWithScript);
     showMonthNames(d.settings().monthNames);
@@ -292,6 +310,20 @@ void SettingsPanel::applyDateFormat(int index)
         *d, QStringLiteral("Change Date Format"),
         [text = m_dateFormatList->itemText(index)](CalendarDocument& doc) { doc.settings().dateFormat = text; });
     Q_EMIT dateFormatChanged(index);
+}
+
+void SettingsPanel::applyWeekStart(int index)
+{
+    if (index < 0)
+        return;
+    // The events frame follows what the panel shows, also when a document is being opened.
+    Q_EMIT firstDayOfWeekChanged(firstDayOfWeek());
+    CalendarDocument* d = editableDocument();
+    if (!d || d->settings().weekStart == WeekStart(index))
+        return;
+    SettingsCommand::record(*d, QStringLiteral("Change Week Start"),
+                            [index](CalendarDocument& doc) { doc.settings().weekStart = WeekStart(index); });
+    d->refreshPreview();
 }
 
 void SettingsPanel::applyTitle()

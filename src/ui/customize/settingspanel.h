@@ -41,12 +41,16 @@ public:
 
     // The index of the date format list (0: mm/dd/yy, 1: dd/mm/yy).
     int dateFormatIndex() const;
+    // The first day of the week the panel shows.
+    Qt::DayOfWeek firstDayOfWeek() const;
 
 Q_SIGNALS:
     // "Choose Colors": the main window opens the colour settings dialog.
     void colourSettingsRequested();
     // The user chose another date format (the events frame shows its date in it).
     void dateFormatChanged(int index);
+    // The week start shown changed, chosen by the user or shown for another document.
+    void firstDayOfWeekChanged(Qt::DayOfWeek day);
 
 private:
     QWidget* buildSettingsPage();
@@ -54,6 +58,7 @@ private:
 
     void applySize(int index);
     void applyDateFormat(int index);
+    void applyWeekStart(int index);
     void applyTitle();
     void chooseSound();
     void removeSound();
@@ -69,6 +74,7 @@ private:
 
     QComboBox* m_sizeList = nullptr;
     QComboBox* m_dateFormatList = nullptr;
+    QComboBox* m_weekStartList = nullptr;
     QLineEdit* m_titleEdit = nullptr;
     QPushButton* m_applyTitleButton = nullptr;
     QPushButton* m_colourSettingsButton = nullptr;

@@ -248,6 +248,11 @@ QDate EventsPage::calendarDate() const
     return m_calendar->selectedDate();
 }
 
+void EventsPage::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_calendar->setFirstDayOfWeek(day);
+}
+
 void EventsPage::showDate(const QDate& date)
 {
     {

@@ -50,6 +50,8 @@ public:
     void markEventDays();
     // The days the calendar shows in bold.
     QList<QDate> boldDays() const;
+    // The weekday the month calendar's rows begin with.
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
 
     // The event a row refers to; null for the placeholder row.
     CalendarEvent* rowEvent(int row) const;
