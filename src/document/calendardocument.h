@@ -38,6 +38,8 @@ public:
     virtual void reportError(const QString& text);
     // Whether there is a live preview to write and navigate (refreshPreview does nothing else).
     virtual bool hasLivePreview() const;
+    // The user's choice to publish NAME.ics, an iCalendar feed of the events, beside the page.
+    virtual bool publishesFeed() const;
 };
 
 enum class AttrKind { Bool, Int, Colour, Text };

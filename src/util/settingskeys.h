@@ -15,6 +15,11 @@ inline const QString SaveDialogFolder =
     QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain\\SavexmlDialog");
 inline const QString InitialDir = QStringLiteral("InitialDir");
 
+// Choices of the main window: "1" or "0".
+inline const QString MainWindow = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain");
+// "Also publish an iCalendar feed": NAME.ics beside the page; off when missing.
+inline const QString PublishICalendarFeed = QStringLiteral("PublishICalendarFeed");
+
 // One subkey per server profile, named after the profile.
 inline const QString Profiles = QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");
 namespace profile {
