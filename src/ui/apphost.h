@@ -22,6 +22,7 @@ public:
     void showMessage(const QString& text) override;
     void reportError(const QString& text) override;
     bool hasLivePreview() const override { return true; }
+    bool publishesFeed() const override;
 
 private:
     MainWindow& m_main;
