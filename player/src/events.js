@@ -53,8 +53,8 @@ class EventIndex {
     } else if (kind === 'recurrent') {
       start = parseDateText(el.getAttribute('date'));
       if (start === null) return;
-      item = { order: order, sub: 0, state: state, text: cutAt(content, '<Br>'), start: start };
       var type = el.getAttribute('type');
+      item = { order: order, sub: 0, state: state, text: cutAt(content, '<Br>'), start: start, rule: type };
       var p = dayParts(start);
       if (type === 'day') this._daily.push(item);
       else if (type === 'week') this._weekly[weekday(start)].push(item);
