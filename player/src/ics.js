@@ -80,6 +80,7 @@ function icsHash(text) {
 function eventIcs(item, dn, host) {
   var text = eventPlainText(item);
   var summary = text.split('\n')[0] || '(no title)';
+  var details = text.split('\n').slice(1).join('\n').trim();
   var first = dn, last = dn, rule = '';
   if (item.end !== undefined) {
     first = item.start;
@@ -100,7 +101,7 @@ function eventIcs(item, dn, host) {
   ];
   if (rule) lines.push('RRULE:FREQ=' + rule);
   lines.push('SUMMARY:' + icsEscape(summary));
-  if (text) lines.push('DESCRIPTION:' + icsEscape(text));
+  if (details) lines.push('DESCRIPTION:' + icsEscape(details));
   if (item.state === 'holiday') lines.push('CATEGORIES:Holiday');
   lines.push('TRANSP:TRANSPARENT', 'END:VEVENT', 'END:VCALENDAR');
   return { text: lines.map(icsFold).join('\r\n') + '\r\n', summary: summary };

@@ -163,8 +163,10 @@ QByteArray buildICalendarFeed(const CalendarDocument& document, const QDateTime&
             icalcomponent_add_property(event, icalproperty_new_rrule(rule));
         }
         icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
-        if (!plain.isEmpty())
-            icalcomponent_add_property(event, icalproperty_new_description(plain.toUtf8().constData()));
+        // The lines after the summary; an import of the feed gives the same text back.
+        const QString details = plain.section(u'\n', 1).trimmed();
+        if (!details.isEmpty())
+            icalcomponent_add_property(event, icalproperty_new_description(details.toUtf8().constData()));
         if (holiday)
             icalcomponent_add_property(event, icalproperty_new_categories("Holiday"));
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));

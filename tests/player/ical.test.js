@@ -113,7 +113,7 @@ describe('iCalendar export read by ical.js', () => {
     assert.equal(new Set(uids).size, events.length);
     for (const e of events) assert.ok(e.getFirstPropertyValue('dtstamp'));
     const meeting = events.find((e) => e.getFirstPropertyValue('summary') === 'Annual meeting');
-    assert.equal(meeting.getFirstPropertyValue('description'), 'Annual meeting\nAgenda: budget; elections, details');
+    assert.equal(meeting.getFirstPropertyValue('description'), 'Agenda: budget; elections, details');
     const unicode = events.find((e) => /^Ünïcödé/.test(e.getFirstPropertyValue('summary')));
     assert.match(unicode.getFirstPropertyValue('summary'), /fold & an entity$/);
     const hostile = events.find((e) => /Open day/.test(e.getFirstPropertyValue('summary')));
