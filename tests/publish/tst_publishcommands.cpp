@@ -149,7 +149,7 @@ void TestCli::uploadSendsTheFeedWhenChosen()
                   QStringLiteral("--text"), QStringLiteral("Regatta")})
                  .code,
              0);
-    QCOMPARE(cli(addProfile(QStringLiteral("Feed"), m_ftp.port(), QStringLiteral("--remote-dir feed")), m_password + '\n')
+    QCOMPARE(cli(addProfile(QStringLiteral("Feed"), m_ftp.port(), QStringLiteral("--remote-dir www")), m_password + '\n')
                  .code,
              0);
     SettingsStore store(m_work.filePath(QStringLiteral("xdg/Quillmoor Software/Datelark.ini")));
@@ -158,10 +158,10 @@ void TestCli::uploadSendsTheFeedWhenChosen()
     const Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Feed")});
     QVERIFY(store.writeString(key, QStringLiteral("PublishICalendarFeed"), QStringLiteral("0")));
     QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
-    const QByteArray feed = fileBytes(m_root + QStringLiteral("/feed/club.ics"));
-    QVERIFY(feed.contains("SUMMARY:Regatta\r\n"));
+    const QByteArray feed = fileBytes(m_root + QStringLiteral("/www/club.ics"));
+    QVERIFY2(feed.contains("SUMMARY:Regatta\r\n"), qPrintable(r.out + r.err));
     QCOMPARE(feed, fileBytes(m_work.filePath(QStringLiteral("feedsite/club.ics"))));
-    QVERIFY(fileBytes(m_root + QStringLiteral("/feed/club.html")).contains("&ics=club.ics"));
+    QVERIFY(fileBytes(m_root + QStringLiteral("/www/club.html")).contains("&ics=club.ics"));
 }
 
 void TestCli::uploadRefusesAMissingPicture()
