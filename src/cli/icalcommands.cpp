@@ -1,6 +1,6 @@
 // The iCalendar commands: import a feed into a calendar file, write a calendar's feed.
-#include "cli.h"
 #include "calendardocument.h"
+#include "cli.h"
 #include "clock.h"
 #include "conversions.h"
 #include "icalendarexport.h"

@@ -25,12 +25,10 @@ icaltimetype dateOf(const QDate& d)
 
 QString entityText(const QString& name)
 {
-    static const QHash<QString, QString> named{{QStringLiteral("amp"), QStringLiteral("&")},
-                                               {QStringLiteral("lt"), QStringLiteral("<")},
-                                               {QStringLiteral("gt"), QStringLiteral(">")},
-                                               {QStringLiteral("quot"), QStringLiteral("\"")},
-                                               {QStringLiteral("apos"), QStringLiteral("'")},
-                                               {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+    static const QHash<QString, QString> named{
+        {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")}};
     if (name.startsWith(u'#')) {
         bool ok = false;
         const uint code = name.at(1).toLower() == u'x' ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
@@ -62,7 +60,8 @@ QString recurrenceRule(const QString& recurrence, icalrecurrencetype_frequency* 
 QString plainTextOfEventHtml(const QString& html)
 {
     static const QRegularExpression hidden(
-        QStringLiteral("<!--.*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript)\\b.*?(</\\2\\s*>|$)"),
+        QStringLiteral(
+            "<!--.*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript)\\b.*?(</\\2\\s*>|$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression breaks(QStringLiteral("<\\s*(br|/?p|/?div)\\b[^>]*>"),
                                            QRegularExpression::CaseInsensitiveOption);

@@ -136,8 +136,8 @@ QString linkFor(const QString& url)
 {
     const QUrl u(url.trimmed());
     const QString scheme = u.scheme().toLower();
-    if (u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                        scheme == QLatin1String("mailto")))
+    if (u.isValid() &&
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")))
         return QLatin1String("<a href=\"") + escaped(url.trimmed()) + QLatin1String("\">") + escaped(url.trimmed()) +
                QLatin1String("</a>");
     return escaped(url);
@@ -220,12 +220,12 @@ QString nativeRecurrence(const icalrecurrencetype& r, const icaltimetype& start)
     if (!arrayEmpty(r.by_year_day) || !arrayEmpty(r.by_week_no) || !arrayEmpty(r.by_set_pos))
         return QString();
     const int weekday = icaltime_day_of_week(start); // 1 = Sunday
-    const bool dayOk = arrayEmpty(r.by_day) ||
-                       (r.freq == ICAL_WEEKLY_RECURRENCE && arrayIsOnly(r.by_day, weekday));
+    const bool dayOk = arrayEmpty(r.by_day) || (r.freq == ICAL_WEEKLY_RECURRENCE && arrayIsOnly(r.by_day, weekday));
     const bool monthDayOk =
-        arrayEmpty(r.by_month_day) ||
-        ((r.freq == ICAL_MONTHLY_RECURRENCE || r.freq == ICAL_YEARLY_RECURRENCE) && arrayIsOnly(r.by_month_day, start.day));
-    const bool monthOk = arrayEmpty(r.by_month) || (r.freq == ICAL_YEARLY_RECURRENCE && arrayIsOnly(r.by_month, start.month));
+        arrayEmpty(r.by_month_day) || ((r.freq == ICAL_MONTHLY_RECURRENCE || r.freq == ICAL_YEARLY_RECURRENCE) &&
+                                       arrayIsOnly(r.by_month_day, start.day));
+    const bool monthOk =
+        arrayEmpty(r.by_month) || (r.freq == ICAL_YEARLY_RECURRENCE && arrayIsOnly(r.by_month, start.month));
     if (!dayOk || !monthDayOk || !monthOk)
         return QString();
     switch (r.freq) {
@@ -339,10 +339,7 @@ private:
         return e;
     }
 
-    bool inWindow(const QDate& first, const QDate& last) const
-    {
-        return last >= m_window.from && first <= m_window.to;
-    }
+    bool inWindow(const QDate& first, const QDate& last) const { return last >= m_window.from && first <= m_window.to; }
 
     struct Times {
         icaltimetype start;
@@ -482,7 +479,8 @@ private:
             if (std::any_of(done.cbegin(), done.cend(), same))
                 continue;
             done << o;
-            if (std::any_of(exdates.cbegin(), exdates.cend(), [&](const icaltimetype& x) { return sameInstance(o, x); }))
+            if (std::any_of(exdates.cbegin(), exdates.cend(),
+                            [&](const icaltimetype& x) { return sameInstance(o, x); }))
                 continue;
             if (std::any_of(moved.cbegin(), moved.cend(), [&](icalcomponent* m) {
                     return sameInstance(o, timeProperty(m, ICAL_RECURRENCEID_PROPERTY));
@@ -518,7 +516,9 @@ QStringList ICalendarImportSummary::lines() const
     for (auto it = unsupportedReasons.cbegin(); it != unsupportedReasons.cend(); ++it)
         reasons << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
     out << (reasons.isEmpty() ? QStringLiteral("Skipped as unsupported: %1").arg(unsupported)
-                              : QStringLiteral("Skipped as unsupported: %1 (%2)").arg(unsupported).arg(reasons.join(QLatin1String(", "))));
+                              : QStringLiteral("Skipped as unsupported: %1 (%2)")
+                                    .arg(unsupported)
+                                    .arg(reasons.join(QLatin1String(", "))));
     return out;
 }
 
@@ -568,7 +568,8 @@ ICalendarImport readICalendarImportFile(const QString& path, const CalendarDocum
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DatelarkError(QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw DatelarkError(
+            QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return readICalendarImport(file.readAll(), document, window, path);
 }
 

@@ -131,12 +131,15 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
         makeAction(QStringLiteral("showTipsAction"), QStringLiteral("Show Tips on Startup"), QString(), {}, QString());
     m_tipsAction->setCheckable(true);
     m_tipsAction->setChecked(true);
-    m_importICalendarAction = makeAction(QStringLiteral("importICalendarAction"), QStringLiteral("&Import iCalendar\u2026"),
-                                         QString(), {}, QStringLiteral("Add the events of an iCalendar (.ics) file"));
-    m_exportICalendarAction = makeAction(QStringLiteral("exportICalendarAction"), QStringLiteral("E&xport iCalendar\u2026"),
-                                         QString(), {}, QStringLiteral("Write the events as an iCalendar (.ics) file"));
-    m_publishFeedAction = makeAction(QStringLiteral("publishFeedAction"), QStringLiteral("Also publish an iCalendar feed"),
-                                     QString(), {}, QStringLiteral("Save and upload NAME.ics beside the page"));
+    m_importICalendarAction =
+        makeAction(QStringLiteral("importICalendarAction"), QStringLiteral("&Import iCalendar\u2026"), QString(), {},
+                   QStringLiteral("Add the events of an iCalendar (.ics) file"));
+    m_exportICalendarAction =
+        makeAction(QStringLiteral("exportICalendarAction"), QStringLiteral("E&xport iCalendar\u2026"), QString(), {},
+                   QStringLiteral("Write the events as an iCalendar (.ics) file"));
+    m_publishFeedAction =
+        makeAction(QStringLiteral("publishFeedAction"), QStringLiteral("Also publish an iCalendar feed"), QString(), {},
+                   QStringLiteral("Save and upload NAME.ics beside the page"));
     m_publishFeedAction->setCheckable(true);
     m_publishFeedAction->setChecked(publishesFeed());
     connect(m_importICalendarAction, &QAction::triggered, this, &MainWindow::importICalendar);
@@ -685,8 +688,9 @@ void MainWindow::setPublishesFeed(bool on)
 {
     if (!m_settings.writeString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed,
                                 on ? QStringLiteral("1") : QStringLiteral("0")))
-        Dialogs::error(this, QStringLiteral("Cannot store the setting in \"%1\".")
-                                 .arg(QDir::toNativeSeparators(m_settings.fileName())));
+        Dialogs::error(
+            this,
+            QStringLiteral("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
     if (m_publishFeedAction->isChecked() != publishesFeed()) {
         const QSignalBlocker blocker(m_publishFeedAction);
         m_publishFeedAction->setChecked(publishesFeed());

@@ -48,8 +48,8 @@ private:
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(DATELARK_CLI), args);
         p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
 
 private Q_SLOTS:
@@ -163,8 +163,9 @@ void TestIcalCli::exportAddsTheFeedWhenChosen()
     QVERIFY(bytesOf(path("on/site.ics")).contains("SUMMARY:Regatta\r\n"));
     QVERIFY(bytesOf(path("on/site.html")).contains("so.addParam(\"FlashVars\", \"ww=200&hh=220&ics=site.ics\")"));
     // Apart from naming the feed, the page is the one written without it.
-    QCOMPARE(QString::fromUtf8(bytesOf(path("on/site.html"))).remove("&ics=site.ics").remove(QRegularExpression("QM\\d+")),
-             QString::fromUtf8(bytesOf(path("off/site.html"))).remove(QRegularExpression("QM\\d+")));
+    QCOMPARE(
+        QString::fromUtf8(bytesOf(path("on/site.html"))).remove("&ics=site.ics").remove(QRegularExpression("QM\\d+")),
+        QString::fromUtf8(bytesOf(path("off/site.html"))).remove(QRegularExpression("QM\\d+")));
     QCOMPARE(bytesOf(path("on/site.xml")), bytesOf(path("off/site.xml")));
     QFile::remove(path("xdg/Quillmoor Software/Datelark.ini"));
 }

@@ -135,46 +135,86 @@ void TestICalendar::importedDays_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("expected"); // the day's texts joined by " | "
 
-    QTest::newRow("yearly kept") << "public-holidays.ics" << "12/25/2027" << "<b>Christmas Day</b>";
-    QTest::newRow("first Monday of May") << "public-holidays.ics" << "5/3/2027" << "<b>Early May bank holiday</b>";
-    QTest::newRow("DTEND missing: one day") << "public-holidays.ics" << "3/30/2027" << "";
-    QTest::newRow("cancelled") << "public-holidays.ics" << "6/3/2027" << "";
+    QTest::newRow("yearly kept") << "public-holidays.ics"
+                                 << "12/25/2027"
+                                 << "<b>Christmas Day</b>";
+    QTest::newRow("first Monday of May") << "public-holidays.ics"
+                                         << "5/3/2027"
+                                         << "<b>Early May bank holiday</b>";
+    QTest::newRow("DTEND missing: one day") << "public-holidays.ics"
+                                            << "3/30/2027"
+                                            << "";
+    QTest::newRow("cancelled") << "public-holidays.ics"
+                               << "6/3/2027"
+                               << "";
     QTest::newRow("escaped comma in DESCRIPTION")
-        << "public-holidays.ics" << "12/28/2026"
+        << "public-holidays.ics"
+        << "12/28/2026"
         << "<b>Boxing Day (substitute day)</b>\r\nBoxing Day falls on a Saturday, so the holiday moves to Monday.";
 
-    QTest::newRow("term: several days, DTEND exclusive")
-        << "school-terms.ics" << "2/12/2027" << "<b>Spring term</b>\r\nHillside School";
-    QTest::newRow("term ended") << "school-terms.ics" << "2/13/2027" << "";
-    QTest::newRow("weekly kept, TZID time")
-        << "school-terms.ics" << "2/24/2027" << "<b>Whole-school assembly</b>\r\n09:00 - 09:30\r\nMain hall";
+    QTest::newRow("term: several days, DTEND exclusive") << "school-terms.ics"
+                                                         << "2/12/2027"
+                                                         << "<b>Spring term</b>\r\nHillside School";
+    QTest::newRow("term ended") << "school-terms.ics"
+                                << "2/13/2027"
+                                << "";
+    QTest::newRow("weekly kept, TZID time") << "school-terms.ics"
+                                            << "2/24/2027"
+                                            << "<b>Whole-school assembly</b>\r\n09:00 - 09:30\r\nMain hall";
     QTest::newRow("every other week, line breaks kept")
-        << "school-terms.ics" << "3/4/2027"
+        << "school-terms.ics"
+        << "3/4/2027"
         << "<b>Choir practice</b>\r\n15:30 - 16:30\r\nBring your folder.\r\nParents welcome at the last one.";
-    QTest::newRow("not the week between") << "school-terms.ics" << "2/25/2027" << "";
-    QTest::newRow("EXDATE in half term") << "school-terms.ics" << "2/18/2027" << "<b>February half term</b>";
-    QTest::newRow("UNTIL") << "school-terms.ics" << "4/1/2027" << "";
-    QTest::newRow("moved instance gone") << "school-terms.ics" << "1/18/2027" << "<b>Spring term</b>\r\nHillside School";
+    QTest::newRow("not the week between") << "school-terms.ics"
+                                          << "2/25/2027"
+                                          << "";
+    QTest::newRow("EXDATE in half term") << "school-terms.ics"
+                                         << "2/18/2027"
+                                         << "<b>February half term</b>";
+    QTest::newRow("UNTIL") << "school-terms.ics"
+                           << "4/1/2027"
+                           << "";
+    QTest::newRow("moved instance gone") << "school-terms.ics"
+                                         << "1/18/2027"
+                                         << "<b>Spring term</b>\r\nHillside School";
     QTest::newRow("moved instance here")
-        << "school-terms.ics" << "1/19/2027"
+        << "school-terms.ics"
+        << "1/19/2027"
         << "<b>Spring term</b>\r\nHillside School | <b>Swimming (Year 4) - moved to Tuesday</b>\r\n13:00 - 14:00";
-    QTest::newRow("cancelled instance") << "school-terms.ics" << "1/22/2027" << "<b>Spring term</b>\r\nHillside School";
-    QTest::newRow("COUNT: sixth") << "school-terms.ics" << "1/29/2027"
-                                  << "<b>Spring term</b>\r\nHillside School | <b>Swimming (Year 4)</b>\r\n13:00 - 14:00";
-    QTest::newRow("COUNT: no seventh") << "school-terms.ics" << "2/1/2027" << "<b>Spring term</b>\r\nHillside School";
+    QTest::newRow("cancelled instance") << "school-terms.ics"
+                                        << "1/22/2027"
+                                        << "<b>Spring term</b>\r\nHillside School";
+    QTest::newRow("COUNT: sixth")
+        << "school-terms.ics"
+        << "1/29/2027"
+        << "<b>Spring term</b>\r\nHillside School | <b>Swimming (Year 4)</b>\r\n13:00 - 14:00";
+    QTest::newRow("COUNT: no seventh") << "school-terms.ics"
+                                       << "2/1/2027"
+                                       << "<b>Spring term</b>\r\nHillside School";
     QTest::newRow("UTC time, URL as a link")
-        << "school-terms.ics" << "3/10/2027"
-        << "<b>Whole-school assembly</b>\r\n09:00 - 09:30\r\nMain hall | <b>Parents&#39; evening</b>\r\n18:00 - 20:00\r\n"
+        << "school-terms.ics"
+        << "3/10/2027"
+        << "<b>Whole-school assembly</b>\r\n09:00 - 09:30\r\nMain hall | <b>Parents&#39; evening</b>\r\n18:00 - "
+           "20:00\r\n"
            "<a href=\"https://hillside.example/parents-evening\">https://hillside.example/parents-evening</a>";
 
     QTest::newRow("New York evening is the next day here")
-        << "club-mixed.ics" << "1/16/2027" << "<b>Coaching webinar with our US partners</b>\r\n02:00 - 03:00";
+        << "club-mixed.ics"
+        << "1/16/2027"
+        << "<b>Coaching webinar with our US partners</b>\r\n02:00 - 03:00";
     QTest::newRow("floating time, DURATION, monthly kept")
-        << "club-mixed.ics" << "3/4/2027" << "<b>Committee meeting</b>\r\n19:30 - 21:00\r\nClubhouse, upstairs";
-    QTest::newRow("RDATE keeps the days") << "club-mixed.ics" << "9/12/2027" << "<b>Regatta</b>";
-    QTest::newRow("COUNT=3 daily") << "club-mixed.ics" << "2/3/2027" << "<b>Training camp</b>";
-    QTest::newRow("COUNT=3 daily ended")
-        << "club-mixed.ics" << "2/4/2027" << "<b>Committee meeting</b>\r\n19:30 - 21:00\r\nClubhouse, upstairs";
+        << "club-mixed.ics"
+        << "3/4/2027"
+        << "<b>Committee meeting</b>\r\n19:30 - 21:00\r\nClubhouse, upstairs";
+    QTest::newRow("RDATE keeps the days") << "club-mixed.ics"
+                                          << "9/12/2027"
+                                          << "<b>Regatta</b>";
+    QTest::newRow("COUNT=3 daily") << "club-mixed.ics"
+                                   << "2/3/2027"
+                                   << "<b>Training camp</b>";
+    QTest::newRow("COUNT=3 daily ended") << "club-mixed.ics"
+                                         << "2/4/2027"
+                                         << "<b>Committee meeting</b>\r\n19:30 - 21:00\r\nClubhouse, upstairs";
 }
 
 void TestICalendar::importedDays()
@@ -190,8 +230,8 @@ void TestICalendar::importedDays()
 void TestICalendar::importWindowLimitsTheUnrolledDays()
 {
     auto doc = fresh();
-    const ICalendarImport wide = readICalendarImport(fixture("public-holidays.ics"), *doc,
-                                                     {QDate(2020, 1, 1), QDate(2030, 12, 31)}, "f");
+    const ICalendarImport wide =
+        readICalendarImport(fixture("public-holidays.ics"), *doc, {QDate(2020, 1, 1), QDate(2030, 12, 31)}, "f");
     // 2026 to 2030: five first Mondays of May; 2020 to 2025 are before the rule starts.
     QCOMPARE(wide.summary.occurrencesExpanded, 5);
     const ICalendarImport narrow =
@@ -223,8 +263,10 @@ void TestICalendar::feedTextNeverBecomesMarkup()
 {
     auto doc = reread(*reread(*imported("club-mixed.ics")));
     const QString text = texts(doc->eventsForDate(QDate(2027, 1, 20)));
-    QCOMPARE(text, "<b>&#60;script&#62;alert(&#39;x&#39;)&#60;/script&#62;&#60;b onmouseover=&#34;x()&#34;&#62;Open "
-                   "day&#60;/b&#62; &#38; BBQ</b>\r\n&#60;img src=x onerror=alert(1)&#62;\r\nLine two\r\njavascript:alert(1)");
+    QCOMPARE(
+        text,
+        "<b>&#60;script&#62;alert(&#39;x&#39;)&#60;/script&#62;&#60;b onmouseover=&#34;x()&#34;&#62;Open "
+        "day&#60;/b&#62; &#38; BBQ</b>\r\n&#60;img src=x onerror=alert(1)&#62;\r\nLine two\r\njavascript:alert(1)");
     // Exported again, the plain text is what the feed said.
     QCOMPARE(datelark::plainTextOfEventHtml(text).section(u'\n', 0, 0),
              "<script>alert('x')</script><b onmouseover=\"x()\">Open day</b> & BBQ");
@@ -272,8 +314,8 @@ void TestICalendar::exportReadsBackAsTheSameEvents()
     doc->addEvent(std::move(holiday));
 
     auto back = fresh();
-    ICalendarImport import = readICalendarImport(buildICalendarFeed(*doc), *back,
-                                                 {QDate(2026, 1, 1), QDate(2028, 12, 31)}, "feed.ics");
+    ICalendarImport import =
+        readICalendarImport(buildICalendarFeed(*doc), *back, {QDate(2026, 1, 1), QDate(2028, 12, 31)}, "feed.ics");
     QCOMPARE(import.summary.added, 7);
     QCOMPARE(import.summary.repeatsKept, 4);
     QCOMPARE(import.summary.occurrencesExpanded, 0);
@@ -320,11 +362,16 @@ void TestICalendar::plainTextOfEventHtml_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("tags and breaks") << "<b>Title</b><br>Second <i>line</i>\r\nThird" << "Title\nSecond line\nThird";
-    QTest::newRow("link keeps its text") << "See <a href=\"https://x.example/\">the site</a>" << "See the site";
-    QTest::newRow("entities") << "Fish &amp; chips &lt;3 &#233;&#x263A; &nbsp;ok" << "Fish & chips <3 \u00e9\u263a ok";
-    QTest::newRow("script and comments dropped") << "A<script>x()</script><!-- c -->B<style>p{}</style>" << "AB";
-    QTest::newRow("paragraphs, blank lines squeezed") << "<p>One</p><p>Two</p>\r\n\r\n\r\nThree" << "One\n\nTwo\n\nThree";
+    QTest::newRow("tags and breaks") << "<b>Title</b><br>Second <i>line</i>\r\nThird"
+                                     << "Title\nSecond line\nThird";
+    QTest::newRow("link keeps its text") << "See <a href=\"https://x.example/\">the site</a>"
+                                         << "See the site";
+    QTest::newRow("entities") << "Fish &amp; chips &lt;3 &#233;&#x263A; &nbsp;ok"
+                              << "Fish & chips <3 \u00e9\u263a ok";
+    QTest::newRow("script and comments dropped") << "A<script>x()</script><!-- c -->B<style>p{}</style>"
+                                                 << "AB";
+    QTest::newRow("paragraphs, blank lines squeezed") << "<p>One</p><p>Two</p>\r\n\r\n\r\nThree"
+                                                      << "One\n\nTwo\n\nThree";
 }
 
 void TestICalendar::plainTextOfEventHtml()

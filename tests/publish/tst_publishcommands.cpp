@@ -149,11 +149,13 @@ void TestCli::uploadSendsTheFeedWhenChosen()
                   QStringLiteral("--text"), QStringLiteral("Regatta")})
                  .code,
              0);
-    QCOMPARE(cli(addProfile(QStringLiteral("Feed"), m_ftp.port(), QStringLiteral("--remote-dir www")), m_password + '\n')
-                 .code,
-             0);
+    QCOMPARE(
+        cli(addProfile(QStringLiteral("Feed"), m_ftp.port(), QStringLiteral("--remote-dir www")), m_password + '\n')
+            .code,
+        0);
     SettingsStore store(m_work.filePath(QStringLiteral("xdg/Quillmoor Software/Datelark.ini")));
-    const QStringList key = SettingsStore::path(QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain"));
+    const QStringList key =
+        SettingsStore::path(QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain"));
     QVERIFY(store.writeString(key, QStringLiteral("PublishICalendarFeed"), QStringLiteral("1")));
     const Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Feed")});
     QVERIFY(store.writeString(key, QStringLiteral("PublishICalendarFeed"), QStringLiteral("0")));

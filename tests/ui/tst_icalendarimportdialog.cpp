@@ -2,8 +2,8 @@
 // window: the import window is a real modal window answered from a timer.
 #include "mainfixture.h"
 
-#include "events/icalendarimportdialog.h"
 #include "clock.h"
+#include "events/icalendarimportdialog.h"
 #include "settingskeys.h"
 #include "testevents.h"
 
@@ -81,8 +81,9 @@ void TestICalendarImport::importShowsTheSummaryFirst()
         ImportAnswer import(QStringLiteral("okButton"), QDate(2027, 3, 31));
         f.trigger("importICalendarAction");
         QCOMPARE(import.shown, 1);
-        QVERIFY2(import.summary.startsWith(QStringLiteral("Events added: 6\nRepeats kept: 1\nOccurrences expanded: 1\n")),
-                 qPrintable(import.summary));
+        QVERIFY2(
+            import.summary.startsWith(QStringLiteral("Events added: 6\nRepeats kept: 1\nOccurrences expanded: 1\n")),
+            qPrintable(import.summary));
     }
     QVERIFY(f.doc()->modified());
     QCOMPARE(f.doc()->eventCount(), 6);

@@ -17,9 +17,7 @@ namespace datelark::ui {
 
 ICalendarImportDialog::ICalendarImportDialog(const QByteArray& feed, const QString& fileName,
                                              const CalendarDocument& document, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_feed(feed),
-      m_fileName(fileName),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_feed(feed), m_fileName(fileName),
       m_document(document)
 {
     setObjectName(QStringLiteral("icalendarImportDialog"));
