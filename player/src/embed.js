@@ -58,7 +58,7 @@ function loadText(url, done) {
 }
 
 // Draws the calendar of the file at xmlUrl into host; opts: width, height (null when the
-// page names none), transparent.
+// page names none), transparent, feed (the iCalendar file the page says lies beside it).
 function drawCalendar(host, xmlUrl, opts) {
   var width = opts.width || 200, height = opts.height || 220;
   var url, name = String(xmlUrl).split(/[\/\\]/).pop();
@@ -86,7 +86,8 @@ function drawCalendar(host, xmlUrl, opts) {
         width: opts.width || sizeOf(data.settings.w) || 200,
         height: opts.height || sizeOf(data.settings.h) || 220,
         transparent: opts.transparent || data.settings.transparent,
-        base: url
+        base: url,
+        feed: opts.feed
       });
       host.datelarkCalendar = cal;
       attr(host, 'data-datelark', 'ready');
@@ -125,7 +126,8 @@ SWFObject.prototype.write = function (id) {
     drawCalendar(host, this.xml, {
       width: sizeOf(vars.ww) || sizeOf(this.width),
       height: sizeOf(vars.hh) || sizeOf(this.height),
-      transparent: String(this.params.wmode).toLowerCase() === 'transparent'
+      transparent: String(this.params.wmode).toLowerCase() === 'transparent',
+      feed: vars.ics
     });
     return true;
   } catch (e) {
@@ -190,7 +192,8 @@ function replaceMovies() {
     drawCalendar(host, xml, {
       width: sizeOf(vars.ww) || sizeOf(node.getAttribute('width')),
       height: sizeOf(vars.hh) || sizeOf(node.getAttribute('height')),
-      transparent: m.wmode.toLowerCase() === 'transparent'
+      transparent: m.wmode.toLowerCase() === 'transparent',
+      feed: vars.ics
     });
   }
 }

@@ -54,8 +54,8 @@ class EventIndex {
     } else if (kind === 'recurrent') {
       start = parseDateText(el.getAttribute('date'));
       if (start === null) return;
-      item = newItem(order, 0, state, cutAt(content, '<Br>'), start, start);
       var type = el.getAttribute('type');
+      item = newItem(order, 0, state, cutAt(content, '<Br>'), start, start, type);
       var p = dayParts(start);
       if (type === 'day') this._daily.push(item);
       else if (type === 'week') this._weekly[weekday(start)].push(item);
@@ -120,8 +120,12 @@ class EventIndex {
 
 // Every item has the same fields from the start, the ones filled in when it is first shown
 // included: a month switch reads them from thousands of items.
-function newItem(order, sub, state, text, start, end) {
-  return { order: order, sub: sub, state: state, text: text, start: start, end: end, plain: undefined, frag: null };
+// Every item has the same fields, so the engines keep one shape for all of them.
+function newItem(order, sub, state, text, start, end, rule) {
+  return {
+    order: order, sub: sub, state: state, text: text, start: start, end: end, rule: rule || null,
+    plain: undefined, frag: null
+  };
 }
 
 function monthDayKey(p) {

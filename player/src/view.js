@@ -35,6 +35,9 @@ var BASE_CSS =
   'padding:0 2px;color:inherit}' +
   '.dlk-vb{flex:1;overflow:auto;white-space:pre-line;overflow-wrap:anywhere}' +
   '.dlk-ev img{max-width:100%;height:auto}' +
+  '.dlk-vl{flex:none;max-height:40%;overflow:auto;margin-top:4px;padding-top:3px;border-top:1px dotted}' +
+  '.dlk-vl a{display:block;color:inherit;text-decoration:underline;white-space:nowrap;overflow:hidden;' +
+  'text-overflow:ellipsis;font-size:.9em;line-height:1.4}' +
   '.dlk-msg{display:flex;align-items:center;justify-content:center;text-align:center;padding:8px;' +
   'font:12px/1.3 Arial,sans-serif;color:#000;background:#fff;border:1px solid #808080;overflow:hidden}';
 
@@ -144,6 +147,8 @@ class Calendar {
     this._width = opts.width;
     this._height = opts.height;
     this._base = opts.base;
+    this._feed = opts.feed ? feedAddress(opts.feed, opts.base) : null;
+    this._blobs = [];
     this._id = 'dlk' + ++calendarCount;
     this._selected = null;
     this._focusDay = null;
@@ -327,6 +332,8 @@ class Calendar {
     this._closeButton.textContent = '\u00d7';
     attr(this._closeButton, 'aria-label', 'Close');
     this._viewBody = el('div', 'dlk-vb', view);
+    this._viewLinks = el('div', 'dlk-vl', view);
+    this._viewLinks.hidden = true;
     this._view = view;
   }
 
@@ -694,14 +701,51 @@ class Calendar {
     this._hideDrop();
     this._viewDate.textContent = this._s.days[weekday(dn)] + ' ' + this._dateText(dn);
     this._fillEvents(this._viewBody, this._textsOf(dn), Infinity);
+    this._fillLinks(dn, this._textsOf(dn));
     this._view.hidden = false;
     this._viewBody.scrollTop = 0;
     this._closeButton.focus();
   }
 
+  // One "Add to my calendar" link per event, each a file made here, never an address from the
+  // event text; "Subscribe" when the page publishes the feed.
+  _fillLinks(dn, items) {
+    this._dropLinks();
+    var box = this._viewLinks;
+    if (typeof Blob === 'function' && window.URL && URL.createObjectURL) {
+      for (var i = 0; i < items.length; i++) {
+        var ics = eventIcs(items[i], dn, location.hostname);
+        var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
+        this._blobs.push(url);
+        var a = el('a', 'dlk-add', box);
+        a.href = url;
+        a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
+        a.textContent = 'Add to my calendar';
+        var name = el('span', items.length > 1 ? '' : 'dlk-sr', a);
+        name.textContent = ': ' + ics.summary;
+      }
+    }
+    if (this._feed) {
+      var sub = el('a', 'dlk-sub', box);
+      sub.href = this._feed;
+      sub.textContent = 'Subscribe';
+      var what = el('span', 'dlk-sr', sub);
+      what.textContent = ' to this calendar';
+    }
+    box.hidden = !box.firstChild;
+  }
+
+  _dropLinks() {
+    for (var i = 0; i < this._blobs.length; i++) URL.revokeObjectURL(this._blobs[i]);
+    this._blobs = [];
+    this._viewLinks.textContent = '';
+    this._viewLinks.hidden = true;
+  }
+
   _closeViewer(refocus) {
     if (this._view.hidden) return;
     this._view.hidden = true;
+    this._dropLinks();
     if (refocus) {
       var cell = this._cellOf(this._focusDay);
       if (cell) cell.focus();

@@ -1,6 +1,8 @@
 #include "cli.h"
 #include "calendardocument.h"
 #include "paths.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -16,6 +18,12 @@ class CliHost : public DocumentHost {
 public:
     void showMessage(const QString& text) override { messages << text; }
     void reportError(const QString& text) override { messages << text; }
+    // The same choice as the program's File menu, from the user's settings.
+    bool publishesFeed() const override
+    {
+        return SettingsStore().readString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed) ==
+               QLatin1String("1");
+    }
     QStringList messages;
 };
 

@@ -5,12 +5,14 @@ namespace datelark::cli {
 
 QList<Command> holidayCommands();
 QList<Command> publishCommands();
+QList<Command> icalCommands();
 
 QList<Command> extraCommands()
 {
     QList<Command> commands;
     commands += holidayCommands();
     commands += publishCommands();
+    commands += icalCommands();
     return commands;
 }
 

@@ -212,6 +212,10 @@ QString DocumentHost::chooseSaveFileName(const QString&, const QString&)
 void DocumentHost::showRequiredFiles(CalendarDocument&) {}
 void DocumentHost::showMessage(const QString&) {}
 void DocumentHost::reportError(const QString&) {}
+bool DocumentHost::publishesFeed() const
+{
+    return false;
+}
 bool DocumentHost::hasLivePreview() const
 {
     return false;

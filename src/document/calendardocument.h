@@ -43,6 +43,8 @@ public:
     virtual void showRestoredState(CalendarDocument& document);
     // The calendar was written to its own file.
     virtual void documentSaved(CalendarDocument& document);
+    // The user's choice to publish NAME.ics, an iCalendar feed of the events, beside the page.
+    virtual bool publishesFeed() const;
 };
 
 enum class AttrKind { Bool, Int, Colour, Text };

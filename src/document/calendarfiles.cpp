@@ -1,5 +1,6 @@
 // Writing and copying the file set of a calendar, for the project and for the preview.
 #include "calendardocument.h"
+#include "icalendarexport.h"
 #include "paths.h"
 
 #include <QDir>
@@ -97,6 +98,8 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
     copyMediaFiles(target);
     for (const CalendarComponent* child : m_childComponents)
         child->exportMedia(target);
+    if (!preview && m_host->publishesFeed())
+        writeICalendarFeed(*this, makeFilePath(folder, baseName, QStringLiteral(".ics")));
 }
 
 void CalendarDocument::copyMediaFiles(const QString& folder) const
@@ -184,6 +187,8 @@ QStringList CalendarDocument::listRequiredFiles(const QString& folder)
                     << m_documentName + QLatin1String(".xml");
     if (m_settings.embedWithScript)
         m_requiredFiles << QStringLiteral("swfobject.js");
+    if (m_host->publishesFeed())
+        m_requiredFiles << m_documentName + QLatin1String(".ics");
     // A page that names a missing picture or sound is published broken: say so instead.
     QStringList missing;
     const auto addMedia = [&](const QString& file, const QString& source, const QString& what) {

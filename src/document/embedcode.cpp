@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <QRandomGenerator>
+#include <QUrl>
 
 namespace datelark {
 
@@ -41,7 +42,11 @@ QString CalendarDocument::buildEmbedCode(const QString& movie)
     const QString w = QString::number(width());
     const QString h = QString::number(height());
     const QString bg = colorToRgbHex(fillColour());
-    const QString vars = QLatin1String("ww=") + w + QLatin1String("&hh=") + h;
+    QString vars = QLatin1String("ww=") + w + QLatin1String("&hh=") + h;
+    // Tells the player that the feed lies beside the page, so it can offer to subscribe.
+    if (m_host->publishesFeed())
+        vars += QLatin1String("&ics=") +
+                QString::fromLatin1(QUrl::toPercentEncoding(xmlNameFor(movie).chopped(4) + QLatin1String(".ics")));
     m_playerId = QLatin1String("QM") + QString::number(QRandomGenerator::global()->bounded(10000000));
     const QString& id = m_playerId;
     QString code;

@@ -11,6 +11,11 @@
 
 namespace datelark::ui {
 
+bool AppHost::publishesFeed() const
+{
+    return m_main.publishesFeed();
+}
+
 void AppHost::showSettings(CalendarDocument& document)
 {
     m_main.settingsPanel()->showSettings(document);

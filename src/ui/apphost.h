@@ -24,6 +24,7 @@ public:
     bool hasLivePreview() const override { return true; }
     void showRestoredState(CalendarDocument& document) override;
     void documentSaved(CalendarDocument& document) override;
+    bool publishesFeed() const override;
 
 private:
     MainWindow& m_main;

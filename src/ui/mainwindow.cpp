@@ -1,4 +1,6 @@
 #include "mainwindow.h"
+#include "events/icalendarimportdialog.h"
+#include "icalendarexport.h"
 
 #include "apphooks.h"
 #include "calendardocument.h"
@@ -30,12 +32,14 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -136,6 +140,20 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
         makeAction(QStringLiteral("showTipsAction"), QStringLiteral("Show Tips on Startup"), QString(), {}, QString());
     m_tipsAction->setCheckable(true);
     m_tipsAction->setChecked(true);
+    m_importICalendarAction =
+        makeAction(QStringLiteral("importICalendarAction"), QStringLiteral("&Import iCalendar\u2026"), QString(), {},
+                   QStringLiteral("Add the events of an iCalendar (.ics) file"));
+    m_exportICalendarAction =
+        makeAction(QStringLiteral("exportICalendarAction"), QStringLiteral("E&xport iCalendar\u2026"), QString(), {},
+                   QStringLiteral("Write the events as an iCalendar (.ics) file"));
+    m_publishFeedAction =
+        makeAction(QStringLiteral("publishFeedAction"), QStringLiteral("Also publish an iCalendar feed"), QString(), {},
+                   QStringLiteral("Save and upload NAME.ics beside the page"));
+    m_publishFeedAction->setCheckable(true);
+    m_publishFeedAction->setChecked(publishesFeed());
+    connect(m_importICalendarAction, &QAction::triggered, this, &MainWindow::importICalendar);
+    connect(m_exportICalendarAction, &QAction::triggered, this, &MainWindow::exportICalendar);
+    connect(m_publishFeedAction, &QAction::toggled, this, &MainWindow::setPublishesFeed);
 
     connect(m_newAction, &QAction::triggered, this, &MainWindow::newDocument);
     connect(m_openAction, &QAction::triggered, this, &MainWindow::openDocument);
@@ -221,6 +239,10 @@ void MainWindow::buildMenus()
     file->addAction(m_newAction);
     file->addAction(m_openAction);
     file->addAction(m_saveAction);
+    file->addSeparator();
+    file->addAction(m_importICalendarAction);
+    file->addAction(m_exportICalendarAction);
+    file->addAction(m_publishFeedAction);
     file->addSeparator();
     m_recentEnd = file->addSeparator();
     file->addAction(m_exitAction);
@@ -907,6 +929,79 @@ std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsSto
     appFolders() = folders;
     folders.prepare();
     return std::make_unique<MainWindow>(settings);
+}
+
+bool MainWindow::publishesFeed() const
+{
+    return m_settings.readString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed) ==
+           QLatin1String("1");
+}
+
+void MainWindow::setPublishesFeed(bool on)
+{
+    if (!m_settings.writeString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed,
+                                on ? QStringLiteral("1") : QStringLiteral("0")))
+        Dialogs::error(
+            this,
+            QStringLiteral("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
+    if (m_publishFeedAction->isChecked() != publishesFeed()) {
+        const QSignalBlocker blocker(m_publishFeedAction);
+        m_publishFeedAction->setChecked(publishesFeed());
+    }
+}
+
+void MainWindow::importICalendar()
+{
+    const QString folder = m_icalendarFolder.isEmpty() ? m_openFolder : m_icalendarFolder;
+    const QString path = Dialogs::openFileName(this, QStringLiteral("Import iCalendar"), folder,
+                                               QStringLiteral("iCalendar Files (*.ics *.ical *.ifb);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    m_icalendarFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    importICalendarFile(path);
+}
+
+void MainWindow::importICalendarFile(const QString& path)
+{
+    guarded([this, &path] {
+        CalendarDocument* document = currentDocument();
+        if (!document)
+            return;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DatelarkError(
+                QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ICalendarImportDialog dialog(file.readAll(), path, *document, this);
+        if (dialog.exec() != QDialog::Accepted || currentDocument() != document)
+            return;
+        auto events = dialog.takeEvents();
+        if (events.empty())
+            return;
+        // The whole import is one step to take back.
+        document->undoStack().push(
+            new AddEventsCommand(*document, std::move(events), QStringLiteral("Import iCalendar")));
+        m_eventsFrame->listEventsForDate(m_eventsFrame->calendarDate());
+        document->refreshPreview();
+    });
+}
+
+void MainWindow::exportICalendar()
+{
+    guarded([this] {
+        CalendarDocument* document = currentDocument();
+        if (!document)
+            return;
+        const QString name =
+            (document->documentName().isEmpty() ? QStringLiteral("mycalendar") : document->documentName()) +
+            QLatin1String(".ics");
+        const QString folder = m_icalendarFolder.isEmpty() ? m_saveFolder : m_icalendarFolder;
+        const QString path = Dialogs::saveFileName(this, QStringLiteral("Export iCalendar"), folder, name,
+                                                   QStringLiteral("iCalendar Files (*.ics)"));
+        if (path.isEmpty())
+            return;
+        m_icalendarFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+        writeICalendarFeed(*document, path);
+    });
 }
 
 } // namespace datelark::ui

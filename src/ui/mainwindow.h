@@ -64,6 +64,7 @@ public:
     EventsPage* eventsFrame() const { return m_eventsFrame; }
     DocumentHost& documentHost() { return m_host; }
     QAction* showTipsAction() const { return m_tipsAction; }
+    QAction* publishFeedAction() const { return m_publishFeedAction; }
 
     // The long-lived windows, one of each for the run. The event editor and the holidays
     // dialog come with the events frame; the others are made on first use.
@@ -128,6 +129,15 @@ public Q_SLOTS:
     void addEvent();
     void showColourSettings();
     void setTipsOnStartup(bool on);
+    // File > Import iCalendar…: the open dialog, then importICalendarFile.
+    void importICalendar();
+    // Reads the feed, shows what it adds and adds it on Import; nothing changes on Cancel.
+    void importICalendarFile(const QString& path);
+    // File > Export iCalendar…
+    void exportICalendar();
+    // "Also publish an iCalendar feed", kept in the user's settings.
+    bool publishesFeed() const;
+    void setPublishesFeed(bool on);
     // A second start of the program asked for this window.
     void bringToFront();
 
@@ -205,6 +215,10 @@ private:
     QList<QAction*> m_recentActions;
     QTimer* m_recoveryTimer = nullptr;
     std::unique_ptr<RecoveryFile> m_recovery;
+    QAction* m_importICalendarAction = nullptr;
+    QAction* m_exportICalendarAction = nullptr;
+    QAction* m_publishFeedAction = nullptr;
+    QString m_icalendarFolder;
 };
 
 // Start-up once the application object exists: prepares the folders (creating them, emptying

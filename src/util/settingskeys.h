@@ -18,6 +18,10 @@ inline const QString InitialDir = QStringLiteral("InitialDir");
 // The calendars opened or saved last, newest first: values "File1" to "File8".
 inline const QString RecentFiles = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Datelark\\Recent Files");
 inline const QString RecentFilePrefix = QStringLiteral("File");
+// Choices of the main window: "1" or "0".
+inline const QString MainWindow = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain");
+// "Also publish an iCalendar feed": NAME.ics beside the page; off when missing.
+inline const QString PublishICalendarFeed = QStringLiteral("PublishICalendarFeed");
 
 // One subkey per server profile, named after the profile.
 inline const QString Profiles = QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");

@@ -29,6 +29,7 @@ public:
     void showMessage(const QString& text) override { messages << text; }
     void reportError(const QString& text) override { errors << text; }
     bool hasLivePreview() const override { return livePreview; }
+    bool publishesFeed() const override { return feed; }
 
     int settingsShown = 0;
     int checksCleared = 0;
@@ -45,6 +46,7 @@ public:
     QStringList messages;
     QStringList errors;
     bool livePreview = false;
+    bool feed = false;
 };
 
 using datelark::test::makeEvent;

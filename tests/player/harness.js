@@ -297,4 +297,4 @@ async function startEngine(name) {
   return engine;
 }
 
-module.exports = { startEngine, cli, makeCalendar, serve, launch, launchBrowser, phone, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };
+module.exports = { startEngine, cli, cliPath, makeCalendar, serve, launch, launchBrowser, phone, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };

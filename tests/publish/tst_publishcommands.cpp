@@ -65,6 +65,7 @@ private Q_SLOTS:
     void initTestCase();
     void profilesAddListRemove();
     void uploadSendsTheFileSet();
+    void uploadSendsTheFeedWhenChosen();
     void uploadFailuresExitNonZero();
     void uploadRefusesAMissingPicture();
     void uploadAsksToTrustCertificate();
@@ -137,6 +138,32 @@ void TestCli::uploadSendsTheFileSet()
         QCOMPARE(fileBytes(m_root + QStringLiteral("/www/") + name),
                  fileBytes(m_work.filePath(QStringLiteral("site/") + name)));
     }
+}
+
+void TestCli::uploadSendsTheFeedWhenChosen()
+{
+    const QString calendar = m_work.filePath(QStringLiteral("feedsite/club.xml"));
+    QDir().mkpath(QFileInfo(calendar).absolutePath());
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    QCOMPARE(cli({QStringLiteral("add"), calendar, QStringLiteral("--date"), QStringLiteral("5/3/2027"),
+                  QStringLiteral("--text"), QStringLiteral("Regatta")})
+                 .code,
+             0);
+    QCOMPARE(
+        cli(addProfile(QStringLiteral("Feed"), m_ftp.port(), QStringLiteral("--remote-dir www")), m_password + '\n')
+            .code,
+        0);
+    SettingsStore store(m_work.filePath(QStringLiteral("xdg/Quillmoor Software/Datelark.ini")));
+    const QStringList key =
+        SettingsStore::path(QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain"));
+    QVERIFY(store.writeString(key, QStringLiteral("PublishICalendarFeed"), QStringLiteral("1")));
+    const Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Feed")});
+    QVERIFY(store.writeString(key, QStringLiteral("PublishICalendarFeed"), QStringLiteral("0")));
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    const QByteArray feed = fileBytes(m_root + QStringLiteral("/www/club.ics"));
+    QVERIFY2(feed.contains("SUMMARY:Regatta\r\n"), qPrintable(r.out + r.err));
+    QCOMPARE(feed, fileBytes(m_work.filePath(QStringLiteral("feedsite/club.ics"))));
+    QVERIFY(fileBytes(m_root + QStringLiteral("/www/club.html")).contains("&ics=club.ics"));
 }
 
 void TestCli::uploadRefusesAMissingPicture()

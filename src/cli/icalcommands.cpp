@@ -1,0 +1,69 @@
+// The iCalendar commands: import a feed into a calendar file, write a calendar's feed.
+#include "calendardocument.h"
+#include "cli.h"
+#include "clock.h"
+#include "conversions.h"
+#include "icalendarexport.h"
+#include "icalendarimport.h"
+
+namespace datelark::cli {
+
+namespace {
+
+QDate windowDate(const Args& a, const QString& option, const QDate& fallback)
+{
+    if (!a.has(option))
+        return fallback;
+    QDate d;
+    if (!tryParseDateText(a.value(option), &d))
+        throw UsageError(QStringLiteral("'%1' is not a date in the form M/D/YYYY").arg(a.value(option)));
+    return d;
+}
+
+int runImport(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {QStringLiteral("--from"), QStringLiteral("--to")}, {});
+    if (a.positional.size() != 2)
+        throw UsageError(QStringLiteral("import needs a calendar file and an iCalendar file"));
+    const QString path = a.positional.at(0);
+    ICalendarImportWindow window = ICalendarImportWindow::around(Clock::today());
+    window.from = windowDate(a, QStringLiteral("--from"), window.from);
+    window.to = windowDate(a, QStringLiteral("--to"), window.to);
+    if (window.to < window.from)
+        throw UsageError(QStringLiteral("--to is before --from"));
+
+    auto document = openCalendar(path);
+    ICalendarImport import = readICalendarImportFile(a.positional.at(1), *document, window);
+    const ICalendarImportSummary summary = import.summary;
+    if (!import.events.empty()) {
+        document->addEvents(std::move(import.events));
+        saveCalendar(*document, path);
+    }
+    for (const QString& line : summary.lines())
+        out(line);
+    return 0;
+}
+
+int runIcs(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {}, {});
+    if (a.positional.size() != 2)
+        throw UsageError(QStringLiteral("ics needs a calendar file and the iCalendar file to write"));
+    auto document = openCalendar(a.positional.at(0));
+    writeICalendarFeed(*document, a.positional.at(1));
+    return 0;
+}
+
+} // namespace
+
+QList<Command> icalCommands()
+{
+    return {
+        {QStringLiteral("import"), QStringLiteral("import FILE FEED.ics [--from M/D/YYYY] [--to M/D/YYYY]"),
+         QStringLiteral("add the events of an iCalendar file, then print what was added and skipped"), runImport},
+        {QStringLiteral("ics"), QStringLiteral("ics FILE FEED.ics"),
+         QStringLiteral("write every event of the calendar as an iCalendar file"), runIcs},
+    };
+}
+
+} // namespace datelark::cli

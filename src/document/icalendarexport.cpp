@@ -1,0 +1,186 @@
+// The calendar's events as an iCalendar feed, written by libical.
+#include "icalendarexport.h"
+#include "calendardocument.h"
+#include "errors.h"
+
+#include <libical/ical.h>
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace datelark {
+
+namespace {
+
+icaltimetype dateOf(const QDate& d)
+{
+    icaltimetype t = icaltime_null_date();
+    t.year = d.year();
+    t.month = d.month();
+    t.day = d.day();
+    t.is_date = 1;
+    return t;
+}
+
+QString entityText(const QString& name)
+{
+    static const QHash<QString, QString> named{
+        {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+    if (name.startsWith(u'#')) {
+        bool ok = false;
+        const uint code = name.at(1).toLower() == u'x' ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return QString();
+        const char32_t c = code;
+        return QString::fromUcs4(&c, 1);
+    }
+    return named.value(name.toLower(), QLatin1Char('&') + name + QLatin1Char(';'));
+}
+
+QString recurrenceRule(const QString& recurrence, icalrecurrencetype_frequency* freq)
+{
+    if (recurrence == QLatin1String("day"))
+        *freq = ICAL_DAILY_RECURRENCE;
+    else if (recurrence == QLatin1String("week"))
+        *freq = ICAL_WEEKLY_RECURRENCE;
+    else if (recurrence == QLatin1String("month"))
+        *freq = ICAL_MONTHLY_RECURRENCE;
+    else if (recurrence == QLatin1String("year"))
+        *freq = ICAL_YEARLY_RECURRENCE;
+    else
+        return QString();
+    return recurrence;
+}
+
+} // namespace
+
+QString plainTextOfEventHtml(const QString& html)
+{
+    static const QRegularExpression hidden(
+        QStringLiteral(
+            "<!--.*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript)\\b.*?(</\\2\\s*>|$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression breaks(QStringLiteral("<\\s*(br|/?p|/?div)\\b[^>]*>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>?"));
+    static const QRegularExpression entities(QStringLiteral("&(#[xX][0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);"));
+    QString s = html;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(u'\r', u'\n');
+    s.remove(hidden);
+    s.replace(breaks, QStringLiteral("\n"));
+    s.remove(tags);
+    QString out;
+    qsizetype at = 0;
+    for (auto it = entities.globalMatch(s); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(s).mid(at, m.capturedStart() - at);
+        out += entityText(m.captured(1));
+        at = m.capturedEnd();
+    }
+    out += QStringView(s).mid(at);
+    QStringList lines;
+    for (const QString& line : out.split(u'\n')) {
+        const QString t = line.simplified();
+        if (!t.isEmpty() || (!lines.isEmpty() && !lines.last().isEmpty()))
+            lines << t;
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(u'\n');
+}
+
+QByteArray buildICalendarFeed(const CalendarDocument& document, const QDateTime& stamp)
+{
+    const QDateTime when = (stamp.isValid() ? stamp : QDateTime::currentDateTimeUtc()).toUTC();
+    icaltimetype dtstamp = icaltime_null_time();
+    dtstamp.year = when.date().year();
+    dtstamp.month = when.date().month();
+    dtstamp.day = when.date().day();
+    dtstamp.hour = when.time().hour();
+    dtstamp.minute = when.time().minute();
+    dtstamp.second = when.time().second();
+    dtstamp = icaltime_set_timezone(&dtstamp, icaltimezone_get_utc_timezone());
+
+    icalcomponent* calendar = icalcomponent_new_vcalendar();
+    icalcomponent_add_property(calendar, icalproperty_new_prodid("-//Quillmoor Software//Quillmoor Datelark//EN"));
+    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar, icalproperty_new_calscale("GREGORIAN"));
+    const QString label = document.attributeText(QStringLiteral("calendarlabel"));
+    if (!label.isEmpty()) {
+        icalproperty* name = icalproperty_new_x(label.toUtf8().constData());
+        icalproperty_set_x_name(name, "X-WR-CALNAME");
+        icalcomponent_add_property(calendar, name);
+    }
+
+    // The UID comes from what the event is, so a feed published again names the same events;
+    // identical events are told apart by their turn.
+    QHash<QByteArray, int> seen;
+    for (const auto& e : document.eventList()) {
+        if (!e->startDate.isValid())
+            continue;
+        QDate first = e->startDate;
+        QDate last = first;
+        icalrecurrencetype_frequency freq = ICAL_NO_RECURRENCE;
+        QString kind = QStringLiteral("day");
+        if (e->isRange) {
+            // A hand-edited file may give the days in either order.
+            const QDate end = e->endDate.isValid() ? e->endDate : first;
+            first = std::min(e->startDate, end);
+            last = std::max(e->startDate, end);
+            kind = QStringLiteral("range");
+        } else if (e->recurrent && !recurrenceRule(e->recurrence, &freq).isEmpty()) {
+            kind = e->recurrence;
+        }
+        const bool holiday = e->state.compare(QLatin1String("holiday"), Qt::CaseInsensitive) == 0;
+        const QString plain = plainTextOfEventHtml(e->text);
+        QString summary = plain.section(u'\n', 0, 0);
+        if (summary.isEmpty())
+            summary = QStringLiteral("(no title)");
+
+        const QByteArray identity = QStringList{kind, first.toString(Qt::ISODate), last.toString(Qt::ISODate),
+                                                holiday ? QStringLiteral("holiday") : QStringLiteral("event"), e->text}
+                                        .join(u'\x1f')
+                                        .toUtf8();
+        const int turn = seen[identity]++;
+        const QByteArray uid = QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex().left(24) +
+                               (turn ? '-' + QByteArray::number(turn) : QByteArray()) + "@datelark.quillmoor";
+
+        icalcomponent* event = icalcomponent_new_vevent();
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(dateOf(first)));
+        icalcomponent_add_property(event, icalproperty_new_dtend(dateOf(last.addDays(1))));
+        if (freq != ICAL_NO_RECURRENCE) {
+            icalrecurrencetype rule;
+            icalrecurrencetype_clear(&rule);
+            rule.freq = freq;
+            rule.interval = 1;
+            icalcomponent_add_property(event, icalproperty_new_rrule(rule));
+        }
+        icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
+        // The lines after the summary; an import of the feed gives the same text back.
+        const QString details = plain.section(u'\n', 1).trimmed();
+        if (!details.isEmpty())
+            icalcomponent_add_property(event, icalproperty_new_description(details.toUtf8().constData()));
+        if (holiday)
+            icalcomponent_add_property(event, icalproperty_new_categories("Holiday"));
+        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        icalcomponent_add_component(calendar, event);
+    }
+    char* text = icalcomponent_as_ical_string_r(calendar);
+    QByteArray out(text);
+    icalmemory_free_buffer(text);
+    icalcomponent_free(calendar);
+    return out;
+}
+
+void writeICalendarFeed(const CalendarDocument& document, const QString& path)
+{
+    CalendarDocument::writeUtf8File(path, QString::fromUtf8(buildICalendarFeed(document)));
+}
+
+} // namespace datelark

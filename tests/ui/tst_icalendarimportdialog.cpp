@@ -1,0 +1,163 @@
+// File > Import iCalendar… and Export iCalendar…, and the feed option, driven through the main
+// window: the import window is a real modal window answered from a timer.
+#include "mainfixture.h"
+
+#include "clock.h"
+#include "events/icalendarimportdialog.h"
+#include "settingskeys.h"
+#include "testevents.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTimer>
+#include <QUndoStack>
+
+using namespace maintest;
+
+namespace {
+
+const QString Feeds = QStringLiteral(DATELARK_TEST_DATA "/ical/");
+
+// Answers the next import window: sets the window's dates when given, notes its summary and
+// presses the named button.
+struct ImportAnswer {
+    QString button;
+    QDate to;
+    QString summary;
+    int shown = 0;
+    QTimer timer;
+
+    explicit ImportAnswer(const QString& buttonName, const QDate& until = QDate()) : button(buttonName), to(until)
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<ICalendarImportDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            ++shown;
+            if (to.isValid())
+                dialog->findChild<QDateEdit*>(QStringLiteral("toDate"))->setDate(to);
+            summary = dialog->findChild<QLabel*>(QStringLiteral("summaryLabel"))->text();
+            dialog->findChild<QPushButton*>(button)->click();
+        });
+        timer.start();
+    }
+};
+
+} // namespace
+
+class TestICalendarImport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void importShowsTheSummaryFirst();
+    void brokenFeedChangesNothing();
+    void exportWritesTheFeed();
+    void feedOptionIsKeptInTheSettings();
+};
+
+void TestICalendarImport::importShowsTheSummaryFirst()
+{
+    MainFixture f;
+    f.start();
+    Clock::setToday(QDate(2027, 1, 15)); // the window: one year back, two years ahead
+    const QString before = f.doc()->toXml();
+
+    // Cancel: the summary was shown, nothing changed.
+    Dialogs::setNextFileName(Feeds + "public-holidays.ics");
+    {
+        ImportAnswer cancel(QStringLiteral("cancelButton"));
+        f.trigger("importICalendarAction");
+        QCOMPARE(cancel.shown, 1);
+        QVERIFY(cancel.summary.contains(QStringLiteral("Skipped as unsupported: 1 (1 cancelled)")));
+    }
+    QCOMPARE(f.doc()->toXml(), before);
+    QVERIFY(!f.doc()->modified());
+
+    // Import, with the window's end moved: the summary follows the dates, the events are added.
+    f.main->eventsFrame()->showDate(QDate(2027, 12, 25));
+    Dialogs::setNextFileName(Feeds + "public-holidays.ics");
+    {
+        ImportAnswer import(QStringLiteral("okButton"), QDate(2027, 3, 31));
+        f.trigger("importICalendarAction");
+        QCOMPARE(import.shown, 1);
+        QVERIFY2(
+            import.summary.startsWith(QStringLiteral("Events added: 6\nRepeats kept: 1\nOccurrences expanded: 1\n")),
+            qPrintable(import.summary));
+    }
+    QVERIFY(f.doc()->modified());
+    QCOMPARE(f.doc()->eventCount(), 6);
+    QCOMPARE(f.doc()->eventsForDate(QDate(2027, 12, 25)).size(), 1);
+    QVERIFY(f.main->eventsFrame()->rowEvent(0)); // the frame lists the day's new event
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+
+    // The whole import is one step: undo gives back the calendar as it was.
+    QUndoStack& history = f.doc()->undoStack();
+    QCOMPARE(history.undoText(), QStringLiteral("Import iCalendar"));
+    history.undo();
+    QCOMPARE(f.doc()->toXml(), before);
+    QVERIFY(!f.doc()->modified());
+    history.redo();
+    QCOMPARE(f.doc()->eventCount(), 6);
+    Clock::setToday(QDate());
+}
+
+void TestICalendarImport::brokenFeedChangesNothing()
+{
+    MainFixture f;
+    f.start();
+    const QString broken = f.dir.filePath(QStringLiteral("broken.ics"));
+    QByteArray cut = readFile(Feeds + "school-terms.ics");
+    writeFile(broken, cut.left(cut.size() / 2));
+    const QString before = f.doc()->toXml();
+    Dialogs::clearRecords();
+    Dialogs::setNextFileName(broken);
+    ImportAnswer never(QStringLiteral("okButton"));
+    f.trigger("importICalendarAction");
+    QCOMPARE(never.shown, 0);
+    QCOMPARE(Dialogs::shownMessages().size(), 1);
+    QVERIFY(Dialogs::shownMessages().first().contains(QStringLiteral("is not an iCalendar file")));
+    QCOMPARE(f.doc()->toXml(), before);
+    QVERIFY(!f.doc()->modified());
+}
+
+void TestICalendarImport::exportWritesTheFeed()
+{
+    MainFixture f;
+    f.start();
+    f.doc()->addEvent(datelark::test::makeEvent(QStringLiteral("5/3/2027"), QStringLiteral("<b>Regatta</b>")));
+    const QString path = f.dir.filePath(QStringLiteral("out/club.ics"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Dialogs::setNextFileName(path);
+    f.trigger("exportICalendarAction");
+    const QByteArray feed = readFile(path);
+    QVERIFY(feed.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(feed.contains("SUMMARY:Regatta\r\n"));
+}
+
+void TestICalendarImport::feedOptionIsKeptInTheSettings()
+{
+    MainFixture f;
+    f.start();
+    QAction* option = f.main->publishFeedAction();
+    QVERIFY(!option->isChecked()); // off by default
+    f.doc()->setDocumentName(QStringLiteral("club"));
+    QVERIFY(!f.doc()->listRequiredFiles().contains(QStringLiteral("club.ics")));
+    option->trigger();
+    QVERIFY(option->isChecked());
+    QCOMPARE(f.settings->readString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed),
+             QStringLiteral("1"));
+    QVERIFY(f.doc()->listRequiredFiles().contains(QStringLiteral("club.ics")));
+
+    // The next start reads the choice back.
+    f.main.reset();
+    f.start();
+    QVERIFY(f.main->publishFeedAction()->isChecked());
+    f.main->publishFeedAction()->trigger();
+    QCOMPARE(f.settings->readString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed),
+             QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestICalendarImport)
+#include "tst_icalendarimportdialog.moc"
