@@ -3,6 +3,7 @@
 // The steps of the undo history. Each holds only what it changes (events with their places in
 // the list, settings with their old and new values), never a copy of the whole calendar.
 #include "calendarevent.h"
+#include "calendarsettings.h"
 #include "conversions.h"
 
 #include <QList>
@@ -109,7 +110,7 @@ class SettingsCommand : public DocumentCommand {
 public:
     // A value as its member holds it (text for the settings the document stores itself), so
     // that values with no file form, such as "no colour", come back exactly.
-    using Value = std::variant<bool, int, Colour, QString>;
+    using Value = std::variant<bool, int, Colour, QString, WeekStart>;
     struct AttributeChange {
         QString name;
         Value oldValue;
