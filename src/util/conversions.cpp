@@ -58,7 +58,11 @@ bool parseInteger(const QString& text, qint64* value)
         return false;
     qint64 v = base == 16 ? static_cast<qint64>(static_cast<qint32>(static_cast<quint32>(result)))
                           : static_cast<qint64>(result);
-    *value = negative ? -v : v;
+    if (negative)
+        v = -v;
+    // A negated hexadecimal value wraps like the 32 bits it fills: "-0x80000000" is the lowest
+    // integer, not one beyond the highest.
+    *value = base == 16 ? static_cast<qint64>(static_cast<qint32>(static_cast<quint32>(v))) : v;
     return true;
 }
 

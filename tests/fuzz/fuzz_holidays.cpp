@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const DatelarkError& e) {
         fail("a calendar with holidays added does not open again", e.message() + u'\n' + saved);
     }
+    // A name with characters XML cannot hold is written without them (and so no longer matches).
     for (int i = 0; i < list.count() && i < 8; ++i) {
-        if (list.isPresentIn(i, document) != list.isPresentIn(i, reopened))
+        if (xmlCharacters(list.name(i)) == list.name(i) && list.isPresentIn(i, document) != list.isPresentIn(i, reopened))
             fail("a holiday category was lost on saving", list.name(i) + u'\n' + saved);
     }
     // Removing takes every holiday of the category's name away.

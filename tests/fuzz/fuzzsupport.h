@@ -45,6 +45,21 @@ inline QByteArray input(const uint8_t* data, size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
+// The text without what XML 1.0 cannot hold (its Char production), which the writer drops.
+inline QString xmlCharacters(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += text.mid(i++, 2);
+        } else if (c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)) {
+            out += QChar(c);
+        }
+    }
+    return out;
+}
+
 // A broken promise of the code under test: printed, then abort() so libFuzzer keeps the input.
 [[noreturn]] inline void fail(const char* what, const QString& detail = QString())
 {
