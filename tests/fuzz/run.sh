@@ -28,7 +28,7 @@ for t in "${targets[@]}"; do
   [[ -f "tests/fuzz/$t.dict" ]] && dict=(-dict="tests/fuzz/$t.dict")
   if build-fuzz/fuzz/"fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 -timeout=25 -rss_limit_mb=4096 \
       -artifact_prefix="build-fuzz/findings/$t-" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"$log" 2>&1; then
-    grep -E '^(Done [0-9]+ runs|stat::number_of_executed_units|stat::new_units_added)' "$log" | sed 's/^/   /'
+    grep -E '^(Done [0-9]+ runs|stat::number_of_executed_units|stat::new_units_added)' "$log" | sed 's/^/   /' || true
   else
     status=1
     echo "   FAILED: fuzz_$t (log: $log)"
