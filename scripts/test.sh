@@ -15,5 +15,29 @@ bash tests/package/check.sh
 if [[ -f tests/player/package.json ]]; then
   (cd tests/player && npm ci --no-audit --no-fund --loglevel=error)
 fi
-export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
-ctest --test-dir build --output-on-failure --timeout 900 -j2
+# The three test runs go on when one fails; the script fails at the end when any did.
+failed=()
+step() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "==== $name"
+  if "$@"; then
+    echo "==== $name: passed in $((SECONDS - start)) s"
+  else
+    echo "==== $name: FAILED after $((SECONDS - start)) s"
+    failed+=("$name")
+  fi
+}
+run_tests() (
+  export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
+  ctest --test-dir build --output-on-failure --timeout 900 -j2
+)
+step "C++ and player tests" run_tests
+# Every reader fuzzed for a bounded time (longer by hand: tests/fuzz/run.sh 300).
+step "fuzzing, 60 s per target" bash tests/fuzz/run.sh 60
+# The C++ tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+step "C++ tests under ASan and UBSan" bash tests/sanitize/run.sh
+if ((${#failed[@]})); then
+  echo "Failed: ${failed[*]}"
+  exit 1
+fi

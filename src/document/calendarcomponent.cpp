@@ -263,7 +263,7 @@ QString CalendarComponent::toXml() const
         attrLine(out, "bkgradalpha", QString::number(m_gradientAlpha));
         attrLine(out, "bkgradangle", QString::number(m_gradientAngle));
         attrLine(out, "bkdoimg", boolText(m_fillsWithImage));
-        attrLine(out, "bkimg", xmlEscape(m_imageFile)); // a quote in a file name must not break the element
+        attrLine(out, "bkimg", xmlAttributeEscape(m_imageFile)); // a quote in a file name must not break the element
         attrLine(out, "bkdobdr", boolText(m_drawsBorder));
         attrLine(out, "bkbdrsolid", boolText(m_solidBorder));
         attrLine(out, "bkbdrcolor", colorToHex(m_borderColour));
@@ -273,12 +273,12 @@ QString CalendarComponent::toXml() const
         attrLine(out, "fntx", QString::number(m_textX));
         attrLine(out, "fnty", QString::number(m_textY));
         attrLine(out, "fntalpha", QString::number(m_textAlpha));
-        attrLine(out, "fnttext", xmlEscape(m_text));
+        attrLine(out, "fnttext", xmlAttributeEscape(m_text));
         attrLine(out, "fntsize", QString::number(m_textSize));
         attrLine(out, "fntclr", colorToHex(m_textColour));
-        attrLine(out, "fntbold", xmlEscape(m_textWeight));
-        attrLine(out, "fntitalic", xmlEscape(m_textStyle));
-        attrLine(out, "fnt", xmlEscape(m_textFont));
+        attrLine(out, "fntbold", xmlAttributeEscape(m_textWeight));
+        attrLine(out, "fntitalic", xmlAttributeEscape(m_textStyle));
+        attrLine(out, "fnt", xmlAttributeEscape(m_textFont));
     }
     return out;
 }

@@ -60,14 +60,14 @@ void CalendarDocument::appendEventElement(QString& out, const CalendarEvent& e, 
         out += QLatin1String("  <recurrent date=\"");
         out += normalizeDateText(e.dateText);
         out += QLatin1String("\" type=\"");
-        appendXmlEscaped(out, e.recurrence);
+        appendXmlAttributeEscaped(out, e.recurrence);
         out += QLatin1String("\"");
         appendRuleText(out, e.recurrence, d);
         out += QLatin1String(" state=\"");
     }
-    appendXmlEscaped(out, e.state);
+    appendXmlAttributeEscaped(out, e.state);
     out += QLatin1String("\" catagory=\"");
-    appendXmlEscaped(out, e.category);
+    appendXmlAttributeEscaped(out, e.category);
     out += QLatin1String("\">");
     appendXmlEscaped(out, e.text, true); // line feeds of the text are dropped
     appendXmlEscaped(out, extra);
@@ -217,7 +217,7 @@ QString CalendarDocument::toXml() const
         if (!a.omittedValue.isEmpty() && value == a.omittedValue)
             continue;
         if (a.kind == AttrKind::Text)
-            value = xmlEscape(value);
+            value = xmlAttributeEscape(value);
         out += QLatin1String("   ") + a.name + QLatin1String("=\"") + value + QLatin1String("\"") + CRLF;
     }
     out += QLatin1String("  >") + CRLF;

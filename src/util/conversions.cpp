@@ -58,7 +58,11 @@ bool parseInteger(const QString& text, qint64* value)
         return false;
     qint64 v = base == 16 ? static_cast<qint64>(static_cast<qint32>(static_cast<quint32>(result)))
                           : static_cast<qint64>(result);
-    *value = negative ? -v : v;
+    if (negative)
+        v = -v;
+    // A negated hexadecimal value wraps like the 32 bits it fills: "-0x80000000" is the lowest
+    // integer, not one beyond the highest.
+    *value = base == 16 ? static_cast<qint64>(static_cast<qint32>(static_cast<quint32>(v))) : v;
     return true;
 }
 
@@ -86,7 +90,11 @@ Colour hexToColor(const QString& text)
     return static_cast<Colour>(static_cast<quint32>(value));
 }
 
-void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds)
+namespace {
+
+enum class Escape { Text, TextWithoutLineFeeds, Attribute };
+
+void appendEscaped(QString& out, QStringView text, Escape mode)
 {
     // Runs of plain characters are appended in one piece. The characters XML 1.0 cannot hold
     // (controls but tab, line feed and carriage return; lone surrogates; U+FFFE, U+FFFF) are
@@ -116,11 +124,20 @@ void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds)
             entity = QLatin1String("&quot;");
             break;
         case u'\t':
-        case u'\r':
-            continue;
-        case u'\n':
-            if (!dropLineFeeds)
+            if (mode != Escape::Attribute)
                 continue;
+            entity = QLatin1String("&#9;");
+            break;
+        case u'\r':
+            if (mode != Escape::Attribute)
+                continue;
+            entity = QLatin1String("&#13;");
+            break;
+        case u'\n':
+            if (mode == Escape::Text)
+                continue;
+            if (mode == Escape::Attribute)
+                entity = QLatin1String("&#10;");
             break;
         default:
             if (c >= 0x20 && c < 0xD800)
@@ -137,6 +154,26 @@ void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds)
         run = i + 1;
     }
     out.append(data + run, n - run);
+}
+
+} // namespace
+
+void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds)
+{
+    appendEscaped(out, text, dropLineFeeds ? Escape::TextWithoutLineFeeds : Escape::Text);
+}
+
+void appendXmlAttributeEscaped(QString& out, QStringView text)
+{
+    appendEscaped(out, text, Escape::Attribute);
+}
+
+QString xmlAttributeEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    appendEscaped(out, text, Escape::Attribute);
+    return out;
 }
 
 QString xmlEscape(const QString& text)

@@ -25,6 +25,10 @@ bool parseInteger(const QString& text, qint64* value);
 QString xmlEscape(const QString& text);
 // xmlEscape appended to out; a writer of large files saves the temporaries.
 void appendXmlEscaped(QString& out, QStringView text, bool dropLineFeeds = false);
+// For attribute values: tab, line feed and carriage return also become character references
+// (&#9; &#10; &#13;), since a parser turns them into blanks in an attribute value.
+QString xmlAttributeEscape(const QString& text);
+void appendXmlAttributeEscaped(QString& out, QStringView text);
 QString xmlUnescape(const QString& text);
 
 // Characters and dates

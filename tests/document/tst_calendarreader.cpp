@@ -86,6 +86,7 @@ private Q_SLOTS:
     void unreadableEncodingsAreRefused_data();
     void unreadableEncodingsAreRefused();
     void olderFileWithControlCharacters();
+    void tabsAndLineBreaksInAttributesSurvive();
 };
 
 void TestReader::roundTrip()
@@ -434,6 +435,32 @@ void TestReader::olderFileWithControlCharacters()
     QCOMPARE(texts(*back), (QStringList{"Tripaway", "Linebreak and end"}));
     QCOMPARE(back->eventAt(1)->category, "Category");
     QCOMPARE(back->settings().title, "MyCalendar");
+}
+
+// An XML parser turns tabs and line breaks in attribute values into blanks; the writer puts
+// them there as character references, so settings and event attributes come back unchanged.
+void TestReader::tabsAndLineBreaksInAttributesSurvive()
+{
+    const QString tricky = "a\tb\nc\r\nd\re";
+    auto doc = fresh();
+    doc->settings().title = tricky;
+    doc->settings().defaultTextFont = "Ari\tal";
+    auto e = makeEvent("5/1/2009", "text");
+    e->category = tricky;
+    e->state = "hol\niday";
+    doc->addEvent(std::move(e));
+    const QString xml = doc->toXml();
+    QVERIFY(xml.contains("   calendarlabel=\"a&#9;b&#10;c&#13;&#10;d&#13;e\"\r\n"));
+    const QString path = write("tabs.xml", xml.toUtf8());
+
+    auto back = fresh();
+    QCOMPARE(load(*back, path), QString());
+    QCOMPARE(back->settings().title, tricky);
+    QCOMPARE(back->settings().defaultTextFont, "Ari\tal");
+    QCOMPARE(back->eventCount(), 1);
+    QCOMPARE(back->eventAt(0)->category, tricky);
+    QCOMPARE(back->eventAt(0)->state, "hol\niday");
+    QCOMPARE(back->toXml(), xml);
 }
 
 QTEST_GUILESS_MAIN(TestReader)

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void cleaning_data();
     void cleaning();
     void makeFilePathLimit();
+    void integers_data();
+    void integers();
     void colours_data();
     void colours();
     void badColourRaises_data();
@@ -111,6 +113,39 @@ void TestLib::makeFilePathLimit()
     const QString folder = QStringLiteral("/") + QString(250, u'f'); // 251 characters, 252 with the slash
     QCOMPARE(makeFilePath(folder, QStringLiteral("1234"), QStringLiteral(".xml")).size(), 260);
     QCOMPARE(makeFilePath(folder, QStringLiteral("12345"), QStringLiteral(".xml")), QString());
+}
+
+void TestLib::integers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("decimal") << "-42" << true << qint64(-42);
+    QTest::newRow("highest") << "2147483647" << true << qint64(2147483647);
+    QTest::newRow("lowest") << "-2147483648" << true << qint64(-2147483648LL);
+    QTest::newRow("beyond the highest") << "2147483648" << false << qint64(0);
+    QTest::newRow("hex fills 32 bits") << "0xFFFFFFFF" << true << qint64(-1);
+    QTest::newRow("hex lowest") << "$80000000" << true << qint64(-2147483648LL);
+    QTest::newRow("negated hex lowest") << "-0x80000000" << true << qint64(-2147483648LL);
+    QTest::newRow("negated dollar lowest") << "-$80000000" << true << qint64(-2147483648LL);
+    QTest::newRow("hex beyond 32 bits") << "0x100000000" << false << qint64(0);
+    QTest::newRow("sign alone") << "-" << false << qint64(0);
+}
+
+// Every integer read fits in 32 bits and reads back from its decimal text.
+void TestLib::integers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(qint64, value);
+    qint64 read = 0;
+    QCOMPARE(parseInteger(text, &read), ok);
+    if (!ok)
+        return;
+    QCOMPARE(read, value);
+    qint64 again = 0;
+    QVERIFY(parseInteger(QString::number(read), &again));
+    QCOMPARE(again, read);
 }
 
 void TestLib::colours_data()

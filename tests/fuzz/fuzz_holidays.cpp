@@ -1,0 +1,68 @@
+// The holiday list reader: any bytes load or are refused with a DatelarkError; every category
+// that adds to a calendar gives a calendar that saves and opens again with those holidays.
+#include "calendardocument.h"
+#include "errors.h"
+#include "fuzzsupport.h"
+#include "holidaylist.h"
+
+
+using namespace datelark;
+using namespace datelark::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static DocumentHost host;
+    static const AppFolders folders = AppFolders::forApplicationFolder(scratchFolder() + QStringLiteral("app"));
+    HolidayList list;
+    try {
+        list.load(writeInput(QStringLiteral("holidays.xml"), input(data, size)));
+    } catch (const DatelarkError&) {
+        return 0;
+    }
+    for (int i = 0; i < list.count(); ++i) {
+        (void)list.name(i);
+        (void)list.holidayCount(i);
+        (void)list.indexesOf(list.name(i));
+    }
+    CalendarDocument document(folders, &host);
+    setCurrentDocument(&document);
+    for (int i = 0; i < list.count() && i < 8; ++i) {
+        const int before = document.eventCount();
+        int added = 0;
+        try {
+            added = list.addCategory(i, document, 2028);
+        } catch (const DatelarkError&) {
+            added = document.eventCount() - before;
+        }
+        if (document.eventCount() != before + added)
+            fail("addCategory miscounted the holidays it added");
+        if (added > 0 && !list.isPresentIn(i, document))
+            fail("an added category is not found in the calendar");
+    }
+    QString saved;
+    try {
+        saved = document.toXml();
+    } catch (const DatelarkError& e) {
+        fail("a calendar with holidays added cannot be saved", e.message());
+    }
+    CalendarDocument reopened(folders, &host);
+    setCurrentDocument(&reopened);
+    try {
+        reopened.loadFromFile(writeInput(QStringLiteral("calendar.xml"), saved.toUtf8()));
+    } catch (const DatelarkError& e) {
+        fail("a calendar with holidays added does not open again", e.message() + u'\n' + saved);
+    }
+    // A name with characters XML cannot hold is written without them (and so no longer matches).
+    for (int i = 0; i < list.count() && i < 8; ++i) {
+        if (xmlCharacters(list.name(i)) == list.name(i) && list.isPresentIn(i, document) != list.isPresentIn(i, reopened))
+            fail("a holiday category was lost on saving", list.name(i) + u'\n' + saved);
+    }
+    // Removing takes every holiday of the category's name away.
+    for (int i = 0; i < list.count() && i < 8; ++i) {
+        list.removeCategory(i, reopened);
+        if (list.holidayCount(i) > 0 && list.isPresentIn(i, reopened))
+            fail("removeCategory left holidays of the category behind", list.name(i));
+    }
+    setCurrentDocument(nullptr);
+    return 0;
+}
