@@ -9,7 +9,9 @@ here=$PWD/tests/sanitize
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDATELARK_SANITIZE=ON -DDATELARK_BENCH=OFF \
+# -O1 and line tables only: quicker to build and link, and still readable stack traces.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+  -DDATELARK_SANITIZE=ON -DDATELARK_BENCH=OFF \
   "${launcher[@]}" >/dev/null
 cmake --build build-asan -j2
 
