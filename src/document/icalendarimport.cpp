@@ -109,25 +109,10 @@ QString escaped(const QString& s)
     QString out;
     out.reserve(s.size() + 16);
     for (const QChar c : s) {
-        switch (c.unicode()) {
-        case '&':
-            out += QLatin1String("&#38;");
-            break;
-        case '<':
-            out += QLatin1String("&#60;");
-            break;
-        case '>':
-            out += QLatin1String("&#62;");
-            break;
-        case '"':
-            out += QLatin1String("&#34;");
-            break;
-        case '\'':
-            out += QLatin1String("&#39;");
-            break;
-        default:
+        if (c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'')
+            out += QStringLiteral("&#%1;").arg(c.unicode());
+        else
             out += c;
-        }
     }
     return out;
 }

@@ -30,6 +30,14 @@ TestState& state()
     return s;
 }
 
+// Where a save dialog opens: the suggested name inside the folder.
+QString startPath(const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return folder;
+    return folder.isEmpty() ? fileName : (folder.endsWith(u'/') ? folder : folder + u'/') + fileName;
+}
+
 QString appCaption(const QString& caption)
 {
     return caption.isEmpty() ? QStringLiteral("Quillmoor Datelark") : caption;
@@ -91,9 +99,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
         s.fileDialogs << title;
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
-    QString start = folder;
-    if (!fileName.isEmpty())
-        start = folder.isEmpty() ? fileName : (folder.endsWith(u'/') ? folder : folder + u'/') + fileName;
+    const QString start = startPath(folder, fileName);
     QFileDialog::Options options;
     if (!confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
@@ -155,9 +161,7 @@ QString Dialogs::savePictureName(QWidget* parent, const QString& title, const QS
         s.fileDialogs << title;
         return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
     }
-    QString start = folder;
-    if (!fileName.isEmpty())
-        start = folder.isEmpty() ? fileName : (folder.endsWith(u'/') ? folder : folder + u'/') + fileName;
+    const QString start = startPath(folder, fileName);
     QFileDialog dialog(parent, title, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -5,6 +5,7 @@
 // panel's controls and the colour settings dialog.
 
 #include "mainfixture.h"
+#include "testevents.h"
 
 #include "customize/coloursettingsdialog.h"
 #include "events/eventdialog.h"
@@ -40,20 +41,9 @@ inline QString writeClubCalendar(const QString& folder)
     writeFile(folder + QStringLiteral("/click.mp3"), QByteArray("ID3 not really a sound"));
     CalendarDocument quiet(AppFolders::forApplicationFolder(folder));
     quiet.settings().title = QStringLiteral("Club");
-    auto event = [](const QString& date, const QString& text, const QString& recurrence = QString()) {
-        auto e = std::make_unique<CalendarEvent>();
-        e->dateText = date;
-        e->startDate = parseDateText(date);
-        e->text = text;
-        e->value = QStringLiteral("up");
-        e->state = QStringLiteral("event");
-        e->recurrent = !recurrence.isEmpty();
-        e->recurrence = recurrence;
-        return e;
-    };
-    quiet.addEvent(event(QStringLiteral("3/14/2026"), QStringLiteral("Quiz night")));
-    quiet.addEvent(event(QStringLiteral("3/14/2026"), QStringLiteral("Darts")));
-    quiet.addEvent(event(QStringLiteral("3/2/2026"), QStringLiteral("Practice"), QStringLiteral("week")));
+    quiet.addEvent(test::makeEvent(QStringLiteral("3/14/2026"), QStringLiteral("Quiz night")));
+    quiet.addEvent(test::makeEvent(QStringLiteral("3/14/2026"), QStringLiteral("Darts")));
+    quiet.addEvent(test::makeEvent(QStringLiteral("3/2/2026"), QStringLiteral("Practice"), QStringLiteral("week")));
     quiet.setBackgroundImageFile(QStringLiteral("back.jpg"));
     quiet.setMouseOverSoundFile(QStringLiteral("click.mp3"));
     const QString path = folder + QStringLiteral("/club.xml");

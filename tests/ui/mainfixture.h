@@ -4,6 +4,7 @@
 // shipped player and holiday list, a settings store in a temporary file, the main window made
 // as at start-up, and recorders in place of the publishing windows and the desktop shell.
 
+#include "appfolders.h"
 #include "apphooks.h"
 #include "calendardocument.h"
 #include "controls.h"
@@ -43,6 +44,16 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+// A calendar file as the program writes it, with its own title.
+inline QString writeCalendar(const QString& path, const QString& title)
+{
+    CalendarDocument quiet(AppFolders::forApplicationFolder(QFileInfo(path).absolutePath()));
+    quiet.settings().title = title;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    CalendarDocument::writeUtf8File(path, quiet.toXml());
+    return path;
 }
 
 inline QByteArray readFile(const QString& path)

@@ -19,16 +19,6 @@ using namespace maintest;
 
 namespace {
 
-// A calendar file as the program writes it, with its own title.
-QString writeCalendar(const QString& path, const QString& title)
-{
-    CalendarDocument quiet(AppFolders::forApplicationFolder(QFileInfo(path).absolutePath()));
-    quiet.settings().title = title;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    CalendarDocument::writeUtf8File(path, quiet.toXml());
-    return path;
-}
-
 const QString SaveQuestion = QStringLiteral("Save changes to your file?");
 const QString MustSave = QStringLiteral("You must save your file before uploading!");
 

@@ -9,15 +9,6 @@ using namespace maintest;
 
 namespace {
 
-QString writeCalendar(const QString& path, const QString& title)
-{
-    CalendarDocument quiet(AppFolders::forApplicationFolder(QFileInfo(path).absolutePath()));
-    quiet.settings().title = title;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    CalendarDocument::writeUtf8File(path, quiet.toXml());
-    return path;
-}
-
 // The recent-file entries of the File menu: caption and path.
 QStringList menuEntries(MainFixture& f)
 {
