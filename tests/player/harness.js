@@ -169,6 +169,18 @@ function useSite(prefix, build, launchOptions) {
   return env;
 }
 
+// Playwright and Puppeteer pages answer the same few calls.
+async function openPage(owner, url) {
+  const page = await owner.newPage();
+  await page.goto(url);
+  return {
+    eval: (fn, arg) => page.evaluate(fn, arg),
+    click: (sel) => page.click(sel),
+    press: (key) => page.keyboard.press(key),
+    close: () => page.close()
+  };
+}
+
 // One small interface over the three engines, so one case list runs in each:
 // open(url) gives a page with eval(fn, arg), click(selector), press(key), waitFor(fn, arg)
 // and close(). Chromium through playwright-core, Firefox ESR through puppeteer-core over
@@ -178,16 +190,7 @@ const ENGINES = {
     const browser = await launchBrowser();
     const context = await browser.newContext({ viewport: { width: 900, height: 800 }, reducedMotion: 'reduce' });
     return {
-      async open(url) {
-        const page = await context.newPage();
-        await page.goto(url);
-        return {
-          eval: (fn, arg) => page.evaluate(fn, arg),
-          click: (sel) => page.click(sel),
-          press: (key) => page.keyboard.press(key),
-          close: () => page.close()
-        };
-      },
+      open: (url) => openPage(context, url),
       close: () => browser.close()
     };
   },
@@ -199,16 +202,7 @@ const ENGINES = {
       protocol: 'webDriverBiDi', headless: true, defaultViewport: { width: 900, height: 800 }
     });
     return {
-      async open(url) {
-        const page = await browser.newPage();
-        await page.goto(url);
-        return {
-          eval: (fn, arg) => page.evaluate(fn, arg),
-          click: (sel) => page.click(sel),
-          press: (key) => page.keyboard.press(key),
-          close: () => page.close()
-        };
-      },
+      open: (url) => openPage(browser, url),
       close: () => browser.close()
     };
   },
