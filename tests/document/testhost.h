@@ -1,8 +1,10 @@
 #pragma once
 
+#include "appfolders.h"
 #include "calendardocument.h"
 #include "testevents.h"
 
+#include <QFile>
 #include <QStringList>
 
 // Records what the document asks of the program, and answers the save dialog.
@@ -50,3 +52,21 @@ public:
 };
 
 using datelark::test::makeEvent;
+
+inline void touch(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(content);
+}
+
+// An application folder with its subfolders and stand-ins for the shipped player files.
+inline datelark::AppFolders preparedAppFolders(const QString& path)
+{
+    datelark::AppFolders folders = datelark::AppFolders::forApplicationFolder(path);
+    folders.prepare();
+    touch(folders.swf + "ravirareda.diz", "FWS-player");
+    touch(folders.application + "swfobject.js", "// player script");
+    return folders;
+}

@@ -29,14 +29,6 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-void touch(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(content);
-}
-
 } // namespace
 
 class TestFiles : public QObject {
@@ -81,10 +73,7 @@ private Q_SLOTS:
 
 void TestFiles::initTestCase()
 {
-    m_folders = AppFolders::forApplicationFolder(m_app.path());
-    m_folders.prepare();
-    touch(m_folders.swf + "ravirareda.diz", "FWS-player");
-    touch(m_folders.application + "swfobject.js", "// player script");
+    m_folders = preparedAppFolders(m_app.path());
 }
 
 void TestFiles::scriptForm()

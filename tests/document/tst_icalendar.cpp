@@ -24,14 +24,6 @@ QByteArray fixture(const QString& name)
     return f.readAll();
 }
 
-void touch(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(content);
-}
-
 QString texts(const QList<CalendarEvent*>& events)
 {
     QStringList out;
@@ -94,10 +86,7 @@ private Q_SLOTS:
 
 void TestICalendar::initTestCase()
 {
-    m_folders = AppFolders::forApplicationFolder(m_app.path());
-    m_folders.prepare();
-    touch(m_folders.swf + "ravirareda.diz", "FWS-player");
-    touch(m_folders.application + "swfobject.js", "// player script");
+    m_folders = preparedAppFolders(m_app.path());
 }
 
 void TestICalendar::summaryOfEachFeed_data()
