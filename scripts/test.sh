@@ -34,7 +34,7 @@ run_tests() (
 )
 step "C++ and player tests" run_tests
 # Every reader fuzzed for a bounded time (longer by hand: tests/fuzz/run.sh 300).
-step "fuzzing, 60 s per target" bash tests/fuzz/run.sh 60
+step "fuzzing, 60 s per target" env FUZZ_SEED=1 bash tests/fuzz/run.sh 60
 # The C++ tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 step "C++ tests under ASan and UBSan" bash tests/sanitize/run.sh
 if ((${#failed[@]})); then

@@ -274,7 +274,8 @@ QDate parseDateText(const QString& text)
 
 QString formatDateText(const QDate& date)
 {
-    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    // Years below 1000 keep four digits: a short year reads as one of this century.
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
 QStringList splitDelimitedText(const QString& text, QChar delimiter)

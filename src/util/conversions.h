@@ -40,7 +40,7 @@ QString normalizeDateText(const QString& text);
 // Date texts are month/day/year with "/" separators. parseDateText throws ConversionError.
 QDate parseDateText(const QString& text);
 bool tryParseDateText(const QString& text, QDate* date);
-QString formatDateText(const QDate& date); // M/d/yyyy, no leading zeros
+QString formatDateText(const QDate& date); // M/d/yyyy, no leading zeros on month and day
 
 // The list split of the day and month names: "," separates, so do blanks and control
 // characters, and a part in double quotes is one item ("" inside stands for one quote).

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (build-fuzz) and runs each for the given
 # seconds (default 60), starting from its seed corpus in tests/fuzz/corpus/<name>. New inputs
-# collect in build-fuzz/corpus/<name>, tokens of tests/fuzz/<name>.dict help where there is one; a crash or a broken check stops the run, leaves its
-# input as build-fuzz/findings/<name>-crash-* and makes the script fail.
+# collect in build-fuzz/corpus/<name>, tokens of tests/fuzz/<name>.dict help where there is
+# one; a crash or a broken check stops the run, leaves its input as
+# build-fuzz/findings/<name>-crash-* and makes the script fail.
+# FUZZ_SEED fixes libFuzzer's seed (CI sets one, so a red run can be replayed); unset, each
+# run starts from a new random seed.
 # Usage: tests/fuzz/run.sh [seconds] [target...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -26,7 +29,7 @@ for t in "${targets[@]}"; do
   echo "== fuzz_$t: ${seconds} s"
   dict=()
   [[ -f "tests/fuzz/$t.dict" ]] && dict=(-dict="tests/fuzz/$t.dict")
-  if build-fuzz/fuzz/"fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 -timeout=25 -rss_limit_mb=4096 \
+  if build-fuzz/fuzz/"fuzz_$t" "${dict[@]}" -seed="${FUZZ_SEED:-0}" -max_total_time="$seconds" -print_final_stats=1 -timeout=25 -rss_limit_mb=4096 \
       -artifact_prefix="build-fuzz/findings/$t-" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"$log" 2>&1; then
     grep -E '^(Done [0-9]+ runs|stat::number_of_executed_units|stat::new_units_added)' "$log" | sed 's/^/   /' || true
   else

@@ -266,6 +266,8 @@ void TestLib::dates_data()
     QTest::newRow("month first") << "3/7/2009" << QDate(2009, 3, 7);
     QTest::newRow("leading zeros") << "03/07/2009" << QDate(2009, 3, 7);
     QTest::newRow("leap day") << "2/29/2008" << QDate(2008, 2, 29);
+    // Written back with four digits, or it would read as a year of this century.
+    QTest::newRow("year below 100") << "2/25/028" << QDate(28, 2, 25);
     QTest::newRow("not a leap year") << "2/29/2009" << QDate();
     QTest::newRow("day first is refused") << "14/3/2009" << QDate();
     QTest::newRow("dashes are refused") << "3-7-2009" << QDate();
