@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+
+#include <optional>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -373,32 +375,35 @@ private:
             ++m_result.summary.occurrencesExpanded;
     }
 
-    void readSingle(icalcomponent* e, bool expanded)
+    // The event's times, or nothing when it is cancelled or has no usable start (counted as
+    // skipped; a cancelled moved instance is not: its series was counted already).
+    std::optional<Times> usableTimes(icalcomponent* e, bool countCancelled)
     {
         if (isCancelled(e)) {
-            if (!expanded)
+            if (countCancelled)
                 skip(QStringLiteral("cancelled"));
-            return;
+            return std::nullopt;
         }
         const Times t = timesOf(e);
         if (icaltime_is_null_time(t.start) || !icaltime_is_valid_time(t.start)) {
             skip(QStringLiteral("no valid start date"));
-            return;
+            return std::nullopt;
         }
-        addInstance(e, t, t.start, expanded);
+        return t;
+    }
+
+    void readSingle(icalcomponent* e, bool expanded)
+    {
+        if (const std::optional<Times> t = usableTimes(e, !expanded))
+            addInstance(e, *t, t->start, expanded);
     }
 
     void readEvent(icalcomponent* e, const QList<icalcomponent*>& moved)
     {
-        if (isCancelled(e)) {
-            skip(QStringLiteral("cancelled"));
+        const std::optional<Times> times = usableTimes(e, true);
+        if (!times)
             return;
-        }
-        const Times t = timesOf(e);
-        if (icaltime_is_null_time(t.start) || !icaltime_is_valid_time(t.start)) {
-            skip(QStringLiteral("no valid start date"));
-            return;
-        }
+        const Times& t = *times;
         QList<icalrecurrencetype> rules;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY))
