@@ -414,9 +414,9 @@ public:
             m_feedQtZone = QTimeZone::utc();
         for (const auto& e : document.eventList())
             m_known.insert(keyOf(*e));
-        m_result.summary.zone = window.zone == ICalendarZone::Feed ? feedZone.name + QLatin1String(" (the feed's zone)")
-                                                                   : QString::fromUtf8(QTimeZone::systemTimeZoneId()) +
-                                                                         QLatin1String(" (this computer's zone)");
+        m_result.summary.zone = window.zone;
+        m_result.summary.computerZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+        m_result.summary.feedZone = feedZone.name;
     }
 
     void readCalendar(icalcomponent* calendar)
@@ -914,9 +914,14 @@ QStringList ICalendarImportSummary::lines() const
     if (todos > 0)
         out << QStringLiteral("Skipped to-dos: %1").arg(todos);
     out += cutShort;
-    if (!zone.isEmpty())
-        out << QStringLiteral("Times shown in: %1").arg(zone);
+    out << QStringLiteral("Times shown in: %1").arg(zoneText(zone));
     return out;
+}
+
+QString ICalendarImportSummary::zoneText(ICalendarZone which) const
+{
+    return which == ICalendarZone::Feed ? QStringLiteral("%1 (the feed's zone)").arg(feedZone)
+                                        : QStringLiteral("%1 (this computer's zone)").arg(computerZone);
 }
 
 ICalendarImportWindow ICalendarImportWindow::around(const QDate& today)

@@ -15,6 +15,9 @@ namespace datelark {
 
 class CalendarDocument;
 
+// Where a feed's times are shown: the day and time an event gets in the calendar.
+enum class ICalendarZone { Computer, Feed };
+
 // What an import of an iCalendar feed would do, counted before anything is applied.
 struct ICalendarImportSummary {
     int added = 0;               // calendar events the import adds, of every kind
@@ -25,15 +28,16 @@ struct ICalendarImportSummary {
     QMap<QString, int> unsupportedReasons; // reason -> count
     int cancelled = 0;
     int todos = 0;
-    QStringList cutShort; // one line per event whose days were cut short
-    QString zone;         // the zone the times are shown in, as the summary names it
+    QStringList cutShort;                         // one line per event whose days were cut short
+    ICalendarZone zone = ICalendarZone::Computer; // the zone the times are shown in
+    QString computerZone;                         // its name, and the other's
+    QString feedZone;
 
     // One line per count, as the import window and the command line show it.
     QStringList lines() const;
+    // "Europe/Berlin (the feed's zone)"
+    QString zoneText(ICalendarZone which) const;
 };
-
-// Where a feed's times are shown: the day and time an event gets in the calendar.
-enum class ICalendarZone { Computer, Feed };
 
 // Days outside the window are not unrolled from rules, and single events outside it are left out.
 struct ICalendarImportWindow {
