@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QLocale>
 #include <QSet>
 #include <QTimeZone>
 #include <QUrl>
@@ -26,7 +25,7 @@ namespace {
 
 const QLatin1String CRLF("\r\n");
 
-// A reading of the feed placed on the calendar: the local day, and the time when there is one.
+// A reading of the feed placed on the calendar: the day in the zone shown, and the time when there is one.
 struct Placed {
     QDate date;
     QTime time;
