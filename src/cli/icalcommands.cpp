@@ -20,9 +20,21 @@ QDate windowDate(const Args& a, const QString& option, const QDate& fallback)
     return d;
 }
 
+// Where times are shown: this computer's zone, as the window offers first, or the feed's own.
+ICalendarZone zoneOption(const Args& a)
+{
+    const QString zone = a.value(QStringLiteral("--zone"));
+    if (!a.has(QStringLiteral("--zone")) || zone == QLatin1String("computer"))
+        return ICalendarZone::Computer;
+    if (zone == QLatin1String("feed"))
+        return ICalendarZone::Feed;
+    throw UsageError(QStringLiteral("--zone is \"computer\" or \"feed\", not '%1'").arg(zone));
+}
+
 int runImport(const QStringList& arguments)
 {
-    const Args a = parseArgs(arguments, {QStringLiteral("--from"), QStringLiteral("--to")}, {});
+    const Args a =
+        parseArgs(arguments, {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--zone")}, {});
     if (a.positional.size() != 2)
         throw UsageError(QStringLiteral("import needs a calendar file and an iCalendar file"));
     const QString path = a.positional.at(0);
@@ -31,6 +43,7 @@ int runImport(const QStringList& arguments)
     window.to = windowDate(a, QStringLiteral("--to"), window.to);
     if (window.to < window.from)
         throw UsageError(QStringLiteral("--to is before --from"));
+    window.zone = zoneOption(a);
 
     auto document = openCalendar(path);
     ICalendarImport import = readICalendarImportFile(a.positional.at(1), *document, window);
@@ -59,8 +72,11 @@ int runIcs(const QStringList& arguments)
 QList<Command> icalCommands()
 {
     return {
-        {QStringLiteral("import"), QStringLiteral("import FILE FEED.ics [--from M/D/YYYY] [--to M/D/YYYY]"),
-         QStringLiteral("add the events of an iCalendar file, then print what was added and skipped"), runImport},
+        {QStringLiteral("import"),
+         QStringLiteral("import FILE FEED.ics [--from M/D/YYYY] [--to M/D/YYYY] [--zone computer|feed]"),
+         QStringLiteral("add the events of an iCalendar file, then print what was added and skipped; times are "
+                        "shown in this computer's zone, or with --zone feed in the feed's own"),
+         runImport},
         {QStringLiteral("ics"), QStringLiteral("ics FILE FEED.ics"),
          QStringLiteral("write every event of the calendar as an iCalendar file"), runIcs},
     };

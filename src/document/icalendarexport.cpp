@@ -8,6 +8,9 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <optional>
 
 namespace datelark {
 
@@ -55,33 +58,141 @@ QString recurrenceRule(const QString& recurrence, icalrecurrencetype_frequency* 
     return recurrence;
 }
 
+// What the feed says of one event; the UID comes from what the event is, so a feed published
+// again names the same events, and identical events are told apart by their turn.
+struct ExportedEvent {
+    QDate first;
+    QDate last;
+    icalrecurrencetype_frequency freq = ICAL_NO_RECURRENCE;
+    bool holiday = false;
+    QString plain;
+    QByteArray uid;
+};
+
+std::optional<ExportedEvent> exported(const CalendarEvent& e, QHash<QByteArray, int>& seen)
+{
+    if (!e.startDate.isValid())
+        return std::nullopt;
+    ExportedEvent x;
+    x.first = e.startDate;
+    x.last = x.first;
+    QString kind = QStringLiteral("day");
+    if (e.isRange) {
+        // A hand-edited file may give the days in either order.
+        const QDate end = e.endDate.isValid() ? e.endDate : x.first;
+        x.first = std::min(e.startDate, end);
+        x.last = std::max(e.startDate, end);
+        kind = QStringLiteral("range");
+    } else if (e.recurrent && !recurrenceRule(e.recurrence, &x.freq).isEmpty()) {
+        kind = e.recurrence;
+    }
+    x.holiday = e.state.compare(QLatin1String("holiday"), Qt::CaseInsensitive) == 0;
+    x.plain = plainTextOfEventHtml(e.text);
+    const QByteArray identity = QStringList{kind, x.first.toString(Qt::ISODate), x.last.toString(Qt::ISODate),
+                                            x.holiday ? QStringLiteral("holiday") : QStringLiteral("event"), e.text}
+                                    .join(u'\x1f')
+                                    .toUtf8();
+    const int turn = seen[identity]++;
+    x.uid = QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex().left(24) +
+            (turn ? '-' + QByteArray::number(turn) : QByteArray()) + "@datelark.quillmoor";
+    return x;
+}
+
 } // namespace
 
+QSet<QByteArray> icalendarUids(const CalendarDocument& document)
+{
+    QSet<QByteArray> uids;
+    QHash<QByteArray, int> seen;
+    for (const auto& e : document.eventList()) {
+        if (const std::optional<ExportedEvent> x = exported(*e, seen))
+            uids.insert(x->uid);
+    }
+    return uids;
+}
+
+// Read as a browser reads it: a '<' opens a tag only before a letter, '/', '!' or '?', and
+// entities are decoded once the tags are gone, so a decoded '<' is text.
 QString plainTextOfEventHtml(const QString& html)
 {
-    static const QRegularExpression hidden(
-        QStringLiteral(
-            "<!--.*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript)\\b.*?(</\\2\\s*>|$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression breaks(QStringLiteral("<\\s*(br|/?p|/?div)\\b[^>]*>"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>?"));
+    static const QStringList hidden{QStringLiteral("script"),   QStringLiteral("style"),  QStringLiteral("template"),
+                                    QStringLiteral("textarea"), QStringLiteral("title"),  QStringLiteral("svg"),
+                                    QStringLiteral("math"),     QStringLiteral("iframe"), QStringLiteral("noscript")};
+    static const QStringList breaking{QStringLiteral("br"), QStringLiteral("p"), QStringLiteral("div")};
     static const QRegularExpression entities(QStringLiteral("&(#[xX][0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);"));
+    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
     QString s = html;
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(u'\r', u'\n');
-    s.remove(hidden);
-    s.replace(breaks, QStringLiteral("\n"));
-    s.remove(tags);
+    const qsizetype n = s.size();
+    QString text;
+    text.reserve(n);
+    qsizetype i = 0;
+    const auto skipPast = [&](QLatin1String end, qsizetype from) {
+        const qsizetype at = s.indexOf(end, from, Qt::CaseInsensitive);
+        i = at < 0 ? n : at + end.size();
+    };
+    while (i < n) {
+        const QChar c = s.at(i);
+        const QChar next = i + 1 < n ? s.at(i + 1) : QChar();
+        if (c != u'<') {
+            text += c;
+            ++i;
+            continue;
+        }
+        if (QStringView(s).mid(i, 4) == QLatin1String("<!--")) {
+            skipPast(QLatin1String("-->"), i + 4);
+            continue;
+        }
+        const bool closing = next == u'/';
+        const qsizetype nameAt = i + (closing ? 2 : 1);
+        const QChar first = nameAt < n ? s.at(nameAt) : QChar();
+        if (next == u'!' || next == u'?' || (closing && !letter(first))) {
+            // A declaration, a processing instruction or "</>": dropped up to its '>'.
+            skipPast(QLatin1String(">"), i + 1);
+            continue;
+        }
+        if (!letter(first)) {
+            text += c;
+            ++i;
+            continue;
+        }
+        qsizetype j = nameAt;
+        while (j < n && !s.at(j).isSpace() && s.at(j) != u'/' && s.at(j) != u'>')
+            ++j;
+        const QString name = s.mid(nameAt, j - nameAt).toLower();
+        // To the tag's '>', past quoted attribute values that may hold one.
+        while (j < n && s.at(j) != u'>') {
+            if (s.at(j) == u'=') {
+                qsizetype k = j + 1;
+                while (k < n && s.at(k).isSpace())
+                    ++k;
+                if (k < n && (s.at(k) == u'"' || s.at(k) == u'\'')) {
+                    const qsizetype close = s.indexOf(s.at(k), k + 1);
+                    j = close < 0 ? n : close + 1;
+                    continue;
+                }
+            }
+            ++j;
+        }
+        i = j < n ? j + 1 : n;
+        if (breaking.contains(name))
+            text += u'\n';
+        if (!closing && hidden.contains(name)) {
+            const qsizetype end = s.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
+            i = end < 0 ? n : end;
+            skipPast(QLatin1String(">"), i);
+        }
+    }
     QString out;
     qsizetype at = 0;
-    for (auto it = entities.globalMatch(s); it.hasNext();) {
+    for (auto it = entities.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        out += QStringView(s).mid(at, m.capturedStart() - at);
+        out += QStringView(text).mid(at, m.capturedStart() - at);
         out += entityText(m.captured(1));
         at = m.capturedEnd();
     }
-    out += QStringView(s).mid(at);
+    out += QStringView(text).mid(at);
     QStringList lines;
     for (const QString& line : out.split(u'\n')) {
         const QString t = line.simplified();
@@ -116,48 +227,28 @@ QByteArray buildICalendarFeed(const CalendarDocument& document, const QDateTime&
         icalcomponent_add_property(calendar, name);
     }
 
-    // The UID comes from what the event is, so a feed published again names the same events;
-    // identical events are told apart by their turn.
     QHash<QByteArray, int> seen;
     for (const auto& e : document.eventList()) {
-        if (!e->startDate.isValid())
+        const std::optional<ExportedEvent> x = exported(*e, seen);
+        if (!x)
             continue;
-        QDate first = e->startDate;
-        QDate last = first;
-        icalrecurrencetype_frequency freq = ICAL_NO_RECURRENCE;
-        QString kind = QStringLiteral("day");
-        if (e->isRange) {
-            // A hand-edited file may give the days in either order.
-            const QDate end = e->endDate.isValid() ? e->endDate : first;
-            first = std::min(e->startDate, end);
-            last = std::max(e->startDate, end);
-            kind = QStringLiteral("range");
-        } else if (e->recurrent && !recurrenceRule(e->recurrence, &freq).isEmpty()) {
-            kind = e->recurrence;
-        }
-        const bool holiday = e->state.compare(QLatin1String("holiday"), Qt::CaseInsensitive) == 0;
-        const QString plain = plainTextOfEventHtml(e->text);
+        const QDate first = x->first;
+        const QDate last = x->last;
+        const QString& plain = x->plain;
         QString summary = plain.section(u'\n', 0, 0);
         if (summary.isEmpty())
             summary = QStringLiteral("(no title)");
-
-        const QByteArray identity = QStringList{kind, first.toString(Qt::ISODate), last.toString(Qt::ISODate),
-                                                holiday ? QStringLiteral("holiday") : QStringLiteral("event"), e->text}
-                                        .join(u'\x1f')
-                                        .toUtf8();
-        const int turn = seen[identity]++;
-        const QByteArray uid = QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex().left(24) +
-                               (turn ? '-' + QByteArray::number(turn) : QByteArray()) + "@datelark.quillmoor";
+        const QByteArray& uid = x->uid;
 
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
         icalcomponent_add_property(event, icalproperty_new_dtstart(dateOf(first)));
         icalcomponent_add_property(event, icalproperty_new_dtend(dateOf(last.addDays(1))));
-        if (freq != ICAL_NO_RECURRENCE) {
+        if (x->freq != ICAL_NO_RECURRENCE) {
             icalrecurrencetype rule;
             icalrecurrencetype_clear(&rule);
-            rule.freq = freq;
+            rule.freq = x->freq;
             rule.interval = 1;
             icalcomponent_add_property(event, icalproperty_new_rrule(rule));
         }
@@ -166,8 +257,12 @@ QByteArray buildICalendarFeed(const CalendarDocument& document, const QDateTime&
         const QString details = plain.section(u'\n', 1).trimmed();
         if (!details.isEmpty())
             icalcomponent_add_property(event, icalproperty_new_description(details.toUtf8().constData()));
-        if (holiday)
+        // A holiday set's name beside "Holiday": removing the set removes what an import brought back.
+        if (x->holiday) {
             icalcomponent_add_property(event, icalproperty_new_categories("Holiday"));
+            if (!e->category.isEmpty())
+                icalcomponent_add_property(event, icalproperty_new_categories(e->category.toUtf8().constData()));
+        }
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         icalcomponent_add_component(calendar, event);
     }

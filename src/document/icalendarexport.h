@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 namespace datelark {
@@ -13,6 +15,8 @@ class CalendarDocument;
 QByteArray buildICalendarFeed(const CalendarDocument& document, const QDateTime& stamp = QDateTime());
 // Written atomically: a failed write leaves the old file. Throws DatelarkError.
 void writeICalendarFeed(const CalendarDocument& document, const QString& path);
+// The UIDs the document's events have in its feed: an import of the feed knows them.
+QSet<QByteArray> icalendarUids(const CalendarDocument& document);
 // The event text without its HTML: line breaks kept, entities decoded.
 QString plainTextOfEventHtml(const QString& html);
 

@@ -4,6 +4,7 @@
 #include "calendardocument.h"
 #include "conversions.h"
 #include "errors.h"
+#include "icalendarexport.h"
 
 #include <libical/ical.h>
 
@@ -12,10 +13,11 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-
-#include <optional>
 #include <QTimeZone>
 #include <QUrl>
+
+#include <optional>
+#include <set>
 
 namespace datelark {
 
@@ -23,12 +25,19 @@ namespace {
 
 const QLatin1String CRLF("\r\n");
 
-// A reading of the feed placed on the calendar: the local day, and the time when there is one.
+// A reading of the feed placed on the calendar: the day in the zone shown, and the time when there is one.
 struct Placed {
     QDate date;
     QTime time;
     bool allDay = true;
 };
+
+// Wall-clock seconds from one reading to another, in the zone both are shown in.
+qint64 secondsBetween(const Placed& from, const Placed& to)
+{
+    return QDateTime(from.date, from.time.isValid() ? from.time : QTime(0, 0), Qt::UTC)
+        .secsTo(QDateTime(to.date, to.time.isValid() ? to.time : QTime(0, 0), Qt::UTC));
+}
 
 QString text(const char* s)
 {
@@ -71,42 +80,22 @@ icaltimetype timeProperty(icalcomponent* event, icalproperty_kind kind)
     return timeOf(prop, event, icalproperty_get_datetime_with_component(prop, event));
 }
 
-Placed place(const icaltimetype& t, const QByteArray& tzid = QByteArray())
-{
-    if (t.is_date)
-        return {QDate(t.year, t.month, t.day), QTime(), true};
-    const QDate d(t.year, t.month, t.day);
-    const QTime tm(t.hour, t.minute, t.second);
-    if (icaltime_is_utc(t) || t.zone) {
-        const icaltimetype u = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
-        const QDateTime local =
-            QDateTime(QDate(u.year, u.month, u.day), QTime(u.hour, u.minute, u.second), Qt::UTC).toLocalTime();
-        return {local.date(), local.time(), false};
-    }
-    // A zone libical does not know may still be one Qt knows; otherwise the time is floating.
-    if (!tzid.isEmpty()) {
-        const QTimeZone zone(tzid);
-        if (zone.isValid()) {
-            const QDateTime local = QDateTime(d, tm, zone).toLocalTime();
-            return {local.date(), local.time(), false};
-        }
-    }
-    return {d, tm, false};
-}
-
-// The last day an event covers: DTEND is exclusive, so an end at midnight ends the day before.
+// The last day an event covers. An all-day DTEND is exclusive; a timed event shorter than a
+// day is one day, the day it starts, even when it ends after midnight.
 QDate lastDay(const Placed& start, const Placed& end)
 {
     if (!end.date.isValid() || end.date <= start.date)
         return start.date;
-    if (end.allDay || end.time == QTime(0, 0))
+    if (start.allDay)
         return end.date.addDays(-1);
-    return end.date;
+    if (secondsBetween(start, end) < 24 * 3600)
+        return start.date;
+    return end.time == QTime(0, 0) ? end.date.addDays(-1) : end.date;
 }
 
 // Character references rather than named entities: the calendar file is decoded twice on
 // reading, and a named entity would come back as the markup it stood for.
-QString escaped(const QString& s)
+QString escapedAttribute(const QString& s)
 {
     QString out;
     out.reserve(s.size() + 16);
@@ -119,14 +108,39 @@ QString escaped(const QString& s)
     return out;
 }
 
+// Feed text as HTML that a browser shows as that text: only a '<' that would open a tag and an
+// '&' that would start a reference are escaped, so "Parents' evening" and "3 < 5" stay as typed.
+QString escaped(const QString& s)
+{
+    const auto opensTag = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
+    };
+    const auto startsReference = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'#';
+    };
+    QString out;
+    out.reserve(s.size() + 16);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        const QChar next = i + 1 < s.size() ? s.at(i + 1) : QChar();
+        if (c == u'<' && opensTag(next))
+            out += QLatin1String("&#60;");
+        else if (c == u'&' && startsReference(next))
+            out += QLatin1String("&#38;");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString linkFor(const QString& url)
 {
     const QUrl u(url.trimmed());
     const QString scheme = u.scheme().toLower();
     if (u.isValid() &&
         (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")))
-        return QLatin1String("<a href=\"") + escaped(url.trimmed()) + QLatin1String("\">") + escaped(url.trimmed()) +
-               QLatin1String("</a>");
+        return QLatin1String("<a href=\"") + escapedAttribute(url.trimmed()) + QLatin1String("\">") +
+               escaped(url.trimmed()) + QLatin1String("</a>");
     return escaped(url);
 }
 
@@ -135,8 +149,8 @@ QString timeText(const QTime& t)
     return t.toString(QStringLiteral("HH:mm"));
 }
 
-// The description of a calendar event: SUMMARY in bold, the time, LOCATION, DESCRIPTION, URL;
-// every text from the feed is escaped.
+// The description of a calendar event: SUMMARY, the time, LOCATION, DESCRIPTION, URL; every text
+// from the feed is escaped. The calendar's own feed gives its plain text back line for line.
 QString eventText(icalcomponent* event, const Placed& start, const Placed& end)
 {
     QStringList lines;
@@ -145,10 +159,11 @@ QString eventText(icalcomponent* event, const Placed& start, const Placed& end)
         summary = QStringLiteral("(no title)");
     summary.replace(QLatin1String("\r\n"), QLatin1String(" "));
     summary.replace(u'\n', u' ');
-    lines << QLatin1String("<b>") + escaped(summary) + QLatin1String("</b>");
+    lines << escaped(summary);
     if (!start.allDay) {
         QString t = timeText(start.time);
-        if (!end.allDay && end.date == start.date && end.time.isValid() && end.time > start.time)
+        const qint64 length = end.date.isValid() && !end.allDay ? secondsBetween(start, end) : 0;
+        if (length > 0 && length < 24 * 3600)
             t += QLatin1String(" - ") + timeText(end.time);
         lines << t;
     }
@@ -170,15 +185,47 @@ QString eventText(icalcomponent* event, const Placed& start, const Placed& end)
     return lines.join(CRLF);
 }
 
-bool isHoliday(icalcomponent* event)
+QStringList categoriesOf(icalcomponent* event)
 {
+    QStringList out;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY)) {
-        for (const QString& c : text(icalproperty_get_categories(p)).split(u',')) {
-            if (c.trimmed().compare(QLatin1String("holiday"), Qt::CaseInsensitive) == 0 ||
-                c.trimmed().compare(QLatin1String("holidays"), Qt::CaseInsensitive) == 0)
-                return true;
-        }
+        for (const QString& c : text(icalproperty_get_categories(p)).split(u','))
+            if (!c.trimmed().isEmpty())
+                out << c.trimmed();
+    }
+    return out;
+}
+
+bool isHolidayCategory(const QString& c)
+{
+    return c.compare(QLatin1String("holiday"), Qt::CaseInsensitive) == 0 ||
+           c.compare(QLatin1String("holidays"), Qt::CaseInsensitive) == 0;
+}
+
+bool isHoliday(icalcomponent* event)
+{
+    const QStringList categories = categoriesOf(event);
+    return std::any_of(categories.cbegin(), categories.cend(), isHolidayCategory);
+}
+
+// The holiday set a holiday came from: its other categories. libical splits a value at every
+// comma, so a set's name with ", " in it is joined back.
+QString holidaySetOf(icalcomponent* event)
+{
+    QStringList names = categoriesOf(event);
+    names.removeIf(isHolidayCategory);
+    return names.join(QLatin1String(", "));
+}
+
+// libical drops a repeat rule it cannot read and leaves an X-LIC-ERROR naming it.
+bool hasUnreadableRule(icalcomponent* event)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const QByteArray error(icalproperty_get_xlicerror(p));
+        if (error.contains("RRULE") || error.contains("RDATE") || error.contains("EXDATE"))
+            return true;
     }
     return false;
 }
@@ -229,25 +276,151 @@ QString nativeRecurrence(const icalrecurrencetype& r, const icaltimetype& start)
     }
 }
 
-// Whether an occurrence is the instance an EXDATE or RECURRENCE-ID names; a date names every
-// instance of its day.
-bool sameInstance(const icaltimetype& occurrence, const icaltimetype& named)
+// Occurrences an import may iterate in all, for rules that libical can only walk step by step
+// (every second with a BY part, a COUNT of two billion): past it rules keep the days found.
+constexpr int IterationBudget = 2000000;
+
+bool repeatsWithinADay(const icalrecurrencetype& r)
 {
-    if (named.is_date || occurrence.is_date)
-        return occurrence.year == named.year && occurrence.month == named.month && occurrence.day == named.day;
-    return icaltime_compare(occurrence, named) == 0;
+    return r.freq == ICAL_SECONDLY_RECURRENCE || r.freq == ICAL_MINUTELY_RECURRENCE || r.freq == ICAL_HOURLY_RECURRENCE;
+}
+
+// The span of one step of a rule that moves by a fixed span; 0 for months and years.
+qint64 stepSeconds(const icalrecurrencetype& r)
+{
+    qint64 unit = 0;
+    switch (r.freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        unit = 1;
+        break;
+    case ICAL_MINUTELY_RECURRENCE:
+        unit = 60;
+        break;
+    case ICAL_HOURLY_RECURRENCE:
+        unit = 3600;
+        break;
+    case ICAL_DAILY_RECURRENCE:
+        unit = 24 * 3600;
+        break;
+    case ICAL_WEEKLY_RECURRENCE:
+        unit = 7 * 24 * 3600;
+        break;
+    default:
+        return 0;
+    }
+    return unit * std::max<qint64>(r.interval, 1);
+}
+
+bool hasByParts(const icalrecurrencetype& r)
+{
+    for (const short* a : {r.by_second, r.by_minute, r.by_hour, r.by_day, r.by_month_day, r.by_year_day, r.by_week_no,
+                           r.by_month, r.by_set_pos})
+        if (!arrayEmpty(a))
+            return true;
+    return false;
+}
+
+qint64 wallClockSeconds(const icaltimetype& t)
+{
+    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::UTC).toSecsSinceEpoch();
+}
+
+qint64 wallClockSeconds(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+}
+
+icaltimetype advanced(icaltimetype t, qint64 seconds)
+{
+    icaltime_adjust(&t, int(seconds / (24 * 3600)), 0, 0, int(seconds % (24 * 3600)));
+    return t;
+}
+
+// The first step of the rule at or after `target` (wall clock, seconds): a rule without COUNT
+// gives the same occurrences from there on as from its start, without walking the steps between.
+icaltimetype stepTowards(const icaltimetype& start, qint64 target, qint64 step)
+{
+    const qint64 distance = target - wallClockSeconds(start);
+    if (distance <= 0)
+        return start;
+    return advanced(start, (distance + step - 1) / step * step);
+}
+
+// EXDATEs and RECURRENCE-IDs, looked up without a scan: a date names every instance of its day.
+class InstanceSet {
+public:
+    void add(const icaltimetype& t)
+    {
+        m_allDays.insert(dayOf(t));
+        if (t.is_date)
+            m_dateDays.insert(dayOf(t));
+        else
+            m_times.insert(keyOf(t));
+    }
+    bool contains(const icaltimetype& t) const
+    {
+        if (t.is_date)
+            return m_allDays.contains(dayOf(t));
+        return m_dateDays.contains(dayOf(t)) || m_times.contains(keyOf(t));
+    }
+    bool isEmpty() const { return m_allDays.isEmpty(); }
+    static qint64 keyOf(const icaltimetype& t)
+    {
+        if (t.zone)
+            return qint64(icaltime_as_timet_with_zone(t, t.zone));
+        return wallClockSeconds(t);
+    }
+
+private:
+    static QDate dayOf(const icaltimetype& t) { return QDate(t.year, t.month, t.day); }
+    QSet<QDate> m_allDays, m_dateDays;
+    QSet<qint64> m_times;
+};
+
+// The zone a feed says its times are meant in: X-WR-TIMEZONE, else its first VTIMEZONE, else UTC.
+struct FeedZone {
+    icaltimezone* zone = nullptr; // UTC when null
+    QString name = QStringLiteral("UTC");
+};
+
+FeedZone feedZoneOf(icalcomponent* calendar)
+{
+    QByteArray name;
+    for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY); p && name.isEmpty();
+         p = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
+        if (qstricmp(icalproperty_get_x_name(p), "X-WR-TIMEZONE") == 0)
+            name = QByteArray(icalproperty_get_x(p)).trimmed();
+    }
+    if (name.isEmpty()) {
+        if (icalcomponent* vtz = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT))
+            if (icalproperty* p = icalcomponent_get_first_property(vtz, ICAL_TZID_PROPERTY))
+                name = QByteArray(icalproperty_get_tzid(p)).trimmed();
+    }
+    if (name.isEmpty() || name == "UTC")
+        return {};
+    icaltimezone* zone = icalcomponent_get_timezone(calendar, name.constData());
+    if (!zone)
+        zone = icaltimezone_get_builtin_timezone(name.constData());
+    return {zone, QString::fromUtf8(name)};
 }
 
 class Importer {
 public:
-    Importer(const CalendarDocument& document, const ICalendarImportWindow& window) : m_window(window)
+    Importer(const CalendarDocument& document, const ICalendarImportWindow& window, const FeedZone& feedZone)
+        : m_window(window), m_feedZone(feedZone), m_feedQtZone(feedZone.name.toUtf8()), m_uids(icalendarUids(document))
     {
+        if (!m_feedQtZone.isValid())
+            m_feedQtZone = QTimeZone::utc();
         for (const auto& e : document.eventList())
             m_known.insert(keyOf(*e));
+        m_result.summary.zone = window.zone;
+        m_result.summary.computerZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+        m_result.summary.feedZone = feedZone.name;
     }
 
     void readCalendar(icalcomponent* calendar)
     {
+        m_result.summary.todos += icalcomponent_count_components(calendar, ICAL_VTODO_COMPONENT);
         // Moved and cancelled instances, by the UID of the event they change.
         QHash<QByteArray, QList<icalcomponent*>> overrides;
         QList<icalcomponent*> masters;
@@ -276,23 +449,30 @@ public:
     ICalendarImport result() { return std::move(m_result); }
 
 private:
+    // The same day, kind and text as it reads; markup that the feed cannot carry aside.
     static QString keyOf(const CalendarEvent& e)
     {
-        QString t = e.text;
-        t.remove(u'\r');
-        t.remove(u'\n');
         QString kind;
         if (e.isRange)
             kind = QLatin1String("range ") + formatDateText(e.endDate);
         else if (e.recurrent)
             kind = QLatin1String("every ") + e.recurrence;
-        return formatDateText(e.startDate) + u'\t' + kind + u'\t' + t;
+        return formatDateText(e.startDate) + u'\t' + kind + u'\t' + plainTextOfEventHtml(e.text);
     }
 
     void skip(const QString& reason)
     {
         ++m_result.summary.unsupported;
         ++m_result.summary.unsupportedReasons[reason];
+    }
+
+    // The calendar's own feed names its events by UID: they are in the calendar already.
+    bool knownByUid(icalcomponent* e)
+    {
+        if (!m_uids.contains(QByteArray(icalcomponent_get_uid(e))))
+            return false;
+        ++m_result.summary.duplicates;
+        return true;
     }
 
     // Adds an event unless the calendar (or this import) already has it; false when skipped.
@@ -303,6 +483,13 @@ private:
             ++m_result.summary.duplicates;
             return false;
         }
+        if (m_result.events.size() >= size_t(MaxICalendarImportEvents)) {
+            if (!m_eventsCut)
+                m_result.summary.cutShort
+                    << QStringLiteral("Too many events, kept the first %L1").arg(MaxICalendarImportEvents);
+            m_eventsCut = true;
+            return false;
+        }
         m_known.insert(key);
         m_result.events.push_back(std::move(e));
         ++m_result.summary.added;
@@ -310,14 +497,19 @@ private:
     }
 
     static std::unique_ptr<CalendarEvent> makeEvent(const QDate& first, const QDate& last, const QString& text,
-                                                    bool holiday)
+                                                    icalcomponent* source)
     {
         auto e = std::make_unique<CalendarEvent>();
         e->startDate = first;
         e->dateText = formatDateText(first);
         e->value = QStringLiteral("up");
-        e->state = holiday ? QStringLiteral("holiday") : QStringLiteral("event");
         e->text = text;
+        if (isHoliday(source)) {
+            e->state = QStringLiteral("holiday");
+            e->category = holidaySetOf(source);
+        } else {
+            e->state = QStringLiteral("event");
+        }
         if (last > first) {
             e->isRange = true;
             e->endDate = last;
@@ -327,6 +519,37 @@ private:
     }
 
     bool inWindow(const QDate& first, const QDate& last) const { return last >= m_window.from && first <= m_window.to; }
+
+    // A reading of the feed in the zone its times are shown in.
+    Placed place(const icaltimetype& t, const QByteArray& tzid) const
+    {
+        if (t.is_date)
+            return {QDate(t.year, t.month, t.day), QTime(), true};
+        const QDate d(t.year, t.month, t.day);
+        const QTime tm(t.hour, t.minute, t.second);
+        if (icaltime_is_utc(t) || t.zone) {
+            if (m_window.zone == ICalendarZone::Feed) {
+                const icaltimetype z =
+                    icaltime_convert_to_zone(t, m_feedZone.zone ? m_feedZone.zone : icaltimezone_get_utc_timezone());
+                return {QDate(z.year, z.month, z.day), QTime(z.hour, z.minute, z.second), false};
+            }
+            const icaltimetype u = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
+            const QDateTime local =
+                QDateTime(QDate(u.year, u.month, u.day), QTime(u.hour, u.minute, u.second), Qt::UTC).toLocalTime();
+            return {local.date(), local.time(), false};
+        }
+        // A zone libical does not know may still be one Qt knows; otherwise the time is floating.
+        if (!tzid.isEmpty()) {
+            const QTimeZone zone(tzid);
+            if (zone.isValid()) {
+                const QDateTime at(d, tm, zone);
+                const QDateTime shown =
+                    m_window.zone == ICalendarZone::Feed ? at.toTimeZone(m_feedQtZone) : at.toLocalTime();
+                return {shown.date(), shown.time(), false};
+            }
+        }
+        return {d, tm, false};
+    }
 
     struct Times {
         icaltimetype start;
@@ -352,26 +575,31 @@ private:
         return t;
     }
 
+    // Where an instance starting at `start` ends, in the zone shown.
+    Placed endOf(const Times& t, const icaltimetype& start, const Placed& first) const
+    {
+        if (icaltime_is_null_time(t.end)) {
+            Placed end = first;
+            if (first.allDay)
+                end.date = first.date.addDays(1);
+            return end;
+        }
+        const icaltimetype end = icaltime_add(start, icaltime_subtract(t.end, t.start));
+        return place(end, t.endZone.isEmpty() ? t.startZone : t.endZone);
+    }
+
     // The days an instance starting at `start` covers, with its text.
     void addInstance(icalcomponent* e, const Times& t, const icaltimetype& start, bool expanded)
     {
         const Placed first = place(start, t.startZone);
-        Placed endPlaced;
-        if (!icaltime_is_null_time(t.end)) {
-            icaltimetype end = icaltime_add(start, icaltime_subtract(t.end, t.start));
-            endPlaced = place(end, t.endZone.isEmpty() ? t.startZone : t.endZone);
-        } else {
-            endPlaced = first;
-            if (first.allDay)
-                endPlaced.date = first.date.addDays(1);
-        }
+        const Placed endPlaced = endOf(t, start, first);
         const QDate last = lastDay(first, endPlaced);
         if (!inWindow(first.date, last)) {
             if (!expanded)
                 skip(QStringLiteral("outside the import window"));
             return;
         }
-        if (add(makeEvent(first.date, last, eventText(e, first, endPlaced), isHoliday(e))) && expanded)
+        if (add(makeEvent(first.date, last, eventText(e, first, endPlaced), e)) && expanded)
             ++m_result.summary.occurrencesExpanded;
     }
 
@@ -381,11 +609,20 @@ private:
     {
         if (isCancelled(e)) {
             if (countCancelled)
-                skip(QStringLiteral("cancelled"));
+                ++m_result.summary.cancelled;
             return std::nullopt;
         }
         const Times t = timesOf(e);
-        if (icaltime_is_null_time(t.start) || !icaltime_is_valid_time(t.start)) {
+        if (icaltime_is_null_time(t.start)) {
+            skip(QStringLiteral("no valid start date"));
+            return std::nullopt;
+        }
+        // libical reckons with the years 1 to 3000 only.
+        if (t.start.year < 1 || t.start.year > 3000) {
+            skip(QStringLiteral("start year out of range"));
+            return std::nullopt;
+        }
+        if (!icaltime_is_valid_time(t.start) || !QDate(t.start.year, t.start.month, t.start.day).isValid()) {
             skip(QStringLiteral("no valid start date"));
             return std::nullopt;
         }
@@ -394,24 +631,101 @@ private:
 
     void readSingle(icalcomponent* e, bool expanded)
     {
+        if (!expanded && knownByUid(e))
+            return;
         if (const std::optional<Times> t = usableTimes(e, !expanded))
             addInstance(e, *t, t->start, expanded);
     }
 
+    enum class Unrolled { Whole, CutShort, Unreadable };
+
+    // The occurrences of a rule inside the window: for a rule that repeats within a day the first
+    // of each day, and no more than MaxICalendarOccurrences.
+    Unrolled unroll(icalrecurrencetype rule, const Times& t, QList<icaltimetype>& out)
+    {
+        qint64 step = stepSeconds(rule);
+        // Every step is an occurrence: COUNT becomes the UNTIL it means, and the rule can be
+        // entered anywhere.
+        if (rule.count > 0 && step > 0 && !hasByParts(rule)) {
+            const icaltimetype until =
+                advanced(t.start, std::min<qint64>(rule.count - 1, (qint64(1) << 40) / step) * step);
+            rule.count = 0;
+            if (until.year <= 3000)
+                rule.until = until;
+        }
+        if (rule.count > 0)
+            step = 0; // counted from the first occurrence: walked step by step
+        const bool oncePerDay = repeatsWithinADay(rule);
+        // Days before the window are stepped over, not walked (a rule every second since 1990).
+        icaltimetype from = t.start;
+        if (step > 0)
+            from = stepTowards(t.start, wallClockSeconds(m_window.from.addDays(-2)), step);
+        QDate lastKept;
+        int kept = 0;
+        for (;;) {
+            icalrecur_iterator* it = icalrecur_iterator_new(rule, from);
+            if (!it)
+                return Unrolled::Unreadable;
+            bool again = false;
+            Unrolled result = Unrolled::Whole;
+            for (icaltimetype o = icalrecur_iterator_next(it); !icaltime_is_null_time(o);
+                 o = icalrecur_iterator_next(it)) {
+                if (--m_iterationsLeft < 0) {
+                    result = Unrolled::CutShort;
+                    break;
+                }
+                const QDate day = place(o, t.startZone).date;
+                if (day > m_window.to)
+                    break;
+                if (day < m_window.from || day == lastKept)
+                    continue;
+                if (kept == MaxICalendarOccurrences) {
+                    result = Unrolled::CutShort;
+                    break;
+                }
+                out << o;
+                ++kept;
+                lastKept = day;
+                if (oncePerDay && step > 0) {
+                    // The rest of the day is stepped over too.
+                    from = stepTowards(t.start, wallClockSeconds(QDate(o.year, o.month, o.day).addDays(1)), step);
+                    again = true;
+                    break;
+                }
+            }
+            icalrecur_iterator_free(it);
+            if (!again)
+                return result;
+        }
+    }
+
     void readEvent(icalcomponent* e, const QList<icalcomponent*>& moved)
     {
+        if (knownByUid(e))
+            return;
         const std::optional<Times> times = usableTimes(e, true);
         if (!times)
             return;
         const Times& t = *times;
+        if (hasUnreadableRule(e)) {
+            skip(QStringLiteral("invalid repeat rule"));
+            return;
+        }
         QList<icalrecurrencetype> rules;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY); p;
-             p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY))
-            rules << icalproperty_get_rrule(p);
-        QList<icaltimetype> exdates, rdates;
+             p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY)) {
+            const icalrecurrencetype rule = icalproperty_get_rrule(p);
+            if (rule.freq == ICAL_NO_RECURRENCE || rule.interval < 1) {
+                skip(QStringLiteral("invalid repeat rule"));
+                return;
+            }
+            rules << rule;
+        }
+        InstanceSet excluded;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
-            exdates << timeOf(p, e, icalproperty_get_exdate(p));
+            excluded.add(timeOf(p, e, icalproperty_get_exdate(p)));
+        QList<icaltimetype> rdates;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_RDATE_PROPERTY)) {
             const icaldatetimeperiodtype r = icalproperty_get_rdate(p);
@@ -426,16 +740,12 @@ private:
 
         // Kept as a repeating event when the calendar's own rule gives the same days.
         const Placed first = place(t.start, t.startZone);
-        Placed end = first;
-        if (!icaltime_is_null_time(t.end))
-            end = place(t.end, t.endZone.isEmpty() ? t.startZone : t.endZone);
-        else if (first.allDay)
-            end.date = first.date.addDays(1);
-        if (rules.size() == 1 && rdates.isEmpty() && exdates.isEmpty() && moved.isEmpty() &&
+        const Placed end = endOf(t, t.start, first);
+        if (rules.size() == 1 && rdates.isEmpty() && excluded.isEmpty() && moved.isEmpty() &&
             lastDay(first, end) == first.date) {
             const QString recurrence = nativeRecurrence(rules.first(), t.start);
             if (!recurrence.isEmpty()) {
-                auto ev = makeEvent(first.date, first.date, eventText(e, first, end), isHoliday(e));
+                auto ev = makeEvent(first.date, first.date, eventText(e, first, end), e);
                 ev->recurrent = true;
                 ev->recurrence = recurrence;
                 if (add(std::move(ev)))
@@ -446,35 +756,32 @@ private:
 
         // Every other rule is unrolled inside the window.
         QList<icaltimetype> instances{t.start};
+        bool cut = false;
         for (const icalrecurrencetype& rule : rules) {
-            icalrecur_iterator* it = icalrecur_iterator_new(rule, t.start);
-            if (!it) {
-                skip(QStringLiteral("a repeat rule libical cannot read"));
+            const Unrolled u = unroll(rule, t, instances);
+            if (u == Unrolled::Unreadable) {
+                skip(QStringLiteral("invalid repeat rule"));
                 return;
             }
-            int guard = 0;
-            for (icaltimetype o = icalrecur_iterator_next(it); !icaltime_is_null_time(o);
-                 o = icalrecur_iterator_next(it)) {
-                // A rule without end would run for ever; days past the window are not needed.
-                if (++guard > 500000 || place(o, t.startZone).date > m_window.to)
-                    break;
-                instances << o;
-            }
-            icalrecur_iterator_free(it);
+            cut = cut || u == Unrolled::CutShort;
+        }
+        if (cut) {
+            QString title = text(icalcomponent_get_summary(e)).simplified();
+            if (title.isEmpty())
+                title = QStringLiteral("(no title)");
+            m_result.summary.cutShort << QStringLiteral("\"%1\" from %2: too many occurrences, kept the first %L3")
+                                             .arg(title, formatDateText(first.date))
+                                             .arg(MaxICalendarOccurrences);
         }
         instances += rdates;
-        QList<icaltimetype> done;
+        InstanceSet movedAway;
+        for (icalcomponent* m : moved)
+            movedAway.add(timeProperty(m, ICAL_RECURRENCEID_PROPERTY));
+        std::set<std::pair<qint64, bool>> done;
         for (const icaltimetype& o : instances) {
-            const auto same = [&](const icaltimetype& x) { return icaltime_compare(x, o) == 0; };
-            if (std::any_of(done.cbegin(), done.cend(), same))
+            if (!done.insert({InstanceSet::keyOf(o), bool(o.is_date)}).second)
                 continue;
-            done << o;
-            if (std::any_of(exdates.cbegin(), exdates.cend(),
-                            [&](const icaltimetype& x) { return sameInstance(o, x); }))
-                continue;
-            if (std::any_of(moved.cbegin(), moved.cend(), [&](icalcomponent* m) {
-                    return sameInstance(o, timeProperty(m, ICAL_RECURRENCEID_PROPERTY));
-                }))
+            if (excluded.contains(o) || movedAway.contains(o))
                 continue;
             addInstance(e, t, o, true);
         }
@@ -483,14 +790,106 @@ private:
     }
 
     ICalendarImportWindow m_window;
+    FeedZone m_feedZone;
+    QTimeZone m_feedQtZone;
+    QSet<QByteArray> m_uids;
     QSet<QString> m_known;
     ICalendarImport m_result;
+    int m_iterationsLeft = IterationBudget;
+    bool m_eventsCut = false;
 };
 
 [[noreturn]] void notICalendar(const QString& fileName, const QString& why)
 {
     throw DatelarkError(QStringLiteral("\"%1\" is not an iCalendar file: %2. Nothing was imported.")
                             .arg(QDir::toNativeSeparators(fileName), why));
+}
+
+[[noreturn]] void tooLarge(const QString& fileName, const QString& why)
+{
+    throw DatelarkError(QStringLiteral("\"%1\" is too large to import: %2. Nothing was imported.")
+                            .arg(QDir::toNativeSeparators(fileName), why));
+}
+
+[[noreturn]] void tooManyBytes(const QString& fileName)
+{
+    tooLarge(fileName, QStringLiteral("it is larger than %L1 MB").arg(MaxICalendarFeedBytes / (1024 * 1024)));
+}
+
+// The feed as libical reads it in time that grows with its length: one pass counts the lines,
+// checks that each content line is UTF-8 (a fold may split a character, as long as the
+// unfolded line is whole) and folds long physical lines, which libical reads in time growing
+// with their square.
+QByteArray preparedFeed(const QByteArray& bytes, const QString& fileName)
+{
+    constexpr qsizetype FoldEvery = 4096;
+    const auto badLine = [&](int line) {
+        notICalendar(fileName, QStringLiteral("line %L1 is not valid UTF-8 text").arg(line));
+    };
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / FoldEvery * 3 + 16);
+    int line = 1;
+    qsizetype lineLength = 0;
+    int pending = 0;               // continuation bytes still to come
+    uchar low = 0x80, high = 0xBF; // the range of the next continuation byte
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (c == '\n') {
+            const bool folded = i + 1 < n && (bytes.at(i + 1) == ' ' || bytes.at(i + 1) == '\t');
+            if (pending && !folded)
+                badLine(line);
+            if (++line > MaxICalendarFeedLines)
+                tooLarge(fileName, QStringLiteral("it has more than %L1 lines").arg(MaxICalendarFeedLines));
+            lineLength = 0;
+            out += char(c);
+            continue;
+        }
+        if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n') {
+            out += char(c);
+            continue;
+        }
+        if (pending && lineLength == 0 && (c == ' ' || c == '\t')) {
+            out += char(c); // the fold's own space, inside a character split by it
+            lineLength = 1;
+            continue;
+        }
+        if (pending) {
+            if (c < low || c > high)
+                badLine(line);
+            --pending;
+            low = 0x80;
+            high = 0xBF;
+        } else if (c >= 0x80) {
+            if (c >= 0xC2 && c <= 0xDF) {
+                pending = 1;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                pending = 2;
+                if (c == 0xE0)
+                    low = 0xA0; // no overlong forms
+                else if (c == 0xED)
+                    high = 0x9F; // no surrogates
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                pending = 3;
+                if (c == 0xF0)
+                    low = 0x90;
+                else if (c == 0xF4)
+                    high = 0x8F; // nothing past U+10FFFF
+            } else {
+                badLine(line);
+            }
+        }
+        // Folded between characters only; the line numbers stay those of the file.
+        if (lineLength >= FoldEvery && !pending && c < 0x80) {
+            out += "\r\n ";
+            lineLength = 1;
+        }
+        out += char(c);
+        ++lineLength;
+    }
+    if (pending)
+        badLine(line);
+    return out;
 }
 
 } // namespace
@@ -509,7 +908,19 @@ QStringList ICalendarImportSummary::lines() const
                               : QStringLiteral("Skipped as unsupported: %1 (%2)")
                                     .arg(unsupported)
                                     .arg(reasons.join(QLatin1String(", "))));
+    if (cancelled > 0)
+        out << QStringLiteral("Skipped as cancelled: %1").arg(cancelled);
+    if (todos > 0)
+        out << QStringLiteral("Skipped to-dos: %1").arg(todos);
+    out += cutShort;
+    out << QStringLiteral("Times shown in: %1").arg(zoneText(zone));
     return out;
+}
+
+QString ICalendarImportSummary::zoneText(ICalendarZone which) const
+{
+    return which == ICalendarZone::Feed ? QStringLiteral("%1 (the feed's zone)").arg(feedZone)
+                                        : QStringLiteral("%1 (this computer's zone)").arg(computerZone);
 }
 
 ICalendarImportWindow ICalendarImportWindow::around(const QDate& today)
@@ -520,6 +931,8 @@ ICalendarImportWindow ICalendarImportWindow::around(const QDate& today)
 ICalendarImport readICalendarImport(const QByteArray& feed, const CalendarDocument& document,
                                     const ICalendarImportWindow& window, const QString& fileName)
 {
+    if (feed.size() > MaxICalendarFeedBytes)
+        tooManyBytes(fileName);
     QByteArray bytes = feed;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
@@ -530,6 +943,7 @@ ICalendarImport readICalendarImport(const QByteArray& feed, const CalendarDocume
         notICalendar(fileName, QStringLiteral("it does not begin with BEGIN:VCALENDAR"));
     if (!bytes.toUpper().contains("END:VCALENDAR"))
         notICalendar(fileName, QStringLiteral("it ends before END:VCALENDAR (is it cut short?)"));
+    bytes = preparedFeed(bytes, fileName);
 
     icalcomponent* root = icalparser_parse_string(bytes.constData());
     if (!root)
@@ -546,21 +960,32 @@ ICalendarImport readICalendarImport(const QByteArray& feed, const CalendarDocume
         icalcomponent_free(root);
         notICalendar(fileName, QStringLiteral("it holds no VCALENDAR"));
     }
-    Importer importer(document, window);
+    Importer importer(document, window, feedZoneOf(calendars.first()));
     for (icalcomponent* c : calendars)
         importer.readCalendar(c);
     icalcomponent_free(root);
     return importer.result();
 }
 
-ICalendarImport readICalendarImportFile(const QString& path, const CalendarDocument& document,
-                                        const ICalendarImportWindow& window)
+QByteArray readICalendarFeedFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DatelarkError(
             QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return readICalendarImport(file.readAll(), document, window, path);
+    // Asked before reading: a feed of gigabytes is never held in memory.
+    if (file.size() > MaxICalendarFeedBytes)
+        tooManyBytes(path);
+    const QByteArray bytes = file.read(MaxICalendarFeedBytes + 1);
+    if (bytes.size() > MaxICalendarFeedBytes)
+        tooManyBytes(path);
+    return bytes;
+}
+
+ICalendarImport readICalendarImportFile(const QString& path, const CalendarDocument& document,
+                                        const ICalendarImportWindow& window)
+{
+    return readICalendarImport(readICalendarFeedFile(path), document, window, path);
 }
 
 } // namespace datelark

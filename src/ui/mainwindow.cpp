@@ -9,7 +9,6 @@
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
 #include "dialogs.h"
-#include "undocommands.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/holidaysdialog.h"
@@ -23,6 +22,7 @@
 #include "recoveryfile.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "undocommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -967,11 +967,7 @@ void MainWindow::importICalendarFile(const QString& path)
         CalendarDocument* document = currentDocument();
         if (!document)
             return;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw DatelarkError(
-                QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        ICalendarImportDialog dialog(file.readAll(), path, *document, this);
+        ICalendarImportDialog dialog(readICalendarFeedFile(path), path, *document, this);
         if (dialog.exec() != QDialog::Accepted || currentDocument() != document)
             return;
         auto events = dialog.takeEvents();

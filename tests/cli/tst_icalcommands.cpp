@@ -56,6 +56,9 @@ private Q_SLOTS:
     void importPrintsTheSummaryAndAddsOnce();
     void refusedImportsLeaveTheFileAlone_data();
     void refusedImportsLeaveTheFileAlone();
+    void zoneOptionPlacesTheTimes_data();
+    void zoneOptionPlacesTheTimes();
+    void ownFeedImportsAsNothingNew();
     void icsWritesTheFeed();
     void exportAddsTheFeedWhenChosen();
 };
@@ -67,10 +70,12 @@ void TestIcalCli::importPrintsTheSummaryAndAddsOnce()
     Run r = cli({"import", file, Feeds + "school-terms.ics", "--from", "1/1/2026", "--to", "12/31/2027"});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(r.out, "Events added: 14\nRepeats kept: 1\nOccurrences expanded: 10\nSkipped as duplicates: 0\n"
-                    "Skipped as unsupported: 0\n");
+                    "Skipped as unsupported: 0\nTimes shown in: Europe/London (this computer's zone)\n");
     r = cli({"events", file, "--date", "1/19/2027"});
-    QVERIFY(r.out.contains("<b>Swimming (Year 4) - moved to Tuesday</b>"));
+    QVERIFY2(r.out.contains("\tSwimming (Year 4) - moved to Tuesday  13:00 - 14:00\n"), qPrintable(r.out));
     QVERIFY(r.out.contains("1/5/2027\trange to 2/12/2027\tevent"));
+    r = cli({"events", file, "--date", "3/10/2027"});
+    QVERIFY2(r.out.contains("\tParents' evening  18:00 - 20:00  <a href="), qPrintable(r.out));
 
     const QByteArray before = bytesOf(file);
     r = cli({"import", file, Feeds + "school-terms.ics", "--from", "1/1/2026", "--to", "12/31/2027"});
@@ -100,6 +105,16 @@ void TestIcalCli::refusedImportsLeaveTheFileAlone_data()
     QTest::newRow("no such feed") << QByteArray() << QStringList() << 1 << "Cannot read";
     QTest::newRow("bad date") << bytesOf(Feeds + "public-holidays.ics") << QStringList{"--from", "31/12/2026"} << 2
                               << "is not a date in the form M/D/YYYY";
+    QTest::newRow("unknown zone") << bytesOf(Feeds + "public-holidays.ics") << QStringList{"--zone", "berlin"} << 2
+                                  << "--zone is \"computer\" or \"feed\", not 'berlin'";
+    QTest::newRow("invalid UTF-8") << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270302\r\n"
+                                                 "SUMMARY:Caf\xe9\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                                   << QStringList() << 1 << "is not an iCalendar file: line 4 is not valid UTF-8 text";
+    QTest::newRow("a rule every second") << QByteArray(
+                                                "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20270302T100000Z\r\n"
+                                                "RRULE:FREQ=SECONDLY;INTERVAL=0\r\nSUMMARY:Tick\r\nEND:VEVENT\r\n"
+                                                "END:VCALENDAR\r\n")
+                                         << QStringList() << 0 << "";
     QTest::newRow("window backwards") << bytesOf(Feeds + "public-holidays.ics")
                                       << QStringList{"--from", "1/1/2027", "--to", "1/1/2026"} << 2
                                       << "--to is before --from";
@@ -123,6 +138,57 @@ void TestIcalCli::refusedImportsLeaveTheFileAlone()
     const Run r = cli(QStringList{"import", file, feedPath} + options);
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    if (code == 0) // nothing to add: the summary says why
+        QVERIFY2(r.out.contains("Skipped as unsupported: 1 (1 invalid repeat rule)"), qPrintable(r.out));
+    QCOMPARE(bytesOf(file), before);
+}
+
+void TestIcalCli::zoneOptionPlacesTheTimes_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("zoneLine");
+    QTest::newRow("computer by default") << QStringList() << "3/9/2027"
+                                         << "Night walk  23:30 - 00:30"
+                                         << "Times shown in: Europe/London (this computer's zone)";
+    QTest::newRow("feed") << QStringList{"--zone", "feed"} << "3/10/2027"
+                          << "Night walk  00:30 - 01:30"
+                          << "Times shown in: Europe/Berlin (the feed's zone)";
+}
+
+void TestIcalCli::zoneOptionPlacesTheTimes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, day);
+    QFETCH(QString, text);
+    QFETCH(QString, zoneLine);
+    const QString file = path("walks.xml");
+    QFile::remove(file);
+    QCOMPARE(cli({"new", file}).code, 0);
+    Run r = cli(QStringList{"import", file, Feeds + "night-in-berlin.ics", "--from", "1/1/2027", "--to", "12/31/2027"} +
+                options);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.endsWith(zoneLine + "\n"), qPrintable(r.out));
+    r = cli({"events", file});
+    QVERIFY2(r.out.contains(day + "\tday\tevent\t\t" + text + "\n"), qPrintable(r.out));
+    QCOMPARE(r.out.count("Night walk"), 1); // one day
+}
+
+void TestIcalCli::ownFeedImportsAsNothingNew()
+{
+    const QString file = path("own.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    QCOMPARE(
+        cli({"add", file, "--date", "6/21/2027", "--text", "<b>Midsummer</b>, by the lake", "--repeat", "year"}).code,
+        0);
+    QCOMPARE(cli({"add", file, "--date", "6/22/2027", "--text", "Parents' evening"}).code, 0);
+    QCOMPARE(cli({"ics", file, path("own.ics")}).code, 0);
+    const QByteArray before = bytesOf(file);
+    const Run r = cli({"import", file, path("own.ics"), "--from", "1/1/2027", "--to", "12/31/2027"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith("Events added: 0\n"), qPrintable(r.out));
+    QVERIFY(r.out.contains("Skipped as duplicates: 2\n"));
     QCOMPARE(bytesOf(file), before);
 }
 

@@ -24,6 +24,13 @@ QByteArray fixture(const QString& name)
     return f.readAll();
 }
 
+// A feed of one event with the given lines.
+QByteArray feedWith(const QByteArray& lines)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:one@example\r\n" + lines +
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
 QString texts(const QList<CalendarEvent*>& events)
 {
     QStringList out;
@@ -77,7 +84,17 @@ private Q_SLOTS:
     void feedTextNeverBecomesMarkup();
     void brokenFeedsAreRefused_data();
     void brokenFeedsAreRefused();
+    void tooLargeFileIsNotRead();
+    void longLineReadsWhole();
+    void hostileRulesAreBounded_data();
+    void hostileRulesAreBounded();
+    void timesInTheZoneShown_data();
+    void timesInTheZoneShown();
     void exportReadsBackAsTheSameEvents();
+    void textsComeBackAsTyped_data();
+    void textsComeBackAsTyped();
+    void ownFeedAddsNothing_data();
+    void ownFeedAddsNothing();
     void exportIsFoldedWithStableUids();
     void plainTextOfEventHtml_data();
     void plainTextOfEventHtml();
@@ -92,16 +109,19 @@ void TestICalendar::initTestCase()
 void TestICalendar::summaryOfEachFeed_data()
 {
     QTest::addColumn<QString>("feed");
-    QTest::addColumn<QList<int>>("counts"); // added, repeats kept, expanded, duplicates, unsupported
+    // added, repeats kept, expanded, duplicates, unsupported, cancelled, to-dos
+    QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QString>("reasons");
     // Christmas is kept yearly; the first Monday of May is unrolled; one holiday is cancelled.
-    QTest::newRow("public holidays") << "public-holidays.ics" << QList<int>{7, 1, 2, 0, 1} << "1 cancelled";
+    QTest::newRow("public holidays") << "public-holidays.ics" << QList<int>{7, 1, 2, 0, 0, 1, 0} << "";
     // Assembly kept weekly; choir (every other week, UNTIL, EXDATE) and swimming (COUNT, one
     // moved and one cancelled instance) unrolled.
-    QTest::newRow("school terms") << "school-terms.ics" << QList<int>{14, 1, 10, 0, 0} << "";
+    QTest::newRow("school terms") << "school-terms.ics" << QList<int>{14, 1, 10, 0, 0, 0, 0} << "";
     // Committee kept monthly; RDATE and COUNT unrolled; 1999 and a feed event without a date left out.
-    QTest::newRow("club") << "club-mixed.ics" << QList<int>{8, 1, 5, 0, 2}
+    QTest::newRow("club") << "club-mixed.ics" << QList<int>{8, 1, 5, 0, 2, 0, 0}
                           << "1 no valid start date, 1 outside the import window";
+    // The year 5000 is named as such; a cancelled event and the to-dos are counted apart.
+    QTest::newRow("hall") << "hall-bookings.ics" << QList<int>{1, 0, 0, 0, 1, 1, 2} << "1 start year out of range";
 }
 
 void TestICalendar::summaryOfEachFeed()
@@ -112,10 +132,17 @@ void TestICalendar::summaryOfEachFeed()
     auto doc = fresh();
     const ICalendarImport import = readICalendarImport(fixture(feed), *doc, Window, feed);
     const ICalendarImportSummary& s = import.summary;
-    QCOMPARE((QList<int>{s.added, s.repeatsKept, s.occurrencesExpanded, s.duplicates, s.unsupported}), counts);
+    QCOMPARE(
+        (QList<int>{s.added, s.repeatsKept, s.occurrencesExpanded, s.duplicates, s.unsupported, s.cancelled, s.todos}),
+        counts);
     QCOMPARE(int(import.events.size()), s.added);
     QCOMPARE(doc->eventCount(), 0); // nothing is applied before the caller adds the events
-    QCOMPARE(s.lines().last().section(u'(', 1).chopped(reasons.isEmpty() ? 0 : 1), reasons);
+    const QStringList lines = s.lines();
+    const QString unsupported = lines.filter(QStringLiteral("Skipped as unsupported")).value(0);
+    QCOMPARE(unsupported.section(u'(', 1).chopped(reasons.isEmpty() ? 0 : 1), reasons);
+    QCOMPARE(lines.contains(QStringLiteral("Skipped as cancelled: %1").arg(s.cancelled)), s.cancelled > 0);
+    QCOMPARE(lines.contains(QStringLiteral("Skipped to-dos: %1").arg(s.todos)), s.todos > 0);
+    QCOMPARE(lines.last(), QStringLiteral("Times shown in: Europe/London (this computer's zone)"));
 }
 
 void TestICalendar::importedDays_data()
@@ -126,10 +153,10 @@ void TestICalendar::importedDays_data()
 
     QTest::newRow("yearly kept") << "public-holidays.ics"
                                  << "12/25/2027"
-                                 << "<b>Christmas Day</b>";
+                                 << "Christmas Day";
     QTest::newRow("first Monday of May") << "public-holidays.ics"
                                          << "5/3/2027"
-                                         << "<b>Early May bank holiday</b>";
+                                         << "Early May bank holiday";
     QTest::newRow("DTEND missing: one day") << "public-holidays.ics"
                                             << "3/30/2027"
                                             << "";
@@ -139,71 +166,69 @@ void TestICalendar::importedDays_data()
     QTest::newRow("escaped comma in DESCRIPTION")
         << "public-holidays.ics"
         << "12/28/2026"
-        << "<b>Boxing Day (substitute day)</b>\r\nBoxing Day falls on a Saturday, so the holiday moves to Monday.";
+        << "Boxing Day (substitute day)\r\nBoxing Day falls on a Saturday, so the holiday moves to Monday.";
 
     QTest::newRow("term: several days, DTEND exclusive") << "school-terms.ics"
                                                          << "2/12/2027"
-                                                         << "<b>Spring term</b>\r\nHillside School";
+                                                         << "Spring term\r\nHillside School";
     QTest::newRow("term ended") << "school-terms.ics"
                                 << "2/13/2027"
                                 << "";
     QTest::newRow("weekly kept, TZID time") << "school-terms.ics"
                                             << "2/24/2027"
-                                            << "<b>Whole-school assembly</b>\r\n09:00 - 09:30\r\nMain hall";
+                                            << "Whole-school assembly\r\n09:00 - 09:30\r\nMain hall";
     QTest::newRow("every other week, line breaks kept")
         << "school-terms.ics"
         << "3/4/2027"
-        << "<b>Choir practice</b>\r\n15:30 - 16:30\r\nBring your folder.\r\nParents welcome at the last one.";
+        << "Choir practice\r\n15:30 - 16:30\r\nBring your folder.\r\nParents welcome at the last one.";
     QTest::newRow("not the week between") << "school-terms.ics"
                                           << "2/25/2027"
                                           << "";
     QTest::newRow("EXDATE in half term") << "school-terms.ics"
                                          << "2/18/2027"
-                                         << "<b>February half term</b>";
+                                         << "February half term";
     QTest::newRow("UNTIL") << "school-terms.ics"
                            << "4/1/2027"
                            << "";
     QTest::newRow("moved instance gone") << "school-terms.ics"
                                          << "1/18/2027"
-                                         << "<b>Spring term</b>\r\nHillside School";
+                                         << "Spring term\r\nHillside School";
     QTest::newRow("moved instance here")
         << "school-terms.ics"
         << "1/19/2027"
-        << "<b>Spring term</b>\r\nHillside School | <b>Swimming (Year 4) - moved to Tuesday</b>\r\n13:00 - 14:00";
+        << "Spring term\r\nHillside School | Swimming (Year 4) - moved to Tuesday\r\n13:00 - 14:00";
     QTest::newRow("cancelled instance") << "school-terms.ics"
                                         << "1/22/2027"
-                                        << "<b>Spring term</b>\r\nHillside School";
-    QTest::newRow("COUNT: sixth")
-        << "school-terms.ics"
-        << "1/29/2027"
-        << "<b>Spring term</b>\r\nHillside School | <b>Swimming (Year 4)</b>\r\n13:00 - 14:00";
+                                        << "Spring term\r\nHillside School";
+    QTest::newRow("COUNT: sixth") << "school-terms.ics"
+                                  << "1/29/2027"
+                                  << "Spring term\r\nHillside School | Swimming (Year 4)\r\n13:00 - 14:00";
     QTest::newRow("COUNT: no seventh") << "school-terms.ics"
                                        << "2/1/2027"
-                                       << "<b>Spring term</b>\r\nHillside School";
+                                       << "Spring term\r\nHillside School";
     QTest::newRow("UTC time, URL as a link")
         << "school-terms.ics"
         << "3/10/2027"
-        << "<b>Whole-school assembly</b>\r\n09:00 - 09:30\r\nMain hall | <b>Parents&#39; evening</b>\r\n18:00 - "
+        << "Whole-school assembly\r\n09:00 - 09:30\r\nMain hall | Parents\' evening\r\n18:00 - "
            "20:00\r\n"
            "<a href=\"https://hillside.example/parents-evening\">https://hillside.example/parents-evening</a>";
 
-    QTest::newRow("New York evening is the next day here")
-        << "club-mixed.ics"
-        << "1/16/2027"
-        << "<b>Coaching webinar with our US partners</b>\r\n02:00 - 03:00";
+    QTest::newRow("New York evening is the next day here") << "club-mixed.ics"
+                                                           << "1/16/2027"
+                                                           << "Coaching webinar with our US partners\r\n02:00 - 03:00";
     QTest::newRow("floating time, DURATION, monthly kept")
         << "club-mixed.ics"
         << "3/4/2027"
-        << "<b>Committee meeting</b>\r\n19:30 - 21:00\r\nClubhouse, upstairs";
+        << "Committee meeting\r\n19:30 - 21:00\r\nClubhouse, upstairs";
     QTest::newRow("RDATE keeps the days") << "club-mixed.ics"
                                           << "9/12/2027"
-                                          << "<b>Regatta</b>";
+                                          << "Regatta";
     QTest::newRow("COUNT=3 daily") << "club-mixed.ics"
                                    << "2/3/2027"
-                                   << "<b>Training camp</b>";
+                                   << "Training camp";
     QTest::newRow("COUNT=3 daily ended") << "club-mixed.ics"
                                          << "2/4/2027"
-                                         << "<b>Committee meeting</b>\r\n19:30 - 21:00\r\nClubhouse, upstairs";
+                                         << "Committee meeting\r\n19:30 - 21:00\r\nClubhouse, upstairs";
 }
 
 void TestICalendar::importedDays()
@@ -252,10 +277,9 @@ void TestICalendar::feedTextNeverBecomesMarkup()
 {
     auto doc = reread(*reread(*imported("club-mixed.ics")));
     const QString text = texts(doc->eventsForDate(QDate(2027, 1, 20)));
-    QCOMPARE(
-        text,
-        "<b>&#60;script&#62;alert(&#39;x&#39;)&#60;/script&#62;&#60;b onmouseover=&#34;x()&#34;&#62;Open "
-        "day&#60;/b&#62; &#38; BBQ</b>\r\n&#60;img src=x onerror=alert(1)&#62;\r\nLine two\r\njavascript:alert(1)");
+    QCOMPARE(text,
+             "&#60;script>alert('x')&#60;/script>&#60;b onmouseover=\"x()\">Open day&#60;/b> & BBQ\r\n&#60;img src=x "
+             "onerror=alert(1)>\r\nLine two\r\njavascript:alert(1)");
     // Exported again, the plain text is what the feed said.
     QCOMPARE(datelark::plainTextOfEventHtml(text).section(u'\n', 0, 0),
              "<script>alert('x')</script><b onmouseover=\"x()\">Open day</b> & BBQ");
@@ -264,17 +288,28 @@ void TestICalendar::feedTextNeverBecomesMarkup()
 void TestICalendar::brokenFeedsAreRefused_data()
 {
     QTest::addColumn<QByteArray>("feed");
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("why"); // the message after the file's name
     QByteArray cut = fixture("school-terms.ics");
     cut.truncate(cut.indexOf("END:VEVENT"));
-    QTest::newRow("cut short") << cut << "it ends before END:VCALENDAR";
-    QTest::newRow("empty") << QByteArray() << "it does not begin with BEGIN:VCALENDAR";
+    const QString notICalendar = QStringLiteral("is not an iCalendar file: ");
+    QTest::newRow("cut short") << cut << notICalendar + "it ends before END:VCALENDAR";
+    QTest::newRow("empty") << QByteArray() << notICalendar + "it does not begin with BEGIN:VCALENDAR";
     QTest::newRow("vCard") << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nEND:VCARD\r\n")
-                           << "it does not begin with BEGIN:VCALENDAR";
+                           << notICalendar + "it does not begin with BEGIN:VCALENDAR";
     QTest::newRow("web page") << QByteArray("<!DOCTYPE html><html><body>Not found</body></html>")
-                              << "it does not begin with BEGIN:VCALENDAR";
+                              << notICalendar + "it does not begin with BEGIN:VCALENDAR";
     QTest::newRow("null character") << QByteArray("BEGIN:VCALENDAR\r\n\0\r\nEND:VCALENDAR\r\n", 35)
-                                    << "it holds null characters";
+                                    << notICalendar + "it holds null characters";
+    QTest::newRow("invalid UTF-8 named by its line")
+        << feedWith("DTSTART;VALUE=DATE:20270302\r\nSUMMARY:Caf\xe9 opening\r\n")
+        << notICalendar + "line 6 is not valid UTF-8 text";
+    QTest::newRow("overlong form on a folded line")
+        << feedWith("DTSTART;VALUE=DATE:20270302\r\nSUMMARY:Caf\xc3\xa9\r\n opening \xc0\xaf\r\n")
+        << notICalendar + "line 7 is not valid UTF-8 text";
+    QTest::newRow("too many lines") << feedWith(QByteArray("X-A:1\r\n").repeated(MaxICalendarFeedLines))
+                                    << "is too large to import: it has more than 200,000 lines";
+    QTest::newRow("too many bytes") << feedWith("DESCRIPTION:" + QByteArray(MaxICalendarFeedBytes, 'a') + "\r\n")
+                                    << "is too large to import: it is larger than 16 MB";
 }
 
 void TestICalendar::brokenFeedsAreRefused()
@@ -286,8 +321,134 @@ void TestICalendar::brokenFeedsAreRefused()
         readICalendarImport(feed, *doc, Window, "/tmp/feed.ics");
         QFAIL("no error");
     } catch (const DatelarkError& e) {
-        QVERIFY2(e.message().startsWith("\"/tmp/feed.ics\" is not an iCalendar file: " + why), qPrintable(e.message()));
+        QVERIFY2(e.message().startsWith("\"/tmp/feed.ics\" " + why), qPrintable(e.message()));
+        QVERIFY2(e.message().endsWith("Nothing was imported."), qPrintable(e.message()));
     }
+}
+
+void TestICalendar::tooLargeFileIsNotRead()
+{
+    const QString path = m_app.filePath(QStringLiteral("huge.ics"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(MaxICalendarFeedBytes + 1)); // sparse: nothing to read is written
+    f.close();
+    try {
+        readICalendarFeedFile(path);
+        QFAIL("no error");
+    } catch (const DatelarkError& e) {
+        QVERIFY2(e.message().contains("is too large to import: it is larger than 16 MB"), qPrintable(e.message()));
+    }
+}
+
+void TestICalendar::longLineReadsWhole()
+{
+    // One physical line of 8 MB: read whole (libical alone takes time growing with its square).
+    const QString title = QString(8 * 1024 * 1024, u'x');
+    auto doc = fresh();
+    const ICalendarImport import = readICalendarImport(
+        feedWith("DTSTART;VALUE=DATE:20270302\r\nSUMMARY:" + title.toLatin1() + "\r\n"), *doc, Window, "long.ics");
+    QCOMPARE(import.summary.added, 1);
+    QCOMPARE(import.events.front()->text, title);
+}
+
+void TestICalendar::hostileRulesAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("cutShort"); // the summary's line, if any
+    QTest::addColumn<QString>("reasons");
+    const QByteArray at10 = "DTSTART:20270101T100000Z\r\n";
+    const QString cut = QStringLiteral("\"Rule\" from 1/1/2027: too many occurrences, kept the first 1,000");
+    // The window below holds 1,461 days from 1/1/2027: every daily and sub-daily rule without end meets the limit.
+    QTest::newRow("secondly, no end") << at10 + "RRULE:FREQ=SECONDLY\r\n" << 1000 << cut << "";
+    QTest::newRow("minutely, no end") << at10 + "RRULE:FREQ=MINUTELY\r\n" << 1000 << cut << "";
+    QTest::newRow("hourly, no end") << at10 + "RRULE:FREQ=HOURLY\r\n" << 1000 << cut << "";
+    QTest::newRow("daily, no end") << at10 + "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR,SA,SU\r\n" << 1000 << cut << "";
+    QTest::newRow("secondly from 1990, no end")
+        << QByteArray("DTSTART:19900101T100000Z\r\nRRULE:FREQ=SECONDLY\r\n") << 1000
+        << "\"Rule\" from 1/1/1990: too many occurrences, kept the first 1,000"
+        << "";
+    QTest::newRow("secondly, a huge count") << at10 + "RRULE:FREQ=SECONDLY;COUNT=2000000000\r\n" << 1000 << cut << "";
+    // Folded to their days: one occurrence a day at most.
+    QTest::newRow("hourly, 100 times") << at10 + "RRULE:FREQ=HOURLY;COUNT=100\r\n"
+                                       << 5 << ""
+                                       << "";
+    QTest::newRow("every 36 hours in January") << at10 + "RRULE:FREQ=HOURLY;INTERVAL=36;UNTIL=20270201T000000Z\r\n"
+                                               << 21 << ""
+                                               << "";
+    QTest::newRow("minutely on Mondays in January") << at10 + "RRULE:FREQ=MINUTELY;BYDAY=MO;UNTIL=20270131T235900Z\r\n"
+                                                    << 5 << ""
+                                                    << ""; // and DTSTART
+    QTest::newRow("invalid frequency") << at10 + "RRULE:FREQ=BOGUS\r\n"
+                                       << 0 << ""
+                                       << "1 invalid repeat rule";
+    QTest::newRow("interval 0") << at10 + "RRULE:FREQ=DAILY;INTERVAL=0\r\n"
+                                << 0 << ""
+                                << "1 invalid repeat rule";
+}
+
+void TestICalendar::hostileRulesAreBounded()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, added);
+    QFETCH(QString, cutShort);
+    QFETCH(QString, reasons);
+    auto doc = fresh();
+    const ICalendarImport import =
+        readICalendarImport(feedWith(lines + "SUMMARY:Rule\r\n"), *doc, {QDate(2026, 1, 1), QDate(2030, 12, 31)}, "f");
+    const ICalendarImportSummary& s = import.summary;
+    QCOMPARE(s.added, added);
+    QCOMPARE(s.cutShort, cutShort.isEmpty() ? QStringList() : QStringList{cutShort});
+    if (!cutShort.isEmpty())
+        QVERIFY(s.lines().contains(cutShort));
+    QCOMPARE(s.lines().filter("Skipped as unsupported").value(0).section(u'(', 1).chopped(reasons.isEmpty() ? 0 : 1),
+             reasons);
+    QSet<QDate> days;
+    for (const auto& e : import.events) {
+        QVERIFY(!e->isRange && !e->recurrent);
+        days.insert(e->startDate);
+    }
+    QCOMPARE(int(days.size()), added); // one a day
+}
+
+void TestICalendar::timesInTheZoneShown_data()
+{
+    QTest::addColumn<bool>("feedZone");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("expected");
+    // 00:30 to 01:30 in Berlin is 23:30 to 00:30 in London: one day, the day it starts.
+    QTest::newRow("computer: starts the day before") << false << "3/9/2027"
+                                                     << "Night walk\r\n23:30 - 00:30";
+    QTest::newRow("computer: not the next day too") << false << "3/10/2027"
+                                                    << "";
+    QTest::newRow("feed: as the feed says") << true << "3/10/2027"
+                                            << "Night walk\r\n00:30 - 01:30";
+    QTest::newRow("feed: not the day before") << true << "3/9/2027"
+                                              << "";
+    // Longer than a day: still a range.
+    QTest::newRow("computer: weekend") << false << "3/13/2027"
+                                       << "Weekend trip\r\n17:00";
+    QTest::newRow("feed: weekend") << true << "3/14/2027"
+                                   << "Weekend trip\r\n18:00";
+    QTest::newRow("feed: weekend over") << true << "3/15/2027"
+                                        << "";
+}
+
+void TestICalendar::timesInTheZoneShown()
+{
+    QFETCH(bool, feedZone);
+    QFETCH(QString, date);
+    QFETCH(QString, expected);
+    auto doc = fresh();
+    ICalendarImportWindow window = Window;
+    window.zone = feedZone ? ICalendarZone::Feed : ICalendarZone::Computer;
+    ICalendarImport import = readICalendarImport(fixture("night-in-berlin.ics"), *doc, window, "walks.ics");
+    QCOMPARE(import.summary.lines().last(),
+             feedZone ? QStringLiteral("Times shown in: Europe/Berlin (the feed's zone)")
+                      : QStringLiteral("Times shown in: Europe/London (this computer's zone)"));
+    doc->addEvents(std::move(import.events));
+    QCOMPARE(texts(reread(*doc)->eventsForDate(parseDateText(date))), expected);
 }
 
 void TestICalendar::exportReadsBackAsTheSameEvents()
@@ -300,6 +461,7 @@ void TestICalendar::exportReadsBackAsTheSameEvents()
         doc->addEvent(makeEvent("1/31/2027", QString("Every ") + r, r));
     auto holiday = makeEvent("5/25/2027", "Bank holiday");
     holiday->state = "holiday";
+    holiday->category = "United Kingdom Holidays";
     doc->addEvent(std::move(holiday));
 
     auto back = fresh();
@@ -309,13 +471,80 @@ void TestICalendar::exportReadsBackAsTheSameEvents()
     QCOMPARE(import.summary.repeatsKept, 4);
     QCOMPARE(import.summary.occurrencesExpanded, 0);
     back->addEvents(std::move(import.events));
+    back = reread(*back);
     QStringList kinds;
     for (const auto& e : back->eventList())
-        kinds << QStringList{e->dateText, e->isRange ? e->endDateText : e->recurrence, e->state, e->text}.join(u';');
-    QCOMPARE(kinds, (QStringList{"1/31/2027;day;event;<b>Every day</b>", "1/31/2027;week;event;<b>Every week</b>",
-                                 "1/31/2027;month;event;<b>Every month</b>", "1/31/2027;year;event;<b>Every year</b>",
-                                 "3/7/2027;;event;<b>One day</b>", "3/8/2027;3/11/2027;event;<b>Range</b>",
-                                 "5/25/2027;;holiday;<b>Bank holiday</b>"}));
+        kinds << QStringList{e->dateText, e->isRange ? e->endDateText : e->recurrence, e->state, e->category, e->text}
+                     .join(u';');
+    // The feed carries plain text: the markup of "<b>One</b> day" is not in it.
+    QCOMPARE(kinds, (QStringList{"1/31/2027;day;event;;Every day", "1/31/2027;week;event;;Every week",
+                                 "1/31/2027;month;event;;Every month", "1/31/2027;year;event;;Every year",
+                                 "3/7/2027;;event;;One day", "3/8/2027;3/11/2027;event;;Range",
+                                 "5/25/2027;;holiday;United Kingdom Holidays;Bank holiday"}));
+    // The holiday set's name came back: removing the set removes its holidays.
+    QCOMPARE(back->removeEventsOfCategory("United Kingdom Holidays"), 1);
+}
+
+void TestICalendar::textsComeBackAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("apostrophe") << "Parents' evening";
+    QTest::newRow("quotes") << "Caf\u00e9 \"Zur Post\"";
+    QTest::newRow("less and greater than") << "3 < 5 and 7 > 2";
+    QTest::newRow("ampersand and a heart") << "Fish & Chips <3";
+    QTest::newRow("two lines") << "Open day\r\nBring a friend";
+}
+
+void TestICalendar::textsComeBackAsTyped()
+{
+    QFETCH(QString, text);
+    auto doc = fresh();
+    doc->addEvent(test::makeEvent("3/7/2027", text));
+    const QByteArray feed = buildICalendarFeed(*reread(*doc));
+    auto back = fresh();
+    ICalendarImport import = readICalendarImport(feed, *back, Window, "feed.ics");
+    back->addEvents(std::move(import.events));
+    back = reread(*back);
+    QCOMPARE(texts(back->eventsForDate(QDate(2027, 3, 7))), text);
+    // Through the calendar file and out again: the same feed.
+    const QDateTime stamp(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC);
+    QCOMPARE(buildICalendarFeed(*back, stamp), buildICalendarFeed(*doc, stamp));
+}
+
+void TestICalendar::ownFeedAddsNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind"); // "", a repeat or the last day of a range
+    QTest::newRow("markup") << "<b>Regatta</b> on the <i>river</i>"
+                            << "";
+    QTest::newRow("apostrophe") << "Parents' evening"
+                                << "";
+    QTest::newRow("less than") << "3 < 5"
+                               << "";
+    QTest::newRow("weekly") << "<b>Assembly</b>"
+                            << "week";
+    QTest::newRow("range") << "Half term"
+                           << "3/11/2027";
+}
+
+void TestICalendar::ownFeedAddsNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    auto doc = fresh();
+    const bool range = kind.contains(u'/');
+    doc->addEvent(
+        test::makeEvent("3/7/2027", text, range || kind.isEmpty() ? QString() : kind, range ? kind : QString()));
+    // Into the calendar it came from, and into one that imported it before.
+    auto other = fresh();
+    ICalendarImport first = readICalendarImport(buildICalendarFeed(*doc), *other, Window, "feed.ics");
+    QCOMPARE(first.summary.added, 1);
+    other->addEvents(std::move(first.events));
+    for (CalendarDocument* target : {doc.get(), other.get()}) {
+        const ICalendarImport again = readICalendarImport(buildICalendarFeed(*doc), *target, Window, "feed.ics");
+        QCOMPARE(again.summary.added, 0);
+        QCOMPARE(again.summary.duplicates, 1);
+    }
 }
 
 void TestICalendar::exportIsFoldedWithStableUids()
@@ -359,6 +588,12 @@ void TestICalendar::plainTextOfEventHtml_data()
                               << "Fish & chips <3 \u00e9\u263a ok";
     QTest::newRow("script and comments dropped") << "A<script>x()</script><!-- c -->B<style>p{}</style>"
                                                  << "AB";
+    QTest::newRow("a < that starts no tag is text") << "3 < 5 and 7 > 2, x<3, a <= b, <> and < /b>"
+                                                    << "3 < 5 and 7 > 2, x<3, a <= b, <> and < /b>";
+    QTest::newRow("text after a decoded entity") << "Fish & Chips <3 &lt;b&gt;not bold&lt;/b&gt;"
+                                                 << "Fish & Chips <3 <b>not bold</b>";
+    QTest::newRow("> inside a quoted attribute") << "<a title=\"1 > 0\" href=\"x\">link</a> after"
+                                                 << "link after";
     QTest::newRow("paragraphs, blank lines squeezed") << "<p>One</p><p>Two</p>\r\n\r\n\r\nThree"
                                                       << "One\n\nTwo\n\nThree";
 }

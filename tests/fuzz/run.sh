@@ -12,7 +12,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(calendar holidays ftplisting settingsstore setvalues)
+((${#targets[@]})) || targets=(calendar holidays ftplisting settingsstore setvalues icalendar)
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -8,10 +8,13 @@
 #include "testevents.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <ctime>
 
 using namespace maintest;
 
@@ -24,11 +27,13 @@ const QString Feeds = QStringLiteral(DATELARK_TEST_DATA "/ical/");
 struct ImportAnswer {
     QString button;
     QDate to;
+    int zone;
     QString summary;
     int shown = 0;
     QTimer timer;
 
-    explicit ImportAnswer(const QString& buttonName, const QDate& until = QDate()) : button(buttonName), to(until)
+    explicit ImportAnswer(const QString& buttonName, const QDate& until = QDate(), int zoneIndex = -1)
+        : button(buttonName), to(until), zone(zoneIndex)
     {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -38,6 +43,8 @@ struct ImportAnswer {
             ++shown;
             if (to.isValid())
                 dialog->findChild<QDateEdit*>(QStringLiteral("toDate"))->setDate(to);
+            if (zone >= 0)
+                dialog->findChild<QComboBox*>(QStringLiteral("zoneChoice"))->setCurrentIndex(zone);
             summary = dialog->findChild<QLabel*>(QStringLiteral("summaryLabel"))->text();
             dialog->findChild<QPushButton*>(button)->click();
         });
@@ -52,6 +59,9 @@ class TestICalendarImport : public QObject {
 
 private Q_SLOTS:
     void importShowsTheSummaryFirst();
+    void zoneChoiceMovesTheDays_data();
+    void zoneChoiceMovesTheDays();
+    void brokenFeedChangesNothing_data();
     void brokenFeedChangesNothing();
     void exportWritesTheFeed();
     void feedOptionIsKeptInTheSettings();
@@ -70,7 +80,7 @@ void TestICalendarImport::importShowsTheSummaryFirst()
         ImportAnswer cancel(QStringLiteral("cancelButton"));
         f.trigger("importICalendarAction");
         QCOMPARE(cancel.shown, 1);
-        QVERIFY(cancel.summary.contains(QStringLiteral("Skipped as unsupported: 1 (1 cancelled)")));
+        QVERIFY(cancel.summary.contains(QStringLiteral("Skipped as unsupported: 0\nSkipped as cancelled: 1\n")));
     }
     QCOMPARE(f.doc()->toXml(), before);
     QVERIFY(!f.doc()->modified());
@@ -103,13 +113,65 @@ void TestICalendarImport::importShowsTheSummaryFirst()
     Clock::setToday(QDate());
 }
 
+void TestICalendarImport::zoneChoiceMovesTheDays_data()
+{
+    QTest::addColumn<int>("zone"); // the choice's row
+    QTest::addColumn<QString>("zoneLine");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("this computer's (London)") << 0 << "Times shown in: Europe/London (this computer's zone)"
+                                              << QDate(2027, 3, 9) << "Night walk\r\n23:30 - 00:30";
+    QTest::newRow("the feed's (Berlin)") << 1 << "Times shown in: Europe/Berlin (the feed's zone)" << QDate(2027, 3, 10)
+                                         << "Night walk\r\n00:30 - 01:30";
+}
+
+void TestICalendarImport::zoneChoiceMovesTheDays()
+{
+    QFETCH(int, zone);
+    QFETCH(QString, zoneLine);
+    QFETCH(QDate, day);
+    QFETCH(QString, text);
+    MainFixture f;
+    f.start();
+    Clock::setToday(QDate(2027, 1, 15));
+    Dialogs::setNextFileName(Feeds + "night-in-berlin.ics");
+    {
+        ImportAnswer import(QStringLiteral("okButton"), QDate(), zone);
+        f.trigger("importICalendarAction");
+        QCOMPARE(import.shown, 1);
+        QVERIFY2(import.summary.endsWith(zoneLine), qPrintable(import.summary));
+    }
+    const QList<CalendarEvent*> events = f.doc()->eventsForDate(day);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first()->text, text);
+    QVERIFY(!events.first()->isRange); // one day, the day it starts
+    Clock::setToday(QDate());
+}
+
+void TestICalendarImport::brokenFeedChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("feed"); // empty: a sparse file past the size limit
+    QTest::addColumn<QString>("message");
+    QByteArray cut = readFile(Feeds + "school-terms.ics");
+    QTest::newRow("cut short") << cut.left(cut.size() / 2) << "is not an iCalendar file";
+    QTest::newRow("invalid UTF-8") << readFile(Feeds + "school-terms.ics").replace("Choir", "Ch\xf6ir")
+                                   << "is not an iCalendar file: line 55 is not valid UTF-8 text";
+    QTest::newRow("too large") << QByteArray() << "is too large to import: it is larger than 16 MB";
+}
+
 void TestICalendarImport::brokenFeedChangesNothing()
 {
+    QFETCH(QByteArray, feed);
+    QFETCH(QString, message);
     MainFixture f;
     f.start();
     const QString broken = f.dir.filePath(QStringLiteral("broken.ics"));
-    QByteArray cut = readFile(Feeds + "school-terms.ics");
-    writeFile(broken, cut.left(cut.size() / 2));
+    if (feed.isEmpty()) {
+        QFile huge(broken);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(MaxICalendarFeedBytes + 1));
+    } else {
+        writeFile(broken, feed);
+    }
     const QString before = f.doc()->toXml();
     Dialogs::clearRecords();
     Dialogs::setNextFileName(broken);
@@ -117,7 +179,7 @@ void TestICalendarImport::brokenFeedChangesNothing()
     f.trigger("importICalendarAction");
     QCOMPARE(never.shown, 0);
     QCOMPARE(Dialogs::shownMessages().size(), 1);
-    QVERIFY(Dialogs::shownMessages().first().contains(QStringLiteral("is not an iCalendar file")));
+    QVERIFY2(Dialogs::shownMessages().first().contains(message), qPrintable(Dialogs::shownMessages().first()));
     QCOMPARE(f.doc()->toXml(), before);
     QVERIFY(!f.doc()->modified());
 }
@@ -159,5 +221,15 @@ void TestICalendarImport::feedOptionIsKeptInTheSettings()
              QStringLiteral("0"));
 }
 
-QTEST_MAIN(TestICalendarImport)
+int main(int argc, char** argv)
+{
+    // Feed times are shown in the local zone; the expectations are written for this one.
+    qputenv("TZ", "Europe/London");
+    tzset();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestICalendarImport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_icalendarimportdialog.moc"

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "errors.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +43,13 @@ ICalendarImportDialog::ICalendarImportDialog(const QByteArray& feed, const QStri
     m_to->setCalendarPopup(true);
     form->addRow(QStringLiteral("Repeats unrolled from:"), m_from);
     form->addRow(QStringLiteral("to:"), m_to);
+    // The day an event lands on depends on it: an event just after midnight in the feed's zone
+    // may fall on the day before in this computer's.
+    m_zone = new QComboBox(this);
+    m_zone->setObjectName(QStringLiteral("zoneChoice"));
+    m_zone->addItem(m_import.summary.zoneText(ICalendarZone::Computer), int(ICalendarZone::Computer));
+    m_zone->addItem(m_import.summary.zoneText(ICalendarZone::Feed), int(ICalendarZone::Feed));
+    form->addRow(QStringLiteral("Times shown in:"), m_zone);
     layout->addLayout(form);
 
     m_summary = new QLabel(this);
@@ -54,6 +62,7 @@ ICalendarImportDialog::ICalendarImportDialog(const QByteArray& feed, const QStri
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_from, &QDateEdit::dateChanged, this, &ICalendarImportDialog::readAgain);
     connect(m_to, &QDateEdit::dateChanged, this, &ICalendarImportDialog::readAgain);
+    connect(m_zone, &QComboBox::currentIndexChanged, this, &ICalendarImportDialog::readAgain);
     m_summary->setText(summaryText());
     m_ok->setEnabled(!m_import.events.empty());
 }
@@ -67,7 +76,7 @@ QString ICalendarImportDialog::summaryText() const
 
 void ICalendarImportDialog::readAgain()
 {
-    ICalendarImportWindow window{m_from->date(), m_to->date()};
+    ICalendarImportWindow window{m_from->date(), m_to->date(), ICalendarZone(m_zone->currentData().toInt())};
     if (window.to < window.from)
         std::swap(window.from, window.to);
     try {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDialog>
 
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -39,6 +40,7 @@ private:
     ICalendarImport m_import;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_to = nullptr;
+    QComboBox* m_zone = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
