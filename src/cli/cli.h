@@ -52,8 +52,11 @@ struct Command {
     std::function<int(const QStringList&)> run;
 };
 
-// Commands of the document core; other parts of the program add theirs.
+// The commands of each part of the program, and all of them in the order the help lists them.
 QList<Command> documentCommands();
-QList<Command> extraCommands();
+QList<Command> holidayCommands();
+QList<Command> publishCommands();
+QList<Command> icalCommands();
+QList<Command> allCommands();
 
 } // namespace datelark::cli

@@ -27,8 +27,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmoor Datelark"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor Software"));
-    QList<Command> commands = documentCommands();
-    commands += extraCommands();
+    const QList<Command> commands = allCommands();
 
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h") ||

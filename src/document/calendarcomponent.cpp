@@ -36,17 +36,22 @@ CalendarComponent::CalendarComponent()
 
 CalendarComponent::~CalendarComponent() = default;
 
+void CalendarComponent::setBounds(int x, int y, int w, int h)
+{
+    if (x == m_left && y == m_top && w == m_width && h == m_height)
+        return;
+    m_left = x;
+    m_top = y;
+    m_width = w;
+    m_height = h;
+    resized();
+    Q_EMIT boundsChanged();
+}
+
 void CalendarComponent::changed()
 {
     setModified(true);
-    invalidate();
-}
-
-void CalendarComponent::textChanged()
-{
-    changed();
-    if (auto* doc = dynamic_cast<CalendarDocument*>(parentObject()))
-        doc->setModified(true);
+    Q_EMIT appearanceChanged();
 }
 
 void CalendarComponent::setFillsWithColour(bool value)
@@ -168,25 +173,25 @@ void CalendarComponent::collectRequiredFiles(CalendarDocument& document) const
 void CalendarComponent::setTextX(int value)
 {
     m_textX = value;
-    textChanged();
+    changed();
 }
 
 void CalendarComponent::setTextY(int value)
 {
     m_textY = value;
-    textChanged();
+    changed();
 }
 
 void CalendarComponent::setTextAlpha(int value)
 {
     m_textAlpha = value;
-    textChanged();
+    changed();
 }
 
 void CalendarComponent::setText(const QString& value)
 {
     m_text = value;
-    textChanged();
+    changed();
 }
 
 int CalendarComponent::displaySizeFor(int textSize)
@@ -214,35 +219,35 @@ void CalendarComponent::setTextSize(int value)
     m_textSize = value;
     if (const int display = displaySizeFor(value))
         m_displayFont.size = display;
-    textChanged();
+    changed();
 }
 
 void CalendarComponent::setTextColour(Colour value)
 {
     m_textColour = value;
     m_displayFont.colour = value;
-    textChanged();
+    changed();
 }
 
 void CalendarComponent::setTextWeight(const QString& value)
 {
     m_textWeight = value;
     m_displayFont.bold = value == QLatin1String("bold");
-    textChanged();
+    changed();
 }
 
 void CalendarComponent::setTextStyle(const QString& value)
 {
     m_textStyle = value;
     m_displayFont.italic = value == QLatin1String("italic");
-    textChanged();
+    changed();
 }
 
 void CalendarComponent::setTextFont(const QString& value)
 {
     m_textFont = value;
     m_displayFont.family = value;
-    textChanged();
+    changed();
 }
 
 QString CalendarComponent::toXml() const

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "surfaceobject.h"
 #include "conversions.h"
 
 #include <QImage>
+#include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -20,12 +21,32 @@ struct DisplayFont {
     bool italic = false;
 };
 
+class CalendarDocument;
+
 // The common appearance of a placeable component: position, background fill, gradient,
-// image, border, mask and text, with their attribute lines in the calendar file.
-class CalendarComponent : public CalendarObject {
+// image, border, mask and text, with their attribute lines in the calendar file. Plain values
+// and their change signals; selecting, dragging and painting belong to the design surface.
+class CalendarComponent : public QObject {
+    Q_OBJECT
+
 public:
     CalendarComponent();
     ~CalendarComponent() override;
+
+    // Geometry, in the coordinates of whatever the component is placed on.
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    QRect bounds() const { return QRect(m_left, m_top, m_width, m_height); }
+    void setWidth(int w) { setBounds(m_left, m_top, w, m_height); }
+    void setHeight(int h) { setBounds(m_left, m_top, m_width, h); }
+    void setSize(int w, int h) { setBounds(m_left, m_top, w, h); }
+    void setBounds(int x, int y, int w, int h);
+
+    // Changed since the last save.
+    bool modified() const { return m_modified; }
+    void setModified(bool value) { m_modified = value; }
 
     // Fill modes: colour, gradient and image exclude each other.
     bool fillsWithColour() const { return m_fillsWithColour; }
@@ -87,21 +108,34 @@ public:
     // Display size of a text size, or 0 when the table has none.
     static int displaySizeFor(int textSize);
 
-    QString toXml() const override;
-    void collectRequiredFiles(CalendarDocument& document) const override;
-    // Background, picture and border (when writeBackground), then the selection frame.
-    void paint(QPainter& painter) const override;
+    // The attribute lines of the calendar file.
+    virtual QString toXml() const;
+    // Appends the component's own files to the document's list of files to upload.
+    virtual void collectRequiredFiles(CalendarDocument& document) const;
 
-    // Switches of the attribute writer; writeBackground also switches the background painting.
+    // Switches of the attribute writer; writeBackground also switches the background painting
+    // on a design surface.
     bool writePosition = true;
     bool writeBackground = true;
     bool writeFont = true;
 
+Q_SIGNALS:
+    // The position or the size changed.
+    void boundsChanged();
+    // Something that shows the component has to be painted again.
+    void appearanceChanged();
+
 protected:
-    void changed(); // sets modified and schedules a repaint
-    void textChanged();
+    void changed(); // sets modified and asks for a repaint
+    // Called after the size or position changed.
+    virtual void resized() {}
 
 private:
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_modified = false;
     bool m_fillsWithColour = true;
     bool m_fillsWithGradient = false;
     Colour m_fillColour = 0xFFFFFF;

@@ -244,10 +244,6 @@ CalendarDocument::CalendarDocument(const AppFolders& folders, DocumentHost* host
     QObject::connect(m_undoStack.get(), &QUndoStack::cleanChanged, m_undoStack.get(), follow);
     // The size rule sees 200 x 220 as the last known size, so setting it changes nothing.
     setSize(200, 220);
-    // The document is the surface itself: it is neither dragged nor selected.
-    movable = false;
-    selectable = false;
-    rubberBand = true;
     writePosition = false;
     writeFont = false;
     m_sizePreset = 0;
@@ -334,7 +330,6 @@ void CalendarDocument::resized()
         m_lastWidth = width();
         m_lastHeight = height();
         setModified(true);
-        sizeChanged();
     }
 }
 
@@ -546,12 +541,6 @@ QList<CalendarEvent*> CalendarDocument::eventsForDate(const QDate& date) const
             out << e.get();
     }
     return out;
-}
-
-void CalendarDocument::addChildComponent(CalendarComponent* component)
-{
-    component->setParentObject(this);
-    m_childComponents.append(component);
 }
 
 // ---- windows ---------------------------------------------------------------------------

@@ -157,10 +157,6 @@ public:
     QStringList requiredFiles() const { return m_requiredFiles; }
     QString htmlCode();
 
-    // Placeable components inside the calendar; always empty in this program.
-    const QList<CalendarComponent*>& childComponents() const { return m_childComponents; }
-    void addChildComponent(CalendarComponent* component);
-
     void showSettings();
     void markHolidayChecks();
     void releaseDocument();
@@ -201,7 +197,6 @@ private:
     QString m_mouseOverSoundSource;
     QStringList m_requiredFiles;
     QString m_missingFilesMessage;
-    QList<CalendarComponent*> m_childComponents;
     // Last: its commands go before the events and settings they refer to.
     std::unique_ptr<QUndoStack> m_undoStack;
 };

@@ -96,8 +96,6 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
         copyKeepingTarget(m_folders.application + QLatin1String("swfobject.js"),
                           target + QLatin1String("swfobject.js"));
     copyMediaFiles(target);
-    for (const CalendarComponent* child : m_childComponents)
-        child->exportMedia(target);
     if (!preview && m_host->publishesFeed())
         writeICalendarFeed(*this, makeFilePath(folder, baseName, QStringLiteral(".ics")));
 }
@@ -116,8 +114,6 @@ void CalendarDocument::saveFiles()
     exportFiles(m_documentFolder, m_documentName, false);
     m_undoStack->setClean();
     setModified(false);
-    for (CalendarComponent* child : m_childComponents)
-        child->setModified(false);
     m_host->documentSaved(*this);
 }
 
@@ -204,8 +200,6 @@ QStringList CalendarDocument::listRequiredFiles(const QString& folder)
     addMedia(m_backgroundImageFile, m_backgroundImageSource, QStringLiteral("background image"));
     m_missingFilesMessage = missing.join(u'\n');
     collectRequiredFiles(*this);
-    for (const CalendarComponent* child : m_childComponents)
-        child->collectRequiredFiles(*this);
     return m_requiredFiles;
 }
 

@@ -121,7 +121,7 @@ void CalendarDocument::loadFromFile(const QString& path)
         showSettings();
         setModified(false);
         documentLoading = false;
-        invalidate();
+        Q_EMIT appearanceChanged();
     };
 
     try {

@@ -232,10 +232,6 @@ QString CalendarDocument::toXml() const
                              "bkbdrsolid=\"t\"", "bkbdrcolor=\"0x808080\"", "></dateviewer>"})
         out += QLatin1String(line) + CRLF;
     out += CRLF;
-    for (const CalendarComponent* child : m_childComponents) {
-        if (child->visible())
-            out += child->toXml();
-    }
     out += QLatin1String("  </calendar>") + CRLF;
     out += QLatin1String("</quillmoorcalendar></events>");
     return out;

@@ -190,7 +190,7 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     buildMenus();
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->addTab(buildEventsPage(), QStringLiteral("Events"));
+    m_pages->addTab(buildEventsTab(), QStringLiteral("Events"));
     m_pages->addTab(buildCustomizePage(), QStringLiteral("Customize"));
     m_pages->setCurrentIndex(0);
     setCentralWidget(m_pages);
@@ -199,9 +199,9 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_panel->setSoundsFolder(appFolders().sounds);
     m_panel->setBackgroundsFolder(appFolders().backgrounds);
     connect(m_panel, &SettingsPanel::colourSettingsRequested, this, &MainWindow::showColourSettings);
-    m_eventsFrame->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
-    connect(m_panel, &SettingsPanel::firstDayOfWeekChanged, m_eventsFrame, &EventsPage::setFirstDayOfWeek);
-    m_eventsFrame->setFirstDayOfWeek(m_panel->firstDayOfWeek());
+    m_eventsPage->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
+    connect(m_panel, &SettingsPanel::firstDayOfWeekChanged, m_eventsPage, &EventsPage::setFirstDayOfWeek);
+    m_eventsPage->setFirstDayOfWeek(m_panel->firstDayOfWeek());
 
     documentLoading = false;
 }
@@ -277,21 +277,21 @@ QToolBar* MainWindow::makeToolBar(QWidget* page, QAction* middle)
     return bar;
 }
 
-QWidget* MainWindow::buildEventsPage()
+QWidget* MainWindow::buildEventsTab()
 {
-    m_eventsPage = new QWidget(this);
-    m_eventsPage->setObjectName(QStringLiteral("eventsPage"));
-    auto* layout = new QVBoxLayout(m_eventsPage);
+    m_eventsTab = new QWidget(this);
+    m_eventsTab->setObjectName(QStringLiteral("eventsTab"));
+    auto* layout = new QVBoxLayout(m_eventsTab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(makeToolBar(m_eventsPage, m_addEventAction));
-    m_eventsFrame = new EventsPage(m_eventsPage);
-    layout->addWidget(m_eventsFrame, 1);
-    // Made with the frame, as the program starts: a broken holiday list is reported then.
-    m_eventDialog = new EventDialog(m_eventsFrame, this);
+    layout->addWidget(makeToolBar(m_eventsTab, m_addEventAction));
+    m_eventsPage = new EventsPage(m_eventsTab);
+    layout->addWidget(m_eventsPage, 1);
+    // Made with the events page, as the program starts: a broken holiday list is reported then.
+    m_eventDialog = new EventDialog(m_eventsPage, this);
     m_holidaysDialog = new HolidaysDialog(appFolders().application, this);
-    m_eventsFrame->setDialogs(m_eventDialog, m_holidaysDialog);
-    return m_eventsPage;
+    m_eventsPage->setDialogs(m_eventDialog, m_holidaysDialog);
+    return m_eventsTab;
 }
 
 QWidget* MainWindow::buildCustomizePage()
@@ -405,7 +405,7 @@ void MainWindow::createDocument()
 void MainWindow::documentChanged()
 {
     updateTitle();
-    m_eventsFrame->markEventDays();
+    m_eventsPage->markEventDays();
     // Not restarted by later changes: a steady stream of them still gets written every few seconds.
     if (!m_recoveryTimer->isActive())
         m_recoveryTimer->start();
@@ -429,7 +429,7 @@ void MainWindow::showDocumentState(CalendarDocument& document)
         m_panel->showSettings(document);
         document.markHolidayChecks();
     }
-    m_eventsFrame->listEventsForDate(m_eventsFrame->calendarDate());
+    m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
     document.refreshPreview();
 }
 
@@ -592,7 +592,7 @@ bool MainWindow::restoreRecovery(const RecoveryRecord& record)
         if (!d->mouseOverSoundFile().isEmpty())
             d->setMouseOverSoundSource(record.soundSource);
         d->undoStack().resetClean();
-        m_eventsFrame->showDate(Clock::today());
+        m_eventsPage->showDate(Clock::today());
         updateTitle();
         restored = true;
     });
@@ -634,7 +634,7 @@ void MainWindow::newDocument()
         {
             LoadingScope loading;
             createDocument();
-            m_eventsFrame->showDate(Clock::today());
+            m_eventsPage->showDate(Clock::today());
             currentDocument()->setModified(false);
         }
         m_recoveryTimer->stop();
@@ -683,7 +683,7 @@ void MainWindow::loadDocument(const QString& path)
     m_recoveryTimer->stop();
     m_recovery->remove();
     currentDocument()->loadFromFile(path);
-    m_eventsFrame->showDate(Clock::today());
+    m_eventsPage->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     updateTitle();
     addRecentFile(path);
@@ -747,7 +747,7 @@ void MainWindow::showAboutBox()
 void MainWindow::addEvent()
 {
     if (currentDocument())
-        guarded([this] { m_eventsFrame->addEvent(); });
+        guarded([this] { m_eventsPage->addEvent(); });
 }
 
 void MainWindow::showColourSettings()
@@ -976,7 +976,7 @@ void MainWindow::importICalendarFile(const QString& path)
         // The whole import is one step to take back.
         document->undoStack().push(
             new AddEventsCommand(*document, std::move(events), QStringLiteral("Import iCalendar")));
-        m_eventsFrame->listEventsForDate(m_eventsFrame->calendarDate());
+        m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
         document->refreshPreview();
     });
 }

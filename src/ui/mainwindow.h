@@ -44,7 +44,7 @@ std::function<void(const QUrl&)>& shellOpenHandler();
 // The maker's web site; the online help and contact pages lie below it.
 QString makerSite();
 
-// The main window: file and publishing commands, the "Events" page with the events frame and
+// The main window: file and publishing commands, the "Events" tab with the events page and
 // the "Customize" page with the live preview and the settings panel. It owns the lifetime of
 // the calendar document (currentDocument) and the program's other long-lived windows.
 class MainWindow : public QMainWindow {
@@ -59,15 +59,15 @@ public:
     SettingsPanel* settingsPanel() const { return m_panel; }
     PreviewBrowser* livePreview() const { return m_livePreview; }
     QTabWidget* pages() const { return m_pages; }
-    QWidget* eventsPage() const { return m_eventsPage; }
+    QWidget* eventsTab() const { return m_eventsTab; }
     QWidget* customizePage() const { return m_customizePage; }
-    EventsPage* eventsFrame() const { return m_eventsFrame; }
+    EventsPage* eventsPage() const { return m_eventsPage; }
     DocumentHost& documentHost() { return m_host; }
     QAction* showTipsAction() const { return m_tipsAction; }
     QAction* publishFeedAction() const { return m_publishFeedAction; }
 
     // The long-lived windows, one of each for the run. The event editor and the holidays
-    // dialog come with the events frame; the others are made on first use.
+    // dialog come with the events page; the others are made on first use.
     EventDialog* eventDialog() const;
     HolidaysDialog* holidaysDialog() const;
     ColourSettingsDialog* colourSettingsDialog();
@@ -157,7 +157,7 @@ private:
                         const QString& hint);
     QToolBar* makeToolBar(QWidget* page, QAction* middle);
     void buildMenus();
-    QWidget* buildEventsPage();
+    QWidget* buildEventsTab();
     QWidget* buildCustomizePage();
     void createDocument();
     // The title and the bold days follow every step; the recovery file is written a little later.
@@ -176,8 +176,8 @@ private:
     SettingsStore& m_settings;
     AppHost m_host;
     QTabWidget* m_pages = nullptr;
-    QWidget* m_eventsPage = nullptr;
-    EventsPage* m_eventsFrame = nullptr;
+    QWidget* m_eventsTab = nullptr;
+    EventsPage* m_eventsPage = nullptr;
     QWidget* m_customizePage = nullptr;
     PreviewBrowser* m_livePreview = nullptr;
     SettingsPanel* m_panel = nullptr;

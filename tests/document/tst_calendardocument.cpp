@@ -6,7 +6,7 @@
 
 using namespace datelark;
 
-class TestModel : public QObject {
+class TestCalendarDocument : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -27,7 +27,7 @@ private Q_SLOTS:
     void genericAttributes();
 };
 
-void TestModel::newDocumentDefaults()
+void TestCalendarDocument::newDocumentDefaults()
 {
     TestHost host;
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()), &host);
@@ -37,9 +37,6 @@ void TestModel::newDocumentDefaults()
     QVERIFY(doc.settings().dashedBorder);
     QVERIFY(!doc.settings().solidBorder);
     QVERIFY(doc.settings().embedWithScript);
-    QVERIFY(!doc.movable);
-    QVERIFY(!doc.selectable);
-    QVERIFY(doc.rubberBand);
     QVERIFY(!doc.modified());
     QCOMPARE(host.checksCleared, 1);
     QCOMPARE(host.settingsShown, 1);
@@ -55,7 +52,7 @@ void TestModel::newDocumentDefaults()
     QCOMPARE(doc.borderColour(), Colour(0x808080));
 }
 
-void TestModel::addEventKeepsDateOrder()
+void TestCalendarDocument::addEventKeepsDateOrder()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
     doc.addEvent(makeEvent(QStringLiteral("5/3/2009"), QStringLiteral("first 5/3")));
@@ -69,7 +66,7 @@ void TestModel::addEventKeepsDateOrder()
     QVERIFY(!doc.modified());
 }
 
-void TestModel::addEventAfterReorderingWalksFromTheEnd()
+void TestCalendarDocument::addEventAfterReorderingWalksFromTheEnd()
 {
     // Once the user moved events out of date order, a new event lands right after the last
     // event (from the end) that is on or before its day.
@@ -99,16 +96,19 @@ void TestModel::addEventAfterReorderingWalksFromTheEnd()
     QCOMPARE(texts, (QStringList{"a", "b", "b2", "c"}));
 }
 
-void TestModel::sizePresetAndSizeRule()
+void TestCalendarDocument::sizePresetAndSizeRule()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    QSignalSpy boundsChanges(&doc, &CalendarComponent::boundsChanged);
     doc.setSizePreset(1);
     QCOMPARE(doc.width(), 400);
     QCOMPARE(doc.height(), 440);
     QVERIFY(doc.modified());
+    QCOMPARE(boundsChanges.count(), 1);
     doc.setModified(false);
     doc.setSizePreset(1);
     QVERIFY(!doc.modified());
+    QCOMPARE(boundsChanges.count(), 1);
     doc.setSizePreset(7); // stored, size unchanged
     QCOMPARE(doc.sizePreset(), 7);
     QCOMPARE(doc.width(), 400);
@@ -118,19 +118,22 @@ void TestModel::sizePresetAndSizeRule()
     QCOMPARE(doc.lastKnownWidth(), 600);
 }
 
-void TestModel::settersAndModified()
+void TestCalendarDocument::settersAndModified()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
+    QSignalSpy appearanceChanges(&doc, &CalendarComponent::appearanceChanged);
     doc.settings().title = QStringLiteral("Club");
     doc.settings().dayStyle(DayKind::Day).fillColour = 0x123456;
     doc.settings().namesColour = 0xFF0000;
     doc.addEvent(makeEvent(QStringLiteral("1/1/2010"), QStringLiteral("x")));
     QVERIFY(!doc.modified());
+    QCOMPARE(appearanceChanges.count(), 0);
     doc.setFillColour(0x00FF00);
     QVERIFY(doc.modified());
+    QCOMPARE(appearanceChanges.count(), 1);
 }
 
-void TestModel::fillModesExcludeEachOther()
+void TestCalendarDocument::fillModesExcludeEachOther()
 {
     CalendarComponent c;
     QVERIFY(c.fillsWithColour());
@@ -143,7 +146,7 @@ void TestModel::fillModesExcludeEachOther()
     QVERIFY(c.fillsWithColour() && !c.fillsWithImage() && !c.fillsWithGradient());
 }
 
-void TestModel::fontSizeTable_data()
+void TestCalendarDocument::fontSizeTable_data()
 {
     QTest::addColumn<int>("textSize");
     QTest::addColumn<int>("display");
@@ -153,7 +156,7 @@ void TestModel::fontSizeTable_data()
     QTest::newRow("20 keeps the previous") << 20 << 10;
 }
 
-void TestModel::fontSizeTable()
+void TestCalendarDocument::fontSizeTable()
 {
     QFETCH(int, textSize);
     QFETCH(int, display);
@@ -164,7 +167,7 @@ void TestModel::fontSizeTable()
     QCOMPARE(c.displayFont().size, display);
 }
 
-void TestModel::attributeLinesFollowTheSwitches()
+void TestCalendarDocument::attributeLinesFollowTheSwitches()
 {
     CalendarComponent c;
     c.setBounds(3, 4, 50, 60);
@@ -183,7 +186,7 @@ void TestModel::attributeLinesFollowTheSwitches()
     QCOMPARE(background.count(QStringLiteral("\r\n")), 13);
 }
 
-void TestModel::loadingAMissingImage()
+void TestCalendarDocument::loadingAMissingImage()
 {
     CalendarComponent c;
     c.setModified(false);
@@ -194,7 +197,7 @@ void TestModel::loadingAMissingImage()
     QVERIFY(c.modified());
 }
 
-void TestModel::dateRule_data()
+void TestCalendarDocument::dateRule_data()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QStringList>("texts");
@@ -202,7 +205,7 @@ void TestModel::dateRule_data()
         QTest::newRow(qPrintable(row.date.toString(Qt::ISODate))) << row.date << row.texts;
 }
 
-void TestModel::dateRule()
+void TestCalendarDocument::dateRule()
 {
     QFETCH(QDate, date);
     QFETCH(QStringList, texts);
@@ -219,7 +222,7 @@ void TestModel::dateRule()
 }
 
 // Events no editor makes but a hand-edited file can hold.
-void TestModel::dateRuleOfOddEvents_data()
+void TestCalendarDocument::dateRuleOfOddEvents_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("recurrence");
@@ -239,7 +242,7 @@ void TestModel::dateRuleOfOddEvents_data()
         << "3/10/2008" << none << "3/8/2008" << QDate(2008, 3, 11) << false;
 }
 
-void TestModel::dateRuleOfOddEvents()
+void TestCalendarDocument::dateRuleOfOddEvents()
 {
     QFETCH(QString, start);
     QFETCH(QString, recurrence);
@@ -250,7 +253,7 @@ void TestModel::dateRuleOfOddEvents()
     QCOMPARE(CalendarDocument::eventMatchesDate(*e, date), listed);
 }
 
-void TestModel::genericAttributes()
+void TestCalendarDocument::genericAttributes()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
     QCOMPARE(CalendarDocument::calendarAttributes().size(), 119);
@@ -273,5 +276,5 @@ void TestModel::genericAttributes()
     QCOMPARE(doc.settings().dayMax, 3);
 }
 
-QTEST_GUILESS_MAIN(TestModel)
+QTEST_GUILESS_MAIN(TestCalendarDocument)
 #include "tst_calendardocument.moc"

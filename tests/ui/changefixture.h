@@ -53,7 +53,7 @@ inline QString writeClubCalendar(const QString& folder)
 
 inline EventsPage* frame(MainFixture& f)
 {
-    return f.main->eventsFrame();
+    return f.main->eventsPage();
 }
 
 inline QTableWidget* eventList(MainFixture& f)

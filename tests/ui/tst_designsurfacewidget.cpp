@@ -1,4 +1,5 @@
 #include "widgets/designsurfacewidget.h"
+
 #include "calendardocument.h"
 
 #include <QWidget>
@@ -8,7 +9,7 @@
 #include <vector>
 
 using namespace datelark;
-using datelark::ui::DesignSurfaceWidget;
+using namespace datelark::ui;
 
 namespace {
 
@@ -16,51 +17,52 @@ namespace {
 // shown by its own widget, as the program would place them if the calendar held any.
 class DesignSurfaceTestWindow : public QWidget {
 public:
-    DesignSurfaceTestWindow() : doc(AppFolders::forApplicationFolder(QDir::tempPath()))
+    DesignSurfaceTestWindow() : doc(AppFolders::forApplicationFolder(QDir::tempPath())), designSurface(doc)
     {
         resize(240, 260);
         doc.setBounds(10, 10, 200, 220);
-        setCurrentDocument(&doc);
-        surface = new DesignSurfaceWidget(doc, this);
+        surface = new DesignSurfaceWidget(designSurface.baseItem(), this);
         a = &add(20, 20, 40, 30, 0xFF0000);
         b = &add(100, 20, 40, 30, 0x0000FF);
         c = &add(20, 120, 40, 30, 0x00FF00);
     }
     ~DesignSurfaceTestWindow() override
     {
-        delete surface; // the widgets go before the objects they show
-        setCurrentDocument(nullptr);
+        delete surface; // the widgets go before the items they show
     }
 
-    CalendarComponent& add(int x, int y, int w, int h, Colour fill)
+    SurfaceItem& add(int x, int y, int w, int h, Colour fill)
     {
         parts.push_back(std::make_unique<CalendarComponent>());
         CalendarComponent& part = *parts.back();
         part.setBounds(x, y, w, h);
         part.setFillColour(fill);
-        doc.addChildComponent(&part);
-        new DesignSurfaceWidget(part, surface);
-        return part;
+        SurfaceItem& item = designSurface.place(part);
+        new DesignSurfaceWidget(item, surface);
+        return item;
     }
 
-    DesignSurfaceWidget* panel(const SurfaceObject* object) const
+    DesignSurfaceWidget* panel(const SurfaceItem* item) const
     {
         for (auto* w : surface->findChildren<DesignSurfaceWidget*>())
-            if (&w->object() == object)
+            if (&w->item() == item)
                 return w;
         return nullptr;
     }
 
     // Surface coordinates to window coordinates, for events that travel the real way.
     QPoint at(QPoint surfacePoint) const { return surface->mapTo(this, surfacePoint); }
-    QPoint centreOf(const SurfaceObject* object) const { return at(object->bounds().center()); }
+    QPoint centreOf(const SurfaceItem* item) const { return at(item->bounds().center()); }
+
+    SurfaceItem& docItem() { return designSurface.baseItem(); }
 
     CalendarDocument doc;
     std::vector<std::unique_ptr<CalendarComponent>> parts;
+    DesignSurface designSurface;
     DesignSurfaceWidget* surface = nullptr;
-    CalendarComponent* a = nullptr;
-    CalendarComponent* b = nullptr;
-    CalendarComponent* c = nullptr;
+    SurfaceItem* a = nullptr;
+    SurfaceItem* b = nullptr;
+    SurfaceItem* c = nullptr;
 };
 
 bool isFrameColour(QRgb c)
@@ -124,7 +126,7 @@ void TestDesignSurfaceWidget::clicksSelectAndPaintTheFrame()
 
     // The document itself is never selected; a click on the bare surface clears the selection.
     QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, w.at(QPoint(180, 200)));
-    QVERIFY(!w.doc.selected);
+    QVERIFY(!w.docItem().selected);
     QVERIFY(!w.c->selected);
 }
 
@@ -135,8 +137,8 @@ void TestDesignSurfaceWidget::rubberBandOnTheDocument()
     QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, w.at(QPoint(50, 10)));
     QTest::mouseMove(handle(), w.at(QPoint(20, 30)));
     QTest::mouseMove(handle(), w.at(QPoint(5, 40)));
-    QVERIFY(w.doc.bandActive);
-    QCOMPARE(w.doc.bandEnd, QPoint(5, 40));
+    QVERIFY(w.docItem().bandActive);
+    QCOMPARE(w.docItem().bandEnd, QPoint(5, 40));
     // The band is drawn on the surface: its top edge runs above the first component.
     const auto blackOnTopEdge = [&w] {
         const QImage image = w.surface->grab().toImage();
@@ -152,7 +154,7 @@ void TestDesignSurfaceWidget::rubberBandOnTheDocument()
     QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, w.at(QPoint(5, 40)));
     QCOMPARE(blackOnTopEdge(), 0); // the band is gone with the release
 
-    QVERIFY(!w.doc.bandActive);
+    QVERIFY(!w.docItem().bandActive);
     QVERIFY(w.a->selected);
     QVERIFY(!w.b->selected);
     QVERIFY(!w.c->selected);

@@ -43,7 +43,7 @@ private Q_SLOTS:
     {
         maintest::MainFixture f;
         f.start();
-        EventsPage* frame = f.main->eventsFrame();
+        EventsPage* frame = f.main->eventsPage();
         QVERIFY(frame);
         QCOMPARE(frame->calendarDate(), QDate(2026, 3, 5)); // New shows today
 

@@ -86,7 +86,7 @@ void TestICalendarImport::importShowsTheSummaryFirst()
     QVERIFY(!f.doc()->modified());
 
     // Import, with the window's end moved: the summary follows the dates, the events are added.
-    f.main->eventsFrame()->showDate(QDate(2027, 12, 25));
+    f.main->eventsPage()->showDate(QDate(2027, 12, 25));
     Dialogs::setNextFileName(Feeds + "public-holidays.ics");
     {
         ImportAnswer import(QStringLiteral("okButton"), QDate(2027, 3, 31));
@@ -99,7 +99,7 @@ void TestICalendarImport::importShowsTheSummaryFirst()
     QVERIFY(f.doc()->modified());
     QCOMPARE(f.doc()->eventCount(), 6);
     QCOMPARE(f.doc()->eventsForDate(QDate(2027, 12, 25)).size(), 1);
-    QVERIFY(f.main->eventsFrame()->rowEvent(0)); // the frame lists the day's new event
+    QVERIFY(f.main->eventsPage()->rowEvent(0)); // the page lists the day's new event
     QVERIFY(Dialogs::shownMessages().isEmpty());
 
     // The whole import is one step: undo gives back the calendar as it was.

@@ -114,7 +114,7 @@ void TestMain::startUp()
     QTRY_COMPARE(f.main->livePreview()->url(), QUrl::fromLocalFile(temp + QStringLiteral("temp.html")));
 
     QCOMPARE(f.main->windowHandle()->title(), QStringLiteral("Untitled \u2013 Quillmoor Datelark"));
-    QCOMPARE(f.main->pages()->currentWidget(), f.main->eventsPage());
+    QCOMPARE(f.main->pages()->currentWidget(), f.main->eventsTab());
     QCOMPARE(f.main->size(), QSize(799, 570));
     QCOMPARE(f.main->minimumSize(), QSize(618, 500));
     QVERIFY(Dialogs::shownMessages().isEmpty());
@@ -397,7 +397,7 @@ void TestMain::customizePageRefreshesPreview()
     QVERIFY(QFileInfo::exists(tempXml));
     QVERIFY(!f.doc()->modified());
 
-    f.main->pages()->setCurrentWidget(f.main->eventsPage());
+    f.main->pages()->setCurrentWidget(f.main->eventsTab());
     QCOMPARE(navigations.size(), 1);
 }
 
@@ -492,9 +492,9 @@ void TestMain::windowsOfOtherParts()
 {
     MainFixture f;
     f.start();
-    // The events frame sits on the "Events" page.
-    QVERIFY(f.main->eventsFrame());
-    QVERIFY(f.main->eventsPage()->isAncestorOf(f.main->eventsFrame()));
+    // The events page sits on the "Events" tab.
+    QVERIFY(f.main->eventsPage());
+    QVERIFY(f.main->eventsTab()->isAncestorOf(f.main->eventsPage()));
 
     // The commands open the main window's own dialogs.
     const int colourSettings = modalShowings<ColourSettingsDialog>([&] {
@@ -506,9 +506,9 @@ void TestMain::windowsOfOtherParts()
     QCOMPARE(addEvent, 1);
     QVERIFY(!f.doc()->modified()); // opening a window changes nothing by itself
 
-    // The events frame reads the panel's date format.
+    // The events page reads the panel's date format.
     child<QComboBox>(f.panel(), "dateFormatList")->setCurrentIndex(1);
-    QCOMPARE(f.main->eventsFrame()->dateFormatIndex(), 1);
+    QCOMPARE(f.main->eventsPage()->dateFormatIndex(), 1);
 }
 
 void TestMain::eventButtonsFitAtSmallestSize()

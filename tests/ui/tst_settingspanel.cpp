@@ -297,7 +297,7 @@ void TestSettings::handlersIdleWhileLoading()
 
 void TestSettings::eventsCalendarFollowsTheWeekStart()
 {
-    auto* calendar = child<QCalendarWidget>(m_f->main->eventsFrame(), "calendar");
+    auto* calendar = child<QCalendarWidget>(m_f->main->eventsPage(), "calendar");
     auto* list = child<QComboBox>(panel(), "weekStartList");
     QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
     list->setCurrentIndex(2);
@@ -537,7 +537,7 @@ void TestSettings::showSettingsFromFile()
     SettingsPanel* p = panel();
     QTEST(child<QComboBox>(p, "sizeList")->currentIndex(), "sizeIndex");
     QTEST(child<QComboBox>(p, "dateFormatList")->currentIndex(), "dateIndex");
-    QTEST(m_f->main->eventsFrame()->dateFormatIndex(), "dateIndex");
+    QTEST(m_f->main->eventsPage()->dateFormatIndex(), "dateIndex");
     QTEST(child<QCheckBox>(p, "showBorderBox")->isChecked(), "showBorder");
     QTEST(child<QCheckBox>(p, "dashedBox")->isChecked(), "dashed");
     QTEST(child<QLineEdit>(p, "titleEdit")->text(), "title");

@@ -103,7 +103,7 @@ QPixmap EventsPage::dayPicture(int day)
 
 EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("eventsFrame"));
+    setObjectName(QStringLiteral("eventsPage"));
 
     // Left: the day picture, the selected date and the calendar.
     m_dayPicture = new QLabel(this);

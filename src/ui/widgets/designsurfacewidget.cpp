@@ -1,42 +1,38 @@
 #include "widgets/designsurfacewidget.h"
 
+#include "calendarcomponent.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace datelark::ui {
 
-DesignSurfaceWidget::DesignSurfaceWidget(SurfaceObject& object, QWidget* parent) : QWidget(parent), m_object(object)
+DesignSurfaceWidget::DesignSurfaceWidget(SurfaceItem& item, QWidget* parent) : QWidget(parent), m_item(item)
 {
-    // The object paints its whole area itself (or leaves it as it is, as a panel would).
+    // The item paints its whole area itself (or leaves it as it is, as a panel would).
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true); // edge cursors
     followGeometry();
-    setVisible(object.visible());
-    m_object.setGeometryHandler([this] { followGeometry(); });
-    m_object.setInvalidateHandler([this] { update(); });
-    m_object.setFocusHandler([this] { setFocus(Qt::OtherFocusReason); });
-    m_object.setSendToBackHandler([this] { lower(); });
+    setVisible(item.visible());
+    connect(&m_item.component(), &CalendarComponent::boundsChanged, this, &DesignSurfaceWidget::followGeometry);
+    connect(&m_item, &SurfaceItem::repaintNeeded, this, qOverload<>(&QWidget::update));
+    connect(&m_item, &SurfaceItem::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(&m_item, &SurfaceItem::sentToBack, this, &QWidget::lower);
 }
 
-DesignSurfaceWidget::~DesignSurfaceWidget()
-{
-    m_object.setGeometryHandler({});
-    m_object.setInvalidateHandler({});
-    m_object.setFocusHandler({});
-    m_object.setSendToBackHandler({});
-}
+DesignSurfaceWidget::~DesignSurfaceWidget() = default;
 
 void DesignSurfaceWidget::followGeometry()
 {
-    setGeometry(m_object.bounds());
+    setGeometry(m_item.bounds());
 }
 
 void DesignSurfaceWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_object.paint(painter);
+    m_item.paint(painter);
 }
 
 void DesignSurfaceWidget::mousePressEvent(QMouseEvent* event)
@@ -44,18 +40,18 @@ void DesignSurfaceWidget::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         // An edge zone belongs to the frame, not the client area: the press starts a resize.
-        const HitZone zone = m_object.edgeHitTest(pos);
+        const HitZone zone = m_item.edgeHitTest(pos);
         if (zone != HitZone::Client) {
             m_loop = Loop::Resize;
             m_zone = zone;
             m_loopAnchor = event->globalPosition().toPoint();
-            m_loopBounds = m_object.bounds();
+            m_loopBounds = m_item.bounds();
             m_clickPending = false;
             return;
         }
         m_clickPending = true;
     }
-    m_object.mousePressed(pos);
+    m_item.mousePressed(pos);
 }
 
 void DesignSurfaceWidget::mouseMoveEvent(QMouseEvent* event)
@@ -63,26 +59,26 @@ void DesignSurfaceWidget::mouseMoveEvent(QMouseEvent* event)
     const QPoint global = event->globalPosition().toPoint();
     switch (m_loop) {
     case Loop::Resize: {
-        const QRect r = SurfaceObject::resizedBounds(m_loopBounds, m_zone, global - m_loopAnchor);
-        m_object.setBounds(r.x(), r.y(), r.width(), r.height());
+        const QRect r = SurfaceItem::resizedBounds(m_loopBounds, m_zone, global - m_loopAnchor);
+        m_item.component().setBounds(r.x(), r.y(), r.width(), r.height());
         return;
     }
     case Loop::Move: {
         const QPoint to = m_loopBounds.topLeft() + (global - m_loopAnchor);
-        m_object.setBounds(to.x(), to.y(), m_object.width(), m_object.height());
+        m_item.component().setBounds(to.x(), to.y(), m_item.bounds().width(), m_item.bounds().height());
         return;
     }
     case Loop::None:
         break;
     }
     if (event->buttons() == Qt::NoButton)
-        showEdgeCursor(m_object.edgeHitTest(event->position().toPoint()));
+        showEdgeCursor(m_item.edgeHitTest(event->position().toPoint()));
     const bool left = event->buttons() & Qt::LeftButton;
-    if (m_object.mouseMoved(event->position().toPoint(), left && m_clickPending, event->modifiers())) {
+    if (m_item.mouseMoved(event->position().toPoint(), left && m_clickPending, event->modifiers())) {
         m_loop = Loop::Move;
         m_clickPending = false;
         m_loopAnchor = global;
-        m_loopBounds = m_object.bounds();
+        m_loopBounds = m_item.bounds();
     }
 }
 
@@ -93,20 +89,20 @@ void DesignSurfaceWidget::mouseReleaseEvent(QMouseEvent* event)
         const Loop loop = m_loop;
         m_loop = Loop::None;
         if (loop == Loop::Move)
-            m_object.endDrag();
+            m_item.endDrag();
         return;
     }
     // The click comes before the release handling: it still sees the rubber band.
     if (event->button() == Qt::LeftButton && m_clickPending && rect().contains(event->position().toPoint()))
-        m_object.click(event->modifiers());
+        m_item.click(event->modifiers());
     if (event->button() == Qt::LeftButton)
         m_clickPending = false;
-    m_object.mouseReleased();
+    m_item.mouseReleased();
 }
 
 void DesignSurfaceWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_object.keyDown(event->key(), event->modifiers()))
+    if (!m_item.keyDown(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "surfaceobject.h"
+#include "widgets/designsurface.h"
 
 #include <QWidget>
 
 namespace datelark::ui {
 
-// Shows one placeable object of the design surface and turns the mouse, key and paint events
-// into the object's own calls. The object keeps the rules and the geometry; the widget
-// follows it. The objects placed on a surface are children of the surface's widget.
+// Shows one item of a design surface and turns the mouse, key and paint events into the
+// item's calls. The item keeps the rules, its component the geometry; the widget follows
+// them. The widgets of the placed items are children of the widget of the surface's item.
 class DesignSurfaceWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DesignSurfaceWidget(SurfaceObject& object, QWidget* parent = nullptr);
+    explicit DesignSurfaceWidget(SurfaceItem& item, QWidget* parent = nullptr);
     ~DesignSurfaceWidget() override;
 
-    SurfaceObject& object() const { return m_object; }
+    SurfaceItem& item() const { return m_item; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,12 +31,12 @@ private:
     void followGeometry();
     void showEdgeCursor(HitZone zone);
 
-    SurfaceObject& m_object;
+    SurfaceItem& m_item;
     Loop m_loop = Loop::None;
     bool m_clickPending = false; // the left button went down here and no loop took it
     HitZone m_zone = HitZone::Client;
     QPoint m_loopAnchor; // pointer position in global coordinates when the loop began
-    QRect m_loopBounds;  // the object's bounds when the loop began
+    QRect m_loopBounds;  // the component's bounds when the loop began
 };
 
 } // namespace datelark::ui

@@ -1,40 +1,43 @@
+#include "widgets/designsurface.h"
+
 #include "calendardocument.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 using namespace datelark;
+using namespace datelark::ui;
 
 namespace {
 
-// A calendar document holding a few components, made the current document.
+// A design surface made of a calendar document, with a few components placed on it.
 struct Surface {
     CalendarDocument doc{AppFolders::forApplicationFolder(QDir::tempPath())};
     std::vector<std::unique_ptr<CalendarComponent>> parts;
+    DesignSurface surface{doc};
 
-    Surface() { setCurrentDocument(&doc); }
-    ~Surface() { setCurrentDocument(nullptr); }
+    SurfaceItem& base() { return surface.baseItem(); }
 
-    CalendarComponent& add(int x, int y, int w, int h)
+    SurfaceItem& add(int x, int y, int w, int h)
     {
         parts.push_back(std::make_unique<CalendarComponent>());
         CalendarComponent& c = *parts.back();
         c.setBounds(x, y, w, h);
-        doc.addChildComponent(&c);
-        return c;
+        return surface.place(c);
     }
 };
 
-QImage render(const SurfaceObject& object, QRgb background = 0xFF7F7F7F)
+QImage render(const SurfaceItem& item, QRgb background = 0xFF7F7F7F)
 {
-    QImage image(object.width(), object.height(), QImage::Format_RGB32);
+    QImage image(item.bounds().width(), item.bounds().height(), QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
-    object.paint(painter);
+    item.paint(painter);
     return image;
 }
 
@@ -78,7 +81,7 @@ class TestDesignSurface : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void messagesAreRegisteredByName();
+    void theDocumentIsTheSurface();
     void clickAndCtrlClick();
     void selectingAsksForFocus();
     void bandPacking_data();
@@ -101,32 +104,26 @@ private Q_SLOTS:
     void paintSelectionFrameAndBand();
 };
 
-void TestDesignSurface::messagesAreRegisteredByName()
+void TestDesignSurface::theDocumentIsTheSurface()
 {
-    const SurfaceMessageIds& ids = surfaceMessageIds();
-    QCOMPARE(registerSurfaceMessage(QStringLiteral("QM_SEL")), ids.sel);
-    QCOMPARE(registerSurfaceMessage(QStringLiteral("QM_DRAG")), ids.drag);
-    QCOMPARE(registerSurfaceMessage(QStringLiteral("QM_RSEL")), ids.rsel);
-    QVERIFY(ids.sel != ids.drag && ids.drag != ids.rsel && ids.sel != ids.rsel);
-    const quint32 other = registerSurfaceMessage(QStringLiteral("QM_OTHER"));
-    QVERIFY(other != ids.sel && other != ids.drag && other != ids.rsel);
-
-    // A message that is none of the three goes on to the platform untouched.
     Surface s;
-    CalendarComponent& a = s.add(0, 0, 10, 10);
-    QVERIFY(!a.handleMessage({other, 1, 0}));
-    QVERIFY(!a.selected);
-    QVERIFY(a.handleMessage({ids.sel, 1, 0}));
-    QVERIFY(a.selected);
+    QCOMPARE(&s.base().component(), static_cast<CalendarComponent*>(&s.doc));
+    QVERIFY(!s.base().movable);
+    QVERIFY(!s.base().selectable);
+    QVERIFY(s.base().rubberBand);
+    // A placed component starts with the switches of any item.
+    SurfaceItem& a = s.add(0, 0, 10, 10);
+    QVERIFY(a.movable && a.selectable && !a.rubberBand);
+    QCOMPARE(s.surface.items(), QList<SurfaceItem*>{&a});
 }
 
 void TestDesignSurface::clickAndCtrlClick()
 {
     Surface s;
-    CalendarComponent& a = s.add(0, 0, 10, 10);
-    CalendarComponent& b = s.add(20, 0, 10, 10);
-    CalendarComponent& c = s.add(40, 0, 10, 10);
-    CalendarComponent& fixed = s.add(60, 0, 10, 10);
+    SurfaceItem& a = s.add(0, 0, 10, 10);
+    SurfaceItem& b = s.add(20, 0, 10, 10);
+    SurfaceItem& c = s.add(40, 0, 10, 10);
+    SurfaceItem& fixed = s.add(60, 0, 10, 10);
     fixed.selectable = false;
     a.setSelected(true);
     c.setSelected(true);
@@ -146,7 +143,7 @@ void TestDesignSurface::clickAndCtrlClick()
     QVERIFY(!a.selected);
     QVERIFY(!b.selected);
     QVERIFY(fixed.selected);
-    QVERIFY(!s.doc.selected);
+    QVERIFY(!s.base().selected);
 
     // Clicking the selected object again keeps it selected.
     c.click(Qt::NoModifier);
@@ -162,93 +159,89 @@ void TestDesignSurface::clickAndCtrlClick()
 void TestDesignSurface::selectingAsksForFocus()
 {
     Surface s;
-    CalendarComponent& a = s.add(0, 0, 10, 10);
-    int focusRequests = 0;
-    int repaints = 0;
-    a.setFocusHandler([&] { ++focusRequests; });
-    a.setInvalidateHandler([&] { ++repaints; });
+    SurfaceItem& a = s.add(0, 0, 10, 10);
+    QSignalSpy focusRequests(&a, &SurfaceItem::focusRequested);
+    QSignalSpy repaints(&a, &SurfaceItem::repaintNeeded);
     a.setSelected(true);
-    QCOMPARE(focusRequests, 1);
+    QCOMPARE(focusRequests.count(), 1);
     a.setSelected(false);
-    QCOMPARE(focusRequests, 1);
+    QCOMPARE(focusRequests.count(), 1);
     a.setVisible(false);
     a.setSelected(true);
-    QCOMPARE(focusRequests, 1);
-    QCOMPARE(repaints, 3);
+    QCOMPARE(focusRequests.count(), 1);
+    QCOMPARE(repaints.count(), 3);
+    // A change of the component's appearance is painted too.
+    a.component().setFillColour(0x123456);
+    QCOMPARE(repaints.count(), 4);
 
-    CalendarComponent loose; // no parent
-    loose.setFocusHandler([&] { ++focusRequests; });
+    CalendarComponent component;
+    SurfaceItem loose(component); // on no surface
+    QSignalSpy looseFocusRequests(&loose, &SurfaceItem::focusRequested);
     loose.setSelected(true);
-    QCOMPARE(focusRequests, 1);
+    QCOMPARE(looseFocusRequests.count(), 0);
 }
 
 void TestDesignSurface::bandPacking_data()
 {
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("end");
-    QTest::addColumn<qintptr>("packedStart");
     QTest::addColumn<QRect>("band");
 
-    QTest::newRow("up and left") << QPoint(50, 10) << QPoint(5, 40) << qintptr(10 << 16 | 50) << QRect(5, 10, 45, 30);
-    QTest::newRow("negative raised to 0")
-        << QPoint(-7, 30) << QPoint(20, -2) << qintptr(30 << 16) << QRect(0, 0, 20, 30);
-    QTest::newRow("cut to 16 bits") << QPoint(65536 + 12, 3) << QPoint(4, 65535) << qintptr(3 << 16 | 12)
-                                    << QRect(4, 3, 8, 65532);
+    QTest::newRow("up and left") << QPoint(50, 10) << QPoint(5, 40) << QRect(5, 10, 45, 30);
+    QTest::newRow("negative raised to 0") << QPoint(-7, 30) << QPoint(20, -2) << QRect(0, 0, 20, 30);
+    QTest::newRow("cut to 16 bits") << QPoint(65536 + 12, 3) << QPoint(4, 65535) << QRect(4, 3, 8, 65532);
     // Ordered as unsigned numbers: 65535 stays the largest, it never turns into -1.
-    QTest::newRow("unsigned order") << QPoint(65535, 65535) << QPoint(1, 1) << qintptr(0xFFFFFFFF)
-                                    << QRect(1, 1, 65534, 65534);
-    QTest::newRow("no move") << QPoint(8, 9) << QPoint(8, 9) << qintptr(9 << 16 | 8) << QRect(8, 9, 0, 0);
+    QTest::newRow("unsigned order") << QPoint(65535, 65535) << QPoint(1, 1) << QRect(1, 1, 65534, 65534);
+    QTest::newRow("no move") << QPoint(8, 9) << QPoint(8, 9) << QRect(8, 9, 0, 0);
 }
 
 void TestDesignSurface::bandPacking()
 {
     QFETCH(QPoint, start);
     QFETCH(QPoint, end);
-    QFETCH(qintptr, packedStart);
     QFETCH(QRect, band);
-    QCOMPARE(packBandPoint(start), packedStart);
-    QCOMPARE(bandRectangle(packBandPoint(start), packBandPoint(end)), band);
+    QCOMPARE(bandRectangle(start, end), band);
 }
 
 void TestDesignSurface::rubberBandSelectsWhatItMeets()
 {
     Surface s;
-    CalendarComponent& above = s.add(0, 0, 10, 10); // ends above the band's top row
-    CalendarComponent& inside = s.add(20, 20, 10, 10);
-    CalendarComponent& corner = s.add(49, 39, 5, 5);   // shares only the pixel (49, 39)
-    CalendarComponent& beside = s.add(50, 20, 10, 10); // starts where the band ends
-    CalendarComponent& fixed = s.add(10, 15, 5, 5);
+    SurfaceItem& above = s.add(0, 0, 10, 10); // ends above the band's top row
+    SurfaceItem& inside = s.add(20, 20, 10, 10);
+    SurfaceItem& corner = s.add(49, 39, 5, 5);   // shares only the pixel (49, 39)
+    SurfaceItem& beside = s.add(50, 20, 10, 10); // starts where the band ends
+    SurfaceItem& fixed = s.add(10, 15, 5, 5);
     fixed.selectable = false;
     above.setSelected(true);
     beside.setSelected(true);
 
-    s.doc.mousePressed(QPoint(50, 10));
-    QVERIFY(s.doc.bandActive);
-    QVERIFY(!s.doc.mouseMoved(QPoint(5, 40), true, Qt::NoModifier)); // the document is never dragged
-    QCOMPARE(s.doc.bandEnd, QPoint(5, 40));
-    s.doc.click(Qt::NoModifier);
-    s.doc.mouseReleased();
+    s.base().mousePressed(QPoint(50, 10));
+    QVERIFY(s.base().bandActive);
+    QVERIFY(!s.base().mouseMoved(QPoint(5, 40), true, Qt::NoModifier)); // the document is never dragged
+    QCOMPARE(s.base().bandEnd, QPoint(5, 40));
+    s.base().click(Qt::NoModifier);
+    s.base().mouseReleased();
 
-    QVERIFY(!s.doc.bandActive);
+    QVERIFY(!s.base().bandActive);
     QVERIFY(!above.selected);
     QVERIFY(inside.selected);
     QVERIFY(corner.selected);
     QVERIFY(!beside.selected);
     QVERIFY(!fixed.selected);
-    QVERIFY(!s.doc.selected);
+    QVERIFY(!s.base().selected);
 
     // The pointer may leave the surface: the end is kept as it is and raised to 0 when sent.
-    s.doc.mousePressed(QPoint(-4, 12));
-    QCOMPARE(s.doc.bandStart, QPoint(0, 12));
-    s.doc.mouseMoved(QPoint(12, -6), true, Qt::NoModifier);
-    QCOMPARE(s.doc.bandEnd, QPoint(12, -6));
-    s.doc.mouseReleased();
+    s.base().mousePressed(QPoint(-4, 12));
+    QCOMPARE(s.base().bandStart, QPoint(0, 12));
+    s.base().mouseMoved(QPoint(12, -6), true, Qt::NoModifier);
+    QCOMPARE(s.base().bandEnd, QPoint(12, -6));
+    s.base().mouseReleased();
     QVERIFY(above.selected);
     QVERIFY(!inside.selected);
 
     // A press and release without a move meets nothing and deselects everything.
-    s.doc.mousePressed(QPoint(25, 25));
-    s.doc.mouseReleased();
+    s.base().mousePressed(QPoint(25, 25));
+    s.base().mouseReleased();
     QVERIFY(!above.selected);
     QVERIFY(!corner.selected);
 }
@@ -268,8 +261,8 @@ void TestDesignSurface::bandReleaseCountsAsClickUnlessBothDirectionsMoved()
     QFETCH(QPoint, end);
     QFETCH(bool, clicked);
     Surface s;
-    CalendarComponent& other = s.add(200, 200, 10, 10);
-    CalendarComponent& banded = s.add(0, 0, 100, 100);
+    SurfaceItem& other = s.add(200, 200, 10, 10);
+    SurfaceItem& banded = s.add(0, 0, 100, 100);
     banded.rubberBand = true;
     banded.movable = false;
     other.setSelected(true);
@@ -284,13 +277,12 @@ void TestDesignSurface::bandReleaseCountsAsClickUnlessBothDirectionsMoved()
 void TestDesignSurface::draggingCarriesTheSelectedObjects()
 {
     Surface s;
-    CalendarComponent& a = s.add(0, 0, 10, 10);
-    CalendarComponent& b = s.add(50, 50, 10, 10);
-    CalendarComponent& idle = s.add(100, 0, 10, 10);
-    CalendarComponent& pinned = s.add(0, 100, 10, 10);
+    SurfaceItem& a = s.add(0, 0, 10, 10);
+    SurfaceItem& b = s.add(50, 50, 10, 10);
+    SurfaceItem& idle = s.add(100, 0, 10, 10);
+    SurfaceItem& pinned = s.add(0, 100, 10, 10);
     pinned.movable = false;
-    int sentBack = 0;
-    b.setSendToBackHandler([&] { ++sentBack; });
+    QSignalSpy sentBack(&b, &SurfaceItem::sentToBack);
 
     a.click(Qt::NoModifier);
     pinned.click(Qt::ControlModifier);
@@ -298,28 +290,28 @@ void TestDesignSurface::draggingCarriesTheSelectedObjects()
     QVERIFY(b.dragging);
     QVERIFY(a.selected && b.selected && pinned.selected);
 
-    b.setBounds(60, 55, 10, 10);
-    b.setBounds(57, 57, 10, 10);
+    b.component().setBounds(60, 55, 10, 10);
+    b.component().setBounds(57, 57, 10, 10);
     QCOMPARE(a.bounds(), QRect(7, 7, 10, 10));
     QCOMPARE(idle.bounds(), QRect(100, 0, 10, 10));
     QCOMPARE(pinned.bounds(), QRect(0, 100, 10, 10));
     b.endDrag();
     QVERIFY(!b.dragging);
-    QCOMPARE(sentBack, 1);
+    QCOMPARE(sentBack.count(), 1);
 
     // Moving a receiver does not broadcast again, and a resize of the dragged object moves nothing.
     QVERIFY(b.mouseMoved(QPoint(5, 5), true, Qt::NoModifier));
-    b.setSize(20, 20);
+    b.component().setSize(20, 20);
     QCOMPARE(a.bounds(), QRect(7, 7, 10, 10));
     b.sendToBackAfterDrag = false;
     b.endDrag();
-    QCOMPARE(sentBack, 1);
+    QCOMPARE(sentBack.count(), 1);
 
     // Dragging an unselected object without Ctrl selects it alone, so it moves alone.
     QVERIFY(idle.mouseMoved(QPoint(1, 1), true, Qt::NoModifier));
     QVERIFY(idle.selected);
     QVERIFY(!a.selected && !b.selected);
-    idle.setBounds(90, 10, 10, 10);
+    idle.component().setBounds(90, 10, 10, 10);
     idle.endDrag();
     QCOMPARE(a.bounds(), QRect(7, 7, 10, 10));
 
@@ -360,17 +352,19 @@ void TestDesignSurface::hitTest()
     QFETCH(HitZone, zone);
     CalendarComponent c;
     c.setBounds(30, 30, 100, 80);
-    c.resizeEdges = edges;
-    QCOMPARE(c.edgeHitTest(pos), zone);
+    SurfaceItem item(c);
+    item.resizeEdges = edges;
+    QCOMPARE(item.edgeHitTest(pos), zone);
 }
 
 void TestDesignSurface::edgeResizeOffAnswersClient()
 {
     CalendarComponent c;
     c.setBounds(0, 0, 100, 80);
-    c.edgeResize = false;
-    QCOMPARE(c.edgeHitTest(QPoint(1, 1)), HitZone::Client);
-    QCOMPARE(c.edgeHitTest(QPoint(99, 79)), HitZone::Client);
+    SurfaceItem item(c);
+    item.edgeResize = false;
+    QCOMPARE(item.edgeHitTest(QPoint(1, 1)), HitZone::Client);
+    QCOMPARE(item.edgeHitTest(QPoint(99, 79)), HitZone::Client);
 }
 
 void TestDesignSurface::edgeDragBounds_data()
@@ -391,7 +385,7 @@ void TestDesignSurface::edgeDragBounds()
     QFETCH(HitZone, zone);
     QFETCH(QPoint, delta);
     QFETCH(QRect, bounds);
-    QCOMPARE(SurfaceObject::resizedBounds(QRect(10, 20, 30, 40), zone, delta), bounds);
+    QCOMPARE(SurfaceItem::resizedBounds(QRect(10, 20, 30, 40), zone, delta), bounds);
 }
 
 void TestDesignSurface::arrowKeys_data()
@@ -432,9 +426,10 @@ void TestDesignSurface::arrowKeys()
     QFETCH(QRect, bounds);
     CalendarComponent c;
     c.setBounds(10, 20, 30, 40);
-    c.keyResize = keyResize;
-    c.keyMove = keyMove;
-    QCOMPARE(c.keyDown(key, modifiers), key != Qt::Key_A);
+    SurfaceItem item(c);
+    item.keyResize = keyResize;
+    item.keyMove = keyMove;
+    QCOMPARE(item.keyDown(key, modifiers), key != Qt::Key_A);
     QCOMPARE(c.bounds(), bounds);
 }
 
@@ -489,7 +484,7 @@ void TestDesignSurface::paintFillModes()
         c.writeBackground = false;
         break;
     }
-    const QImage image = render(c);
+    const QImage image = render(SurfaceItem(c));
     QVERIFY2(near(image.pixel(at), expected), qPrintable(QString::number(image.pixel(at) & 0xFFFFFF, 16) +
                                                          QStringLiteral(" != ") + QString::number(expected, 16)));
 }
@@ -511,7 +506,8 @@ void TestDesignSurface::paintBorders()
     c.setBorderColour(0x0000FF);
     c.setSolidBorder(solid);
     c.setDrawsBorder(true);
-    const QImage image = render(c);
+    const SurfaceItem item(c);
+    const QImage image = render(item);
     const QList<QPoint> border = outline(0, 0, 29, 19);
     if (solid) {
         for (const QPoint& p : border)
@@ -524,7 +520,7 @@ void TestDesignSurface::paintBorders()
     QCOMPARE(image.pixel(28, 18) & 0xFFFFFF, QRgb(0xFFFFFF));
 
     c.setDrawsBorder(false);
-    QCOMPARE(render(c).pixel(0, 0) & 0xFFFFFF, QRgb(0xFFFFFF));
+    QCOMPARE(render(item).pixel(0, 0) & 0xFFFFFF, QRgb(0xFFFFFF));
 }
 
 void TestDesignSurface::paintSelectionFrameAndBand()
@@ -536,26 +532,27 @@ void TestDesignSurface::paintSelectionFrameAndBand()
     c.setDrawsBorder(true);
     c.setSolidBorder(true);
     c.setBorderColour(0x0000FF);
+    SurfaceItem item(c);
 
     // The frame lies over the border: white, then dotted black.
-    c.selected = true;
-    QImage image = render(c);
+    item.selected = true;
+    QImage image = render(item);
     verifyDotted(image, outline(0, 0, 29, 19), 0x000000, 0xFFFFFF);
     QCOMPARE(image.pixel(1, 1) & 0xFFFFFF, QRgb(0xFFFF00));
 
     // The band is drawn between its corners in either order, also on an object that is not selected.
-    c.selected = false;
-    c.rubberBand = true;
-    c.mousePressed(QPoint(20, 4));
-    c.mouseMoved(QPoint(5, 15), false, Qt::NoModifier);
-    image = render(c);
+    item.selected = false;
+    item.rubberBand = true;
+    item.mousePressed(QPoint(20, 4));
+    item.mouseMoved(QPoint(5, 15), false, Qt::NoModifier);
+    image = render(item);
     verifyDotted(image, outline(5, 4, 19, 14), 0x000000, 0xFFFFFF);
     QCOMPARE(image.pixel(12, 9) & 0xFFFFFF, QRgb(0xFFFF00));
     QCOMPARE(image.pixel(0, 10) & 0xFFFFFF, QRgb(0x0000FF)); // no selection frame over the border
 
-    c.bandActive = false;
-    QCOMPARE(render(c).pixel(5, 4) & 0xFFFFFF, QRgb(0xFFFF00));
+    item.bandActive = false;
+    QCOMPARE(render(item).pixel(5, 4) & 0xFFFFFF, QRgb(0xFFFF00));
 }
 
 QTEST_GUILESS_MAIN(TestDesignSurface)
-#include "tst_surfaceobject.moc"
+#include "tst_designsurface.moc"

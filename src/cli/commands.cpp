@@ -1,0 +1,15 @@
+// Every command of datelark-cli, in the order the help lists them.
+#include "cli.h"
+
+namespace datelark::cli {
+
+QList<Command> allCommands()
+{
+    QList<Command> commands = documentCommands();
+    commands += holidayCommands();
+    commands += publishCommands();
+    commands += icalCommands();
+    return commands;
+}
+
+} // namespace datelark::cli
