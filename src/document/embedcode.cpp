@@ -3,7 +3,10 @@
 #include "conversions.h"
 
 #include <QRandomGenerator>
+
 #include <QUrl>
+#include <algorithm>
+#include <initializer_list>
 
 namespace datelark {
 
@@ -20,72 +23,43 @@ QString xmlNameFor(const QString& movie)
     return (dot < 0 ? movie : movie.left(dot)) + QLatin1String(".xml");
 }
 
-// A file name in a double-quoted string of the page's script. Quotes, backslashes and line
-// ends would end the string, "<" could end the script; any other character stays as it is.
-QString scriptString(const QString& text)
+struct Escape {
+    char16_t c;
+    const char* with;
+};
+
+QString escaped(const QString& text, std::initializer_list<Escape> table)
 {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'"':
-            out += QLatin1String("\\\"");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'<':
-            out += QLatin1String("\\x3C");
-            break;
-        case 0x2028:
-            out += QLatin1String("\\u2028");
-            break;
-        case 0x2029:
-            out += QLatin1String("\\u2029");
-            break;
-        default:
+        const auto* e = std::find_if(table.begin(), table.end(), [c](const Escape& e) { return e.c == c.unicode(); });
+        if (e == table.end())
             out += c;
-        }
+        else
+            out += QLatin1String(e->with);
     }
     return out;
+}
+
+// A file name in a double-quoted string of the page's script. Quotes, backslashes and line
+// ends would end the string, "<" could end the script; any other character stays as it is.
+QString scriptString(const QString& text)
+{
+    return escaped(text, {{u'\\', "\\\\"},
+                          {u'"', "\\\""},
+                          {u'\n', "\\n"},
+                          {u'\r', "\\r"},
+                          {u'<', "\\x3C"},
+                          {0x2028, "\\u2028"},
+                          {0x2029, "\\u2029"}});
 }
 
 // A file name in a double-quoted attribute of the page.
 QString attributeValue(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            out += QLatin1String("&amp;");
-            break;
-        case u'"':
-            out += QLatin1String("&quot;");
-            break;
-        case u'<':
-            out += QLatin1String("&lt;");
-            break;
-        case u'>':
-            out += QLatin1String("&gt;");
-            break;
-        case u'\n':
-            out += QLatin1String("&#10;");
-            break;
-        case u'\r':
-            out += QLatin1String("&#13;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return escaped(
+        text, {{u'&', "&amp;"}, {u'"', "&quot;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'\n', "&#10;"}, {u'\r', "&#13;"}});
 }
 
 // Both builders wrap their code in the same page. It is written as UTF-8 and says so.
