@@ -4,10 +4,10 @@
 #include "clock.h"
 #include "conversions.h"
 #include "dialogs.h"
-#include "undocommands.h"
 #include "events/eventspage.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
+#include "undocommands.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
