@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -36,8 +37,13 @@ private:
     QString m_message;
 };
 
+// The date of a date option: M/D/YYYY with a four-digit year. Throws UsageError naming the
+// option otherwise.
+QDate dateOption(const QString& option, const QString& text);
+
 // Opens a calendar file as the program's Open does. Throws DatelarkError with the reader's
-// message when the file cannot be read; a missing file is an error here too.
+// message when the file cannot be read; a missing file is an error here too. Events the file
+// cannot hold are left out and named on standard error.
 std::unique_ptr<CalendarDocument> openCalendar(const QString& path);
 // Writes the calendar file back atomically.
 void saveCalendar(CalendarDocument& document, const QString& path);

@@ -1,5 +1,6 @@
-#include "cli.h"
 #include "calendardocument.h"
+#include "cli.h"
+#include "conversions.h"
 #include "paths.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
@@ -18,6 +19,7 @@ class CliHost : public DocumentHost {
 public:
     void showMessage(const QString& text) override { messages << text; }
     void reportError(const QString& text) override { messages << text; }
+    void reportSkippedEvents(const QString& text) override { skipped << text; }
     // The same choice as the program's File menu, from the user's settings.
     bool publishesFeed() const override
     {
@@ -25,6 +27,7 @@ public:
                QLatin1String("1");
     }
     QStringList messages;
+    QStringList skipped;
 };
 
 } // namespace
@@ -95,12 +98,23 @@ Args parseArgs(const QStringList& arguments, const QStringList& valueOptions, co
     return a;
 }
 
+QDate dateOption(const QString& option, const QString& text)
+{
+    // Years of one or two digits would be read as years of this century.
+    QDate date;
+    if (text.trimmed().section(u'/', 2).size() != 4 || !tryParseDateText(text, &date))
+        throw UsageError(
+            QStringLiteral("%1 '%2' is not a date in the form M/D/YYYY (a four-digit year)").arg(option, text));
+    return date;
+}
+
 std::unique_ptr<CalendarDocument> openCalendar(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         throw DatelarkError(QStringLiteral("No calendar file at \"%1\".").arg(path));
     static CliHost host;
     host.messages.clear();
+    host.skipped.clear();
     const AppFolders folders = AppFolders::forApplicationFolder(applicationFolder());
     documentLoading = true;
     auto document = std::make_unique<CalendarDocument>(folders, &host);
@@ -116,6 +130,8 @@ std::unique_ptr<CalendarDocument> openCalendar(const QString& path)
     }
     if (!host.messages.isEmpty())
         throw DatelarkError(host.messages.join(u'\n'));
+    for (const QString& line : host.skipped)
+        err(line);
     return document;
 }
 

@@ -1,8 +1,10 @@
 // The document commands: new, info, events, add, set, export.
-#include "cli.h"
+#include "backgroundpicture.h"
 #include "calendardocument.h"
-#include "paths.h"
+#include "cli.h"
+#include "clicksound.h"
 #include "conversions.h"
+#include "paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,14 +32,6 @@ QString kindOf(const CalendarEvent& e)
 QString eventLine(const CalendarEvent& e)
 {
     return QStringList{e.dateText, kindOf(e), e.state, e.category, oneLine(e.text)}.join(u'\t');
-}
-
-QDate dateOption(const QString& text)
-{
-    QDate d;
-    if (!tryParseDateText(text, &d))
-        throw UsageError(QStringLiteral("'%1' is not a date in the form M/D/YYYY").arg(text));
-    return d;
 }
 
 QString needFile(const Args& a, int count = 1)
@@ -82,7 +76,8 @@ int runEvents(const QStringList& arguments)
     const Args a = parseArgs(arguments, {QStringLiteral("--date")}, {});
     auto document = openCalendar(needFile(a));
     if (a.has(QStringLiteral("--date"))) {
-        for (const CalendarEvent* e : document->eventsForDate(dateOption(a.value(QStringLiteral("--date")))))
+        for (const CalendarEvent* e :
+             document->eventsForDate(dateOption(QStringLiteral("--date"), a.value(QStringLiteral("--date")))))
             out(eventLine(*e));
     } else {
         for (const auto& e : document->eventList())
@@ -93,14 +88,14 @@ int runEvents(const QStringList& arguments)
 
 int runAdd(const QStringList& arguments)
 {
-    const Args a = parseArgs(arguments,
-                             {QStringLiteral("--date"), QStringLiteral("--text"), QStringLiteral("--repeat"),
-                              QStringLiteral("--days")},
-                             {QStringLiteral("--holiday")});
+    const Args a = parseArgs(
+        arguments,
+        {QStringLiteral("--date"), QStringLiteral("--text"), QStringLiteral("--repeat"), QStringLiteral("--days")},
+        {QStringLiteral("--holiday")});
     const QString path = needFile(a);
     if (!a.has(QStringLiteral("--date")) || !a.has(QStringLiteral("--text")))
         throw UsageError(QStringLiteral("add needs --date and --text"));
-    const QDate date = dateOption(a.value(QStringLiteral("--date")));
+    const QDate date = dateOption(QStringLiteral("--date"), a.value(QStringLiteral("--date")));
     const bool repeat = a.has(QStringLiteral("--repeat"));
     const bool several = a.has(QStringLiteral("--days"));
     if (repeat && several)
@@ -116,15 +111,19 @@ int runAdd(const QStringList& arguments)
         days = a.value(QStringLiteral("--days")).toInt(&ok);
         if (!ok || days < 1 || days > 100)
             throw UsageError(QStringLiteral("--days takes a number from 1 to 100"));
+        if (date.daysTo(lastDateTextDay()) < days - 1)
+            throw UsageError(QStringLiteral("%1 days from %2 end after %3, the last day a calendar can hold")
+                                 .arg(days)
+                                 .arg(formatDateText(date), formatDateText(lastDateTextDay())));
     }
     // Lines of the description are joined by CR LF, as the editor's text box gives them.
     QString text = a.value(QStringLiteral("--text"));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    if (text.isEmpty())
+        throw UsageError(QStringLiteral("--text is empty; an event needs a description"));
 
     auto document = openCalendar(path);
-    if (text.isEmpty())
-        return 0; // the editor's OK makes nothing of an empty description
 
     auto e = std::make_unique<CalendarEvent>();
     e->dateText = formatDateText(date);
@@ -143,6 +142,41 @@ int runAdd(const QStringList& arguments)
     document->addEvent(std::move(e));
     saveCalendar(*document, path);
     return 0;
+}
+
+// The file a media setting names, checked as the program's choosers check it: a picture
+// that the player cannot show as it is becomes a baseline JPEG in the calendar's folder.
+QString mediaFile(const CalendarDocument& document, const QString& name, const QString& value)
+{
+    const QString path = QFileInfo(value).isFile() ? value : document.documentFolder() + value;
+    if (!QFileInfo(path).isFile())
+        throw DatelarkError(QStringLiteral("Bad value for %1: there is no file \"%2\".").arg(name, value));
+    if (name == QLatin1String("mouseoversound")) {
+        if (!isClickSound(path))
+            throw DatelarkError(
+                QStringLiteral("Bad value for %1: \"%2\" is not a sound (use an MP3 file).").arg(name, value));
+        return path;
+    }
+    if (!isBackgroundPicture(path))
+        throw DatelarkError(
+            QStringLiteral("Bad value for %1: \"%2\" is not a picture (use a JPEG, GIF, BMP, PNG or TIFF file).")
+                .arg(name, value));
+    if (backgroundPictureKind(path) == BackgroundPictureKind::BaselineJpeg)
+        return path;
+    const QFileInfo source(path);
+    QString target = document.documentFolder() + source.completeBaseName() + QLatin1String(".jpg");
+    if (QFileInfo(target) == source)
+        target = document.documentFolder() + source.completeBaseName() + QLatin1String("-baseline.jpg");
+    if (QFileInfo::exists(target)) {
+        err(QStringLiteral("Keeping the file \"%1\" already in the calendar's folder.")
+                .arg(QFileInfo(target).fileName()));
+        return target;
+    }
+    QString error;
+    if (!convertToBaselineJpeg(path, target, &error))
+        throw DatelarkError(error);
+    out(QStringLiteral("Converted \"%1\" to the baseline JPEG \"%2\".").arg(value, QFileInfo(target).fileName()));
+    return target;
 }
 
 int runSet(const QStringList& arguments)
@@ -168,16 +202,20 @@ int runSet(const QStringList& arguments)
             document->setSizePreset(index);
             continue;
         }
+        if (name == QLatin1String("w") || name == QLatin1String("h"))
+            throw DatelarkError(QStringLiteral("%1 follows the size: use size=small (200 x 220), medium (400 x 440) "
+                                               "or large (600 x 660).")
+                                    .arg(name));
         if (!CalendarDocument::hasAttribute(name))
             throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
+        QString use = value;
         if (name == QLatin1String("bkimage") || name == QLatin1String("mouseoversound")) {
             mediaChanged = true;
-            if (!value.isEmpty() && !QFileInfo(value).isFile() &&
-                !QFileInfo(document->documentFolder() + value).isFile())
-                throw DatelarkError(QStringLiteral("Bad value for %1: there is no file \"%2\".").arg(name, value));
+            if (!value.isEmpty())
+                use = mediaFile(*document, name, value);
         }
         try {
-            document->setAttributeText(name, value);
+            document->setAttributeText(name, use);
         } catch (const ConversionError& e) {
             throw DatelarkError(QStringLiteral("Bad value for %1: %2.").arg(name, e.message()));
         }

@@ -12,12 +12,7 @@ namespace {
 
 QDate windowDate(const Args& a, const QString& option, const QDate& fallback)
 {
-    if (!a.has(option))
-        return fallback;
-    QDate d;
-    if (!tryParseDateText(a.value(option), &d))
-        throw UsageError(QStringLiteral("'%1' is not a date in the form M/D/YYYY").arg(a.value(option)));
-    return d;
+    return a.has(option) ? dateOption(option, a.value(option)) : fallback;
 }
 
 // Where times are shown: this computer's zone, as the window offers first, or the feed's own.

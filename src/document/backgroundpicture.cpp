@@ -56,6 +56,12 @@ BackgroundPictureKind backgroundPictureKind(const QString& path)
                                              : BackgroundPictureKind::BaselineJpeg;
 }
 
+bool isBackgroundPicture(const QString& path)
+{
+    static const QList<QByteArray> offered{"jpeg", "gif", "bmp", "png", "tiff"};
+    return offered.contains(QImageReader::imageFormat(path));
+}
+
 bool convertToBaselineJpeg(const QString& source, const QString& target, QString* errorText)
 {
     QImageReader reader(source);

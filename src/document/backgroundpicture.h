@@ -12,6 +12,9 @@ enum class BackgroundPictureKind {
     Other,           // any other format, or unreadable: converted
 };
 BackgroundPictureKind backgroundPictureKind(const QString& path);
+// True when the file holds a picture of a kind the picture dialog offers (JPEG, GIF, BMP, PNG,
+// TIFF), told by its content, not its name.
+bool isBackgroundPicture(const QString& path);
 // True when the JPEG data declares a progressive frame (SOF2 and its kin) before its scan.
 bool isProgressiveJpeg(const QByteArray& data);
 // Loads a picture and saves it as a baseline JPEG; false with a message when it cannot.

@@ -86,9 +86,20 @@ void parseValue(const QString& text, int& v)
 {
     v = parseIntText(text);
 }
+// A colour of the file has six hexadecimal digits; more would be cut to the last six.
+Colour parseColourText(const QString& text)
+{
+    const QString t = text.trimmed();
+    const Colour v = hexToColor(t);
+    if (v > 0xFFFFFF && t.compare(QLatin1String("clNone"), Qt::CaseInsensitive) != 0)
+        throw ConversionError(
+            QStringLiteral("'%1' is not a colour (use 0x000000 to 0xFFFFFF, or a name such as clRed)").arg(text));
+    return v;
+}
+
 void parseValue(const QString& text, Colour& v)
 {
-    v = hexToColor(text.trimmed());
+    v = parseColourText(text);
 }
 void parseValue(const QString& text, QString& v)
 {
@@ -99,6 +110,72 @@ void parseValue(const QString& text, WeekStart& v)
     if (!parseWeekStart(text, &v))
         throw ConversionError(QStringLiteral("'%1' is not a week start (use sunday, monday or saturday)").arg(text));
 }
+
+// The values a setting can mean beyond those of its kind; a setting not named here takes
+// any value of its kind.
+struct IntLimit {
+    QLatin1String name; // a whole name, or the suffix of a day kind's setting
+    int min;
+    int max;
+    QLatin1String allowed;
+};
+
+const IntLimit IntLimits[] = {
+    {QLatin1String("bkfillalpha"), 0, 100, QLatin1String("an opacity from 0 to 100 percent")},
+    {QLatin1String("bkgradalpha"), 0, 100, QLatin1String("an opacity from 0 to 100 percent")},
+    {QLatin1String("daymax"), 1, 100, QLatin1String("a number of events from 1 to 100")},
+    {QLatin1String("defaulttextsize"), 1, 300, QLatin1String("a text size from 1 to 300")},
+    {QLatin1String("titletextsize"), 0, 300, QLatin1String("a text size from 1 to 300, or 0 for automatic")},
+    {QLatin1String("transition"), 0, 3,
+     QLatin1String("0 left to right, 1 right to left, 2 top to bottom or 3 bottom to top")},
+};
+
+void checkValue(const QString& name, const QString& text, int v)
+{
+    for (const IntLimit& limit : IntLimits) {
+        if (name.endsWith(limit.name) && (v < limit.min || v > limit.max))
+            throw ConversionError(QStringLiteral("'%1' is out of range (use %2)").arg(text, limit.allowed));
+    }
+}
+
+// One of a few words, in any case; stored in lower case as the player compares them.
+void checkChoice(QString& v, const QString& text, const QStringList& choices, const QString& what)
+{
+    const QString word = v.trimmed().toLower();
+    if (!choices.contains(word)) {
+        QStringList quoted = choices;
+        const QString last = quoted.takeLast();
+        throw ConversionError(
+            QStringLiteral("'%1' is not %2 (use %3 or %4)").arg(text, what, quoted.join(QLatin1String(", ")), last));
+    }
+    v = word;
+}
+
+// The player splits the names at commas and shows its own name for an empty one.
+void checkNames(const QString& v, const QString& text, int count, const QString& what)
+{
+    const QStringList names = v.split(u',');
+    const bool blank = std::any_of(names.begin(), names.end(), [](const QString& n) { return n.trimmed().isEmpty(); });
+    if (names.size() != count || blank)
+        throw ConversionError(QStringLiteral("'%1' is not a list of %2 (use %3 names separated by commas, none empty)")
+                                  .arg(text, what)
+                                  .arg(count));
+}
+
+void checkValue(const QString& name, const QString& text, QString& v)
+{
+    if (name == QLatin1String("months"))
+        checkNames(v, text, 12, QStringLiteral("month names"));
+    else if (name == QLatin1String("days"))
+        checkNames(v, text, 7, QStringLiteral("day names"));
+    else if (name == QLatin1String("defaulttextalign"))
+        checkChoice(v, text, {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")},
+                    QStringLiteral("an alignment"));
+    else if (name == QLatin1String("dateformat"))
+        checkChoice(v, text, {QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")}, QStringLiteral("a date format"));
+}
+
+template <typename T> void checkValue(const QString&, const QString&, const T&) {}
 
 struct AttributeTable {
     QList<CalendarAttribute> order;
@@ -143,7 +220,7 @@ const AttributeTable& attributeTable()
         // The calendar background is the component fill colour, whose setter marks the change.
         t.add("bkfillclr", AttrKind::Colour,
               {[](const CalendarDocument& d) { return colorToHex(d.fillColour()); },
-               [](CalendarDocument& d, const QString& v) { d.setFillColour(hexToColor(v.trimmed())); }});
+               [](CalendarDocument& d, const QString& v) { d.setFillColour(parseColourText(v)); }});
         t.add("transparent", &S::transparent);
         t.add("transition", &S::transition);
         t.add("docaption", &S::showViewer);
@@ -212,6 +289,10 @@ QString DocumentHost::chooseSaveFileName(const QString&, const QString&)
 void DocumentHost::showRequiredFiles(CalendarDocument&) {}
 void DocumentHost::showMessage(const QString&) {}
 void DocumentHost::reportError(const QString&) {}
+void DocumentHost::reportSkippedEvents(const QString& text)
+{
+    showMessage(text);
+}
 bool DocumentHost::publishesFeed() const
 {
     return false;
@@ -373,11 +454,15 @@ void CalendarDocument::setAttributeText(const QString& name, const QString& valu
     if (it == attributeTable().byName.constEnd())
         throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
     std::visit(
-        [this, &value](const auto& field) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, DocumentSetting>)
+        [this, &name, &value](const auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, DocumentSetting>) {
                 field.setText(*this, value);
-            else
-                parseValue(value, field.in(m_settings));
+            } else {
+                auto v = field.in(m_settings);
+                parseValue(value, v);
+                checkValue(name, value, v);
+                field.in(m_settings) = v;
+            }
         },
         *it);
 }
@@ -391,6 +476,23 @@ int CalendarDocument::inversionAt(int index) const
     return m_events[size_t(index)]->startDate > m_events[size_t(index) + 1]->startDate ? 1 : 0;
 }
 
+namespace {
+
+// The file joins the texts of a day with "<bR><bR>" and a day's range texts with "<Br><Br>":
+// a break typed in one of those spellings would split the text when the file is read. The
+// browser shows every spelling alike.
+void normalizeLineBreaks(QString& text)
+{
+    static const QLatin1String tag("<br>");
+    for (qsizetype at = text.indexOf(tag, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(tag, at + tag.size(), Qt::CaseInsensitive)) {
+        if (QStringView(text).mid(at, tag.size()) != tag)
+            text.replace(at, tag.size(), tag);
+    }
+}
+
+} // namespace
+
 void CalendarDocument::insertEventAt(int index, std::unique_ptr<CalendarEvent> event)
 {
     m_inversions -= inversionAt(index - 1);
@@ -400,6 +502,7 @@ void CalendarDocument::insertEventAt(int index, std::unique_ptr<CalendarEvent> e
 
 CalendarEvent* CalendarDocument::addEvent(std::unique_ptr<CalendarEvent> event)
 {
+    normalizeLineBreaks(event->text);
     CalendarEvent* raw = event.get();
     const QDate day = event->startDate;
     int position = 0;
@@ -423,6 +526,13 @@ CalendarEvent* CalendarDocument::addEvent(std::unique_ptr<CalendarEvent> event)
 }
 
 void CalendarDocument::addEvents(std::vector<std::unique_ptr<CalendarEvent>> events)
+{
+    for (auto& e : events)
+        normalizeLineBreaks(e->text);
+    placeEvents(std::move(events));
+}
+
+void CalendarDocument::placeEvents(std::vector<std::unique_ptr<CalendarEvent>> events)
 {
     if (m_inversions != 0) {
         for (auto& e : events)
@@ -473,6 +583,7 @@ std::unique_ptr<CalendarEvent> CalendarDocument::takeEventAt(int index)
 
 void CalendarDocument::insertEvent(int index, std::unique_ptr<CalendarEvent> event)
 {
+    normalizeLineBreaks(event->text);
     insertEventAt(std::clamp(index, 0, int(m_events.size())), std::move(event));
 }
 

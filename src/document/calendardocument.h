@@ -37,6 +37,9 @@ public:
     virtual void showMessage(const QString& text);
     // An operation failed; the desktop program shows the text in an error box.
     virtual void reportError(const QString& text);
+    // The file just read held events that it cannot hold; they were left out, the rest opened.
+    // By default an information box.
+    virtual void reportSkippedEvents(const QString& text);
     // Whether there is a live preview to write and navigate (refreshPreview does nothing else).
     virtual bool hasLivePreview() const;
     // An undo or redo changed the document: every view shows it again.
@@ -87,7 +90,7 @@ public:
     QString attributeText(const QString& name) const;
     void setAttributeText(const QString& name, const QString& value);
 
-    // Events, kept in date order by addEvent.
+    // Events, kept in date order by addEvent. Every way in spells line-break tags "<br>".
     const std::vector<std::unique_ptr<CalendarEvent>>& eventList() const { return m_events; }
     int eventCount() const { return int(m_events.size()); }
     CalendarEvent* eventAt(int index) const { return m_events.at(size_t(index)).get(); }
@@ -174,6 +177,8 @@ private:
     void appendEventElement(QString& out, const CalendarEvent& event, const QString& extra) const;
     void applyCalendarElement(const void* element); // a pugi::xml_node
     void insertEventAt(int index, std::unique_ptr<CalendarEvent> event);
+    // addEvents without changing the texts: what a file holds is read as it is.
+    void placeEvents(std::vector<std::unique_ptr<CalendarEvent>> events);
     int inversionAt(int index) const; // 1 when events index and index + 1 are out of date order
 
     AppFolders m_folders;

@@ -190,11 +190,14 @@ QStringList CalendarDocument::listRequiredFiles(const QString& folder)
     const auto addMedia = [&](const QString& file, const QString& source, const QString& what) {
         if (file.isEmpty() || source.isEmpty())
             return;
-        if (QFileInfo(where + file).isFile())
+        if (QFileInfo(where + file).isFile()) {
             m_requiredFiles << file;
-        else
-            missing << QStringLiteral("The %1 \"%2\" is not in the folder \"%3\".")
-                           .arg(what, file, QDir::toNativeSeparators(where));
+            return;
+        }
+        // Missing from the calendar's folder too, it must be put back there: the export copies from it.
+        const QString folder = QFileInfo(source).isFile() || m_documentFolder.isEmpty() ? where : m_documentFolder;
+        missing << QStringLiteral("The %1 \"%2\" is not in the folder \"%3\".")
+                       .arg(what, file, QDir::toNativeSeparators(folder));
     };
     addMedia(m_mouseOverSoundFile, m_mouseOverSoundSource, QStringLiteral("mouse click sound"));
     addMedia(m_backgroundImageFile, m_backgroundImageSource, QStringLiteral("background image"));

@@ -33,6 +33,22 @@ QString cutBeforeRangeText(const QString& text)
     return cut < 0 ? text : text.left(cut);
 }
 
+// Older versions wrote the end of a range that ran past the last day as a five-digit year.
+// Such an event is left out and named; the rest of the calendar opens.
+bool isPastLastDay(const CalendarEvent& e, QStringList& skipped)
+{
+    const bool past = isDateTextPastLastDay(e.dateText) || (e.isRange && isDateTextPastLastDay(e.endDateText));
+    if (past) {
+        const QString dates = e.isRange ? e.dateText + QLatin1String(" to ") + e.endDateText : e.dateText;
+        QString text = e.text.simplified();
+        if (text.size() > 40)
+            text = text.left(39) + QChar(0x2026);
+        skipped << QStringLiteral("Left out the event of %1 (\"%2\"): a calendar holds no date after %3.")
+                       .arg(dates, text, formatDateText(lastDateTextDay()));
+    }
+    return past;
+}
+
 std::unique_ptr<CalendarEvent> newEvent()
 {
     auto e = std::make_unique<CalendarEvent>();
@@ -56,8 +72,7 @@ struct SettingRead {
     int fallback = 0;
 };
 
-template <typename Setter>
-void readColour(const pugi::xml_node& c, const char* name, Setter set)
+template <typename Setter> void readColour(const pugi::xml_node& c, const char* name, Setter set)
 {
     const QString text = attrText(c, name);
     if (!text.isEmpty())
@@ -105,6 +120,7 @@ void CalendarDocument::loadFromFile(const QString& path)
     setDocumentFolder(withTrailingSlash(info.absolutePath()));
 
     bool found = false;
+    QStringList skipped;
     // Events are placed by date as addEvent would place them one by one, in one merge at the
     // end: a large file in date order then opens in linear time.
     std::vector<std::unique_ptr<CalendarEvent>> read;
@@ -113,7 +129,7 @@ void CalendarDocument::loadFromFile(const QString& path)
         return read.back().get();
     };
     auto closingSteps = [&] {
-        addEvents(std::move(read));
+        placeEvents(std::move(read));
         read.clear();
         markHolidayChecks();
         if (!found)
@@ -152,6 +168,9 @@ void CalendarDocument::loadFromFile(const QString& path)
                     e->recurrent = false;
                     if (e->dateText == QLatin1String("0"))
                         continue; // the placeholder day
+                    e->text = text;
+                    if (isPastLastDay(*e, skipped))
+                        continue;
                     e->startDate = parseDateText(e->dateText);
                     // Several one-day events of a day share one element, joined by "<bR><bR>".
                     const QStringList parts = cutBeforeRangeText(text).split(QStringLiteral("<bR><bR>"));
@@ -176,8 +195,10 @@ void CalendarDocument::loadFromFile(const QString& path)
                     copyIfPresent(k, "state", e->state);
                     copyIfPresent(k, "type", e->recurrence);
                     copyIfPresent(k, "catagory", e->category);
-                    e->startDate = parseDateText(e->dateText);
                     e->text = cutBeforeRangeText(elementText(k));
+                    if (isPastLastDay(*e, skipped))
+                        continue;
+                    e->startDate = parseDateText(e->dateText);
                     e->recurrent = true;
                     addEvent(std::move(e));
                 } else if (qstrcmp(name, "range") == 0) {
@@ -188,11 +209,13 @@ void CalendarDocument::loadFromFile(const QString& path)
                     copyIfPresent(k, "state", e->state);
                     copyIfPresent(k, "type", e->recurrence);
                     copyIfPresent(k, "catagory", e->category);
-                    e->startDate = parseDateText(e->dateText);
-                    e->endDate = parseDateText(e->endDateText);
                     e->text = elementText(k);
                     e->recurrent = false;
                     e->isRange = true;
+                    if (isPastLastDay(*e, skipped))
+                        continue;
+                    e->startDate = parseDateText(e->dateText);
+                    e->endDate = parseDateText(e->endDateText);
                     addEvent(std::move(e));
                 } else if (qstrcmp(name, "quillmoorcalendar") == 0) {
                     found = true;
@@ -206,6 +229,8 @@ void CalendarDocument::loadFromFile(const QString& path)
         throw;
     }
     closingSteps();
+    if (!skipped.isEmpty())
+        m_host->reportSkippedEvents(skipped.join(u'\n'));
 }
 
 void CalendarDocument::applyCalendarElement(const void* element)

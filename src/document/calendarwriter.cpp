@@ -71,7 +71,9 @@ void CalendarDocument::appendEventElement(QString& out, const CalendarEvent& e, 
     out += QLatin1String("\">");
     appendXmlEscaped(out, e.text, true); // line feeds of the text are dropped
     appendXmlEscaped(out, extra);
-    out += e.isRange ? QLatin1String("</range>") : e.recurrent ? QLatin1String("</recurrent>") : QLatin1String("</day>");
+    out += e.isRange     ? QLatin1String("</range>")
+           : e.recurrent ? QLatin1String("</recurrent>")
+                         : QLatin1String("</day>");
     out += CRLF;
 }
 
@@ -82,6 +84,10 @@ QString CalendarDocument::toXml() const
     for (const auto& e : m_events) {
         e->written = false;
         parseDateText(e->dateText);
+        // A five-digit year would make the file unreadable.
+        if (e->isRange && e->endDate > lastDateTextDay())
+            throw ConversionError(QStringLiteral("The event of %1 ends after %2, the last day a calendar can hold.")
+                                      .arg(e->dateText, formatDateText(lastDateTextDay())));
     }
 
     // The file is built in one text; the estimate saves most reallocations of a large file.
@@ -226,10 +232,10 @@ QString CalendarDocument::toXml() const
     out += QLatin1String("y=\"5\"") + CRLF;
     out += QLatin1String("w=\"") + QString::number(viewerW) + QLatin1String("\"") + CRLF;
     out += QLatin1String("h=\"") + QString::number(viewerH) + QLatin1String("\"") + CRLF;
-    for (const char* line : {"bkdomask=\"t\"", "bkdobk=\"t\"", "bkdogradient=\"t\"", "bkfillclr=\"0x808080\"",
-                             "bkfillalpha=\"100\"", "bkgradclr=\"0xc0c0c0\"", "bkgradalpha=\"100\"",
-                             "bkgradangle=\"50\"", "bkdoimg=\"f\"", "bkimg=\"\" ", "bkdobdr=\"t\"",
-                             "bkbdrsolid=\"t\"", "bkbdrcolor=\"0x808080\"", "></dateviewer>"})
+    for (const char* line :
+         {"bkdomask=\"t\"", "bkdobk=\"t\"", "bkdogradient=\"t\"", "bkfillclr=\"0x808080\"", "bkfillalpha=\"100\"",
+          "bkgradclr=\"0xc0c0c0\"", "bkgradalpha=\"100\"", "bkgradangle=\"50\"", "bkdoimg=\"f\"", "bkimg=\"\" ",
+          "bkdobdr=\"t\"", "bkbdrsolid=\"t\"", "bkbdrcolor=\"0x808080\"", "></dateviewer>"})
         out += QLatin1String(line) + CRLF;
     out += CRLF;
     out += QLatin1String("  </calendar>") + CRLF;

@@ -3,7 +3,10 @@
 #include "conversions.h"
 
 #include <QRandomGenerator>
+
 #include <QUrl>
+#include <algorithm>
+#include <initializer_list>
 
 namespace datelark {
 
@@ -20,12 +23,52 @@ QString xmlNameFor(const QString& movie)
     return (dot < 0 ? movie : movie.left(dot)) + QLatin1String(".xml");
 }
 
+struct Escape {
+    char16_t c;
+    const char* with;
+};
+
+QString escaped(const QString& text, std::initializer_list<Escape> table)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const auto* e = std::find_if(table.begin(), table.end(), [c](const Escape& e) { return e.c == c.unicode(); });
+        if (e == table.end())
+            out += c;
+        else
+            out += QLatin1String(e->with);
+    }
+    return out;
+}
+
+// A file name in a double-quoted string of the page's script. Quotes, backslashes and line
+// ends would end the string, "<" could end the script; any other character stays as it is.
+QString scriptString(const QString& text)
+{
+    return escaped(text, {{u'\\', "\\\\"},
+                          {u'"', "\\\""},
+                          {u'\n', "\\n"},
+                          {u'\r', "\\r"},
+                          {u'<', "\\x3C"},
+                          {0x2028, "\\u2028"},
+                          {0x2029, "\\u2029"}});
+}
+
+// A file name in a double-quoted attribute of the page.
+QString attributeValue(const QString& text)
+{
+    return escaped(
+        text, {{u'&', "&amp;"}, {u'"', "&quot;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'\n', "&#10;"}, {u'\r', "&#13;"}});
+}
+
 // Both builders wrap their code in the same page. It is written as UTF-8 and says so.
 QString page(const QString& code)
 {
     QString out;
     out += QLatin1String("<html>") + CRLF;
-    out += QLatin1String("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /></head>") + CRLF;
+    out +=
+        QLatin1String("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /></head>") + CRLF;
     out += QLatin1String("<body bgcolor=\"#ffffff\"><p align=\"center\"></br>") + CRLF;
     out += CRLF + CRLF + CRLF + CRLF;
     out += QLatin1String("<!-- Here is the HTML that you need to copy and paste into your page -->") + CRLF;
@@ -55,15 +98,16 @@ QString CalendarDocument::buildEmbedCode(const QString& movie)
         code += QLatin1String(" codebase=\"") + Cab + QLatin1String("\"") + CRLF;
         code += QLatin1String(" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\" id=\"") + id +
                 QLatin1String("\" align=\"middle\">") + CRLF;
-        code += QLatin1String("<param name=\"movie\" value=\"") + movie + QLatin1String("\"/>") + CRLF;
+        code += QLatin1String("<param name=\"movie\" value=\"") + attributeValue(movie) + QLatin1String("\"/>") + CRLF;
         code += QLatin1String("<param name=\"quality\" value=\"high\" />") + CRLF;
         if (m_settings.transparent)
             code += QLatin1String("<PARAM NAME=wmode VALUE=transparent>") + CRLF;
         code += QLatin1String("<param name=\"FlashVars\" VALUE=\"") + vars + QLatin1String("\"/>") + CRLF;
         code += QLatin1String("<param name=\"salign\" value=\"lt\" />") + CRLF;
         code += QLatin1String("<param name=\"bgcolor\" value=\"") + bg + QLatin1String("\" />") + CRLF;
-        code += QLatin1String("<embed src=\"") + movie + QLatin1String("\" quality=\"high\" bgcolor=\"") + bg +
-                QLatin1String("\" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
+        code += QLatin1String("<embed src=\"") + attributeValue(movie) +
+                QLatin1String("\" quality=\"high\" bgcolor=\"") + bg + QLatin1String("\" width=\"") + w +
+                QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
         code += (m_settings.transparent ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
                 QLatin1String(" FlashVars=\"") + vars + QLatin1String("\" name=\"") + id +
                 QLatin1String("\"  salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") + CRLF;
@@ -71,9 +115,9 @@ QString CalendarDocument::buildEmbedCode(const QString& movie)
     } else {
         code += QLatin1String("<script type=\"text/javascript\" src=\"swfobject.js\"></script><div id=\"") + id +
                 QLatin1String("\">You did not upload swfobject.js or you do not have flash installed</div>");
-        code += QLatin1String("<script type=\"text/javascript\">var so = new SWFObject(\"") + movie +
-                QLatin1String("\", \"") + xmlNameFor(movie) + QLatin1String("\", \"") + w + QLatin1String("\", \"") +
-                h + QLatin1String("\", \"7,0,0,0\", \"#ffffff\");");
+        code += QLatin1String("<script type=\"text/javascript\">var so = new SWFObject(\"") + scriptString(movie) +
+                QLatin1String("\", \"") + scriptString(xmlNameFor(movie)) + QLatin1String("\", \"") + w +
+                QLatin1String("\", \"") + h + QLatin1String("\", \"7,0,0,0\", \"#ffffff\");");
         code += QLatin1String("so.addParam(\"classid\", \"") + Classid +
                 QLatin1String("\");so.addParam(\"quality\", \"high\");so.addParam(\"salign\", \"lt\");");
         if (m_settings.transparent)
@@ -96,15 +140,15 @@ QString CalendarDocument::buildPreviewEmbedCode(const QString& movie) const
     code += QLatin1String(" codebase=\"") + Cab + QLatin1String("\"") + CRLF;
     code += QLatin1String(" width=\"") + w + QLatin1String("\" height=\"") + h +
             QLatin1String("\" id=\"Quillmoor\" align=\"middle\">") + CRLF;
-    code += QLatin1String("<param name=\"movie\" value=\"") + movie + QLatin1String("\"/>") + CRLF;
+    code += QLatin1String("<param name=\"movie\" value=\"") + attributeValue(movie) + QLatin1String("\"/>") + CRLF;
     code += QLatin1String("<param name=\"quality\" value=\"high\" />") + CRLF;
     code += QLatin1String("<param name=\"FlashVars\" VALUE=\"") + vars + QLatin1String("\"/>") + CRLF;
     code += QLatin1String("<param name=\"salign\" value=\"lt\" />") + CRLF;
     if (m_settings.transparent)
         code += QLatin1String("<PARAM NAME=wmode VALUE=transparent>") + CRLF;
     code += QLatin1String("<param name=\"bgcolor\" value=\"") + bg + QLatin1String("\" />") + CRLF;
-    code += QLatin1String("<embed src=\"") + movie + QLatin1String("\" quality=\"high\" bgcolor=\"") + bg +
-            QLatin1String("\" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
+    code += QLatin1String("<embed src=\"") + attributeValue(movie) + QLatin1String("\" quality=\"high\" bgcolor=\"") +
+            bg + QLatin1String("\" width=\"") + w + QLatin1String("\" height=\"") + h + QLatin1String("\"") + CRLF;
     code +=
         (m_settings.transparent ? QLatin1String(" wmode=transparent ") : QLatin1String("")) +
         QLatin1String(" FlashVars=\"") + vars +

@@ -26,6 +26,23 @@ icaltimetype dateOf(const QDate& d)
     return t;
 }
 
+// libical writes a date after the year 3000 as 00000000T000000: such a date goes out as a
+// stand-in property that the finished text renames.
+const QByteArray StandInStart = "X-DATELARK-DTSTART";
+const QByteArray StandInEnd = "X-DATELARK-DTEND";
+
+void addDate(icalcomponent* event, bool start, const QDate& d)
+{
+    if (d.year() <= 3000) {
+        icalcomponent_add_property(event,
+                                   start ? icalproperty_new_dtstart(dateOf(d)) : icalproperty_new_dtend(dateOf(d)));
+        return;
+    }
+    icalproperty* p = icalproperty_new_x(d.toString(QStringLiteral("yyyyMMdd")).toLatin1().constData());
+    icalproperty_set_x_name(p, (start ? StandInStart : StandInEnd).constData());
+    icalcomponent_add_property(event, p);
+}
+
 QString entityText(const QString& name)
 {
     static const QHash<QString, QString> named{
@@ -243,8 +260,16 @@ QByteArray buildICalendarFeed(const CalendarDocument& document, const QDateTime&
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(dateOf(first)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(dateOf(last.addDays(1))));
+        addDate(event, true, first);
+        if (last < lastDateTextDay()) {
+            addDate(event, false, last.addDays(1));
+        } else {
+            // The end is exclusive and a date has four-digit years: an event on the last day
+            // gives its length instead.
+            icaldurationtype length = icaldurationtype_null_duration();
+            length.days = uint(first.daysTo(last) + 1);
+            icalcomponent_add_property(event, icalproperty_new_duration(length));
+        }
         if (x->freq != ICAL_NO_RECURRENCE) {
             icalrecurrencetype rule;
             icalrecurrencetype_clear(&rule);
@@ -269,6 +294,8 @@ QByteArray buildICalendarFeed(const CalendarDocument& document, const QDateTime&
     char* text = icalcomponent_as_ical_string_r(calendar);
     QByteArray out(text);
     icalmemory_free_buffer(text);
+    out.replace("\r\n" + StandInStart + ':', "\r\nDTSTART;VALUE=DATE:");
+    out.replace("\r\n" + StandInEnd + ':', "\r\nDTEND;VALUE=DATE:");
     icalcomponent_free(calendar);
     return out;
 }

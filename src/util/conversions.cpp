@@ -45,8 +45,9 @@ bool parseInteger(const QString& text, qint64* value)
     quint64 result = 0;
     for (QChar c : s) {
         const int digit = c.isDigit() ? c.digitValue()
-                          : (base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f') ? c.toLower().unicode() - 'a' + 10
-                                                                                        : -1;
+                          : (base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f')
+                              ? c.toLower().unicode() - 'a' + 10
+                              : -1;
         if (digit < 0 || digit >= base)
             return false;
         result = result * base + digit;
@@ -73,10 +74,10 @@ Colour hexToColor(const QString& text)
         Colour rgb;
     };
     static const Named names[] = {
-        {u"clBlack", 0x000000},  {u"clMaroon", 0x800000}, {u"clGreen", 0x008000},      {u"clOlive", 0x808000},
-        {u"clNavy", 0x000080},   {u"clPurple", 0x800080}, {u"clTeal", 0x008080},       {u"clGray", 0x808080},
-        {u"clSilver", 0xC0C0C0}, {u"clRed", 0xFF0000},    {u"clLime", 0x00FF00},       {u"clYellow", 0xFFFF00},
-        {u"clBlue", 0x0000FF},   {u"clFuchsia", 0xFF00FF}, {u"clAqua", 0x00FFFF},      {u"clWhite", 0xFFFFFF},
+        {u"clBlack", 0x000000},      {u"clMaroon", 0x800000},  {u"clGreen", 0x008000}, {u"clOlive", 0x808000},
+        {u"clNavy", 0x000080},       {u"clPurple", 0x800080},  {u"clTeal", 0x008080},  {u"clGray", 0x808080},
+        {u"clSilver", 0xC0C0C0},     {u"clRed", 0xFF0000},     {u"clLime", 0x00FF00},  {u"clYellow", 0xFFFF00},
+        {u"clBlue", 0x0000FF},       {u"clFuchsia", 0xFF00FF}, {u"clAqua", 0x00FFFF},  {u"clWhite", 0xFFFFFF},
         {u"clMoneyGreen", 0xC0DCC0}, {u"clSkyBlue", 0xA6CAF0}, {u"clCream", 0xFFFBF0}, {u"clMedGray", 0xA0A0A4},
         {u"clNone", NoColour},
     };
@@ -270,6 +271,21 @@ QDate parseDateText(const QString& text)
     if (!tryParseDateText(text, &d))
         throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
     return d;
+}
+
+bool isDateTextPastLastDay(const QString& text)
+{
+    const QStringList parts = QStringView(text).trimmed().toString().split(u'/');
+    if (parts.size() != 3)
+        return false;
+    bool ok[3] = {};
+    const int month = parts.at(0).toInt(&ok[0]);
+    const int day = parts.at(1).toInt(&ok[1]);
+    const qint64 year = parts.at(2).toLongLong(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2] || year <= lastDateTextDay().year() || year > 999999)
+        return false;
+    // Leap years repeat every 400 years: the day exists in the year 400 cycles earlier.
+    return QDate(int(9600 + year % 400), month, day).isValid();
 }
 
 QString formatDateText(const QDate& date)

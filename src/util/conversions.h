@@ -41,6 +41,13 @@ QString normalizeDateText(const QString& text);
 QDate parseDateText(const QString& text);
 bool tryParseDateText(const QString& text, QDate* date);
 QString formatDateText(const QDate& date); // M/d/yyyy, no leading zeros on month and day
+// The last day a date text can name: its year has four digits at most.
+inline constexpr QDate lastDateTextDay()
+{
+    return QDate::fromJulianDay(5373484); // 12/31/9999
+}
+// True for a month/day/year text that names a real day after lastDateTextDay().
+bool isDateTextPastLastDay(const QString& text);
 
 // The list split of the day and month names: "," separates, so do blanks and control
 // characters, and a part in double quotes is one item ("" inside stands for one quote).

@@ -50,6 +50,10 @@ private Q_SLOTS:
     void exportKeepsTheFolderName();
     void setMediaCopiesIntoTheCalendarsFolder();
     void exportReportsAMissingPicture();
+    void setConvertsPicturesAsThePictureDialogDoes();
+    void typedBreaksSurviveSaving_data();
+    void typedBreaksSurviveSaving();
+    void datesPastTheLastDay();
 };
 
 void TestCli::newRefusesAnExistingFile()
@@ -87,10 +91,6 @@ void TestCli::addAndList()
              "3/13/2009\tevery week\tevent\t\tClub night\n3/20/2009\tday\tevent\t\tLine one  Line two\n");
     QCOMPARE(cli({"events", file, "--date", "3/8/2008"}).out, "3/7/2008\trange to 3/9/2008\tholiday\t\tTrip\n");
     QCOMPARE(cli({"events", file, "--date", "3/6/2009"}).out, QString());
-    // An empty description adds nothing and leaves the file as it was.
-    const QByteArray before = hashOf(file);
-    QCOMPARE(cli({"add", file, "--date", "3/1/2009", "--text", ""}).code, 0);
-    QCOMPARE(hashOf(file), before);
 }
 
 // The calendar of the shared day-rule table, written once by the same commands the player's
@@ -141,8 +141,8 @@ void TestCli::setSettings()
 {
     const QString file = path("set.xml");
     QCOMPARE(cli({"new", file}).code, 0);
-    QCOMPARE(cli({"set", file, "size=large", "calendarlabel=Ann's & Bob's", "dayupbkfillclr=0xffeecc",
-                  "transparent=t", "daymax=5", "weekstart=monday"})
+    QCOMPARE(cli({"set", file, "size=large", "calendarlabel=Ann's & Bob's", "dayupbkfillclr=0xffeecc", "transparent=t",
+                  "daymax=5", "weekstart=monday"})
                  .code,
              0);
     const QString info = cli({"info", file}).out;
@@ -152,6 +152,18 @@ void TestCli::setSettings()
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("   weekstart=\"monday\"\r\n"));
+    // The edges of what each setting can mean; words are stored as the player compares them.
+    QCOMPARE(cli({"set", file, "months=Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec", "days=S,M,T,W,T,F,S",
+                  "bordercolor=0xFFFFFF", "dayupbkfillalpha=0", "eventoverbkgradalpha=100", "daymax=1",
+                  "defaulttextsize=300", "titletextsize=0", "transition=3", "defaulttextalign= Right",
+                  "dateformat=DD/MM/YY"})
+                 .code,
+             0);
+    const QString edges = cli({"info", file}).out;
+    for (const char* line : {"months=Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec\n", "days=S,M,T,W,T,F,S\n",
+                             "bordercolor=0xFFFFFF\n", "dayupbkfillalpha=0\n", "daymax=1\n", "defaulttextsize=300\n",
+                             "transition=3\n", "defaulttextalign=right\n", "dateformat=dd/mm/yy\n"})
+        QVERIFY2(edges.contains(QLatin1String(line)), line);
 }
 
 void TestCli::refusedChangesLeaveTheFileAlone_data()
@@ -174,6 +186,63 @@ void TestCli::refusedChangesLeaveTheFileAlone_data()
                                 << "--repeat";
     QTest::newRow("too many days") << QStringList{"add", "FILE", "--date", "1/1/2009", "--text", "x", "--days", "101"}
                                    << "--days";
+    QTest::newRow("empty text") << QStringList{"add", "FILE", "--date", "1/1/2009", "--text", ""}
+                                << "--text is empty; an event needs a description";
+    QTest::newRow("past the last day")
+        << QStringList{"add", "FILE", "--date", "12/30/9999", "--text", "x", "--days", "3"}
+        << "3 days from 12/30/9999 end after 12/31/9999, the last day a calendar can hold";
+    // A date option takes the year as the usage gives it, in every command that has one.
+    QTest::newRow("two-digit year") << QStringList{"add", "FILE", "--date", "3/1/09", "--text", "x"}
+                                    << "--date '3/1/09' is not a date in the form M/D/YYYY (a four-digit year)";
+    QTest::newRow("one-digit year") << QStringList{"events", "FILE", "--date", "3/1/9"} << "a four-digit year";
+    QTest::newRow("three-digit year") << QStringList{"import", "FILE", "feed.ics", "--from", "1/1/925"}
+                                      << "--from '1/1/925' is not a date in the form M/D/YYYY (a four-digit year)";
+
+    // Values the calendar file cannot mean, each named with the values it can.
+    const auto refusedValue = [](const char* row, const QString& assignment, const QString& message) {
+        QTest::newRow(row) << QStringList{"set", "FILE", "calendarlabel=ok", assignment}
+                           << QStringLiteral("Bad value for %1: '%2' %3.")
+                                  .arg(assignment.section(u'=', 0, 0), assignment.section(u'=', 1), message);
+    };
+    const QString twelve = "a,b,c,d,e,f,g,h,i,j,k,l";
+    refusedValue("colour of seven digits", "bordercolor=0x1234567",
+                 "is not a colour (use 0x000000 to 0xFFFFFF, or a name such as clRed)");
+    refusedValue("negative colour", "bkfillclr=-1",
+                 "is not a colour (use 0x000000 to 0xFFFFFF, or a name such as clRed)");
+    refusedValue("eleven months", "months=" + twelve.chopped(2),
+                 "is not a list of month names (use 12 names separated by commas, none empty)");
+    refusedValue("thirteen months", "months=" + twelve + ",m",
+                 "is not a list of month names (use 12 names separated by commas, none empty)");
+    refusedValue("an empty month", "months=" + QString(twelve).replace("c", " "),
+                 "is not a list of month names (use 12 names separated by commas, none empty)");
+    refusedValue("eight days", "days=" + twelve.left(15),
+                 "is not a list of day names (use 7 names separated by commas, none empty)");
+    refusedValue("alpha over 100", "dayupbkfillalpha=101", "is out of range (use an opacity from 0 to 100 percent)");
+    refusedValue("negative alpha", "eventoverbkgradalpha=-1", "is out of range (use an opacity from 0 to 100 percent)");
+    refusedValue("negative text size", "defaulttextsize=-8", "is out of range (use a text size from 1 to 300)");
+    refusedValue("negative title size", "titletextsize=-1",
+                 "is out of range (use a text size from 1 to 300, or 0 for automatic)");
+    refusedValue("negative daymax", "daymax=-3", "is out of range (use a number of events from 1 to 100)");
+    refusedValue("daymax 0", "daymax=0", "is out of range (use a number of events from 1 to 100)");
+    refusedValue("unknown transition", "transition=4",
+                 "is out of range (use 0 left to right, 1 right to left, 2 top to bottom or 3 bottom to top)");
+    refusedValue("unknown alignment", "defaulttextalign=middle", "is not an alignment (use left, center or right)");
+    refusedValue("unknown date format", "dateformat=yy/mm/dd", "is not a date format (use mm/dd/yy or dd/mm/yy)");
+    QTest::newRow("width")
+        << QStringList{"set", "FILE", "w=500"}
+        << "w follows the size: use size=small (200 x 220), medium (400 x 440) or large (600 x 660).";
+    QTest::newRow("height") << QStringList{"set", "FILE", "h=500"} << "h follows the size";
+    // Only pictures and sounds are copied beside the calendar and published.
+    QTest::newRow("system file as picture")
+        << QStringList{"set", "FILE", "bkimage=/etc/passwd"}
+        << "Bad value for bkimage: \"/etc/passwd\" is not a picture (use a JPEG, GIF, BMP, PNG or TIFF file).";
+    QTest::newRow("text named .jpg") << QStringList{"set", "FILE", "bkimage=DIR/fake.jpg"} << "is not a picture";
+    QTest::newRow("system file as sound")
+        << QStringList{"set", "FILE", "mouseoversound=/etc/passwd"}
+        << "Bad value for mouseoversound: \"/etc/passwd\" is not a sound (use an MP3 file).";
+    QTest::newRow("picture as sound") << QStringList{"set", "FILE",
+                                                     "mouseoversound=" DATELARK_APP_DIR "/backgrounds/sky.jpg"}
+                                      << "is not a sound (use an MP3 file)";
 }
 
 void TestCli::refusedChangesLeaveTheFileAlone()
@@ -183,8 +252,10 @@ void TestCli::refusedChangesLeaveTheFileAlone()
     const QString file = path("refuse.xml");
     QFile::remove(file);
     QCOMPARE(cli({"new", file}).code, 0);
+    write(path("fake.jpg"), "sky");
     const QByteArray before = hashOf(file);
     args.replaceInStrings("FILE", file);
+    args.replaceInStrings("DIR", m_dir.path());
     const Run r = cli(args);
     QVERIFY(r.code != 0);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
@@ -204,7 +275,8 @@ void TestCli::unreadableFiles_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
                             << "This file cannot be opened in Quillmoor Datelark!";
     QTest::newRow("bad date inside")
-        << QByteArray("<events><day date=\"13/13/2009\">x</day><quillmoorcalendar><calendar/></quillmoorcalendar></events>")
+        << QByteArray(
+               "<events><day date=\"13/13/2009\">x</day><quillmoorcalendar><calendar/></quillmoorcalendar></events>")
         << "is not a valid date";
 }
 
@@ -264,8 +336,8 @@ void TestCli::setMediaCopiesIntoTheCalendarsFolder()
     QVERIFY(QDir(m_dir.path()).mkpath("media/cal") && QDir(m_dir.path()).mkpath("media/pictures"));
     const QString file = path("media/cal/party.xml");
     QCOMPARE(cli({"new", file}).code, 0);
-    write(path("media/pictures/sky.jpg"), "sky");
-    write(path("media/pictures/ding.mp3"), "new ding");
+    QVERIFY(QFile::copy(DATELARK_APP_DIR "/backgrounds/sky.jpg", path("media/pictures/sky.jpg")));
+    QVERIFY(QFile::copy(DATELARK_APP_DIR "/MouseOver Sounds/click.mp3", path("media/pictures/ding.mp3")));
     write(path("media/cal/ding.mp3"), "old ding");
     const Run r = cli({"set", file, "bkimage=" + path("media/pictures/sky.jpg"),
                        "mouseoversound=" + path("media/pictures/ding.mp3")});
@@ -291,13 +363,90 @@ void TestCli::exportReportsAMissingPicture()
     QVERIFY(QDir(m_dir.path()).mkpath("lost"));
     const QString file = path("lost/party.xml");
     QCOMPARE(cli({"new", file}).code, 0);
-    write(path("lost/sky.jpg"), "sky");
+    QVERIFY(QFile::copy(DATELARK_APP_DIR "/backgrounds/sky.jpg", path("lost/sky.jpg")));
     QCOMPARE(cli({"set", file, "bkimage=sky.jpg"}).code, 0);
     QVERIFY(QFile::remove(path("lost/sky.jpg")));
     const Run r = cli({"export", file, path("lost/site")});
     QCOMPARE(r.code, 1);
     QCOMPARE(r.out, "party.swf\nparty.html\nparty.xml\nswfobject.js\n");
-    QVERIFY2(r.err.contains("The background image \"sky.jpg\" is not in the folder"), qPrintable(r.err));
+    // Named where the user must put it back: the calendar's folder, not the export's.
+    QCOMPARE(r.err, QStringLiteral("The background image \"sky.jpg\" is not in the folder \"%1\".\n")
+                        .arg(QDir::toNativeSeparators(path("lost/"))));
+}
+
+void TestCli::setConvertsPicturesAsThePictureDialogDoes()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath("convert"));
+    const QString file = path("convert/party.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    const Run r = cli({"set", file, "bkimage=" DATELARK_TEST_DATA "/blue.png"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, "Converted \"" DATELARK_TEST_DATA "/blue.png\" to the baseline JPEG \"blue.jpg\".\n");
+    QVERIFY(cli({"info", file}).out.contains("bkimage=blue.jpg\n"));
+    QFile converted(path("convert/blue.jpg"));
+    QVERIFY(converted.open(QIODevice::ReadOnly));
+    QVERIFY(converted.read(3) == QByteArray("\xFF\xD8\xFF"));
+}
+
+void TestCli::typedBreaksSurviveSaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    // The file joins texts with these spellings; each becomes "<br>", which the browser shows alike.
+    QTest::newRow("range separator") << "keep<Br><Br>lost"
+                                     << "keep<br><br>lost";
+    QTest::newRow("day separator") << "x<bR><bR>y"
+                                   << "x<br><br>y";
+    QTest::newRow("one of each") << "a<BR>b<Br>c<bR>d"
+                                 << "a<br>b<br>c<br>d";
+    QTest::newRow("other tags stay") << "a<br/>b<Bold>"
+                                     << "a<br/>b<Bold>";
+}
+
+void TestCli::typedBreaksSurviveSaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QString file = path("breaks.xml");
+    QFile::remove(file);
+    QCOMPARE(cli({"new", file}).code, 0);
+    QCOMPARE(cli({"add", file, "--date", "5/1/2009", "--text", typed}).code, 0);
+    QCOMPARE(cli({"add", file, "--date", "5/1/2009", "--text", "second"}).code, 0);
+    QCOMPARE(cli({"add", file, "--date", "4/30/2009", "--text", "range", "--days", "3"}).code, 0);
+    // Saved again by a command that changes something else.
+    QCOMPARE(cli({"set", file, "daymax=4"}).code, 0);
+    QCOMPARE(cli({"events", file, "--date", "5/1/2009"}).out,
+             "4/30/2009\trange to 5/2/2009\tevent\t\trange\n5/1/2009\tday\tevent\t\t" + kept +
+                 "\n5/1/2009\tday\tevent\t\tsecond\n");
+}
+
+void TestCli::datesPastTheLastDay()
+{
+    const QString file = path("last-day.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    QCOMPARE(cli({"add", file, "--date", "12/29/9999", "--text", "Last", "--days", "3"}).code, 0);
+    QCOMPARE(cli({"events", file}).out, "12/29/9999\trange to 12/31/9999\tevent\t\tLast\n");
+
+    // What an older version wrote: the event is named and left out, the rest opens.
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray content = f.readAll();
+    f.close();
+    content.replace("to=\"12/31/9999\"", "to=\"1/1/10000\"");
+    content.replace("<day date=\"0\"", "<day date=\"2/29/10000\" state=\"event\">Leap</day>\r\n<day date=\"0\"");
+    content.replace("<day date=\"0\"", "<day date=\"5/1/2009\" state=\"event\">Kept</day>\r\n<day date=\"0\"");
+    write(file, content);
+    const Run r = cli({"events", file});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, "5/1/2009\tday\tevent\t\tKept\n");
+    QCOMPARE(r.err, "Left out the event of 2/29/10000 (\"Leap\"): a calendar holds no date after 12/31/9999.\n"
+                    "Left out the event of 12/29/9999 to 1/1/10000 (\"Last\"): a calendar holds no date after "
+                    "12/31/9999.\n");
+    // A change saves the calendar without them.
+    QCOMPARE(cli({"add", file, "--date", "5/2/2009", "--text", "More"}).code, 0);
+    const Run again = cli({"events", file});
+    QCOMPARE(again.err, QString());
+    QCOMPARE(again.out, "5/1/2009\tday\tevent\t\tKept\n5/2/2009\tday\tevent\t\tMore\n");
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void dateRuleOfOddEvents_data();
     void dateRuleOfOddEvents();
     void genericAttributes();
+    void breakSpellingsOfEveryWayIn();
 };
 
 void TestCalendarDocument::newDocumentDefaults()
@@ -175,13 +176,15 @@ void TestCalendarDocument::attributeLinesFollowTheSwitches()
     c.setTextWeight(QStringLiteral("bold"));
     QVERIFY(c.displayFont().bold);
     const QString all = c.toXml();
-    QVERIFY(all.startsWith(QStringLiteral("   x=\"3\"\r\n   y=\"4\"\r\n   w=\"50\"\r\n   h=\"60\"\r\n   bkdobk=\"t\"\r\n")));
+    QVERIFY(all.startsWith(
+        QStringLiteral("   x=\"3\"\r\n   y=\"4\"\r\n   w=\"50\"\r\n   h=\"60\"\r\n   bkdobk=\"t\"\r\n")));
     QVERIFY(all.contains(QStringLiteral("   fnttext=\"A&amp;B\"\r\n")));
     QVERIFY(all.endsWith(QStringLiteral("   fnt=\"Arial\"\r\n")));
     c.writePosition = false;
     c.writeFont = false;
     const QString background = c.toXml();
-    QVERIFY(background.startsWith(QStringLiteral("   bkdobk=\"t\"\r\n   bkdogradient=\"f\"\r\n   bkfillclr=\"0xFFFFFF\"\r\n")));
+    QVERIFY(background.startsWith(
+        QStringLiteral("   bkdobk=\"t\"\r\n   bkdogradient=\"f\"\r\n   bkfillclr=\"0xFFFFFF\"\r\n")));
     QVERIFY(background.endsWith(QStringLiteral("   bkbdrcolor=\"0x000000\"\r\n   bkdomask=\"t\"\r\n")));
     QCOMPARE(background.count(QStringLiteral("\r\n")), 13);
 }
@@ -274,6 +277,37 @@ void TestCalendarDocument::genericAttributes()
                              doc.setAttributeText(QStringLiteral("weekstart"), QStringLiteral("friday")));
     QCOMPARE(doc.settings().weekStart, WeekStart::Monday);
     QCOMPARE(doc.settings().dayMax, 3);
+}
+
+// The file separates texts with "<Br><Br>" and "<bR><bR>": every way an event comes in (the
+// command line and the editor add one, an import adds many, undo puts one back) spells breaks
+// as "<br>", and a file keeps what it holds.
+void TestCalendarDocument::breakSpellingsOfEveryWayIn()
+{
+    TestHost host;
+    QTemporaryDir dir;
+    CalendarDocument doc(AppFolders::forApplicationFolder(dir.path()), &host);
+    doc.addEvent(makeEvent(QStringLiteral("5/1/2009"), QStringLiteral("a<Br><Br>b")));
+    std::vector<std::unique_ptr<CalendarEvent>> imported;
+    imported.push_back(makeEvent(QStringLiteral("5/1/2009"), QStringLiteral("c<bR><bR>d")));
+    doc.addEvents(std::move(imported));
+    doc.insertEvent(0, makeEvent(QStringLiteral("5/1/2009"), QStringLiteral("e<BR>f<br>")));
+    doc.addEvent(
+        makeEvent(QStringLiteral("4/30/2009"), QStringLiteral("range<Br>"), QString(), QStringLiteral("5/2/2009")));
+    const QStringList expected{"range<br>", "e<br>f<br>", "a<br><br>b", "c<br><br>d"};
+    QStringList texts;
+    for (const auto& e : doc.eventList())
+        texts << e->text;
+    QCOMPARE(texts, expected);
+
+    const QString path = dir.filePath(QStringLiteral("breaks.xml"));
+    CalendarDocument::writeUtf8File(path, doc.toXml());
+    CalendarDocument back(AppFolders::forApplicationFolder(dir.path()), &host);
+    back.loadFromFile(path);
+    texts.clear();
+    for (const auto& e : back.eventList())
+        texts << e->text;
+    QCOMPARE(texts, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCalendarDocument)

@@ -1,6 +1,6 @@
 #include "calendardocument.h"
-#include "testhost.h"
 #include "paths.h"
+#include "testhost.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +53,8 @@ private Q_SLOTS:
     void objectForm_data();
     void objectForm();
     void previewForm();
+    void namesAreEscapedInThePage_data();
+    void namesAreEscapedInThePage();
     void idsDifferBetweenBuilds();
     void saveWritesTheFileSet();
     void copiesNeverReplaceButThePlayerDoes();
@@ -89,7 +91,8 @@ void TestFiles::scriptForm()
         "\"7,0,0,0\", \"#ffffff\");"
         "so.addParam(\"classid\", \"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\");so.addParam(\"quality\", "
         "\"high\");so.addParam(\"salign\", \"lt\");"
-        "so.addParam(\"FlashVars\", \"ww=200&hh=220\");so.write(\"" + id + "\");</script> ";
+        "so.addParam(\"FlashVars\", \"ww=200&hh=220\");so.write(\"" +
+        id + "\");</script> ";
     QCOMPARE(doc->embedCode(), code);
     QCOMPARE(html, page(code));
     doc->settings().transparent = true;
@@ -136,6 +139,57 @@ void TestFiles::objectForm()
           << " pluginspage=\"" + Plug + "\" /></object>";
     QCOMPARE(doc->embedCode(), lines.join("\r\n"));
     QCOMPARE(html, page(lines.join("\r\n")));
+}
+
+void TestFiles::namesAreEscapedInThePage_data()
+{
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<QString>("script"); // the first two arguments of SWFObject
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("ordinary name") << "Ann's party.swf"
+                                   << R"("Ann's party.swf", "Ann's party.xml")"
+                                   << "Ann's party.swf";
+    QTest::newRow("quote") << "a\"b.swf"
+                           << R"("a\"b.swf", "a\"b.xml")"
+                           << "a&quot;b.swf";
+    QTest::newRow("line feed") << "a\nb.swf"
+                               << R"("a\nb.swf", "a\nb.xml")"
+                               << "a&#10;b.swf";
+    QTest::newRow("carriage return") << "a\rb.swf"
+                                     << R"("a\rb.swf", "a\rb.xml")"
+                                     << "a&#13;b.swf";
+    QTest::newRow("backslash") << "a\\b.swf"
+                               << R"("a\\b.swf", "a\\b.xml")"
+                               << "a\\b.swf";
+    QTest::newRow("tag") << "<x>.swf"
+                         << R"("\x3Cx>.swf", "\x3Cx>.xml")"
+                         << "&lt;x&gt;.swf";
+    QTest::newRow("ampersand") << "Tom&Jerry.swf"
+                               << R"("Tom&Jerry.swf", "Tom&Jerry.xml")"
+                               << "Tom&amp;Jerry.swf";
+    QTest::newRow("line separator") << "a\u2028b.swf"
+                                    << R"("a\u2028b.swf", "a\u2028b.xml")"
+                                    << "a\u2028b.swf";
+}
+
+// A name the file system allows must not end a string of the page's script or an attribute.
+void TestFiles::namesAreEscapedInThePage()
+{
+    QFETCH(QString, movie);
+    QFETCH(QString, script);
+    QFETCH(QString, attribute);
+    auto doc = fresh();
+    doc->buildEmbedCode(movie);
+    QVERIFY2(doc->embedCode().contains("var so = new SWFObject(" + script + ", \"200\", \"220\""),
+             qPrintable(doc->embedCode()));
+    doc->settings().embedWithScript = false;
+    doc->buildEmbedCode(movie);
+    QVERIFY2(doc->embedCode().contains("<param name=\"movie\" value=\"" + attribute + "\"/>") &&
+                 doc->embedCode().contains("<embed src=\"" + attribute + "\" quality"),
+             qPrintable(doc->embedCode()));
+    const QString preview = doc->buildPreviewEmbedCode(movie);
+    QVERIFY(preview.contains("<param name=\"movie\" value=\"" + attribute + "\"/>") &&
+            preview.contains("<embed src=\"" + attribute + "\" quality"));
 }
 
 void TestFiles::previewForm()
@@ -221,7 +275,8 @@ void TestFiles::copiesNeverReplaceButThePlayerDoes()
     QCOMPARE(readAll(project.filePath("party.swf")), QByteArray("FWS-player"));
     QCOMPARE(doc->listRequiredFiles(),
              (QStringList{"party.swf", "party.html", "party.xml", "swfobject.js", "ding.mp3", "sky.jpg"}));
-    QVERIFY(readAll(project.filePath("party.xml")).contains("   bkimage=\"sky.jpg\"\r\n   mouseoversound=\"ding.mp3\"\r\n"));
+    QVERIFY(readAll(project.filePath("party.xml"))
+                .contains("   bkimage=\"sky.jpg\"\r\n   mouseoversound=\"ding.mp3\"\r\n"));
 }
 
 void TestFiles::removedImageIsNeitherCopiedNorListed()
@@ -268,9 +323,12 @@ void TestFiles::saveAsNameRules_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("name");
-    QTest::newRow("several full stops") << "club.fall.xml" << "club.fall";
-    QTest::newRow("another extension") << "site.htm" << "site";
-    QTest::newRow("no extension") << "notes" << "notes";
+    QTest::newRow("several full stops") << "club.fall.xml"
+                                        << "club.fall";
+    QTest::newRow("another extension") << "site.htm"
+                                       << "site";
+    QTest::newRow("no extension") << "notes"
+                                  << "notes";
 }
 
 void TestFiles::saveAsNameRules()
@@ -405,8 +463,10 @@ void TestFiles::documentNameAndFolderRules_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("documentName");
-    QTest::newRow("cleaned and trimmed") << "  my:cal?.xml " << "mycal";
-    QTest::newRow("last extension only") << "a.b.c" << "a.b";
+    QTest::newRow("cleaned and trimmed") << "  my:cal?.xml "
+                                         << "mycal";
+    QTest::newRow("last extension only") << "a.b.c"
+                                         << "a.b";
 }
 
 void TestFiles::documentNameAndFolderRules()

@@ -1,6 +1,6 @@
 #include "calendardocument.h"
-#include "testhost.h"
 #include "paths.h"
+#include "testhost.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +87,7 @@ private Q_SLOTS:
     void unreadableEncodingsAreRefused();
     void olderFileWithControlCharacters();
     void tabsAndLineBreaksInAttributesSurvive();
+    void datesPastTheLastDayAreLeftOut();
 };
 
 void TestReader::roundTrip()
@@ -139,7 +140,8 @@ void TestReader::roundTrip()
     QCOMPARE(range->endDate, QDate(2009, 5, 2));
     QCOMPARE(back->eventAt(0)->recurrence, "week");
     // Saving again gives the same file.
-    QCOMPARE(back->toXml(), doc->toXml().replace("gradalpha=\"40\"", "gradalpha=\"100\"")
+    QCOMPARE(back->toXml(), doc->toXml()
+                                .replace("gradalpha=\"40\"", "gradalpha=\"100\"")
                                 .replace("titletextsize=\"12\"", "titletextsize=\"0\""));
     QVERIFY(m_host.checksMarked > 0);
 }
@@ -160,12 +162,13 @@ void TestReader::failures_data()
     QTest::newRow("events without calendar")
         << QByteArray("<events><day date=\"5/1/2009\" state=\"event\">A</day></events>") << "" << true
         << QStringList{"A"} << "My Calendar";
-    QTest::newRow("element content")
-        << calendarFile("<day date=\"5/1/2009\">A</day><day date=\"5/2/2009\">B<b>x</b></day>")
-        << "Element does not contain a single text node" << true << QStringList{"A"} << "My Calendar";
-    QTest::newRow("comment in content")
-        << calendarFile("<day date=\"5/2/2009\">B<!-- x --></day>") << "Element does not contain a single text node"
-        << true << QStringList() << "My Calendar";
+    QTest::newRow("element content") << calendarFile(
+                                            "<day date=\"5/1/2009\">A</day><day date=\"5/2/2009\">B<b>x</b></day>")
+                                     << "Element does not contain a single text node" << true << QStringList{"A"}
+                                     << "My Calendar";
+    QTest::newRow("comment in content") << calendarFile("<day date=\"5/2/2009\">B<!-- x --></day>")
+                                        << "Element does not contain a single text node" << true << QStringList()
+                                        << "My Calendar";
     QTest::newRow("bad date") << calendarFile("<day date=\"5/1/2009\">A</day><day date=\"31/12/2009\">B</day>")
                               << "not a valid date" << true << QStringList{"A"} << "My Calendar";
     QTest::newRow("recurrent without date") << calendarFile("<recurrent type=\"week\">W</recurrent>")
@@ -221,12 +224,12 @@ void TestReader::splitting_data()
         << "<recurrent date=\"5/1/2009\" type=\"year\">Y&lt;Br&gt;&lt;Br&gt;R</recurrent>" << QStringList{"Y"};
     QTest::newRow("typed <Br> cuts, <br> stays")
         << "<day date=\"5/1/2009\">a&lt;br&gt;b&lt;Br&gt;c</day>" << QStringList{"a<br>b"};
-    QTest::newRow("typed entity comes back resolved") << "<day date=\"5/1/2009\">Tom &amp;amp; Jerry</day>"
-                                                      << QStringList{"Tom & Jerry"};
-    QTest::newRow("bare CR comes back as CR LF") << "<day date=\"5/1/2009\">one\rtwo</day>"
-                                                 << QStringList{"one\r\ntwo"};
-    QTest::newRow("range keeps its whole text") << "<range from=\"5/1/2009\" to=\"5/3/2009\">R&lt;Br&gt;x</range>"
-                                                << QStringList{"R<Br>x"};
+    QTest::newRow("typed entity comes back resolved")
+        << "<day date=\"5/1/2009\">Tom &amp;amp; Jerry</day>" << QStringList{"Tom & Jerry"};
+    QTest::newRow("bare CR comes back as CR LF")
+        << "<day date=\"5/1/2009\">one\rtwo</day>" << QStringList{"one\r\ntwo"};
+    QTest::newRow("range keeps its whole text")
+        << "<range from=\"5/1/2009\" to=\"5/3/2009\">R&lt;Br&gt;x</range>" << QStringList{"R<Br>x"};
     QTest::newRow("day with dashes is normalised") << "<day date=\"3-7-2009\">D</day>" << QStringList{"D"};
     QTest::newRow("other elements make nothing") << "<note date=\"5/1/2009\">N</note>" << QStringList();
 }
@@ -295,8 +298,8 @@ void TestReader::weekStart_data()
     QTest::addColumn<QString>("written");
     QTest::newRow("older file") << "" << WeekStart::Sunday << "";
     QTest::newRow("monday") << " weekstart=\"monday\"" << WeekStart::Monday << "   weekstart=\"monday\"\r\n";
-    QTest::newRow("saturday in capitals") << " weekstart=\" SATURDAY \"" << WeekStart::Saturday
-                                          << "   weekstart=\"saturday\"\r\n";
+    QTest::newRow("saturday in capitals")
+        << " weekstart=\" SATURDAY \"" << WeekStart::Saturday << "   weekstart=\"saturday\"\r\n";
     QTest::newRow("sunday is not written") << " weekstart=\"sunday\"" << WeekStart::Sunday << "";
     QTest::newRow("unknown day") << " weekstart=\"friday\"" << WeekStart::Sunday << "";
     QTest::newRow("empty") << " weekstart=\"\"" << WeekStart::Sunday << "";
@@ -326,8 +329,9 @@ void TestReader::weekStart()
 void TestReader::mediaNamesStayInTheProjectFolder()
 {
     auto doc = fresh();
-    const QString path = write(
-        "media.xml", calendarFile(QString(), "w=\"200\" bkimage=\"../../etc/passwd\" mouseoversound=\"/tmp/x/ding.mp3\""));
+    const QString path =
+        write("media.xml",
+              calendarFile(QString(), "w=\"200\" bkimage=\"../../etc/passwd\" mouseoversound=\"/tmp/x/ding.mp3\""));
     QCOMPARE(load(*doc, path), QString());
     const QString folder = withTrailingSlash(m_dir.path());
     QCOMPARE(doc->backgroundImageFile(), "passwd");
@@ -395,8 +399,10 @@ void TestReader::unreadableEncodingsAreRefused_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown encoding") << "encoding-unknown.xml" << "the encoding \"x-martian\"";
-    QTest::newRow("UTF-8 with a stray byte") << "encoding-bad-utf8.xml" << "byte 79 (line 3) holds 0xea";
+    QTest::newRow("unknown encoding") << "encoding-unknown.xml"
+                                      << "the encoding \"x-martian\"";
+    QTest::newRow("UTF-8 with a stray byte") << "encoding-bad-utf8.xml"
+                                             << "byte 79 (line 3) holds 0xea";
 }
 
 void TestReader::unreadableEncodingsAreRefused()
@@ -461,6 +467,34 @@ void TestReader::tabsAndLineBreaksInAttributesSurvive()
     QCOMPARE(back->eventAt(0)->category, tricky);
     QCOMPARE(back->eventAt(0)->state, "hol\niday");
     QCOMPARE(back->toXml(), xml);
+}
+
+// Older versions wrote a range ending after 12/31/9999 with a five-digit year: the calendar
+// opens without that event and says so; the writer never writes such a date.
+void TestReader::datesPastTheLastDayAreLeftOut()
+{
+    auto doc = fresh();
+    const QString path =
+        write("past.xml", calendarFile("<range from=\"12/30/9999\" to=\"1/1/10000\">Trip</range>\r\n"
+                                       "<day date=\"12/31/9999\">Last&lt;Br&gt;&lt;Br&gt;Trip</day>\r\n"
+                                       "<recurrent date=\"1/1/12000\" type=\"year\">Y</recurrent>"));
+    QCOMPARE(load(*doc, path), QString());
+    QCOMPARE(texts(*doc), QStringList{"Last"});
+    QCOMPARE(m_host.messages,
+             QStringList{"Left out the event of 12/30/9999 to 1/1/10000 (\"Trip\"): a calendar holds no date after "
+                         "12/31/9999.\nLeft out the event of 1/1/12000 (\"Y\"): a calendar holds no date after "
+                         "12/31/9999."});
+    QVERIFY(!doc->modified());
+
+    // Dates that are wrong in another way still refuse the file.
+    auto other = fresh();
+    QVERIFY(load(*other, write("bad.xml", calendarFile("<range from=\"12/30/9999\" to=\"2/30/10000\">T</range>")))
+                .contains("not a valid date"));
+
+    CalendarEvent* tooLong = doc->addEvent(
+        makeEvent(QStringLiteral("12/30/9999"), QStringLiteral("Too long"), QString(), QStringLiteral("12/31/9999")));
+    tooLong->endDate = QDate(9999, 12, 31).addDays(1);
+    QVERIFY_THROWS_EXCEPTION(ConversionError, doc->toXml());
 }
 
 QTEST_GUILESS_MAIN(TestReader)

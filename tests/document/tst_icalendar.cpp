@@ -96,6 +96,7 @@ private Q_SLOTS:
     void ownFeedAddsNothing_data();
     void ownFeedAddsNothing();
     void exportIsFoldedWithStableUids();
+    void eventsOnTheLastDayExportTheirLength();
     void plainTextOfEventHtml_data();
     void plainTextOfEventHtml();
     void feedBesideThePage();
@@ -574,6 +575,25 @@ void TestICalendar::exportIsFoldedWithStableUids()
     QCOMPARE(uids(a).size(), 3);
     QCOMPARE(uids(a), uids(b));
     QVERIFY(uids(a).at(0) != uids(a).at(1)); // identical events still get their own UID
+}
+
+// The end of an event is the day after it, and 1/1/10000 has no four-digit year; libical
+// writes no year after 3000 by itself.
+void TestICalendar::eventsOnTheLastDayExportTheirLength()
+{
+    using test::makeEvent;
+    auto doc = fresh();
+    doc->addEvent(makeEvent("12/29/9999", "Range", QString(), "12/31/9999"));
+    doc->addEvent(makeEvent("12/31/9999", "Day"));
+    doc->addEvent(makeEvent("12/30/9999", "Before"));
+    doc->addEvent(makeEvent("7/4/3001", "Later", "year"));
+    const QByteArray feed = buildICalendarFeed(*doc);
+    QVERIFY2(!feed.contains("DTEND:0") && !feed.contains("DTEND;VALUE=DATE:0"), feed.constData());
+    QVERIFY(feed.contains("DTSTART;VALUE=DATE:99991229\r\nDURATION:P3D\r\n"));
+    QVERIFY(feed.contains("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
+    QVERIFY(feed.contains("DTSTART;VALUE=DATE:99991230\r\nDTEND;VALUE=DATE:99991231\r\n"));
+    QVERIFY(feed.contains("DTSTART;VALUE=DATE:30010704\r\nDTEND;VALUE=DATE:30010705\r\nRRULE:FREQ=YEARLY\r\n"));
+    QVERIFY(!feed.contains("X-DATELARK"));
 }
 
 void TestICalendar::plainTextOfEventHtml_data()

@@ -4,6 +4,7 @@
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
 #include "eventsfixture.h"
+#include "realboxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -265,6 +266,42 @@ private Q_SLOTS:
         QCOMPARE(shown.edited, e);
         QCOMPARE(shown.choice, QStringLiteral("weekly"));
         QCOMPARE(e->recurrence, QStringLiteral("week"));
+    }
+
+    // The last day a calendar file can hold is 12/31/9999: a longer range is refused with a
+    // real box, and the editor stays open with what was typed.
+    void rangePastTheLastDayIsRefused()
+    {
+        m_frame->showDate(QDate(9999, 12, 30));
+        RealBoxes boxes;
+        bool stayedOpen = false;
+        ModalDriver<EventDialog> driver([&](EventDialog* e) {
+            QTest::keyClicks(child<QPlainTextEdit>(e, "eventText"), QStringLiteral("Trip"));
+            click(e, "severalDays");
+            auto* days = child<QSpinBox>(e, "daysSpinner");
+            days->selectAll();
+            QTest::keyClicks(days, QStringLiteral("3"));
+            click(e, "okButton");
+            stayedOpen = e->isVisible() && child<QPlainTextEdit>(e, "eventText")->toPlainText() == "Trip";
+            click(e, "cancelButton");
+        });
+        click(m_frame, "addEventButton");
+        QVERIFY(driver.acted());
+        QVERIFY(stayedOpen);
+        QCOMPARE(boxes.texts(),
+                 QStringList{"3 days from 12/30/9999 end after 12/31/9999, the last day a calendar can hold."});
+        QCOMPARE(currentDocument()->eventCount(), 0);
+
+        addEvent({QStringLiteral("Trip"), QStringLiteral("severalDays"), 2, 0, true});
+        QCOMPARE(currentDocument()->eventCount(), 1);
+        QCOMPARE(currentDocument()->eventAt(0)->endDateText, QStringLiteral("12/31/9999"));
+    }
+
+    // The file separates texts with "<Br><Br>" and "<bR><bR>"; typed, they become "<br>".
+    void typedBreakSpellingsBecomeOne()
+    {
+        addEvent({QStringLiteral("keep<Br><Br>lost x<bR><bR>y"), {}, 0, 0, true});
+        QCOMPARE(currentDocument()->eventAt(0)->text, QStringLiteral("keep<br><br>lost x<br><br>y"));
     }
 
     void holidayBoxCarriesOver()

@@ -4,10 +4,10 @@
 #include "clock.h"
 #include "conversions.h"
 #include "dialogs.h"
-#include "undocommands.h"
 #include "events/eventspage.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
+#include "undocommands.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -265,6 +265,13 @@ void EventDialog::accept()
 
     QAbstractButton* choice = m_choices->checkedButton();
     if (choice == m_severalDays) {
+        // A later end would need a five-digit year, which no calendar file can hold.
+        if (event->startDate.daysTo(lastDateTextDay()) < m_daysSpinner->value() - 1) {
+            Dialogs::error(this, QStringLiteral("%1 days from %2 end after %3, the last day a calendar can hold.")
+                                     .arg(m_daysSpinner->value())
+                                     .arg(formatDateText(event->startDate), formatDateText(lastDateTextDay())));
+            return;
+        }
         event->recurrent = false;
         event->isRange = true;
         event->endDate = event->startDate.addDays(m_daysSpinner->value() - 1);
