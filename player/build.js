@@ -7,7 +7,8 @@
 const fs = require('fs');
 const path = require('path');
 
-const SOURCES = ['dates.js', 'settings.js', 'events.js', 'safehtml.js', 'ics.js', 'view.js', 'embed.js', 'main.js'];
+const SOURCES = ['dates.js', 'settings.js', 'events.js', 'dom.js', 'safehtml.js', 'ics.js', 'theme.js', 'viewer.js', 'view.js',
+  'embed.js', 'main.js'];
 const VERSION = '4.0';
 const root = path.resolve(__dirname, '..');
 const target = path.join(root, 'data', 'swfobject.js');

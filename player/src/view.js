@@ -1,142 +1,7 @@
 // The calendar drawn into the page: title, month heading with buttons, the grid of six
-// weeks, the mouse-over drop-down and the date viewer.
+// weeks, the mouse-over drop-down; the date viewer is its own class (viewer.js).
 
-var BASE_CSS =
-  '.dlk{position:relative;display:inline-block;vertical-align:top;box-sizing:border-box;overflow:hidden;text-align:left;line-height:1.2;' +
-  'max-width:100%;' +
-  '-webkit-user-select:none;user-select:none;touch-action:manipulation;background-repeat:no-repeat;' +
-  'background-position:center;background-size:cover}' +
-  '.dlk *{box-sizing:border-box}.dlk [hidden]{display:none!important}' +
-  '.dlk-s{position:absolute;left:0;top:0;transform-origin:0 0}' +
-  '.dlk-in{position:absolute;inset:0;display:flex;flex-direction:column}' +
-  '.dlk-title{text-align:center;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;flex:none}' +
-  '.dlk-nav{display:flex;align-items:center;flex:none}' +
-  '.dlk-nav button{flex:none;height:100%;aspect-ratio:1;padding:0;border:0;background:none;cursor:pointer;' +
-  'font:inherit;font-weight:bold;color:inherit;line-height:1}' +
-  '.dlk-my{flex:1;text-align:center;font-weight:bold;white-space:nowrap;overflow:hidden}' +
-  '.dlk-grid{flex:1;display:flex;flex-direction:column;min-height:0}' +
-  '.dlk-names{display:flex;flex:none}' +
-  '.dlk-names div{flex:1 1 0;min-width:0;text-align:center;overflow:hidden;white-space:nowrap}' +
-  '.dlk-clip{flex:1;position:relative;overflow:hidden;min-height:0}' +
-  '.dlk-page{position:absolute;inset:0;display:flex;flex-direction:column}' +
-  '.dlk-w{flex:1 1 0;display:flex;min-height:0}' +
-  '.dlk-d{flex:1 1 0;min-width:0;display:flex;align-items:center;border:1px solid;cursor:pointer;' +
-  'overflow:hidden;padding:0 2px;outline:none}' +
-  '.dlk-d:focus-visible{box-shadow:inset 0 0 0 2px currentColor}' +
-  '.dlk-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}' +
-  '.dlk-drop{position:absolute;z-index:3;padding:3px 6px;border:1px solid rgba(0,0,0,.35);' +
-  'box-shadow:0 2px 6px rgba(0,0,0,.3);overflow:hidden;white-space:pre-line;pointer-events:none}' +
-  '.dlk-drop .dlk-ev+.dlk-ev,.dlk-view .dlk-ev+.dlk-ev{border-top:1px dotted;margin-top:3px;padding-top:3px}' +
-  '.dlk-view{position:absolute;z-index:4;display:flex;flex-direction:column;padding:6px;' +
-  '-webkit-user-select:text;user-select:text}' +
-  '.dlk-vh{display:flex;align-items:flex-start;font-weight:bold;margin-bottom:6px;flex:none}' +
-  '.dlk-vh span{flex:1}' +
-  '.dlk-vh button{border:0;background:none;font:inherit;font-size:1.3em;line-height:1;cursor:pointer;' +
-  'padding:0 2px;color:inherit}' +
-  '.dlk-vb{flex:1;overflow:auto;white-space:pre-line;overflow-wrap:anywhere}' +
-  '.dlk-ev img{max-width:100%;height:auto}' +
-  '.dlk-vl{flex:none;max-height:40%;overflow:auto;margin-top:4px;padding-top:3px;border-top:1px dotted}' +
-  '.dlk-vl a{display:block;color:inherit;text-decoration:underline;white-space:nowrap;overflow:hidden;' +
-  'text-overflow:ellipsis;font-size:.9em;line-height:1.4}' +
-  '.dlk-msg{display:flex;align-items:center;justify-content:center;text-align:center;padding:8px;' +
-  'font:12px/1.3 Arial,sans-serif;color:#000;background:#fff;border:1px solid #808080;overflow:hidden}';
-
-function installBaseCss() {
-  if (document.getElementById('datelark-player-css')) return;
-  var style = document.createElement('style');
-  style.id = 'datelark-player-css';
-  style.textContent = BASE_CSS;
-  (document.head || document.documentElement).appendChild(style);
-}
-
-function el(tag, cls, parent) {
-  var e = document.createElement(tag);
-  if (cls) e.className = cls;
-  if (parent) parent.appendChild(e);
-  return e;
-}
-
-function attr(node, name, value) {
-  node.setAttribute(name, value);
-}
-
-function on(target, type, handler) {
-  target.addEventListener(type, handler);
-}
-
-// Faults of the player go to the console, never to the page's own scripts.
-function report(e) {
-  if (window.console) console.error('Calendar:', e);
-}
-
-function clamp(v, lo, hi) {
-  return Math.max(lo, Math.min(hi, v));
-}
-
-function hex(c) {
-  return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
-}
-
-function luminance(c) {
-  var l = c.map(function (v) {
-    v /= 255;
-    return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
-  });
-  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
-}
-
-function contrast(a, b) {
-  var x = luminance(a), y = luminance(b);
-  return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
-}
-
-// The days of the neighbouring months stay clickable, so their numbers must stay legible:
-// below 4.5:1 on the disabled fill (the default white on grey is), black or white is used.
-function readableOn(text, f) {
-  var fills = f.bkdogradient ? [f.bkfillclr, f.bkgradclr] : [f.bkfillclr];
-  function worst(c) {
-    return Math.min.apply(null, fills.map(function (b) { return contrast(c, b); }));
-  }
-  if (worst(text) >= 4.5) return text;
-  var black = [0, 0, 0], white = [255, 255, 255];
-  return worst(black) >= worst(white) ? black : white;
-}
-
-function familyCss(f) {
-  return 'background:' + paint(f) + ';border-color:' + hex(f.bkbdrcolor);
-}
-
-var FAMILIES = ['weekend', 'event', 'hday', 'special'];
 var calendarCount = 0;
-
-var ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: ' ' };
-
-function entity(all, name) {
-  if (name.charAt(0) !== '#') return ENTITIES[name.toLowerCase()] || all;
-  var code = name.charAt(1).toLowerCase() === 'x' ? parseInt(name.slice(2), 16) : parseInt(name.slice(1), 10);
-  return code > 0 && code < 0x110000 ? String.fromCodePoint(code) : '';
-}
-
-// The text of an event for the day's accessible name. An attribute value never becomes
-// markup, so a quick strip of the tags is enough here and keeps a month switch fast; what
-// is shown on screen always comes from the inert parse.
-function plainText(item) {
-  if (item.plain === undefined) {
-    item.plain = item.text
-      .replace(/<!--[\s\S]*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript|xmp)\b[\s\S]*?(<\/\2\s*>|$)/gi, '')
-      .replace(/<\/?(br|p|div)\b[^>]*>/gi, ' ')
-      .replace(/<[^>]*>?/g, '')
-      .replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);?/gi, entity)
-      .replace(/\s+/g, ' ')
-      .trim();
-  }
-  return item.plain;
-}
-
-function fragmentOf(item) {
-  if (!item.frag) item.frag = safeFragment(item.text);
-  return item.frag.cloneNode(true);
-}
 
 class Calendar {
   // host: the element the calendar replaces the content of; data: the read calendar file;
@@ -148,7 +13,6 @@ class Calendar {
     this._height = opts.height;
     this._base = opts.base;
     this._feed = opts.feed ? feedAddress(opts.feed, opts.base) : null;
-    this._blobs = [];
     this._id = 'dlk' + ++calendarCount;
     this._selected = null;
     this._focusDay = null;
@@ -186,7 +50,6 @@ class Calendar {
     var fullNames = colW >= longest * nameFont * 0.62;
 
     installBaseCss();
-    var c = '.' + this._id, f = s.families;
     // A narrower container scales the drawn calendar down: the outer box keeps the designed
     // proportions, so the page flow follows the scaled height.
     // The border is drawn when either flag is on (a new calendar's file has only borderdashed),
@@ -194,39 +57,18 @@ class Calendar {
     var border = s.bordersolid || s.borderdashed;
     var edge = border ? 1 : 0;
     this._edge = edge;
-    var css = c + '{width:' + W + 'px;aspect-ratio:' + W + '/' + H + ';color:' + hex(s.titleformatcolor) + '}' +
-      c + ' .dlk-s{width:' + (W - 2 * edge) + 'px;height:' + (H - 2 * edge) + 'px}' +
-      c + ' .dlk-in{inset:' + pad + 'px}' +
-      c + ' .dlk-title{height:' + titleH + 'px;font-size:' + titleFont + 'px;line-height:' + titleH + 'px' +
-      (s.titletextbold ? ';font-weight:bold' : '') + (s.titletextitalic ? ';font-style:italic' : '') + '}' +
-      c + ' .dlk-nav{height:' + navH + 'px;font-size:' + monthFont + 'px}' +
-      c + ' .dlk-names{height:' + namesH + 'px;line-height:' + namesH + 'px;font-size:' + nameFont + 'px}' +
-      c + ' .dlk-page,' + c + ' .dlk-w{gap:' + gap + 'px}' +
-      c + ' .dlk-page{padding-top:' + gap + 'px}' +
-      c + ' .dlk-d{font-size:' + dayFont + 'px;color:' + hex(s.defaulttextcolor) + ';justify-content:' +
-      (s.defaulttextalign === 'left' ? 'flex-start' : s.defaulttextalign === 'right' ? 'flex-end' : 'center') +
-      (s.defaulttextbold ? ';font-weight:bold' : '') + (s.defaulttextitalic ? ';font-style:italic' : '') + ';' +
-      familyCss(f.dayup) + '}';
-    if (f.dayover.present) css += c + ' .dlk-d:hover{' + familyCss(f.dayover) + '}';
-    FAMILIES.forEach(function (name) {
-      css += c + ' .dlk-d.dlk-' + name + '{' + familyCss(f[name + 'up']) + '}';
+    var css = calendarCss('.' + this._id, s, {
+      W: W, H: H, edge: edge, pad: pad, gap: gap, titleH: titleH, titleFont: titleFont, navH: navH, monthFont: monthFont,
+      namesH: namesH, nameFont: nameFont, dayFont: dayFont, textFont: Math.round(clamp(8 + 3 * scale, 11, 16))
     });
-    FAMILIES.forEach(function (name) {
-      if (f[name + 'over'].present) css += c + ' .dlk-d.dlk-' + name + ':hover{' + familyCss(f[name + 'over']) + '}';
-    });
-    css += c + ' .dlk-d.dlk-sel,' + c + ' .dlk-d.dlk-sel:hover{' + familyCss(f.daysel) + ';color:' + hex(s.selectedtextcolor) + '}' +
-      c + ' .dlk-d.dlk-dis,' + c + ' .dlk-d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + hex(readableOn(s.disabledtextcolor, f.daydis)) + '}' +
-      c + ' .dlk-drop{color:' + hex(s.captionfontcolor) + ';background:' + hex(s.captionfontbkcolor) +
-      ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}' +
-      c + ' .dlk-view{color:' + hex(s.defaulttextcolor) + ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}';
 
     var root = el('div', 'dlk ' + this._id);
     var style = el('style', '', root);
     style.textContent = css;
-    if (!transparent) root.style.backgroundColor = hex(s.bkfillclr);
+    if (!transparent) root.style.backgroundColor = rgb(s.bkfillclr);
     var image = s.bkimage && mediaUrl(s.bkimage, this._base);
     if (image) root.style.backgroundImage = 'url("' + image + '")';
-    if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + hex(s.bordercolor);
+    if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + rgb(s.bordercolor);
     this._root = root;
     attr(root, 'role', 'region');
     attr(root, 'aria-label', s.calendarlabel || 'Event calendar');
@@ -290,7 +132,7 @@ class Calendar {
     this._drop.id = this._id + '-drop';
     this._drop.hidden = true;
     this._drop.style.fontFamily = s.captionfont;
-    this._buildViewer();
+    this._viewer = new DateViewer(this._box, s, this._id, W, H, this._feed);
 
     host.textContent = '';
     host.appendChild(root);
@@ -309,34 +151,6 @@ class Calendar {
     this._hideDrop();
   }
 
-  _buildViewer() {
-    var v = this._s.viewer, W = this._width, H = this._height;
-    var view = el('div', 'dlk-view', this._box);
-    var w = clamp(v.w, 60, W), h = clamp(v.h, 60, H);
-    // The file places the viewer 5 pixels in; it is centred when the calendar is larger.
-    view.style.left = Math.round(clamp(Math.max(v.x, (W - w) / 2), 0, W - w)) + 'px';
-    view.style.top = Math.round(clamp(Math.max(v.y, (H - h) / 2), 0, H - h)) + 'px';
-    view.style.width = w + 'px';
-    view.style.height = h + 'px';
-    if (v.bkdobk) view.style.background = paint(v);
-    if (v.bkdobdr) view.style.border = '1px ' + (v.bkbdrsolid ? 'solid ' : 'dashed ') + hex(v.bkbdrcolor);
-    view.style.fontFamily = this._s.defaulttextfont;
-    attr(view, 'role', 'dialog');
-    view.hidden = true;
-    var head = el('div', 'dlk-vh', view);
-    this._viewDate = el('span', '', head);
-    this._viewDate.id = this._id + '-vd';
-    attr(view, 'aria-labelledby', this._viewDate.id);
-    this._closeButton = el('button', '', head);
-    this._closeButton.type = 'button';
-    this._closeButton.textContent = '\u00d7';
-    attr(this._closeButton, 'aria-label', 'Close');
-    this._viewBody = el('div', 'dlk-vb', view);
-    this._viewLinks = el('div', 'dlk-vl', view);
-    this._viewLinks.hidden = true;
-    this._view = view;
-  }
-
   _listen() {
     var self = this;
     function guard(fn) {
@@ -350,10 +164,10 @@ class Calendar {
     }
     on(this._prevButton, 'click', guard(function () { this._changeMonth(-1); }));
     on(this._nextButton, 'click', guard(function () { this._changeMonth(1); }));
-    on(this._closeButton, 'click', guard(function () { this._closeViewer(true); }));
+    on(this._viewer._closeButton, 'click', guard(function () { this._closeViewer(true); }));
     on(this._root, 'keydown', guard(function (e) {
-      if (e.key === 'Escape' && (!this._view.hidden || !this._drop.hidden)) {
-        var wasOpen = !this._view.hidden;
+      if (e.key === 'Escape' && (this._viewer._isOpen() || !this._drop.hidden)) {
+        var wasOpen = this._viewer._isOpen();
         this._hideDrop();
         this._closeViewer(wasOpen);
         e.preventDefault();
@@ -386,9 +200,7 @@ class Calendar {
   }
 
   _monthRange() {
-    var first = dayNumber(this._y, this._m, 1);
-    var lead = (weekday(first) - this._s.weekstart + 7) % 7;
-    return { first: first, last: first + daysInMonth(this._y, this._m) - 1, start: first - lead };
+    return monthRange(this._y, this._m, this._s.weekstart);
   }
 
   _inMonth(dn) {
@@ -516,9 +328,8 @@ class Calendar {
 
   // Moves delta months; focusDay, when given, is the day to focus in the new month.
   _changeMonth(delta, focusDay) {
-    var total = this._y * 12 + (this._m - 1) + delta;
-    var y = Math.floor(total / 12), m = total - y * 12 + 1;
-    if (y < 1 || y > 9999) return;
+    var to = monthAt(monthIndex(this._y, this._m) + delta);
+    if (to.y < 1 || to.y > 9999) return;
     this._hideDrop();
     this._closeViewer(false);
     var hadFocus = this._page.contains(document.activeElement);
@@ -531,12 +342,8 @@ class Calendar {
       old.inert = true;
       this._clip.appendChild(old);
     }
-    if (focusDay === undefined) {
-      var d = dayParts(this._focusDay).d;
-      focusDay = dayNumber(y, m, Math.min(d, daysInMonth(y, m)));
-    }
-    this._focusDay = focusDay;
-    this._show(y, m);
+    this._focusDay = focusDay === undefined ? sameDayIn(this._focusDay, delta) : focusDay;
+    this._show(to.y, to.m);
     this._live.textContent = this._heading.textContent;
     if (hadFocus) this._cellOf(this._focusDay).focus();
     if (old) this._slide(old, delta > 0 ? 1 : -1);
@@ -565,12 +372,13 @@ class Calendar {
     this._page.getAnimations().forEach(function (a) { a.finish(); });
   }
 
+  // Focuses day dn, bringing its month into view first when it is another.
   _goTo(dn) {
-    var p = dayParts(dn);
     if (this._inMonth(dn)) {
       this._moveFocus(dn);
     } else {
-      this._changeMonth((p.y - this._y) * 12 + (p.m - this._m), dn);
+      var p = dayParts(dn);
+      this._changeMonth(monthIndex(p.y, p.m) - monthIndex(this._y, this._m), dn);
     }
   }
 
@@ -584,7 +392,7 @@ class Calendar {
   }
 
   _key(e) {
-    var dn = this._focusDay, col = (weekday(dn) - this._s.weekstart + 7) % 7, p = dayParts(dn), target;
+    var dn = this._focusDay, col = (weekday(dn) - this._s.weekstart + 7) % 7, target;
     switch (e.key) {
       case 'ArrowLeft': target = dn - 1; break;
       case 'ArrowRight': target = dn + 1; break;
@@ -595,8 +403,7 @@ class Calendar {
       case 'PageUp':
       case 'PageDown': {
         var delta = e.key === 'PageUp' ? -1 : 1;
-        var total = p.y * 12 + p.m - 1 + delta, y = Math.floor(total / 12), m = total - y * 12 + 1;
-        this._changeMonth(delta, dayNumber(y, m, Math.min(p.d, daysInMonth(y, m))));
+        this._changeMonth(delta, sameDayIn(dn, delta));
         e.preventDefault();
         return;
       }
@@ -632,10 +439,7 @@ class Calendar {
   _clickDay(dn) {
     var touch = this._pointer === 'touch';
     this._playSound();
-    if (!this._inMonth(dn)) {
-      var p = dayParts(dn);
-      this._changeMonth((p.y - this._y) * 12 + (p.m - this._m), dn);
-    }
+    this._goTo(dn);
     this._select(dn);
     if (!this._textsOf(dn).length) {
       this._hideDrop();
@@ -659,22 +463,13 @@ class Calendar {
     if (old !== dn && this._page.contains(document.activeElement)) this._cellOf(dn).focus();
   }
 
-  _fillEvents(box, items, max) {
-    box.textContent = '';
-    for (var i = 0; i < items.length && i < max; i++) {
-      var div = el('div', 'dlk-ev', box);
-      div.appendChild(fragmentOf(items[i]));
-    }
-    if (items.length > max) el('div', 'dlk-ev', box).textContent = '\u2026';
-  }
-
   _showDrop(dn) {
-    if (!this._s.docaption || !this._view.hidden || !this._inMonth(dn)) return this._hideDrop();
+    if (!this._s.docaption || this._viewer._isOpen() || !this._inMonth(dn)) return this._hideDrop();
     if (this._dropDay === dn && !this._drop.hidden) return;
     var items = this._textsOf(dn);
     if (!items.length) return this._hideDrop();
     this._dropDay = dn;
-    this._fillEvents(this._drop, items, Math.max(1, this._s.daymax));
+    fillEvents(this._drop, items, Math.max(1, this._s.daymax));
     var cell = this._cellOf(dn);
     // Screen rectangles are scaled; the drop-down is placed in the drawn box's own pixels.
     var k = this._scale, rootBox = this._box.getBoundingClientRect(), cr = cell.getBoundingClientRect();
@@ -699,56 +494,12 @@ class Calendar {
 
   _openViewer(dn) {
     this._hideDrop();
-    this._viewDate.textContent = this._s.days[weekday(dn)] + ' ' + this._dateText(dn);
-    this._fillEvents(this._viewBody, this._textsOf(dn), Infinity);
-    this._fillLinks(dn, this._textsOf(dn));
-    this._view.hidden = false;
-    this._viewBody.scrollTop = 0;
-    this._closeButton.focus();
-  }
-
-  // One "Add to my calendar" link per event, each a file made here, never an address from the
-  // event text; "Subscribe" when the page publishes the feed.
-  _fillLinks(dn, items) {
-    this._dropLinks();
-    var box = this._viewLinks;
-    if (typeof Blob === 'function' && window.URL && URL.createObjectURL) {
-      for (var i = 0; i < items.length; i++) {
-        var ics = eventIcs(items[i], dn, location.hostname);
-        var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
-        this._blobs.push(url);
-        var a = el('a', 'dlk-add', box);
-        a.href = url;
-        a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
-        a.textContent = 'Add to my calendar';
-        var name = el('span', items.length > 1 ? '' : 'dlk-sr', a);
-        name.textContent = ': ' + ics.summary;
-      }
-    }
-    if (this._feed) {
-      var sub = el('a', 'dlk-sub', box);
-      sub.href = this._feed;
-      sub.textContent = 'Subscribe';
-      var what = el('span', 'dlk-sr', sub);
-      what.textContent = ' to this calendar';
-    }
-    box.hidden = !box.firstChild;
-  }
-
-  _dropLinks() {
-    for (var i = 0; i < this._blobs.length; i++) URL.revokeObjectURL(this._blobs[i]);
-    this._blobs = [];
-    this._viewLinks.textContent = '';
-    this._viewLinks.hidden = true;
+    this._viewer._open(this._s.days[weekday(dn)] + ' ' + this._dateText(dn), dn, this._textsOf(dn));
   }
 
   _closeViewer(refocus) {
-    if (this._view.hidden) return;
-    this._view.hidden = true;
-    this._dropLinks();
-    if (refocus) {
-      var cell = this._cellOf(this._focusDay);
-      if (cell) cell.focus();
-    }
+    if (!this._viewer._close() || !refocus) return;
+    var cell = this._cellOf(this._focusDay);
+    if (cell) cell.focus();
   }
 }

@@ -125,19 +125,7 @@ async function main() {
     await mpage.addInitScript(() => { window.DATELARK_TODAY = '2025-01-15'; });
     await mpage.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
     await mpage.waitForSelector('.dlk[data-state=ready]');
-    const page2 = mpage;
-    const slide = await page2.evaluate((n) => {
-      const next = document.querySelector('.dlk-next'), prev = document.querySelector('.dlk-prev');
-      const root = document.querySelector('.dlk');
-      const times = [];
-      for (let i = 0; i < n; i++) {
-        const t0 = performance.now();
-        (i < n / 2 ? next : prev).click();
-        void root.querySelector('.dlk-d').getBoundingClientRect().width;
-        times.push(performance.now() - t0);
-      }
-      return times;
-    }, SWITCHES);
+    const slide = await measure(true, mpage);
     await motion.close();
 
     const player = fs.readFileSync(path.join(repo, 'data', 'swfobject.js'));

@@ -1,0 +1,103 @@
+// The date viewer: a day's texts in full, with "Add to my calendar" for each event and
+// "Subscribe" when the page publishes the feed.
+
+// Fills box with the safe fragments of up to max items; "…" stands for the rest.
+function fillEvents(box, items, max) {
+  box.textContent = '';
+  for (var i = 0; i < items.length && i < max; i++) {
+    var div = el('div', 'dlk-ev', box);
+    div.appendChild(fragmentOf(items[i]));
+  }
+  if (items.length > max) el('div', 'dlk-ev', box).textContent = '\u2026';
+}
+
+class DateViewer {
+  // parent: the drawn box; id: the calendar's id, for the viewer's own ids; feed: the
+  // webcal: address of the page's feed, or null.
+  constructor(parent, s, id, W, H, feed) {
+    var v = s.viewer;
+    var view = el('div', 'dlk-view', parent);
+    var w = clamp(v.w, 60, W), h = clamp(v.h, 60, H);
+    // The file places the viewer 5 pixels in; it is centred when the calendar is larger.
+    view.style.left = Math.round(clamp(Math.max(v.x, (W - w) / 2), 0, W - w)) + 'px';
+    view.style.top = Math.round(clamp(Math.max(v.y, (H - h) / 2), 0, H - h)) + 'px';
+    view.style.width = w + 'px';
+    view.style.height = h + 'px';
+    if (v.bkdobk) view.style.background = paint(v);
+    if (v.bkdobdr) view.style.border = '1px ' + (v.bkbdrsolid ? 'solid ' : 'dashed ') + rgb(v.bkbdrcolor);
+    view.style.fontFamily = s.defaulttextfont;
+    attr(view, 'role', 'dialog');
+    view.hidden = true;
+    var head = el('div', 'dlk-vh', view);
+    this._date = el('span', '', head);
+    this._date.id = id + '-vd';
+    attr(view, 'aria-labelledby', this._date.id);
+    this._closeButton = el('button', '', head);
+    this._closeButton.type = 'button';
+    this._closeButton.textContent = '\u00d7';
+    attr(this._closeButton, 'aria-label', 'Close');
+    this._body = el('div', 'dlk-vb', view);
+    this._links = el('div', 'dlk-vl', view);
+    this._links.hidden = true;
+    this._view = view;
+    this._feed = feed;
+    this._blobs = [];
+  }
+
+  _isOpen() {
+    return !this._view.hidden;
+  }
+
+  // Shows the items of day dn under the heading text and moves the focus to Close.
+  _open(heading, dn, items) {
+    this._date.textContent = heading;
+    fillEvents(this._body, items, Infinity);
+    this._fillLinks(dn, items);
+    this._view.hidden = false;
+    this._body.scrollTop = 0;
+    this._closeButton.focus();
+  }
+
+  // One "Add to my calendar" link per event, each a file made here, never an address from the
+  // event text; "Subscribe" when the page publishes the feed.
+  _fillLinks(dn, items) {
+    this._dropLinks();
+    var box = this._links;
+    if (typeof Blob === 'function' && window.URL && URL.createObjectURL) {
+      for (var i = 0; i < items.length; i++) {
+        var ics = eventIcs(items[i], dn, location.hostname);
+        var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
+        this._blobs.push(url);
+        var a = el('a', 'dlk-add', box);
+        a.href = url;
+        a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
+        a.textContent = 'Add to my calendar';
+        var name = el('span', items.length > 1 ? '' : 'dlk-sr', a);
+        name.textContent = ': ' + ics.summary;
+      }
+    }
+    if (this._feed) {
+      var sub = el('a', 'dlk-sub', box);
+      sub.href = this._feed;
+      sub.textContent = 'Subscribe';
+      var what = el('span', 'dlk-sr', sub);
+      what.textContent = ' to this calendar';
+    }
+    box.hidden = !box.firstChild;
+  }
+
+  _dropLinks() {
+    for (var i = 0; i < this._blobs.length; i++) URL.revokeObjectURL(this._blobs[i]);
+    this._blobs = [];
+    this._links.textContent = '';
+    this._links.hidden = true;
+  }
+
+  // Returns whether it was open.
+  _close() {
+    if (this._view.hidden) return false;
+    this._view.hidden = true;
+    this._dropLinks();
+    return true;
+  }
+}
