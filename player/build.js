@@ -7,8 +7,8 @@
 const fs = require('fs');
 const path = require('path');
 
-const SOURCES = ['dates.js', 'settings.js', 'events.js', 'dom.js', 'safehtml.js', 'ics.js', 'theme.js', 'viewer.js', 'view.js',
-  'embed.js', 'main.js'];
+const SOURCES = ['dates.js', 'settings.js', 'events.js', 'texts.js', 'dom.js', 'safehtml.js', 'ics.js', 'theme.js', 'viewer.js',
+  'list.js', 'links.js', 'view.js', 'embed.js', 'main.js'];
 const VERSION = '4.0';
 const root = path.resolve(__dirname, '..');
 const target = path.join(root, 'data', 'swfobject.js');
@@ -208,12 +208,29 @@ function renameLocals(toks) {
   return pieces;
 }
 
+// 'a' + 'b' becomes 'ab' where nothing after the second string binds tighter than "+".
+function foldStrings(toks) {
+  const out = [];
+  for (let i = 0; i < toks.length; i++) {
+    const t = toks[i], prev = out[out.length - 2], plus = out[out.length - 1];
+    const next = toks[i + 1];
+    if (t.t === 'str' && prev && prev.t === 'str' && plus.t === 'code' && /^\s*\+\s*$/.test(plus.v) &&
+        /^['"]/.test(t.v) && t.v[0] === prev.v[0] && !(next && next.t === 'code' && /^\s*[.[(]/.test(next.v))) {
+      out.pop();
+      out[out.length - 1] = { t: 'str', v: prev.v.slice(0, -1) + t.v.slice(1) };
+    } else {
+      out.push(t);
+    }
+  }
+  return out;
+}
+
 function build() {
   const parts = SOURCES.map((f) => fs.readFileSync(path.join(__dirname, 'src', f), 'utf8'));
   const body = "'use strict';\nvar VERSION='" + VERSION + "';\n" + parts.join('\n');
   // Comments go first; a block comment leaves a blank so that it still separates tokens.
-  const toks = tokens(body).filter((t) => t.t !== 'comment' || t.v.startsWith('/*'))
-    .map((t) => (t.t === 'comment' ? { t: 'code', v: ' ' } : t));
+  const toks = foldStrings(tokens(body).filter((t) => t.t !== 'comment' || t.v.startsWith('/*'))
+    .map((t) => (t.t === 'comment' ? { t: 'code', v: ' ' } : t)));
   let text = '', code = '';
   for (const p of renameLocals(toks)) {
     if (p.code) { code += p.v; continue; }

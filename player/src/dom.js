@@ -23,3 +23,14 @@ function report(e) {
 function clamp(v, lo, hi) {
   return Math.max(lo, Math.min(hi, v));
 }
+
+// A handler that calls fn on self and reports its faults instead of passing them to the page.
+function guarded(self, fn) {
+  return function (e) {
+    try {
+      fn.call(self, e);
+    } catch (err) {
+      report(err);
+    }
+  };
+}

@@ -140,16 +140,27 @@ function entity(all, name) {
 // markup, so a quick strip of the tags is enough here and keeps a month switch fast; what
 // is shown on screen always comes from the inert parse.
 function plainText(item) {
-  if (item.plain === undefined) {
-    item.plain = item.text
-      .replace(/<!--[\s\S]*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript|xmp)\b[\s\S]*?(<\/\2\s*>|$)/gi, '')
-      .replace(/<\/?(br|p|div)\b[^>]*>/gi, ' ')
-      .replace(/<[^>]*>?/g, '')
-      .replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);?/gi, entity)
-      .replace(/\s+/g, ' ')
-      .trim();
-  }
+  if (item.plain === undefined) item.plain = textLines(item.text, ' ').replace(/\s+/g, ' ').trim();
   return item.plain;
+}
+
+// The first line of an event's text as plain text: the title a day cell shows.
+function titleOf(item) {
+  if (item.title === undefined) {
+    var lines = textLines(item.text, '\n').split('\n');
+    item.title = '';
+    for (var i = 0; i < lines.length && !item.title; i++) item.title = lines[i].replace(/\s+/g, ' ').trim();
+  }
+  return item.title;
+}
+
+// The text without its markup, line breaks and paragraphs as brk.
+function textLines(html, brk) {
+  return html
+    .replace(/<!--[\s\S]*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript|xmp)\b[\s\S]*?(<\/\2\s*>|$)/gi, '')
+    .replace(/<\/?(br|p|div)\b[^>]*>/gi, brk)
+    .replace(/<[^>]*>?/g, '')
+    .replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);?/gi, entity);
 }
 
 function fragmentOf(item) {

@@ -1,5 +1,6 @@
 // The calendar drawn into the page: title, month heading with buttons, the grid of six
-// weeks, the mouse-over drop-down; the date viewer is its own class (viewer.js).
+// weeks with the events' titles, the mouse-over drop-down; the date viewer (viewer.js) and
+// the list of events (list.js) are classes of their own.
 
 var calendarCount = 0;
 
@@ -24,9 +25,30 @@ class Calendar {
     this._cellDays = [];
     this._clone = null;
     this._audio = null;
+    this._list = null;
     this._build(host, opts.transparent);
-    var t = dayParts(todayNumber());
+    if (!this._face) return;
+    this._key = host.id || this._id;
+    calendars.push(this);
+    // In page order, whichever file came first, so that the address reads the same each time.
+    calendars.sort(function (a, b) { return a._root.compareDocumentPosition(b._root) & 2 ? 1 : -1; });
+    var link = linkFor(this._key), t = link || dayParts(todayNumber());
     this._show(t.y, t.m);
+    if (link && link.d) this._openDay(dayNumber(t.y, t.m, link.d));
+  }
+
+  // The month or day a link names (see links.js); the first month for null.
+  _showLink(link) {
+    if (link === undefined) return;
+    var t = link || dayParts(todayNumber()), day = link && link.d ? dayNumber(t.y, t.m, link.d) : undefined;
+    var delta = monthIndex(t.y, t.m) - monthIndex(this._y, this._m);
+    if (delta) this._changeMonth(delta, day, true);
+    if (day) this._openDay(day);
+  }
+
+  _openDay(dn) {
+    this._select(dn);
+    if (this._textsOf(dn).length) this._openViewer(dn);
   }
 
   _build(host, transparent) {
@@ -45,6 +67,12 @@ class Calendar {
     var namesH = Math.round(nameFont * 1.7);
     var rowH = (H - 2 * pad - titleH - navH - namesH - 2) / 6;
     var dayFont = Math.round(clamp(rowH * 0.4, 9, 24));
+    // With titles the day number makes room for as many lines as the cell holds.
+    var numFont = Math.round(clamp(rowH * 0.24, 9, 16)), lineFont = Math.round(clamp(rowH * 0.17, 9, 12));
+    this._titleLines = Math.floor((rowH - numFont * 1.2 - 7) / (lineFont * 1.25));
+    this._lineFont = lineFont;
+    this._colW = colW;
+    this._textFont = Math.round(clamp(8 + 3 * scale, 11, 16));
     var longest = 0;
     s.days.forEach(function (d) { longest = Math.max(longest, d.length); });
     var fullNames = colW >= longest * nameFont * 0.62;
@@ -59,10 +87,14 @@ class Calendar {
     this._edge = edge;
     var css = calendarCss('.' + this._id, s, {
       W: W, H: H, edge: edge, pad: pad, gap: gap, titleH: titleH, titleFont: titleFont, navH: navH, monthFont: monthFont,
-      namesH: namesH, nameFont: nameFont, dayFont: dayFont, textFont: Math.round(clamp(8 + 3 * scale, 11, 16))
+      namesH: namesH, nameFont: nameFont, dayFont: dayFont, textFont: this._textFont, numFont: numFont, lineFont: lineFont,
+      listW: Math.round(clamp(W * 0.8, 220, 360))
     });
 
     var root = el('div', 'dlk ' + this._id);
+    host.textContent = '';
+    host.appendChild(root);
+    this._rtl = getComputedStyle(root).direction === 'rtl';
     var style = el('style', '', root);
     style.textContent = css;
     if (!transparent) root.style.backgroundColor = rgb(s.bkfillclr);
@@ -71,29 +103,36 @@ class Calendar {
     if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + rgb(s.bordercolor);
     this._root = root;
     attr(root, 'role', 'region');
-    attr(root, 'aria-label', s.calendarlabel || 'Event calendar');
-    this._box = el('div', 'dlk-s', root);
+    attr(root, 'aria-label', s.calendarlabel || TEXTS.calendar);
+    if (s.eventlist === 'upcoming') {
+      root.classList.add('dlk-ag');
+      if (s.calendarlabel) this._buildTitle(root);
+      this._list = new EventList(this, root, true);
+      this._list._box.style.fontFamily = s.defaulttextfont;
+      this._list._showUpcoming(todayNumber());
+      attr(root, 'data-state', 'ready');
+      return;
+    }
+    if (s.daytitles) root.classList.add('dlk-tt');
+    this._face = el('div', 'dlk-f', root);
+    this._box = el('div', 'dlk-s', this._face);
     this._scale = 1;
 
     var inner = el('div', 'dlk-in', this._box);
     inner.style.fontFamily = s.titleformatfont;
-    if (s.calendarlabel) {
-      var title = el('div', 'dlk-title', inner);
-      title.textContent = s.calendarlabel;
-      title.style.fontFamily = s.titletextfont || s.titleformatfont;
-    }
+    if (s.calendarlabel) this._buildTitle(inner);
     var nav = el('div', 'dlk-nav', inner);
     this._prevButton = el('button', 'dlk-prev', nav);
     this._prevButton.type = 'button';
-    this._prevButton.textContent = '\u2039';
-    attr(this._prevButton, 'aria-label', 'Previous month');
+    this._prevButton.textContent = this._rtl ? '\u203a' : '\u2039';
+    attr(this._prevButton, 'aria-label', TEXTS.prev);
     this._heading = el('div', 'dlk-my', nav);
     this._heading.id = this._id + '-h';
     if (!s.showmonthyear) this._heading.style.visibility = 'hidden';
     this._nextButton = el('button', 'dlk-next', nav);
     this._nextButton.type = 'button';
-    this._nextButton.textContent = '\u203a';
-    attr(this._nextButton, 'aria-label', 'Next month');
+    this._nextButton.textContent = this._rtl ? '\u2039' : '\u203a';
+    attr(this._nextButton, 'aria-label', TEXTS.next);
 
     var grid = el('div', 'dlk-grid', inner);
     attr(grid, 'role', 'grid');
@@ -120,7 +159,16 @@ class Calendar {
         var cell = el('div', 'dlk-d', week);
         attr(cell, 'role', 'gridcell');
         cell.tabIndex = -1;
-        el('span', 'dlk-n', cell).appendChild(document.createTextNode(''));
+        var n = el('span', 'dlk-n', cell);
+        n.appendChild(document.createTextNode(''));
+        // With titles the cell is named by its content (a label would hide the titles from the
+        // name): the date for screen readers, then the titles.
+        if (s.daytitles) {
+          attr(n, 'aria-hidden', 'true');
+          el('span', 'dlk-sr', cell);
+          // Titles keep their own direction on a right-to-left page, and their ellipsis at their end.
+          el('div', 'dlk-t', cell).dir = 'auto';
+        }
         this._cells.push(cell);
       }
     }
@@ -132,19 +180,36 @@ class Calendar {
     this._drop.id = this._id + '-drop';
     this._drop.hidden = true;
     this._drop.style.fontFamily = s.captionfont;
-    this._viewer = new DateViewer(this._box, s, this._id, W, H, this._feed);
-
-    host.textContent = '';
-    host.appendChild(root);
+    this._viewer = new DateViewer(this._box, s, this._id, W, H, this._feed, this._rtl);
+    if (s.eventlist === 'month') {
+      this._list = new EventList(this, root, false);
+      this._list._box.style.fontFamily = s.defaulttextfont;
+    }
     this._fit();
     attr(root, 'data-state', 'ready');
     this._listen();
   }
 
+  _buildTitle(parent) {
+    var title = el('div', 'dlk-title', parent);
+    title.textContent = this._s.calendarlabel;
+    title.style.fontFamily = this._s.titletextfont || this._s.titleformatfont;
+  }
+
   // Scales the drawn calendar to the width its container gives it, never past the design.
+  // Scaled too far for a readable line, the days show a dot per event instead of titles, and
+  // a day's texts open under the grid instead of over it.
   _fit() {
     var full = this._width - 2 * this._edge;
-    var k = Math.min(1, Math.max(0, this._root.clientWidth) / full) || 1;
+    var k = Math.min(1, Math.max(0, this._face.clientWidth) / full) || 1;
+    this._narrow = this._textFont * k < 11;
+    var titles = this._titleLines >= 1 && this._lineFont * k >= 9 && this._colW * k >= 40;
+    if (this._s.daytitles && titles !== this._titles) {
+      this._titles = titles;
+      this._root.classList.toggle('dlk-dots', !titles);
+      this._cellDays = [];
+      if (this._y) this._show(this._y, this._m);
+    }
     if (Math.abs(k - this._scale) < 1e-4) return;
     this._scale = k;
     this._box.style.transform = k < 1 ? 'scale(' + k + ')' : '';
@@ -154,13 +219,7 @@ class Calendar {
   _listen() {
     var self = this;
     function guard(fn) {
-      return function (e) {
-        try {
-          fn.call(self, e);
-        } catch (err) {
-          report(err);
-        }
-      };
+      return guarded(self, fn);
     }
     on(this._prevButton, 'click', guard(function () { this._changeMonth(-1); }));
     on(this._nextButton, 'click', guard(function () { this._changeMonth(1); }));
@@ -239,10 +298,10 @@ class Calendar {
       return view;
     }
     var items = this._events._itemsFor(r.start, 42);
-    view = { items: items, cls: [], label: [], date: [], number: [] };
+    view = { items: items, cls: [], label: [], day: [], date: [], number: [], titles: [] };
     for (var i = 0; i < 42; i++) {
       var dn = r.start + i, list = items[i], p = dayParts(dn);
-      var cls = '', label = this._fullDate(dn, p);
+      var cls = '', label = this._fullDate(dn, p), titles = [];
       if (dn < r.first || dn > r.last) {
         cls = ' dlk-dis';
       } else {
@@ -251,6 +310,7 @@ class Calendar {
           if (list[j].state === 'holiday') holiday = true;
           var t = list[j].text && plainText(list[j]);
           if (t) texts.push(t);
+          if (list[j].text) titles.push(titleOf(list[j]) || '\u2022');
         }
         var wd = weekday(dn);
         cls = holiday ? ' dlk-hday' : list.length ? ' dlk-event' : wd === 0 || wd === 6 ? ' dlk-weekend' : '';
@@ -258,8 +318,10 @@ class Calendar {
       }
       view.cls.push(cls);
       view.label.push(label);
+      view.day.push(this._fullDate(dn, p));
       view.date.push(p.y + '-' + (p.m < 10 ? '0' : '') + p.m + '-' + (p.d < 10 ? '0' : '') + p.d);
       view.number.push(String(p.d));
+      view.titles.push(titles);
     }
     this._views.set(r.start, view);
     if (this._views.size > 24) this._views.delete(this._views.keys().next().value);
@@ -294,7 +356,8 @@ class Calendar {
         var number = cell.firstChild.firstChild;
         if (number.data !== view.number[i]) number.data = view.number[i];
         attr(cell, 'data-date', view.date[i]);
-        attr(cell, 'aria-label', view.label[i]);
+        if (this._s.daytitles) this._fillTitles(cell, view.day[i], view.titles[i]);
+        else attr(cell, 'aria-label', view.label[i]);
       }
       var state = selected ? 'true' : 'false';
       if (cell.getAttribute('aria-selected') !== state) attr(cell, 'aria-selected', state);
@@ -308,6 +371,25 @@ class Calendar {
     }
     var heading = this._s.months[m - 1] + ' ' + y;
     if (this._heading.textContent !== heading) this._heading.textContent = heading;
+    if (this._list && this._listFirst !== r.first) {
+      this._listFirst = r.first;
+      this._list._showMonth(r.first, view.items.slice(r.first - r.start, r.last - r.start + 1));
+    }
+  }
+
+  // A title per line as far as the cell holds them, "+N more" for the rest; or a dot per event,
+  // the titles then told to screen readers only.
+  _fillTitles(cell, day, titles) {
+    var box = cell.lastChild;
+    box.textContent = '';
+    cell.childNodes[1].textContent = day + (!titles.length ? '' : this._titles ? ':' : ': ' + titles.join('; '));
+    if (!this._titles) {
+      for (var k = 0; k < titles.length && k < 6; k++) el('i', '', box);
+      return;
+    }
+    var shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
+    for (var i = 0; i < shown; i++) el('div', '', box).textContent = titles[i];
+    if (shown < titles.length) el('div', 'dlk-more', box).textContent = TEXTS.moreInDay.replace('#', titles.length - shown);
   }
 
   // The day a cell of the grid shows; 0 for anything else.
@@ -327,8 +409,9 @@ class Calendar {
   }
 
   // Moves delta months; focusDay, when given, is the day to focus in the new month.
-  _changeMonth(delta, focusDay) {
-    var to = monthAt(monthIndex(this._y, this._m) + delta);
+  // fromLink: the page address asked for it, so it makes no new history entry.
+  _changeMonth(delta, focusDay, fromLink) {
+    var to = monthAt(monthIndex(this._y, this._m) + delta), before = monthText(this._y, this._m);
     if (to.y < 1 || to.y > 9999) return;
     this._hideDrop();
     this._closeViewer(false);
@@ -347,6 +430,7 @@ class Calendar {
     this._live.textContent = this._heading.textContent;
     if (hadFocus) this._cellOf(this._focusDay).focus();
     if (old) this._slide(old, delta > 0 ? 1 : -1);
+    if (!fromLink) recordMonth(this, before);
   }
 
   // transition: 0 left to right, 1 right to left, 2 top to bottom, 3 bottom to top; going back
@@ -354,7 +438,7 @@ class Calendar {
   _slide(old, sign) {
     var t = this._s.transition;
     var axis = t === 2 || t === 3 ? 'Y' : 'X';
-    var dir = (t === 1 || t === 3 ? -1 : 1) * sign;
+    var dir = (t === 1 || t === 3 ? -1 : 1) * sign * (axis === 'X' && this._rtl ? -1 : 1);
     var opts = { duration: 350, easing: 'ease-in-out' };
     function move(p) { return 'translate' + axis + '(' + p + '%)'; }
     this._clone = old;
@@ -394,8 +478,8 @@ class Calendar {
   _key(e) {
     var dn = this._focusDay, col = (weekday(dn) - this._s.weekstart + 7) % 7, target;
     switch (e.key) {
-      case 'ArrowLeft': target = dn - 1; break;
-      case 'ArrowRight': target = dn + 1; break;
+      case 'ArrowLeft': target = dn + (this._rtl ? 1 : -1); break;
+      case 'ArrowRight': target = dn + (this._rtl ? -1 : 1); break;
       case 'ArrowUp': target = dn - 7; break;
       case 'ArrowDown': target = dn + 7; break;
       case 'Home': target = dn - col; break;
@@ -446,7 +530,7 @@ class Calendar {
       return;
     }
     // On a touch screen the first tap shows the drop-down, a second tap the viewer.
-    if (touch && this._s.docaption && this._touchDay !== dn) {
+    if (touch && this._s.docaption && this._touchDay !== dn && !this._narrow) {
       this._touchDay = dn;
       this._showDrop(dn);
       return;
@@ -464,7 +548,9 @@ class Calendar {
   }
 
   _showDrop(dn) {
-    if (!this._s.docaption || this._viewer._isOpen() || !this._inMonth(dn)) return this._hideDrop();
+    if (!this._s.docaption || this._viewer._isOpen() || !this._inMonth(dn) || (this._narrow && this._pointer === 'touch')) {
+      return this._hideDrop();
+    }
     if (this._dropDay === dn && !this._drop.hidden) return;
     var items = this._textsOf(dn);
     if (!items.length) return this._hideDrop();
@@ -494,7 +580,12 @@ class Calendar {
 
   _openViewer(dn) {
     this._hideDrop();
-    this._viewer._open(this._s.days[weekday(dn)] + ' ' + this._dateText(dn), dn, this._textsOf(dn));
+    this._viewer._open(this._dayHeading(dn), dn, this._textsOf(dn), this._narrow ? this._root : null, this._face);
+  }
+
+  // A day as the viewer and the lists head it: its name and its date in the calendar's format.
+  _dayHeading(dn) {
+    return this._s.days[weekday(dn)] + ' ' + this._dateText(dn);
   }
 
   _closeViewer(refocus) {

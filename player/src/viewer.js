@@ -11,18 +11,39 @@ function fillEvents(box, items, max) {
   if (items.length > max) el('div', 'dlk-ev', box).textContent = '\u2026';
 }
 
+// "Add to my calendar" for item on day dn: a file made here, never an address from the event
+// text. Its address goes to blobs, to be revoked; named shows the event's title beside it.
+function addToCalendarLink(box, item, dn, blobs, named) {
+  if (typeof Blob !== 'function' || !window.URL || !URL.createObjectURL) return;
+  var ics = eventIcs(item, dn, location.hostname);
+  var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
+  blobs.push(url);
+  var a = el('a', 'dlk-add', box);
+  a.href = url;
+  a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
+  a.textContent = TEXTS.add;
+  el('span', named ? '' : 'dlk-sr', a).textContent = ': ' + ics.summary;
+}
+
+function revokeAll(blobs) {
+  for (var i = 0; i < blobs.length; i++) URL.revokeObjectURL(blobs[i]);
+  blobs.length = 0;
+}
+
 class DateViewer {
   // parent: the drawn box; id: the calendar's id, for the viewer's own ids; feed: the
   // webcal: address of the page's feed, or null.
-  constructor(parent, s, id, W, H, feed) {
+  // rtl: the page reads right to left, so the viewer's place is mirrored.
+  constructor(parent, s, id, W, H, feed, rtl) {
     var v = s.viewer;
     var view = el('div', 'dlk-view', parent);
     var w = clamp(v.w, 60, W), h = clamp(v.h, 60, H);
     // The file places the viewer 5 pixels in; it is centred when the calendar is larger.
-    view.style.left = Math.round(clamp(Math.max(v.x, (W - w) / 2), 0, W - w)) + 'px';
-    view.style.top = Math.round(clamp(Math.max(v.y, (H - h) / 2), 0, H - h)) + 'px';
-    view.style.width = w + 'px';
-    view.style.height = h + 'px';
+    this._place = { top: Math.round(clamp(Math.max(v.y, (H - h) / 2), 0, H - h)) + 'px', width: w + 'px', height: h + 'px' };
+    this._place[rtl ? 'right' : 'left'] = Math.round(clamp(Math.max(v.x, (W - w) / 2), 0, W - w)) + 'px';
+    this._parent = parent;
+    this._view = view;
+    this._moveTo(null);
     if (v.bkdobk) view.style.background = paint(v);
     if (v.bkdobdr) view.style.border = '1px ' + (v.bkbdrsolid ? 'solid ' : 'dashed ') + rgb(v.bkbdrcolor);
     view.style.fontFamily = s.defaulttextfont;
@@ -35,11 +56,10 @@ class DateViewer {
     this._closeButton = el('button', '', head);
     this._closeButton.type = 'button';
     this._closeButton.textContent = '\u00d7';
-    attr(this._closeButton, 'aria-label', 'Close');
+    attr(this._closeButton, 'aria-label', TEXTS.close);
     this._body = el('div', 'dlk-vb', view);
     this._links = el('div', 'dlk-vl', view);
     this._links.hidden = true;
-    this._view = view;
     this._feed = feed;
     this._blobs = [];
   }
@@ -48,8 +68,19 @@ class DateViewer {
     return !this._view.hidden;
   }
 
-  // Shows the items of day dn under the heading text and moves the focus to Close.
-  _open(heading, dn, items) {
+  // Over the drawn box, or (flow given) in the page's flow after the element after.
+  _moveTo(flow, after) {
+    var view = this._view;
+    if (flow) flow.insertBefore(view, after.nextSibling);
+    else this._parent.appendChild(view);
+    view.classList.toggle('dlk-inl', !!flow);
+    for (var k in this._place) view.style[k] = flow ? '' : this._place[k];
+  }
+
+  // Shows the items of day dn under the heading text and moves the focus to Close; over the
+  // calendar, or in flow after the element after.
+  _open(heading, dn, items, flow, after) {
+    this._moveTo(flow, after);
     this._date.textContent = heading;
     fillEvents(this._body, items, Infinity);
     this._fillLinks(dn, items);
@@ -63,32 +94,18 @@ class DateViewer {
   _fillLinks(dn, items) {
     this._dropLinks();
     var box = this._links;
-    if (typeof Blob === 'function' && window.URL && URL.createObjectURL) {
-      for (var i = 0; i < items.length; i++) {
-        var ics = eventIcs(items[i], dn, location.hostname);
-        var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
-        this._blobs.push(url);
-        var a = el('a', 'dlk-add', box);
-        a.href = url;
-        a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
-        a.textContent = 'Add to my calendar';
-        var name = el('span', items.length > 1 ? '' : 'dlk-sr', a);
-        name.textContent = ': ' + ics.summary;
-      }
-    }
+    for (var i = 0; i < items.length; i++) addToCalendarLink(box, items[i], dn, this._blobs, items.length > 1);
     if (this._feed) {
       var sub = el('a', 'dlk-sub', box);
       sub.href = this._feed;
-      sub.textContent = 'Subscribe';
-      var what = el('span', 'dlk-sr', sub);
-      what.textContent = ' to this calendar';
+      sub.textContent = TEXTS.subscribe;
+      el('span', 'dlk-sr', sub).textContent = TEXTS.subscribeWhat;
     }
     box.hidden = !box.firstChild;
   }
 
   _dropLinks() {
-    for (var i = 0; i < this._blobs.length; i++) URL.revokeObjectURL(this._blobs[i]);
-    this._blobs = [];
+    revokeAll(this._blobs);
     this._links.textContent = '';
     this._links.hidden = true;
   }
