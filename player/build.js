@@ -105,8 +105,8 @@ function joinLines(text) {
 }
 
 // Shortens the names the player declares itself (functions, parameters, variables). A
-// name that is ever used as a property, an object key or a method stays, so one name maps
-// to one short name everywhere and scoping is untouched. Arrow functions and shorthand
+// name maps to one short name everywhere, so scoping is untouched; where it stands as a
+// property (after "."), an object key or a method name it stays as it is. Arrow functions and shorthand
 // properties are not used in the sources, which keeps this simple.
 const KEEP = new Set(['window', 'document', 'location', 'navigator', 'console', 'undefined', 'arguments', 'constructor']);
 const KEYWORDS = new Set(('break case catch class const continue debugger default delete do else export extends ' +
@@ -132,7 +132,8 @@ function renameLocals(toks) {
   if (sig.some((i) => pieces[i].v === '=' && pieces[sig[sig.indexOf(i) + 1]] && pieces[sig[sig.indexOf(i) + 1]].v === '>')) {
     throw new Error('arrow functions are not supported by the build');
   }
-  const declared = new Set(), property = new Set(), seen = new Set();
+  // keys: where a name stands as an object key or a method name, and so is never shortened.
+  const declared = new Set(), property = new Set(), seen = new Set(), keys = new Set();
   const params = (k) => { // k: index in sig of "("
     for (k++; at(k) && at(k).v !== ')'; k++) if (isId(at(k))) declared.add(at(k).v);
   };
@@ -166,13 +167,14 @@ function renameLocals(toks) {
       continue;
     }
     if (prev && prev.v === '.') property.add(p.v);
-    else if (next && next.v === ':' && prev && (prev.v === '{' || prev.v === ',')) property.add(p.v);
+    else if (next && next.v === ':' && prev && (prev.v === '{' || prev.v === ',')) { property.add(p.v); keys.add(k); }
     else if (classDepth.length && classDepth[classDepth.length - 1] === depth - 1 && next && next.v === '(') {
       property.add(p.v);
+      keys.add(k);
       params(k + 1);
     }
   }
-  const names = [...declared].filter((n) => !property.has(n) && !KEEP.has(n) && !(n in globalThis));
+  const names = [...declared].filter((n) => !KEEP.has(n) && !(n in globalThis));
   const counts = new Map(names.map((n) => [n, 0]));
   for (const i of sig) if (counts.has(pieces[i].v) && pieces[i].code) counts.set(pieces[i].v, counts.get(pieces[i].v) + 1);
   names.sort((a, b) => counts.get(b) * (b.length - 1) - counts.get(a) * (a.length - 1));
@@ -201,7 +203,7 @@ function renameLocals(toks) {
         members.set(p.v, s);
       }
       p.v = members.get(p.v);
-    } else if (short.has(p.v) && !(prev && prev.v === '.')) {
+    } else if (short.has(p.v) && !(prev && prev.v === '.') && !keys.has(k)) {
       p.v = short.get(p.v);
     }
   }

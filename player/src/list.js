@@ -2,7 +2,7 @@
 // its place. Days are drawn a batch at a time as the end of the list comes into view, so a
 // month of thousands of events switches as fast as one of a few; printing draws them all.
 
-var LIST_BATCH = 20;
+var LIST_BATCH = 8;
 // The agenda looks this many days ahead for the next event before it stops.
 var AGENDA_REACH = 3660;
 
@@ -25,7 +25,7 @@ class EventList {
     this._queue = [];
     this._lastDay = null;
     if (agenda) {
-      this._moreButton = el('button', 'dlk-more', box);
+      this._moreButton = el('button', 'dlk-batch', box);
       this._moreButton.type = 'button';
       this._moreButton.textContent = TEXTS.more;
       on(this._moreButton, 'click', guarded(this, this._nextBatch));

@@ -50,15 +50,15 @@ var BASE_CSS =
   '~list ul{list-style:none;margin:0;padding:0}~ld{font-weight:bold;margin-top:6px}' +
   '~le{padding:2px 0;white-space:pre-line;overflow-wrap:anywhere}~le+~le{border-top:1px dotted}' +
   '~le ~add{color:inherit;font-size:.85em}~empty{margin:8px 0}~endl{height:1px}' +
-  '~more{margin:6px 0;font:inherit;cursor:pointer}' +
+  '~batch{margin:6px 0;font:inherit;cursor:pointer}' +
   '~ag{flex-direction:column;flex-wrap:nowrap;align-items:stretch;gap:0}~ag ~list{flex:1;width:auto}' +
   '@media print{.dlk{overflow:visible!important;background:#fff!important;color:#000!important}' +
-  '~nav button,~drop,~view,~more,~le ~add{visibility:hidden!important}' +
+  '~nav button{visibility:hidden}~drop,~view,~batch,~le ~add{display:none!important}' +
   '.dlk ~d{background:#fff!important;color:#000!important;border-color:#000!important}' +
   '.dlk ~d~dis{color:#595959!important;border-color:#999!important}' +
   '~event ~n,~hday ~n{font-weight:bold;text-decoration:underline}' +
   '.dlk ~special{outline:2px solid #000;outline-offset:-3px}' +
-  '.dlk ~list{max-height:none;overflow:visible}}' +
+  '.dlk ~list{max-height:none!important;overflow:visible}}' +
   '~msg{display:flex;align-items:center;justify-content:center;text-align:center;padding:8px;' +
   'font:12px/1.3 Arial,sans-serif;color:#000;background:#fff;border:1px solid #808080;overflow:hidden}';
 

@@ -389,7 +389,7 @@ class Calendar {
     }
     var shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
     for (var i = 0; i < shown; i++) el('div', '', box).textContent = titles[i];
-    if (shown < titles.length) el('div', 'dlk-more', box).textContent = TEXTS.moreInDay.replace('#', titles.length - shown);
+    if (shown < titles.length) el('div', '', box).textContent = TEXTS.moreInDay.replace('#', titles.length - shown);
   }
 
   // The day a cell of the grid shows; 0 for anything else.

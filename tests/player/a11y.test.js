@@ -81,6 +81,23 @@ describe('axe-core', () => {
     }
   });
 
+  it('prints the month with its titles and list in black and white, without the arrows', async () => {
+    const page = await h.open(env.browser, env.server.url + 'views.html');
+    await page.emulateMedia({ media: 'print' });
+    await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
+    const printed = await page.evaluate(() => {
+      const style = (sel) => getComputedStyle(document.querySelector(sel));
+      const event = style('.dlk-d.dlk-event'), n = style('.dlk-d.dlk-event .dlk-n'), list = style('.dlk-list');
+      const inside = document.querySelector('.dlk').getBoundingClientRect().bottom >=
+        document.querySelector('.dlk-list').getBoundingClientRect().bottom;
+      return { arrows: style('.dlk-next').visibility, cell: [event.backgroundImage, event.backgroundColor, event.color],
+        marked: [n.fontWeight, n.textDecorationLine], list: [list.maxHeight, list.color], inside,
+        titles: document.querySelectorAll('.dlk-t div').length > 0, entries: document.querySelectorAll('.dlk-le').length };
+    });
+    assert.deepEqual(printed, { arrows: 'hidden', cell: ['none', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)'], marked: ['700', 'underline'],
+      list: ['none', 'rgb(0, 0, 0)'], inside: true, titles: true, entries: 6 });
+  });
+
   it('draws the default white-on-grey days of the neighbouring months in a legible colour', async () => {
     const page = await h.open(env.browser, env.server.url + 'plain.html');
     const s = await h.cellStyle(page, '2027-04-30');

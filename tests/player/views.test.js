@@ -68,6 +68,8 @@ describe(env.name, () => {
     it('shows the titles of each day in its cell and the month\'s events beside the grid: ' + form, async () => {
       const page = await open(form);
       await ready(page);
+      // The list draws a batch at a time as its end comes into view.
+      await page.waitFor(() => document.querySelectorAll('.dlk-list .dlk-le').length === 10);
       const drawn = await page.eval(() => {
         const titles = (date) => [...document.querySelectorAll('.dlk-d[data-date="' + date + '"] .dlk-t > *')]
           .map((e) => e.textContent);
@@ -120,15 +122,15 @@ describe(env.name, () => {
       grid: document.querySelectorAll('.dlk-d').length,
       days: [...document.querySelectorAll('.dlk-lday')].map((d) => d.querySelector('.dlk-ld').textContent + ': ' +
         [...d.querySelectorAll('.dlk-ev')].map((e) => e.textContent).join(', ')),
-      more: !document.querySelector('.dlk-more').hidden
+      more: !document.querySelector('.dlk-batch').hidden
     }));
     assert.deepEqual(await agenda(), { grid: 0, days: ['Friday 5/14/2027: Tripto the sea', 'Saturday 5/15/2027: Tripto the sea'], more: true });
-    await page.click('.dlk-more');
+    await page.click('.dlk-batch');
     assert.deepEqual((await agenda()).days.slice(2), ['Wednesday 5/19/2027: Choir', 'Tuesday 5/25/2027: Bank holiday']);
     const past = await open('past.html');
     await ready(past);
     assert.deepEqual(await past.eval(() => [document.querySelector('.dlk-empty').textContent,
-      document.querySelector('.dlk-more').hidden, document.querySelectorAll('.dlk-lday').length]), ['No upcoming events', true, 0]);
+      document.querySelector('.dlk-batch').hidden, document.querySelectorAll('.dlk-lday').length]), ['No upcoming events', true, 0]);
   });
 
   it('reads values it does not know as the defaults', async () => {
