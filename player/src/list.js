@@ -125,7 +125,7 @@ class EventList {
       for (var i = 0; i < count; i++) {
         var entry = el('li', 'dlk-le', group);
         el('div', 'dlk-ev', entry).appendChild(fragmentOf(items[i]));
-        addToCalendarLink(entry, items[i], dn, this._blobs, false);
+        addToCalendarLink(entry, items[i], dn, this._blobs, false, true);
       }
       n -= count;
       if (count < items.length) day[1] = items.slice(count);

@@ -12,17 +12,28 @@ function fillEvents(box, items, max) {
 }
 
 // "Add to my calendar" for item on day dn: a file made here, never an address from the event
-// text. Its address goes to blobs, to be revoked; named shows the event's title beside it.
-function addToCalendarLink(box, item, dn, blobs, named) {
+// text. Its address goes to blobs, to be revoked; named shows the event's title beside it. A
+// list makes the file only when the link is first touched (later): a month of a long list
+// would otherwise make dozens at each switch.
+function addToCalendarLink(box, item, dn, blobs, named, later) {
   if (typeof Blob !== 'function' || !window.URL || !URL.createObjectURL) return;
-  var ics = eventIcs(item, dn, location.hostname);
-  var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
-  blobs.push(url);
   var a = el('a', 'dlk-add', box);
-  a.href = url;
-  a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
   a.textContent = TEXTS.add;
-  el('span', named ? '' : 'dlk-sr', a).textContent = ': ' + ics.summary;
+  var name = el('span', named ? '' : 'dlk-sr', a);
+  function make() {
+    if (a.download) return;
+    var ics = eventIcs(item, dn, location.hostname);
+    var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
+    blobs.push(url);
+    a.href = url;
+    a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
+    name.textContent = ': ' + ics.summary;
+  }
+  if (!later) return make();
+  a.href = '#';
+  name.textContent = ': ' + titleOf(item);
+  // A click follows the address as it is once its handlers have run.
+  ['pointerdown', 'focus', 'click'].forEach(function (type) { on(a, type, guarded(null, make)); });
 }
 
 function revokeAll(blobs) {

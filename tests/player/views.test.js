@@ -103,6 +103,13 @@ describe(env.name, () => {
       assert.match(drawn.adds[0], /^Add to my calendar: Rehearsal at the hall$/);
       assert.deepEqual(drawn.errors, []);
 
+      // Its file is made when the link is first touched.
+      const file = await page.eval(() => {
+        const a = document.querySelector('.dlk-list a.dlk-add');
+        a.dispatchEvent(new Event('pointerdown'));
+        return [a.href.slice(0, 5), a.download];
+      });
+      assert.deepEqual(file, ['blob:', 'Rehearsal at the hall.ics']);
       // The list shows each text as the viewer does, and follows the month.
       await page.click(cell('2027-05-03'));
       assert.equal(await page.eval(() => document.querySelector('.dlk-view .dlk-ev').innerHTML), drawn.entries[0]);
