@@ -6,6 +6,7 @@ namespace datelark::cli {
 QList<Command> holidayCommands();
 QList<Command> publishCommands();
 QList<Command> icalCommands();
+QList<Command> themeCommands();
 
 QList<Command> extraCommands()
 {
@@ -13,6 +14,7 @@ QList<Command> extraCommands()
     commands += holidayCommands();
     commands += publishCommands();
     commands += icalCommands();
+    commands += themeCommands();
     return commands;
 }
 

@@ -56,8 +56,7 @@ struct SettingRead {
     int fallback = 0;
 };
 
-template <typename Setter>
-void readColour(const pugi::xml_node& c, const char* name, Setter set)
+template <typename Setter> void readColour(const pugi::xml_node& c, const char* name, Setter set)
 {
     const QString text = attrText(c, name);
     if (!text.isEmpty())
@@ -86,6 +85,14 @@ void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByt
                 WeekStart start = WeekStart::Sunday;
                 parseWeekStart(attrText(c, attribute), &start);
                 f.in(settings) = start;
+            } else if constexpr (std::is_same_v<Field, SettingRef<EventList>>) {
+                EventList list = EventList::None;
+                parseEventList(attrText(c, attribute), &list);
+                f.in(settings) = list;
+            } else if constexpr (std::is_same_v<Field, SettingRef<ListCount>>) {
+                ListCount count;
+                parseListCount(attrText(c, attribute), &count);
+                f.in(settings) = count;
             }
         },
         *field);
@@ -233,6 +240,9 @@ void CalendarDocument::applyCalendarElement(const void* element)
                                                {"days"},
                                                {"dateformat"},
                                                {"weekstart"},
+                                               {"daytitles"},
+                                               {"eventlist"},
+                                               {"listcount"},
                                                {"bordercolor"},
                                                {"bordersolid"},
                                                {"useclickactivatescript"},

@@ -172,13 +172,15 @@ void TestModel::attributeLinesFollowTheSwitches()
     c.setTextWeight(QStringLiteral("bold"));
     QVERIFY(c.displayFont().bold);
     const QString all = c.toXml();
-    QVERIFY(all.startsWith(QStringLiteral("   x=\"3\"\r\n   y=\"4\"\r\n   w=\"50\"\r\n   h=\"60\"\r\n   bkdobk=\"t\"\r\n")));
+    QVERIFY(all.startsWith(
+        QStringLiteral("   x=\"3\"\r\n   y=\"4\"\r\n   w=\"50\"\r\n   h=\"60\"\r\n   bkdobk=\"t\"\r\n")));
     QVERIFY(all.contains(QStringLiteral("   fnttext=\"A&amp;B\"\r\n")));
     QVERIFY(all.endsWith(QStringLiteral("   fnt=\"Arial\"\r\n")));
     c.writePosition = false;
     c.writeFont = false;
     const QString background = c.toXml();
-    QVERIFY(background.startsWith(QStringLiteral("   bkdobk=\"t\"\r\n   bkdogradient=\"f\"\r\n   bkfillclr=\"0xFFFFFF\"\r\n")));
+    QVERIFY(background.startsWith(
+        QStringLiteral("   bkdobk=\"t\"\r\n   bkdogradient=\"f\"\r\n   bkfillclr=\"0xFFFFFF\"\r\n")));
     QVERIFY(background.endsWith(QStringLiteral("   bkbdrcolor=\"0x000000\"\r\n   bkdomask=\"t\"\r\n")));
     QCOMPARE(background.count(QStringLiteral("\r\n")), 13);
 }
@@ -253,8 +255,8 @@ void TestModel::dateRuleOfOddEvents()
 void TestModel::genericAttributes()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
-    QCOMPARE(CalendarDocument::calendarAttributes().size(), 119);
-    QCOMPARE(CalendarDocument::calendarAttributes().at(35).name, QStringLiteral("dayupbkfillclr"));
+    QCOMPARE(CalendarDocument::calendarAttributes().size(), 122);
+    QCOMPARE(CalendarDocument::calendarAttributes().at(38).name, QStringLiteral("dayupbkfillclr"));
     QCOMPARE(CalendarDocument::calendarAttributes().last().name, QStringLiteral("eventoverbkbdrcolor"));
     doc.setAttributeText(QStringLiteral("hdayupbkgradangle"), QStringLiteral("45"));
     QCOMPARE(doc.settings().dayStyle(DayKind::Holiday).gradientAngle, 45);
@@ -271,6 +273,14 @@ void TestModel::genericAttributes()
                              doc.setAttributeText(QStringLiteral("weekstart"), QStringLiteral("friday")));
     QCOMPARE(doc.settings().weekStart, WeekStart::Monday);
     QCOMPARE(doc.settings().dayMax, 3);
+    doc.setAttributeText(QStringLiteral("eventlist"), QStringLiteral("Upcoming"));
+    QCOMPARE(doc.attributeText(QStringLiteral("eventlist")), QStringLiteral("upcoming"));
+    doc.setAttributeText(QStringLiteral("listcount"), QStringLiteral(" 7 "));
+    QCOMPARE(doc.settings().listCount.value, 7);
+    for (const char* refused : {"0", "101", "7.5", "x"})
+        QVERIFY_THROWS_EXCEPTION(ConversionError,
+                                 doc.setAttributeText(QStringLiteral("listcount"), QString::fromLatin1(refused)));
+    QCOMPARE(doc.settings().listCount.value, 7);
 }
 
 QTEST_GUILESS_MAIN(TestModel)

@@ -1,6 +1,6 @@
 #include "calendardocument.h"
-#include "testhost.h"
 #include "paths.h"
+#include "testhost.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,6 +79,8 @@ private Q_SLOTS:
     void missingAttributesTakeTheReadersDefaults();
     void weekStart_data();
     void weekStart();
+    void visitorViews_data();
+    void visitorViews();
     void mediaNamesStayInTheProjectFolder();
     void nameAndFolderFromThePath();
     void declaredEncodings_data();
@@ -139,7 +141,8 @@ void TestReader::roundTrip()
     QCOMPARE(range->endDate, QDate(2009, 5, 2));
     QCOMPARE(back->eventAt(0)->recurrence, "week");
     // Saving again gives the same file.
-    QCOMPARE(back->toXml(), doc->toXml().replace("gradalpha=\"40\"", "gradalpha=\"100\"")
+    QCOMPARE(back->toXml(), doc->toXml()
+                                .replace("gradalpha=\"40\"", "gradalpha=\"100\"")
                                 .replace("titletextsize=\"12\"", "titletextsize=\"0\""));
     QVERIFY(m_host.checksMarked > 0);
 }
@@ -160,12 +163,13 @@ void TestReader::failures_data()
     QTest::newRow("events without calendar")
         << QByteArray("<events><day date=\"5/1/2009\" state=\"event\">A</day></events>") << "" << true
         << QStringList{"A"} << "My Calendar";
-    QTest::newRow("element content")
-        << calendarFile("<day date=\"5/1/2009\">A</day><day date=\"5/2/2009\">B<b>x</b></day>")
-        << "Element does not contain a single text node" << true << QStringList{"A"} << "My Calendar";
-    QTest::newRow("comment in content")
-        << calendarFile("<day date=\"5/2/2009\">B<!-- x --></day>") << "Element does not contain a single text node"
-        << true << QStringList() << "My Calendar";
+    QTest::newRow("element content") << calendarFile(
+                                            "<day date=\"5/1/2009\">A</day><day date=\"5/2/2009\">B<b>x</b></day>")
+                                     << "Element does not contain a single text node" << true << QStringList{"A"}
+                                     << "My Calendar";
+    QTest::newRow("comment in content") << calendarFile("<day date=\"5/2/2009\">B<!-- x --></day>")
+                                        << "Element does not contain a single text node" << true << QStringList()
+                                        << "My Calendar";
     QTest::newRow("bad date") << calendarFile("<day date=\"5/1/2009\">A</day><day date=\"31/12/2009\">B</day>")
                               << "not a valid date" << true << QStringList{"A"} << "My Calendar";
     QTest::newRow("recurrent without date") << calendarFile("<recurrent type=\"week\">W</recurrent>")
@@ -221,12 +225,12 @@ void TestReader::splitting_data()
         << "<recurrent date=\"5/1/2009\" type=\"year\">Y&lt;Br&gt;&lt;Br&gt;R</recurrent>" << QStringList{"Y"};
     QTest::newRow("typed <Br> cuts, <br> stays")
         << "<day date=\"5/1/2009\">a&lt;br&gt;b&lt;Br&gt;c</day>" << QStringList{"a<br>b"};
-    QTest::newRow("typed entity comes back resolved") << "<day date=\"5/1/2009\">Tom &amp;amp; Jerry</day>"
-                                                      << QStringList{"Tom & Jerry"};
-    QTest::newRow("bare CR comes back as CR LF") << "<day date=\"5/1/2009\">one\rtwo</day>"
-                                                 << QStringList{"one\r\ntwo"};
-    QTest::newRow("range keeps its whole text") << "<range from=\"5/1/2009\" to=\"5/3/2009\">R&lt;Br&gt;x</range>"
-                                                << QStringList{"R<Br>x"};
+    QTest::newRow("typed entity comes back resolved")
+        << "<day date=\"5/1/2009\">Tom &amp;amp; Jerry</day>" << QStringList{"Tom & Jerry"};
+    QTest::newRow("bare CR comes back as CR LF")
+        << "<day date=\"5/1/2009\">one\rtwo</day>" << QStringList{"one\r\ntwo"};
+    QTest::newRow("range keeps its whole text")
+        << "<range from=\"5/1/2009\" to=\"5/3/2009\">R&lt;Br&gt;x</range>" << QStringList{"R<Br>x"};
     QTest::newRow("day with dashes is normalised") << "<day date=\"3-7-2009\">D</day>" << QStringList{"D"};
     QTest::newRow("other elements make nothing") << "<note date=\"5/1/2009\">N</note>" << QStringList();
 }
@@ -295,8 +299,8 @@ void TestReader::weekStart_data()
     QTest::addColumn<QString>("written");
     QTest::newRow("older file") << "" << WeekStart::Sunday << "";
     QTest::newRow("monday") << " weekstart=\"monday\"" << WeekStart::Monday << "   weekstart=\"monday\"\r\n";
-    QTest::newRow("saturday in capitals") << " weekstart=\" SATURDAY \"" << WeekStart::Saturday
-                                          << "   weekstart=\"saturday\"\r\n";
+    QTest::newRow("saturday in capitals")
+        << " weekstart=\" SATURDAY \"" << WeekStart::Saturday << "   weekstart=\"saturday\"\r\n";
     QTest::newRow("sunday is not written") << " weekstart=\"sunday\"" << WeekStart::Sunday << "";
     QTest::newRow("unknown day") << " weekstart=\"friday\"" << WeekStart::Sunday << "";
     QTest::newRow("empty") << " weekstart=\"\"" << WeekStart::Sunday << "";
@@ -323,11 +327,73 @@ void TestReader::weekStart()
     QCOMPARE(back->toXml(), xml);
 }
 
+void TestReader::visitorViews_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<bool>("dayTitles");
+    QTest::addColumn<int>("eventList");
+    QTest::addColumn<int>("listCount");
+    QTest::addColumn<QString>("written");
+    const int none = int(EventList::None), month = int(EventList::Month), upcoming = int(EventList::Upcoming);
+    QTest::newRow("older file") << "" << false << none << 10 << "";
+    QTest::newRow("all three") << " daytitles=\"t\" eventlist=\"month\" listcount=\"5\"" << true << month << 5
+                               << "   daytitles=\"t\"\r\n   eventlist=\"month\"\r\n   listcount=\"5\"\r\n";
+    QTest::newRow("titles in capitals") << " daytitles=\"T\"" << true << none << 10 << "   daytitles=\"t\"\r\n";
+    QTest::newRow("titles off is not written") << " daytitles=\"f\"" << false << none << 10 << "";
+    QTest::newRow("titles yes") << " daytitles=\"yes\"" << false << none << 10 << "";
+    QTest::newRow("upcoming in capitals")
+        << " eventlist=\" UPCOMING \"" << false << upcoming << 10 << "   eventlist=\"upcoming\"\r\n";
+    QTest::newRow("no list is not written") << " eventlist=\"none\"" << false << none << 10 << "";
+    QTest::newRow("unknown list") << " eventlist=\"agenda\"" << false << none << 10 << "";
+    QTest::newRow("empty list") << " eventlist=\"\"" << false << none << 10 << "";
+    QTest::newRow("count 1") << " listcount=\"1\"" << false << none << 1 << "   listcount=\"1\"\r\n";
+    QTest::newRow("count 100 with blanks")
+        << " listcount=\" 100 \"" << false << none << 100 << "   listcount=\"100\"\r\n";
+    QTest::newRow("count 10 is not written") << " listcount=\"10\"" << false << none << 10 << "";
+    QTest::newRow("count 0") << " listcount=\"0\"" << false << none << 10 << "";
+    QTest::newRow("count 101") << " listcount=\"101\"" << false << none << 10 << "";
+    QTest::newRow("negative count") << " listcount=\"-5\"" << false << none << 10 << "";
+    QTest::newRow("count with a sign") << " listcount=\"+5\"" << false << none << 10 << "";
+    QTest::newRow("count with letters") << " listcount=\"5abc\"" << false << none << 10 << "";
+    QTest::newRow("hexadecimal count") << " listcount=\"0x10\"" << false << none << 10 << "";
+    QTest::newRow("huge count") << " listcount=\"99999999999999999999\"" << false << none << 10 << "";
+    QTest::newRow("empty count") << " listcount=\"\"" << false << none << 10 << "";
+}
+
+void TestReader::visitorViews()
+{
+    QFETCH(QString, attributes);
+    QFETCH(bool, dayTitles);
+    QFETCH(int, eventList);
+    QFETCH(int, listCount);
+    QFETCH(QString, written);
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("views.xml", calendarFile(QString(), "w=\"200\" h=\"220\"" + attributes))), QString());
+    QVERIFY(m_host.messages.isEmpty());
+    QCOMPARE(doc->settings().dayTitles, dayTitles);
+    QCOMPARE(int(doc->settings().eventList), eventList);
+    QCOMPARE(doc->settings().listCount.value, listCount);
+    // Written again, only values other than the default stand in the file, where weekstart
+    // would, and read back the same.
+    const QString xml = doc->toXml();
+    for (const char* name : {"daytitles=", "eventlist=", "listcount="})
+        QCOMPARE(xml.count(QLatin1String(name)), written.count(QLatin1String(name)));
+    if (!written.isEmpty())
+        QVERIFY2(xml.contains("   dateformat=\"\"\r\n" + written + "   defaulttextfont="), qPrintable(xml.left(1500)));
+    auto back = fresh();
+    QCOMPARE(load(*back, write("views2.xml", xml.toUtf8())), QString());
+    QCOMPARE(back->settings().dayTitles, dayTitles);
+    QCOMPARE(int(back->settings().eventList), eventList);
+    QCOMPARE(back->settings().listCount.value, listCount);
+    QCOMPARE(back->toXml(), xml);
+}
+
 void TestReader::mediaNamesStayInTheProjectFolder()
 {
     auto doc = fresh();
-    const QString path = write(
-        "media.xml", calendarFile(QString(), "w=\"200\" bkimage=\"../../etc/passwd\" mouseoversound=\"/tmp/x/ding.mp3\""));
+    const QString path =
+        write("media.xml",
+              calendarFile(QString(), "w=\"200\" bkimage=\"../../etc/passwd\" mouseoversound=\"/tmp/x/ding.mp3\""));
     QCOMPARE(load(*doc, path), QString());
     const QString folder = withTrailingSlash(m_dir.path());
     QCOMPARE(doc->backgroundImageFile(), "passwd");
@@ -395,8 +461,10 @@ void TestReader::unreadableEncodingsAreRefused_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown encoding") << "encoding-unknown.xml" << "the encoding \"x-martian\"";
-    QTest::newRow("UTF-8 with a stray byte") << "encoding-bad-utf8.xml" << "byte 79 (line 3) holds 0xea";
+    QTest::newRow("unknown encoding") << "encoding-unknown.xml"
+                                      << "the encoding \"x-martian\"";
+    QTest::newRow("UTF-8 with a stray byte") << "encoding-bad-utf8.xml"
+                                             << "byte 79 (line 3) holds 0xea";
 }
 
 void TestReader::unreadableEncodingsAreRefused()
