@@ -125,7 +125,7 @@ QWidget* SettingsPanel::buildSettingsPage()
     m_listCountBox->setRange(ListCount::Minimum, ListCount::Maximum);
     m_listCountBox->setKeyboardTracking(false);
     m_listCountBox->setToolTip(QStringLiteral("How many upcoming events the list shows before \"More events\""));
-    form->addRow(QStringLiteral("Upcoming Events Shown:"), m_listCountBox);
+    form->addRow(QStringLiteral("Events Listed:"), m_listCountBox);
 
     m_titleEdit = new QLineEdit(group);
     m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
