@@ -101,6 +101,14 @@ void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByt
                 WeekStart start = WeekStart::Sunday;
                 parseWeekStart(attrText(c, attribute), &start);
                 f.in(settings) = start;
+            } else if constexpr (std::is_same_v<Field, SettingRef<EventList>>) {
+                EventList list = EventList::None;
+                parseEventList(attrText(c, attribute), &list);
+                f.in(settings) = list;
+            } else if constexpr (std::is_same_v<Field, SettingRef<ListCount>>) {
+                ListCount count;
+                parseListCount(attrText(c, attribute), &count);
+                f.in(settings) = count;
             }
         },
         *field);
@@ -258,6 +266,9 @@ void CalendarDocument::applyCalendarElement(const void* element)
                                                {"days"},
                                                {"dateformat"},
                                                {"weekstart"},
+                                               {"daytitles"},
+                                               {"eventlist"},
+                                               {"listcount"},
                                                {"bordercolor"},
                                                {"bordersolid"},
                                                {"useclickactivatescript"},

@@ -32,9 +32,8 @@ struct DocumentSetting {
     void (*setText)(CalendarDocument&, const QString&);
 };
 
-using SettingField =
-    std::variant<SettingRef<bool>, SettingRef<int>, SettingRef<Colour>, SettingRef<QString>, SettingRef<WeekStart>,
-                 DocumentSetting>;
+using SettingField = std::variant<SettingRef<bool>, SettingRef<int>, SettingRef<Colour>, SettingRef<QString>,
+                                  SettingRef<WeekStart>, SettingRef<EventList>, SettingRef<ListCount>, DocumentSetting>;
 
 // The field of a calendar attribute; null for an unknown name.
 const SettingField* settingField(const QString& name);
