@@ -126,9 +126,9 @@ void TestPreview::shippedPlayerDrawsCalendar()
 
     // A week starting on Monday: the day names and the first column begin with Monday.
     child<QComboBox>(f.panel(), "weekStartList")->setCurrentIndex(1);
-    QVERIFY(waitFor(
-        live, ready + QStringLiteral(" && document.querySelector('.dlk-names [role=columnheader]').textContent"
-                                     ".indexOf('Mon') === 0")));
+    QVERIFY(
+        waitFor(live, ready + QStringLiteral(" && document.querySelector('.dlk-names [role=columnheader]').textContent"
+                                             ".indexOf('Mon') === 0")));
     QCOMPARE(evaluate(live, QStringLiteral("new Date(document.querySelector('.dlk-d').getAttribute('data-date'))"
                                            ".getUTCDay()"))
                  .toInt(),

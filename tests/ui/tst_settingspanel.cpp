@@ -6,8 +6,8 @@
 #include "realboxes.h"
 #include "widgets/colourbuttons.h"
 
-#include <QFileDialog>
 #include <QCalendarWidget>
+#include <QFileDialog>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
