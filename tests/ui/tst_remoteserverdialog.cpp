@@ -596,15 +596,18 @@ void TestPublishFtp::longStatusStaysLeftOfTheButtons()
     client()->hangUploads = true;
     QString status;
     QRect statusBox;
+    int width = 0;
     QTimer::singleShot(100, &w, [&] {
         QCoreApplication::processEvents();
         status = statusLine(w)->text();
         statusBox = statusLine(w)->geometry();
+        width = w.width();
         w.reject();
     });
     QTest::mouseClick(uploadButton(w), Qt::LeftButton);
     QVERIFY2(status.startsWith(QStringLiteral("Uploading ")), qPrintable(status));
     QVERIFY(status.size() > 100);
+    QCOMPARE(width, w.minimumWidth()); // the window keeps the width the user gave it
     QCOMPARE(statusLine(w)->toolTip().isEmpty(), false);
     QVERIFY2(statusBox.right() < uploadButton(w)->geometry().left(),
              qPrintable(QStringLiteral("%1 / %2").arg(statusBox.right()).arg(uploadButton(w)->geometry().left())));
