@@ -5,6 +5,8 @@
 #include "hosttrust.h"
 #include "proxysettings.h"
 #include "serverprofiles.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 #include "uploadrules.h"
 
 #include <QDateTime>
@@ -19,8 +21,25 @@ namespace datelark::cli {
 
 namespace {
 
-const QStringList ProtocolNames{QStringLiteral("ftp"), QStringLiteral("sftp"), QStringLiteral("ftps"),
-                                QStringLiteral("ftps-data"), QStringLiteral("ftps-implicit")};
+// The --protocol names and the stored connection types they mean. "ftps" encrypts the files
+// too: a control-only connection leaves them open to change on the way, so it says so.
+const QList<QPair<QString, FtpProtocol>> ProtocolNames{
+    {QStringLiteral("ftp"), FtpProtocol::Ftp},
+    {QStringLiteral("sftp"), FtpProtocol::Sftp},
+    {QStringLiteral("ftps"), FtpProtocol::FtpSslData},
+    {QStringLiteral("ftps-control-only"), FtpProtocol::FtpSsl},
+    {QStringLiteral("ftps-data"), FtpProtocol::FtpSslData}, // the earlier name of "ftps"
+    {QStringLiteral("ftps-implicit"), FtpProtocol::FtpSslImplicit},
+};
+
+// A value that would reach the server inside a command.
+void refuseProtocolBreak(const QString& what, const QString& value)
+{
+    if (breaksProtocolLine(value))
+        throw UsageError(QStringLiteral("%1 holds a line break or NUL character, which the server would read as "
+                                        "commands of its own")
+                             .arg(what));
+}
 
 // One line from standard input, without its line end; passwords never go on the command line.
 QString readPasswordLine()
@@ -76,12 +95,20 @@ int runProfilesAdd(const Args& a)
         throw UsageError(QStringLiteral("profiles add needs --host"));
     if (a.has(QStringLiteral("--passive")) && a.has(QStringLiteral("--active")))
         throw UsageError(QStringLiteral("--passive and --active exclude each other"));
-    int protocol = 0;
+    for (const QString& option : {QStringLiteral("--host"), QStringLiteral("--user"), QStringLiteral("--remote-dir")})
+        refuseProtocolBreak(option, a.value(option));
+    int protocol = -1;
     if (a.has(QStringLiteral("--protocol"))) {
-        protocol = int(ProtocolNames.indexOf(a.value(QStringLiteral("--protocol"))));
+        for (const auto& [protocolName, type] : ProtocolNames) {
+            if (protocolName == a.value(QStringLiteral("--protocol")))
+                protocol = int(type);
+        }
         if (protocol < 0)
-            throw UsageError(QStringLiteral("--protocol takes ftp, sftp, ftps, ftps-data or ftps-implicit"));
+            throw UsageError(
+                QStringLiteral("--protocol takes ftp, sftp, ftps (control and files encrypted), ftps-control-only "
+                               "(the files travel in clear) or ftps-implicit"));
     }
+    protocol = std::max(protocol, 0);
     int port = defaultPort(FtpProtocol(protocol));
     if (a.has(QStringLiteral("--port"))) {
         bool ok = false;
@@ -108,6 +135,7 @@ int runProfilesAdd(const Args& a)
     s.passiveMode = !a.has(QStringLiteral("--active"));
     if (a.has(QStringLiteral("--password-stdin"))) {
         s.password = readPasswordLine();
+        refuseProtocolBreak(QStringLiteral("The password on standard input"), s.password);
         s.savePassword = true;
     }
     profiles.list.append(s);
@@ -173,6 +201,7 @@ int runUpload(const QStringList& arguments)
     if (!a.has(QStringLiteral("--profile")))
         throw UsageError(QStringLiteral("upload needs --profile NAME"));
     const QString trust = a.value(QStringLiteral("--trust-fingerprint")).trimmed();
+    refuseProtocolBreak(QStringLiteral("--remote-dir"), a.value(QStringLiteral("--remote-dir")));
 
     ServerProfiles profiles;
     loadProfiles(profiles);
@@ -182,14 +211,26 @@ int runUpload(const QStringList& arguments)
         return 1;
     }
     const ServerProfile& profile = profiles.list.at(index);
+    if (!trust.isEmpty() && profile.protocol == int(FtpProtocol::Ftp))
+        throw UsageError(QStringLiteral("--trust-fingerprint applies to FTPS and SFTP profiles only; \"%1\" uses plain "
+                                        "FTP, which has no certificate or host key to trust")
+                             .arg(profile.name));
     LoginChoice login = chooseLogin(profile);
     if (a.has(QStringLiteral("--password-stdin")) && !profile.anonymous) {
         login.password = readPasswordLine();
         login.askPassword = false;
     }
     if (login.askPassword) {
-        err(QStringLiteral("The profile \"%1\" has no saved password; give it with --password-stdin.")
-                .arg(profile.name));
+        const QString stored =
+            profiles.store().readString(profileKey() + QStringList{profile.storeKey}, keys::profile::Password);
+        const QString unreadable = profiles.vault().cipher().whyUnreadable(stored);
+        if (!unreadable.isEmpty())
+            err(QStringLiteral("The saved password of the profile \"%1\" cannot be read: %2. Give it with "
+                               "--password-stdin, or save it again with \"profiles add\".")
+                    .arg(profile.name, unreadable));
+        else
+            err(QStringLiteral("The profile \"%1\" has no saved password; give it with --password-stdin.")
+                    .arg(profile.name));
         return 1;
     }
     const ProxySettings proxy = loadProxy();
@@ -258,6 +299,12 @@ int runUpload(const QStringList& arguments)
     }
     out(QStringLiteral("Connected."));
     out(QStringLiteral("Remote Path: ") + client.remotePath());
+    if (!connected.errorText.isEmpty()) {
+        // The profile's folder is missing: the files would land somewhere else.
+        err(connected.errorText + QStringLiteral(" Nothing was uploaded."));
+        client.waitForDone(client.disconnectFromServer());
+        return 1;
+    }
     if (ownFolder) {
         const QString dir = a.value(QStringLiteral("--remote-dir"));
         const FtpResult listed = client.waitForDone(client.listFolder(dir));
@@ -286,9 +333,10 @@ QList<Command> publishCommands()
 {
     return {
         {QStringLiteral("profiles"),
-         QStringLiteral("profiles list | add NAME --host H [--user U] [--password-stdin] [--port N] "
-                        "[--protocol ftp|sftp|ftps|ftps-data|ftps-implicit] [--remote-dir D] [--passive|--active] | "
-                        "remove NAME"),
+         QStringLiteral(
+             "profiles list | add NAME --host H [--user U] [--password-stdin] [--port N] "
+             "[--protocol ftp|sftp|ftps|ftps-control-only|ftps-implicit] [--remote-dir D] [--passive|--active] | "
+             "remove NAME"),
          QStringLiteral("list, add and remove the server profiles (\"My Sites\")"), runProfiles},
         {QStringLiteral("upload"),
          QStringLiteral(

@@ -22,6 +22,7 @@
 #include <openssl/x509v3.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -284,6 +285,10 @@ private:
 
     void postReply(int code, const QString& text)
     {
+        if (code != 0) {
+            m_lastReplyCode = code;
+            m_lastReplyText = text;
+        }
         post([q = q, command = m_lastCommand, code, text] { Q_EMIT q->replyReceived(command, code, text); });
     }
 
@@ -568,6 +573,8 @@ private:
         m_refusal = FtpNoError;
         m_replyCode = 0;
         m_replyText.clear();
+        m_lastReplyCode = 0;
+        m_lastReplyText.clear();
         m_uploadTotal = -1;
         m_lastProgress = -1;
         m_body.clear();
@@ -675,7 +682,7 @@ private:
 
     FtpResult failure(CURLcode rc) const
     {
-        const QString detail = QString::fromUtf8(m_errorBuffer).trimmed();
+        const QString detail = readableLibraryMessage(QString::fromUtf8(m_errorBuffer).trimmed());
         const auto withDetail = [&](int code) {
             QString text = FtpClient::errorText(code);
             if (!detail.isEmpty())
@@ -684,6 +691,25 @@ private:
         };
         if (m_refusal != FtpNoError)
             return FtpResult{m_refusal, FtpClient::errorText(m_refusal)};
+        // libcurl calls these a partial file or a lost connection; the server said more.
+        if (rc != CURLE_OK && !isSftp()) {
+            const QString reply = m_lastReplyText.section(u'\n', -1).trimmed();
+            if (m_lastReplyCode == 452 || m_lastReplyCode == 552)
+                return FtpResult{
+                    FtpServerFull,
+                    QStringLiteral("The server has no room for the file (it answered \"%1\").").arg(reply)};
+            if (m_lastReplyCode == 426)
+                return FtpResult{FtpTransferAborted,
+                                 QStringLiteral("The server aborted the transfer (it answered \"%1\").").arg(reply)};
+        }
+        if (m_settings.proxy.isSet() && (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_PROXY)) {
+            const ProxySettings& p = m_settings.proxy;
+            const QString proxy = p.host.trimmed() + (p.port.trimmed().isEmpty() ? QString() : u':' + p.port.trimmed());
+            return FtpResult{FtpProxyFailed,
+                             QStringLiteral("The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear "
+                                            "the proxy host name to connect directly.")
+                                 .arg(proxy, p.type)};
+        }
         switch (rc) {
         case CURLE_OK:
             return FtpResult{};
@@ -707,6 +733,13 @@ private:
             return withDetail(FtpTlsFailed);
         case CURLE_REMOTE_FILE_NOT_FOUND:
             return withDetail(FtpRemoteNotFound);
+        case CURLE_REMOTE_ACCESS_DENIED:
+            // libcurl's "Access denied" for any refused CWD: the server's own words say which.
+            if (m_lastReplyCode >= 400)
+                return FtpResult{
+                    FtpRemoteNotFound,
+                    QStringLiteral("The server answered \"%1\".").arg(m_lastReplyText.section(u'\n', -1).trimmed())};
+            return withDetail(FtpServerError);
         case CURLE_READ_ERROR:
             return withDetail(FtpLocalFileError);
         case CURLE_SEND_ERROR:
@@ -795,6 +828,45 @@ private:
         return false;
     }
 
+    // The first line of an FTP server at the SFTP address, or empty. libssh2 waits for an SSH
+    // banner past any other line, so a server of the wrong kind only shows as a timeout.
+    QString ftpBanner()
+    {
+        CURL* probe = curl_easy_init();
+        if (!probe)
+            return QString();
+        QByteArray host = m_settings.host.toUtf8();
+        if (host.contains(':'))
+            host = '[' + host + ']';
+        const QByteArray url = "http://" + host + ':' + QByteArray::number(port()) + '/';
+        curl_easy_setopt(probe, CURLOPT_URL, url.constData());
+        curl_easy_setopt(probe, CURLOPT_CONNECT_ONLY, 1L);
+        curl_easy_setopt(probe, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(probe, CURLOPT_PROXY, "");
+        curl_easy_setopt(probe, CURLOPT_CONNECTTIMEOUT, 5L);
+        QByteArray received;
+        if (curl_easy_perform(probe) == CURLE_OK) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 5000 && !received.contains('\n') && !cancelled()) {
+                char buffer[512];
+                size_t n = 0;
+                const CURLcode rc = curl_easy_recv(probe, buffer, sizeof buffer, &n);
+                if (rc == CURLE_AGAIN) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    continue;
+                }
+                if (rc != CURLE_OK || n == 0)
+                    break;
+                received.append(buffer, qsizetype(n));
+            }
+        }
+        curl_easy_cleanup(probe);
+        static const QRegularExpression reply(QStringLiteral("^[1-5]\\d\\d[ -]"));
+        const QString line = QString::fromUtf8(received.left(received.indexOf('\n'))).trimmed();
+        return reply.match(line).hasMatch() ? line.left(200) : QString();
+    }
+
     // Lists a resolved folder; reports the entries and moves the current folder there.
     FtpResult listResolved(const QString& folder)
     {
@@ -829,9 +901,22 @@ public:
             post([q = q] { q->m_state = FtpState::Disconnected; });
             postDone(id, r.errorCode, r.errorText);
         };
+        const ProxySettings& proxy = m_settings.proxy;
+        // The last line of defence: such a field would smuggle commands of its own to the server.
+        const std::pair<const QString*, const char*> fields[] = {
+            {&settings.host, "host name"},      {&m_settings.user, "user name"},
+            {&m_settings.password, "password"}, {&m_settings.initialFolder, "remote folder"},
+            {&proxy.host, "proxy host"},        {&proxy.login, "proxy user name"},
+            {&proxy.password, "proxy password"}};
+        for (const auto& [value, caption] : fields) {
+            if (breaksProtocolLine(*value))
+                return fail(FtpResult{FtpBadArgument,
+                                      QStringLiteral("The %1 holds a line break or NUL character; nothing was sent to "
+                                                     "the server.")
+                                          .arg(QLatin1String(caption))});
+        }
         if (!validHost(m_settings.host))
             return fail(FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)});
-        const ProxySettings& proxy = m_settings.proxy;
         if (proxy.isSet() && !proxyTypeNames().contains(proxy.type))
             return fail(
                 FtpResult{FtpProxyNotSupported, QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.type)});
@@ -865,6 +950,17 @@ public:
         }
         if (rc != CURLE_OK) {
             FtpResult r = failure(rc);
+            if (isSftp() && r.errorCode != FtpCancelled && r.errorCode != FtpHostNotFound &&
+                !m_settings.proxy.isSet()) {
+                if (const QString banner = ftpBanner(); !banner.isEmpty())
+                    r = FtpResult{FtpWrongProtocol,
+                                  QStringLiteral("The server at %1 port %2 speaks FTP, not SFTP (it answered \"%3\"). "
+                                                 "Choose an FTP connection type for this site, or the server's SFTP "
+                                                 "port.")
+                                      .arg(m_settings.host)
+                                      .arg(port())
+                                      .arg(banner)};
+            }
             if (r.errorCode == FtpLoginFailed && isSftp())
                 postReply(530, QStringLiteral("530 Login incorrect."));
             curl_easy_cleanup(m_curl);
@@ -887,15 +983,22 @@ public:
         const QString initial =
             m_settings.initialFolder.isEmpty() ? m_entryPath : resolvePath(m_entryPath, m_settings.initialFolder);
         FtpResult listed = listResolved(initial);
+        QString note; // connected, but not into the folder asked for
         if (!listed.ok() && listed.errorCode != FtpCancelled && initial != m_entryPath) {
-            postReply(0, QStringLiteral("Could not open the folder %1: %2").arg(initial, listed.errorText));
+            const QString reason =
+                m_lastReplyCode >= 400
+                    ? QStringLiteral("the server answered \"%1\"").arg(m_lastReplyText.section(u'\n', -1).trimmed())
+                    : listed.errorText;
+            note = QStringLiteral("The folder \"%1\" could not be opened (%2); \"%3\" is open instead.")
+                       .arg(initial, reason, m_entryPath);
+            postReply(0, note);
             listed = listResolved(m_entryPath);
         }
         if (!listed.ok() && listed.errorCode != FtpCancelled)
             postReply(0, QStringLiteral("Could not list the folder: %1").arg(listed.errorText));
         checkConnection();
         postDone(id, listed.errorCode == FtpCancelled ? FtpCancelled : FtpNoError,
-                 listed.errorCode == FtpCancelled ? listed.errorText : QString());
+                 listed.errorCode == FtpCancelled ? listed.errorText : note);
     }
 
     void runList(int id, const QString& path)
@@ -1064,6 +1167,8 @@ private:
     QString m_lastCommand;
     int m_replyCode = 0;
     QStringList m_replyText;
+    int m_lastReplyCode = 0; // of the running transfer
+    QString m_lastReplyText;
     QByteArray m_body;
     QStringList m_chainProblems;
     int m_refusal = FtpNoError;

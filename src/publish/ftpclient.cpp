@@ -4,6 +4,10 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
 
 namespace datelark {
 
@@ -17,6 +21,29 @@ int defaultPort(FtpProtocol protocol)
     default:
         return 21;
     }
+}
+
+bool breaksProtocolLine(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
+}
+
+QString readableLibraryMessage(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\(?errno:? (\\d+)\\)?"));
+    // libcurl says this when the server closed the connection; its errno is a stale one.
+    static const QRegularExpression hangUp(QStringLiteral("response reading failed \\(errno: \\d+\\)"));
+    QString result = text;
+    result.replace(hangUp, QStringLiteral("the server closed the connection without answering"));
+    QRegularExpressionMatch m;
+    while ((m = number.match(result)).hasMatch()) {
+        const int code = m.captured(1).toInt();
+        // The one a socket reports when it was dropped while still connecting.
+        const QString words = code == EINPROGRESS ? QStringLiteral("the connection was not yet set up")
+                                                  : QString::fromLocal8Bit(std::strerror(code));
+        result.replace(m.capturedStart(), m.capturedLength(), u'(' + words + u')');
+    }
+    return result;
 }
 
 FtpConnectionSettings settingsForProfile(const ServerProfile& profile, const QString& user, const QString& password,
@@ -95,6 +122,12 @@ QString FtpClient::errorText(int code)
         return QStringLiteral("The secure connection could not be set up.");
     case FtpBadArgument:
         return QStringLiteral("Invalid name or path.");
+    case FtpServerFull:
+        return QStringLiteral("The server has no room for the file.");
+    case FtpTransferAborted:
+        return QStringLiteral("The server aborted the transfer.");
+    case FtpWrongProtocol:
+        return QStringLiteral("The server speaks another protocol than the one chosen.");
     default:
         return QStringLiteral("Error %1.").arg(code);
     }

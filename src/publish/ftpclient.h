@@ -7,7 +7,9 @@
 // thread), runs in the background, and ends with exactly one done(operationId, ...). Its
 // events arrive before its done, in order, on the client's thread:
 //
-//   connectToServer  commandSent/replyReceived..., connected, listReceived, done
+//   connectToServer  commandSent/replyReceived..., connected, listReceived, done (a success
+//                    whose text is not empty: the initial folder could not be opened and
+//                    the login folder is shown instead; the text says so)
 //   listFolder       commandSent/replyReceived..., listReceived, done
 //   upload           commandSent/replyReceived..., progressChanged..., done
 //   queryAttributes  ..., attributesReceived (only when the file exists), done
@@ -62,6 +64,9 @@ enum FtpError : int {
     FtpConnectionLost = 16,
     FtpTlsFailed = 17,
     FtpBadArgument = 18,
+    FtpServerFull = 19,      // reply 452/552: no room for the file
+    FtpTransferAborted = 20, // reply 426
+    FtpWrongProtocol = 21,   // an FTP server where SFTP was asked for
 };
 
 // What connectToServer uses. Build it with settingsForProfile().
@@ -76,6 +81,13 @@ struct FtpConnectionSettings {
     QString initialFolder; // listed after connecting; empty: the login folder
     ProxySettings proxy;   // no proxy when !proxy.isSet()
 };
+
+// True when the text holds CR, LF or NUL: sent in a protocol command such a character ends
+// the command early and starts another one of the text's choosing.
+bool breaksProtocolLine(const QString& text);
+
+// A message of the FTP library with its "(errno: N)" / "errno N" told in words.
+QString readableLibraryMessage(const QString& text);
 
 // A profile's connection with the given login (see chooseLogin) and proxy.
 FtpConnectionSettings settingsForProfile(const ServerProfile& profile, const QString& user, const QString& password,

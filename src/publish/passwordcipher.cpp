@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace datelark {
 
@@ -79,6 +80,24 @@ void makeKey(const QString& path, bool replace)
         throw DatelarkError(QStringLiteral("Cannot write the key file \"%1\".").arg(path));
 }
 
+// Opens "dl1:" text with the key; nullopt when it is damaged or sealed with another key.
+std::optional<QString> openSealed(const QString& stored, const Key& key)
+{
+    const QByteArray sealed =
+        QByteArray::fromBase64(stored.mid(Prefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (sealed.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+        return std::nullopt;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
+    const qsizetype boxSize = sealed.size() - crypto_secretbox_NONCEBYTES;
+    QByteArray plain(boxSize - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
+                                   quint64(boxSize), nonce, key.bytes) != 0)
+        return std::nullopt;
+    const QString password = QString::fromUtf8(plain);
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    return password;
+}
+
 } // namespace
 
 PasswordCipher::PasswordCipher(QString keyFile) : m_keyFile(keyFile.isEmpty() ? defaultKeyFile() : std::move(keyFile))
@@ -120,10 +139,6 @@ QString PasswordCipher::decrypt(const QString& stored) const
 {
     if (!stored.startsWith(Prefix))
         return QString();
-    const QByteArray sealed =
-        QByteArray::fromBase64(stored.mid(Prefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (sealed.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
-        return QString();
     try {
         initSodium();
     } catch (const DatelarkError&) {
@@ -132,15 +147,27 @@ QString PasswordCipher::decrypt(const QString& stored) const
     Key key;
     if (!readKey(m_keyFile, key))
         return QString();
-    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
-    const qsizetype boxSize = sealed.size() - crypto_secretbox_NONCEBYTES;
-    QByteArray plain(boxSize - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   quint64(boxSize), nonce, key.bytes) != 0)
+    return openSealed(stored, key).value_or(QString());
+}
+
+QString PasswordCipher::whyUnreadable(const QString& stored) const
+{
+    if (!stored.startsWith(Prefix))
         return QString();
-    const QString password = QString::fromUtf8(plain);
-    sodium_memzero(plain.data(), size_t(plain.size()));
-    return password;
+    const QString path = QDir::toNativeSeparators(m_keyFile);
+    if (!QFileInfo::exists(m_keyFile))
+        return QStringLiteral("the key file \"%1\" is missing").arg(path);
+    Key key;
+    if (!readKey(m_keyFile, key))
+        return QStringLiteral("the key file \"%1\" cannot be read").arg(path);
+    try {
+        initSodium();
+    } catch (const DatelarkError& e) {
+        return e.message();
+    }
+    if (openSealed(stored, key))
+        return QString();
+    return QStringLiteral("the key file \"%1\" does not match the one the password was saved with").arg(path);
 }
 
 QString encryptPassword(const QString& password)

@@ -19,6 +19,9 @@ public:
     // Throws DatelarkError when no key can be read or made (folder not writable, ...).
     QString encrypt(const QString& password) const;
     QString decrypt(const QString& stored) const; // never throws
+    // Why a stored "dl1:" text opens to nothing: the key file is missing, or it is not the
+    // key the text was sealed with. Empty when the text opens, or is no cipher text at all.
+    QString whyUnreadable(const QString& stored) const;
 
 private:
     QString m_keyFile;

@@ -1,6 +1,7 @@
 #include "serverprofiles.h"
 
 #include "conversions.h"
+#include "ftpclient.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 
@@ -60,6 +61,26 @@ QString bookmarkName(int index)
 
 } // namespace
 
+QString fieldBreakingProtocol(const ServerProfile& p)
+{
+    const std::pair<const QString*, const char*> fields[] = {{&p.host, "host name"},
+                                                             {&p.userName, "user name"},
+                                                             {&p.password, "password"},
+                                                             {&p.remoteFolder, "remote folder"}};
+    for (const auto& [value, caption] : fields) {
+        if (breaksProtocolLine(*value))
+            return QString::fromLatin1(caption);
+    }
+    return QString();
+}
+
+QString protocolBreakMessage(const QString& field, const QString& siteName)
+{
+    return QStringLiteral("The %1 of the site \"%2\" holds a line break or NUL character. The server would read the "
+                          "rest as commands of its own, so it is refused: remove the character.")
+        .arg(field, siteName);
+}
+
 QStringList profileKey()
 {
     return SettingsStore::path(keys::Profiles);
@@ -69,6 +90,25 @@ QStringList connectionTypeNames()
 {
     return {QStringLiteral("FTP"), QStringLiteral("SFTP"), QStringLiteral("FTP + SSL"),
             QStringLiteral("FTP + SSL + Data"), QStringLiteral("FTP + SSL Implicit")};
+}
+
+QString connectionTypeProtection(int protocol)
+{
+    switch (protocol) {
+    case 0:
+        return QStringLiteral("Nothing is encrypted: the password and the files travel in clear.");
+    case 1:
+        return QStringLiteral("The login and the files are encrypted (SSH).");
+    case 2:
+        return QStringLiteral("Only the login and the commands are encrypted: the files travel in clear, where they "
+                              "can be read and changed on the way.");
+    case 3:
+        return QStringLiteral("The login, the commands and the files are encrypted.");
+    case 4:
+        return QStringLiteral("The login, the commands and the files are encrypted (from the first byte, port 990).");
+    default:
+        return QString();
+    }
 }
 
 ServerProfiles::ServerProfiles(const QString& storePath, const QString& keyFile)
@@ -139,9 +179,15 @@ void ServerProfiles::save()
     const QStringList root = profileKey();
     if (!m_store->createKey(root))
         throw DatelarkError(QString::fromLatin1(SaveProfilesError));
+    QString refused;
     for (int i = 0; i < list.size(); ++i) {
         ServerProfile& p = list[i];
         const QString keyName = keyNameFor(i);
+        if (const QString field = fieldBreakingProtocol(p); !field.isEmpty()) {
+            if (refused.isEmpty())
+                refused = protocolBreakMessage(field, p.name);
+            continue;
+        }
         const QStringList key = root + QStringList{keyName};
         try {
             for (int k = 0;; ++k) {
@@ -182,6 +228,8 @@ void ServerProfiles::save()
         }
         p.storeKey = keyName;
     }
+    if (!refused.isEmpty())
+        throw DatelarkError(refused);
 }
 
 void ServerProfiles::remove(int index)

@@ -40,6 +40,14 @@ QStringList profileKey(); // keys::Profiles as a key path
 
 // The connection types in the order of ServerProfile::protocol.
 QStringList connectionTypeNames(); // "FTP", "SFTP", "FTP + SSL", "FTP + SSL + Data", "FTP + SSL Implicit"
+// What a connection type encrypts, in a sentence for the user; empty for a number off the list.
+QString connectionTypeProtection(int protocol);
+
+// The first field of the profile that reaches the server and holds CR, LF or NUL, named as
+// the user knows it ("user name", ...); empty when there is none.
+QString fieldBreakingProtocol(const ServerProfile& profile);
+// "The user name of the site "Home" holds a line break ...": why such a profile is refused.
+QString protocolBreakMessage(const QString& field, const QString& siteName);
 
 // Messages of the store, as shown to the user.
 inline const char* const SaveProfilesError = "Error 1: Could not save the server profiles.";
@@ -60,7 +68,9 @@ public:
     // throws; the profiles read before it stay in the list.
     void load();
     // Writes every profile; throws SaveProfilesError when the profiles key cannot be written.
-    // A profile that fails on its own is skipped silently.
+    // A profile that fails on its own is skipped silently, except one whose host, user name,
+    // password or remote folder holds CR, LF or NUL: it is not written, and once the others
+    // are, the call throws protocolBreakMessage for it.
     void save();
     // Removes the profile's key (only that one), its keyring entry and the record.
     void remove(int index);

@@ -289,7 +289,7 @@ void openFolderTo(const QString& folder, const QString& user)
 }
 
 bool PyFtpServer::start(Mode mode, const QString& root, const QString& user, const QString& password,
-                        const QString& certBoth, QString* error, int throttle, int port)
+                        const QString& certBoth, QString* error, int throttle, int port, const QString& failUploadsWith)
 {
     const QString python = QStringLiteral("/usr/bin/python3");
     if (QString m = missingProgram(python, QStringLiteral("python3")); !m.isEmpty()) {
@@ -317,6 +317,8 @@ bool PyFtpServer::start(Mode mode, const QString& root, const QString& user, con
         args << QStringLiteral("--cert") << certBoth;
     if (throttle > 0)
         args << QStringLiteral("--throttle") << QString::number(throttle);
+    if (!failUploadsWith.isEmpty())
+        args << QStringLiteral("--fail-uploads") << failUploadsWith;
     return m_process.start(python, args, m_port, error);
 }
 

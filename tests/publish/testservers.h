@@ -70,7 +70,8 @@ class PyFtpServer {
 public:
     enum Mode { Plain, Explicit };
     bool start(Mode mode, const QString& root, const QString& user, const QString& password, const QString& certBoth,
-               QString* error, int throttleBytesPerSecond = 0, int port = 0);
+               QString* error, int throttleBytesPerSecond = 0, int port = 0,
+               const QString& failUploadsWith = QString());
     void stop() { m_process.stop(); }
     int port() const { return m_port; }
 

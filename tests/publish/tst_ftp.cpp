@@ -59,6 +59,13 @@ private Q_SLOTS:
     void silentServerTimesOutAndCanBeCancelled();
     void proxies();
     void proxyEnvironmentIsIgnored();
+    void lineBreaksNeverReachTheServer_data();
+    void lineBreaksNeverReachTheServer();
+    void uploadEndingReplies_data();
+    void uploadEndingReplies();
+    void hangUpIsExplained();
+    void missingInitialFolderIsNamed();
+    void sftpAgainstAnFtpServer();
 };
 
 void TestFtp::initTestCase()
@@ -446,10 +453,16 @@ void TestFtp::proxies()
     QVERIFY(!rec.dump().contains(QStringLiteral("px-pass")));
     QVERIFY(!rec.dump().contains(QString::fromLatin1(QByteArray("pxuser:px-pass").toBase64())));
 
-    // A proxy that is not there is reported as such.
-    s.proxy.port = QString::number(freePort());
-    r = client.waitForDone(client.connectToServer(s));
-    QCOMPARE(r.errorCode, int(FtpProxyFailed));
+    // A proxy that is not there is reported as such, by its name.
+    for (const QString& type : {QStringLiteral("Web Standard"), QStringLiteral("Socks5")}) {
+        s.proxy.type = type;
+        s.proxy.port = QString::number(freePort());
+        r = client.waitForDone(client.connectToServer(s));
+        QCOMPARE(r.errorCode, int(FtpProxyFailed));
+        const QString expected =
+            QStringLiteral("The proxy server 127.0.0.1:%1 (%2) did not answer").arg(s.proxy.port, type);
+        QVERIFY2(r.errorText.startsWith(expected), qPrintable(r.errorText));
+    }
 }
 
 void TestFtp::proxyEnvironmentIsIgnored()
@@ -462,6 +475,140 @@ void TestFtp::proxyEnvironmentIsIgnored()
     for (const char* name : {"ftp_proxy", "FTP_PROXY", "all_proxy", "ALL_PROXY", "http_proxy", "https_proxy"})
         qunsetenv(name);
     QVERIFY2(r.ok(), qPrintable(r.errorText));
+}
+
+void TestFtp::lineBreaksNeverReachTheServer_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    const QString dele = QStringLiteral("\r\nDELE keep.txt");
+    QTest::newRow("user name") << "user" << m_user + QStringLiteral("\r\nPASS ") + m_password + dele;
+    QTest::newRow("user name, LF only") << "user" << m_user + QStringLiteral("\nPASS ") + m_password + u'\n';
+    QTest::newRow("user name, NUL") << "user" << m_user + QChar(0) + QStringLiteral("x");
+    QTest::newRow("password") << "password" << m_password + dele;
+    QTest::newRow("host name") << "host" << QStringLiteral("127.0.0.1") + dele;
+    QTest::newRow("remote folder") << "folder" << QStringLiteral("/sub") + dele;
+    QTest::newRow("proxy user name") << "proxy" << QStringLiteral("px") + dele;
+    QTest::newRow("upload name") << "upload" << QStringLiteral("new.txt") + dele;
+    QTest::newRow("folder opened") << "list" << QStringLiteral("sub") + dele;
+}
+
+void TestFtp::lineBreaksNeverReachTheServer()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const QString keep = serverPath(QStringLiteral("/keep.txt"));
+    QVERIFY(writePatternFile(keep, 64, 3));
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(m_plain.port());
+    if (field == QLatin1String("user"))
+        s.user = value;
+    else if (field == QLatin1String("password"))
+        s.password = value;
+    else if (field == QLatin1String("host"))
+        s.host = value;
+    else if (field == QLatin1String("folder"))
+        s.initialFolder = value;
+    else if (field == QLatin1String("proxy"))
+        s.proxy = ProxySettings{QStringLiteral("127.0.0.1"), value, QStringLiteral("x"), QString::number(freePort()),
+                                QStringLiteral("Web Standard")};
+    FtpResult r = client.waitForDone(client.connectToServer(s));
+    if (field == QLatin1String("upload") || field == QLatin1String("list")) {
+        QVERIFY2(r.ok(), qPrintable(r.errorText));
+        const int sent = int(rec.commands.size());
+        const QString local = m_work.filePath(QStringLiteral("small.txt"));
+        QVERIFY(writePatternFile(local, 10));
+        r = client.waitForDone(field == QLatin1String("upload") ? client.upload(local, value)
+                                                                : client.listFolder(value));
+        QCOMPARE(rec.commands.size(), sent);
+    } else {
+        QVERIFY2(rec.commands.isEmpty(), qPrintable(rec.dump()));
+        QCOMPARE(client.state(), FtpState::Disconnected);
+    }
+    QCOMPARE(r.errorCode, int(FtpBadArgument));
+    QVERIFY2(QFileInfo::exists(keep), qPrintable(rec.dump()));
+}
+
+void TestFtp::uploadEndingReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("452 full disk") << "452 Insufficient storage space." << int(FtpServerFull)
+                                   << "The server has no room for the file (it answered \"452 Insufficient storage "
+                                      "space.\").";
+    QTest::newRow("426 aborted") << "426 Connection closed; transfer aborted." << int(FtpTransferAborted)
+                                 << "The server aborted the transfer (it answered \"426 Connection closed; transfer "
+                                    "aborted.\").";
+}
+
+void TestFtp::uploadEndingReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    PyFtpServer failing;
+    QString error;
+    QVERIFY2(failing.start(PyFtpServer::Plain, m_root, m_user, m_password, {}, &error, 0, 0, reply), qPrintable(error));
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    QVERIFY(client.waitForDone(client.connectToServer(settings(failing.port()))).ok());
+    const QString local = m_work.filePath(QStringLiteral("refused.bin"));
+    QVERIFY(writePatternFile(local, 5000, 6));
+    const FtpResult r = client.waitForDone(client.upload(local, QStringLiteral("/refused.bin")));
+    QCOMPARE(r.errorCode, code);
+    QCOMPARE(r.errorText, text);
+    QVERIFY(!QFileInfo::exists(serverPath(QStringLiteral("/refused.bin"))));
+}
+
+void TestFtp::hangUpIsExplained()
+{
+    // Greets, reads the first command and hangs up: libcurl reports a stale errno for it.
+    QTcpServer rude;
+    QVERIFY(rude.listen(QHostAddress::LocalHost));
+    connect(&rude, &QTcpServer::newConnection, this, [&rude] {
+        QTcpSocket* socket = rude.nextPendingConnection();
+        socket->write("220 Hello.\r\n");
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->disconnectFromHost();
+        });
+    });
+    CurlFtpClient client(options());
+    const FtpResult r = client.waitForDone(client.connectToServer(settings(rude.serverPort())));
+    QCOMPARE(r.errorCode, int(FtpConnectionLost));
+    QVERIFY2(!r.errorText.contains(QStringLiteral("errno")), qPrintable(r.errorText));
+    QVERIFY2(r.errorText.contains(QStringLiteral("the server closed the connection")), qPrintable(r.errorText));
+}
+
+void TestFtp::missingInitialFolderIsNamed()
+{
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(m_plain.port());
+    s.initialFolder = QStringLiteral("/no-such-folder");
+    const FtpResult r = client.waitForDone(client.connectToServer(s));
+    QCOMPARE(r.errorCode, int(FtpNoError));
+    QCOMPARE(client.remotePath(), QStringLiteral("/"));
+    QVERIFY2(r.errorText.startsWith(QStringLiteral("The folder \"/no-such-folder\" could not be opened (the server "
+                                                   "answered \"550 ")),
+             qPrintable(r.errorText));
+    QVERIFY(r.errorText.endsWith(QStringLiteral("\"/\" is open instead.")));
+    QVERIFY(!rec.logContains(QStringLiteral("Access denied")));
+}
+
+void TestFtp::sftpAgainstAnFtpServer()
+{
+    CurlFtpClient client(options());
+    FtpConnectionSettings s = settings(m_plain.port(), FtpProtocol::Sftp);
+    s.timeoutSecs = 3;
+    const FtpResult r = client.waitForDone(client.connectToServer(s));
+    QCOMPARE(r.errorCode, int(FtpWrongProtocol));
+    QVERIFY2(r.errorText.startsWith(QStringLiteral("The server at 127.0.0.1 port %1 speaks FTP, not SFTP (it answered "
+                                                   "\"220 Datelark test server ready.\")")
+                                        .arg(m_plain.port())),
+             qPrintable(r.errorText));
 }
 
 QTEST_GUILESS_MAIN(TestFtp)

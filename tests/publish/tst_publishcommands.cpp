@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace datelark;
 using namespace datelark::test;
 
@@ -69,6 +71,13 @@ private Q_SLOTS:
     void uploadFailuresExitNonZero();
     void uploadRefusesAMissingPicture();
     void uploadAsksToTrustCertificate();
+    void lineBreaksAreRefused_data();
+    void lineBreaksAreRefused();
+    void ftpsEncryptsTheFiles_data();
+    void ftpsEncryptsTheFiles();
+    void unreadableSavedPasswordNamesTheKeyFile();
+    void trustFingerprintNeedsASecureProfile();
+    void missingProfileFolderStopsTheUpload();
 };
 
 void TestCli::initTestCase()
@@ -220,7 +229,9 @@ void TestCli::uploadAsksToTrustCertificate()
     const QString calendar = m_work.filePath(QStringLiteral("tls/cal.xml"));
     QDir().mkpath(QFileInfo(calendar).absolutePath());
     QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
-    QCOMPARE(cli(addProfile(QStringLiteral("TLS"), m_ftps.port(), QStringLiteral("--protocol ftps")), m_password + '\n')
+    // The test server encrypts the control connection only.
+    QCOMPARE(cli(addProfile(QStringLiteral("TLS"), m_ftps.port(), QStringLiteral("--protocol ftps-control-only")),
+                 m_password + '\n')
                  .code,
              0);
     Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("TLS")});
@@ -238,6 +249,216 @@ void TestCli::uploadAsksToTrustCertificate()
     // Remembered: no flag needed any more.
     r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("TLS")});
     QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+}
+
+void TestCli::lineBreaksAreRefused_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    const QString dele = QStringLiteral("\r\nDELE keep.txt");
+    const auto add = [this](const QString& name, const QStringList& extra) {
+        return QStringList{QStringLiteral("profiles"), QStringLiteral("add"), name,
+                           QStringLiteral("--password-stdin")} +
+               extra;
+    };
+    const QString host = QStringLiteral("127.0.0.1");
+    const QString port = QString::number(m_ftp.port());
+    QTest::newRow("--user") << add(QStringLiteral("Injected"),
+                                   {QStringLiteral("--host"), host, QStringLiteral("--port"), port,
+                                    QStringLiteral("--user"),
+                                    m_user + QStringLiteral("\r\nPASS ") + QString::fromLatin1(m_password) + dele})
+                            << m_password + '\n';
+    QTest::newRow("--host") << add(QStringLiteral("Injected"),
+                                   {QStringLiteral("--host"), host + dele, QStringLiteral("--user"), m_user})
+                            << m_password + '\n';
+    QTest::newRow("--remote-dir") << add(QStringLiteral("Injected"),
+                                         {QStringLiteral("--host"), host, QStringLiteral("--port"), port,
+                                          QStringLiteral("--user"), m_user, QStringLiteral("--remote-dir"),
+                                          QStringLiteral("www") + dele})
+                                  << m_password + '\n';
+    QTest::newRow("password with NUL") << add(QStringLiteral("Injected"),
+                                              {QStringLiteral("--host"), host, QStringLiteral("--port"), port,
+                                               QStringLiteral("--user"), m_user})
+                                       << m_password + QByteArray("\0DELE keep.txt\n", 15);
+    QTest::newRow("upload --remote-dir") << QStringList{QStringLiteral("upload"),       QStringLiteral("CALENDAR"),
+                                                        QStringLiteral("--profile"),    QStringLiteral("Clean"),
+                                                        QStringLiteral("--remote-dir"), QStringLiteral("www") + dele}
+                                         << QByteArray();
+}
+
+void TestCli::lineBreaksAreRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    const QString calendar = m_work.filePath(QStringLiteral("inject/cal.xml"));
+    if (!QFileInfo::exists(calendar)) {
+        QDir().mkpath(QFileInfo(calendar).absolutePath());
+        QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+        QCOMPARE(cli(addProfile(QStringLiteral("Clean"), m_ftp.port()), m_password + '\n').code, 0);
+    }
+    args.replaceInStrings(QStringLiteral("CALENDAR"), calendar);
+    const QString keep = m_root + QStringLiteral("/www/keep.txt");
+    QVERIFY(writePatternFile(keep, 40, 5));
+    Result r = cli(args, input);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("holds a line break or NUL character")), qPrintable(r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("Connecting")));
+    // Nothing was stored that a later upload could send.
+    QVERIFY(!cli({QStringLiteral("profiles"), QStringLiteral("list")}).out.contains(QStringLiteral("Injected")));
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Injected")});
+    QCOMPARE(r.code, 1);
+    QVERIFY(QFileInfo::exists(keep));
+}
+
+void TestCli::ftpsEncryptsTheFiles_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<bool>("arrives");
+    QTest::newRow("ftps") << "ftps"
+                          << "FTP + SSL + Data" << true;
+    QTest::newRow("ftps-data (earlier name)") << "ftps-data"
+                                              << "FTP + SSL + Data" << true;
+    QTest::newRow("ftps-control-only") << "ftps-control-only"
+                                       << "FTP + SSL" << false;
+}
+
+void TestCli::ftpsEncryptsTheFiles()
+{
+    QFETCH(QString, protocol);
+    QFETCH(QString, listed);
+    QFETCH(bool, arrives);
+    if (::geteuid() != 0)
+        QSKIP("vsftpd logs in system users only: the test needs root to make one");
+    const QString missing = missingProgram(QStringLiteral("/usr/sbin/vsftpd"), QStringLiteral("vsftpd"));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // A server that refuses data in clear ("522"), as careful hosts configure it.
+    QString error;
+    const QString home = m_work.filePath(QStringLiteral("vsftpd-") + protocol);
+    const QString folder = home + QStringLiteral("/www");
+    QDir().mkpath(folder);
+    SystemUser user;
+    QVERIFY2(user.create(QStringLiteral("dltest-cliftps"), home, &error), qPrintable(error));
+    openFolderTo(folder, user.name());
+    Vsftpd server;
+    QVERIFY2(server.start(Vsftpd::ExplicitData, m_work.filePath(QStringLiteral("vsftpd-work-") + protocol),
+                          m_certs.issuedCert, m_certs.issuedKey, user.name(), &error),
+             qPrintable(error));
+
+    const QString calendar = m_work.filePath(QStringLiteral("secure-") + protocol + QStringLiteral("/cal.xml"));
+    QDir().mkpath(QFileInfo(calendar).absolutePath());
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    const QString name = QStringLiteral("Secure ") + protocol;
+    QCOMPARE(cli({QStringLiteral("profiles"), QStringLiteral("add"), name, QStringLiteral("--host"),
+                  QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()),
+                  QStringLiteral("--user"), user.name(), QStringLiteral("--password-stdin"),
+                  QStringLiteral("--protocol"), protocol, QStringLiteral("--remote-dir"), folder},
+                 user.password().toUtf8() + '\n')
+                 .code,
+             0);
+    const QString line =
+        cli({QStringLiteral("profiles"), QStringLiteral("list")}).out.split(u'\n').filter(name + u'\t').value(0);
+    QCOMPARE(line.section(u'\t', 1, 1), listed);
+
+    // The test authority is not the system's: trusted by its fingerprint, as a user would
+    // (once: the rows after the first find it remembered).
+    Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), name});
+    if (const qsizetype at = r.err.indexOf(QStringLiteral("--trust-fingerprint ")); r.code == 1 && at > 0) {
+        const QString fingerprint = r.err.mid(at + 20).section(u'\n', 0, 0).trimmed();
+        r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), name,
+                 QStringLiteral("--trust-fingerprint"), fingerprint});
+    }
+    server.stop();
+    user.remove();
+    if (!arrives) {
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("522 Data connections must be encrypted.")), qPrintable(r.out + r.err));
+        QVERIFY(!r.out.contains(QStringLiteral("UPLOADING")));
+        return;
+    }
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QVERIFY(r.out.contains(QStringLiteral("PROT P")));
+    for (const QString& file : {QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("cal.swf"),
+                                QStringLiteral("swfobject.js")})
+        QVERIFY2(fileBytes(folder + u'/' + file) == fileBytes(QFileInfo(calendar).absolutePath() + u'/' + file),
+                 qPrintable(file));
+}
+
+void TestCli::unreadableSavedPasswordNamesTheKeyFile()
+{
+    // The key-file cipher, not a keyring of the machine.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/datelark-test-bus");
+    const auto restore = qScopeGuard([&bus] {
+        if (bus.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    });
+    const QString calendar = m_work.filePath(QStringLiteral("keyless/cal.xml"));
+    QDir().mkpath(QFileInfo(calendar).absolutePath());
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    QCOMPARE(cli(addProfile(QStringLiteral("Keyed"), m_ftp.port()), m_password + '\n').code, 0);
+    const QString keyFile = m_work.filePath(QStringLiteral("xdg/Quillmoor Software/datelark.key"));
+    const QByteArray key = fileBytes(keyFile);
+    QCOMPARE(key.size(), 32);
+    const auto putBack = qScopeGuard([&] {
+        QFile f(keyFile);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(key);
+    });
+
+    QVERIFY(QFile::remove(keyFile));
+    Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Keyed")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("The saved password of the profile \"Keyed\" cannot be read: the key file "
+                                           "\"%1\" is missing")
+                                .arg(keyFile)),
+             qPrintable(r.err));
+    QVERIFY(!r.err.contains(QStringLiteral("has no saved password")));
+
+    {
+        QFile other(keyFile);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(QByteArray(32, 'k'));
+    }
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Keyed")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(
+                 QStringLiteral("the key file \"%1\" does not match the one the password was saved with").arg(keyFile)),
+             qPrintable(r.err));
+}
+
+void TestCli::trustFingerprintNeedsASecureProfile()
+{
+    const QString calendar = m_work.filePath(QStringLiteral("plain/cal.xml"));
+    QDir().mkpath(QFileInfo(calendar).absolutePath());
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    QCOMPARE(cli(addProfile(QStringLiteral("Plain"), m_ftp.port()), m_password + '\n').code, 0);
+    const Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Plain"),
+                          QStringLiteral("--trust-fingerprint"), QStringLiteral("AB:CD")});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("--trust-fingerprint applies to FTPS and SFTP profiles only; \"Plain\" uses "
+                                           "plain FTP")),
+             qPrintable(r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("Connecting")));
+}
+
+void TestCli::missingProfileFolderStopsTheUpload()
+{
+    const QString calendar = m_work.filePath(QStringLiteral("astray/wander.xml"));
+    QDir().mkpath(QFileInfo(calendar).absolutePath());
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    QCOMPARE(cli(addProfile(QStringLiteral("Astray"), m_ftp.port(), QStringLiteral("--remote-dir /no-such-folder")),
+                 m_password + '\n')
+                 .code,
+             0);
+    const Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Astray")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("The folder \"/no-such-folder\" could not be opened")), qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Nothing was uploaded.")));
+    QVERIFY(!r.out.contains(QStringLiteral("UPLOADING")));
+    QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/wander.xml")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -3,6 +3,7 @@
 // a wrong password, an unknown host, an untrusted certificate, a server that never answers,
 // and a server killed during an upload followed by a retry.
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
+#include "../ui/publishwidgets.h"
 #include "calendardocument.h"
 #include "dialogs.h"
 #include "mainwindow.h"
@@ -12,14 +13,14 @@
 #include "publish/sitesdialog.h"
 #include "serverprofiles.h"
 #include "settingsstore.h"
-#include "../ui/publishwidgets.h"
+#include "testprofiles.h"
 #include "testservers.h"
 #include "uploadrules.h"
-#include "testprofiles.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTextEdit>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void silentServerEndsWithAMessage();
     void relayProxyIsNotSupported();
     void serverKilledDuringUploadThenRetry();
+    void missingStartFolderIsReported();
+    void doubleClickShowsTheFolderItOpens();
 
 private:
     ServerProfile profile(const QString& name, int port, int protocol = 0) const
@@ -238,6 +241,66 @@ void TestWindowUpload::untrustedCertificateIsAsked()
     Dialogs::clearRecords();
     QVERIFY(w->connectToServer(p));
     QVERIFY(Dialogs::shownMessages().isEmpty());
+    w->close();
+}
+
+void TestWindowUpload::missingStartFolderIsReported()
+{
+    RemoteServerDialog* w = m_main->remoteServerDialog();
+    w->show();
+    ServerProfile p = profile(QStringLiteral("Astray"), m_plain.port());
+    p.remoteFolder = QStringLiteral("/no-such-folder");
+    QVERIFY(w->connectToServer(p));
+    QCOMPARE(pathLine(*w)->text(), QStringLiteral("Remote Path: /"));
+    const QStringList shown = Dialogs::shownMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).startsWith(QStringLiteral("The folder \"/no-such-folder\" could not be opened (the server "
+                                                   "answered \"550 ")),
+             qPrintable(shown.at(0)));
+    QVERIFY(shown.at(0).endsWith(QStringLiteral("\"/\" is open instead.")));
+    QVERIFY(logView(*w)->toPlainText().contains(QStringLiteral("\"/no-such-folder\"")));
+    QVERIFY(!logView(*w)->toPlainText().contains(QStringLiteral("Access denied")));
+    w->close();
+}
+
+void TestWindowUpload::doubleClickShowsTheFolderItOpens()
+{
+    RemoteServerDialog* w = m_main->remoteServerDialog();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(writePatternFile(m_root + QStringLiteral("/clicks/inner/one.txt"), 5));
+    QVERIFY(writePatternFile(m_root + QStringLiteral("/clicks/top.txt"), 5));
+    ServerProfile p = profile(QStringLiteral("Clicks"), m_plain.port());
+    p.remoteFolder = QStringLiteral("/clicks");
+    QVERIFY(w->connectToServer(p));
+    QTreeWidget* view = remoteView(*w);
+    const auto doubleClick = [view](const QString& name) {
+        const QList<QTreeWidgetItem*> rows = view->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!rows.isEmpty(), qPrintable(name));
+        const QPoint at = view->visualItemRect(rows.first()).center();
+        // A double click as the window system delivers it: press, release, press, double click.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    };
+    // What the view shows (painted as the screen has it) is the listing of the path shown.
+    const auto painted = [w, view] {
+        const QImage screen = w->screen()->grabWindow(w->winId()).toImage();
+        const QImage fresh = view->viewport()->grab().toImage();
+        const QPoint origin = view->viewport()->mapTo(w, QPoint(0, 0)) * w->devicePixelRatio();
+        return screen.copy(QRect(origin, fresh.size())).convertToFormat(QImage::Format_RGB32) ==
+               fresh.convertToFormat(QImage::Format_RGB32);
+    };
+    for (int round = 0; round < 5; ++round) {
+        doubleClick(QStringLiteral("inner"));
+        QTRY_COMPARE(pathLine(*w)->text(), QStringLiteral("Remote Path: /clicks/inner"));
+        QCOMPARE(viewNames(view), (QStringList{QStringLiteral(".."), QStringLiteral("one.txt")}));
+        QTRY_VERIFY2(painted(), qPrintable(QString::number(round)));
+        doubleClick(QStringLiteral(".."));
+        QTRY_COMPARE(pathLine(*w)->text(), QStringLiteral("Remote Path: /clicks"));
+        QCOMPARE(viewNames(view),
+                 (QStringList{QStringLiteral(".."), QStringLiteral("inner"), QStringLiteral("top.txt")}));
+        QTRY_VERIFY2(painted(), qPrintable(QString::number(round)));
+    }
     w->close();
 }
 

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void unwritableStoreRaisesError1();
     void badPortStopsLoadingAtThatProfile();
     void findByExactName();
+    void lineBreaksAreNotStored_data();
+    void lineBreaksAreNotStored();
 
     // Proxy
     void proxyRoundTrip();
@@ -392,6 +394,49 @@ void TestStore::passwordNotSavedIsEmpty()
     ServerProfiles again(storePath(), keyPath());
     again.load();
     QCOMPARE(again.list.at(0).password, QString());
+}
+
+void TestStore::lineBreaksAreNotStored_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("host CR LF") << "host name" << QStringLiteral("ftp.example.com\r\nDELE keep.txt");
+    QTest::newRow("user LF") << "user name" << QStringLiteral("bob\nPASS x\nDELE keep.txt");
+    QTest::newRow("user CR") << "user name" << QStringLiteral("bob\rDELE keep.txt");
+    QTest::newRow("password NUL") << "password" << QStringLiteral("pw") + QChar(0) + QStringLiteral("DELE keep.txt");
+    QTest::newRow("remote folder") << "remote folder" << QStringLiteral("/www\r\nDELE keep.txt");
+}
+
+void TestStore::lineBreaksAreNotStored()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    ServerProfile bad = profile(QStringLiteral("Bad"));
+    bad.savePassword = true;
+    bad.password = QStringLiteral("pw");
+    if (field == QLatin1String("host name"))
+        bad.host = value;
+    else if (field == QLatin1String("user name"))
+        bad.userName = value;
+    else if (field == QLatin1String("password"))
+        bad.password = value;
+    else
+        bad.remoteFolder = value;
+    ServerProfiles p(storePath(), keyPath());
+    p.list = {bad, profile(QStringLiteral("Good"))};
+    QString message;
+    try {
+        p.save();
+    } catch (const DatelarkError& e) {
+        message = e.message();
+    }
+    QCOMPARE(message, protocolBreakMessage(field, QStringLiteral("Bad")));
+    QVERIFY(message.startsWith(QStringLiteral("The %1 of the site \"Bad\" holds a line break").arg(field)));
+    ServerProfiles again(storePath(), keyPath());
+    again.load();
+    QCOMPARE(again.list.size(), 1); // the other profile is written all the same
+    QCOMPARE(again.list.at(0).name, QStringLiteral("Good"));
+    QVERIFY(!allStoreText().contains(QStringLiteral("DELE")));
 }
 
 void TestStore::bookmarksAfterGapAreKept()

@@ -1,6 +1,5 @@
-#include "widgets/designsurfacewidget.h"
-
 #include "calendardocument.h"
+#include "widgets/designsurfacewidget.h"
 
 #include <QWidget>
 #include <QtTest>

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -154,6 +155,9 @@ private Q_SLOTS:
     void uploadWithoutConnection();
     void closeCancelsAndTheWindowStaysUsable();
     void reconnectingReplacesTheConnection();
+    void oneFolderOpensAtATime();
+    void longStatusStaysLeftOfTheButtons();
+    void logOpensAtItsLeftEdge();
     void certificateQuestion();
     void hostKeyQuestions();
 
@@ -353,21 +357,24 @@ void TestPublishFtp::folderView()
     QCOMPARE(client()->calls.size(), calls);
     remoteView(w)->setCurrentItem(remoteView(w)->topLevelItem(1));
     QTest::keyClick(remoteView(w), Qt::Key_Return);
-    QCOMPARE(client()->calls.last(), QStringLiteral("list public_html"));
-    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: public_html"));
+    QCOMPARE(client()->calls.last(), QStringLiteral("list /public_html"));
+    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /public_html"));
     QCOMPARE(remoteView(w)->topLevelItem(0)->text(0), QStringLiteral(".."));
     QVERIFY(parentButton(w)->isEnabled());
     QTest::mouseClick(parentButton(w), Qt::LeftButton);
-    QCOMPARE(client()->calls.last(), QStringLiteral("list .."));
-    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: .."));
+    QCOMPARE(client()->calls.last(), QStringLiteral("list /"));
+    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /"));
+    QSignalSpy refreshed(client(), &FtpClient::done);
     QTest::mouseClick(refreshButton(w), Qt::LeftButton);
-    QCOMPARE(client()->calls.last(), QStringLiteral("list .."));
+    QCOMPARE(client()->calls.last(), QStringLiteral("list /"));
+    QTRY_COMPARE(refreshed.count(), 1);
+    QVERIFY(!parentButton(w)->isEnabled());
 
     // A folder that cannot be opened: its error in red, the view stays.
-    client()->failingLists << QStringLiteral("gone");
+    client()->failingLists << QStringLiteral("/gone");
     w.openRemoteFolder(QStringLiteral("gone"));
     QTRY_COMPARE(colourOf(logView(w), FtpClient::errorText(FtpRemoteNotFound)), QColor(255, 0, 0));
-    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: .."));
+    QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /"));
 }
 
 void TestPublishFtp::progressLineAndBar_data()
@@ -553,6 +560,76 @@ void TestPublishFtp::reconnectingReplacesTheConnection()
     const QStringList texts = logTexts(logView(w));
     QVERIFY(texts.at(0).startsWith(QStringLiteral("Connecting to ftp.other.org")));
     QVERIFY(!texts.contains(QStringLiteral("USER bob")));
+}
+
+void TestPublishFtp::oneFolderOpensAtATime()
+{
+    RemoteServerDialog& w = *m_window;
+    ServerProfile p = profile();
+    QVERIFY(w.connectToServer(p));
+    FtpEntry a{QStringLiteral("a"), true, false, -1, QDateTime(), QString()};
+    FtpEntry b{QStringLiteral("b"), true, false, -1, QDateTime(), QString()};
+    Q_EMIT client()->listReceived(QStringLiteral("/www"), {a, b});
+    const int before = int(client()->calls.size());
+    // Two folders opened before the first listing is back: the second name belongs to the
+    // listing on show, which is about to go.
+    Q_EMIT remoteView(w)->itemActivated(remoteView(w)->topLevelItem(1), 0);
+    Q_EMIT remoteView(w)->itemActivated(remoteView(w)->topLevelItem(2), 0);
+    QCOMPARE(client()->calls.mid(before), QStringList{QStringLiteral("list /www/a")});
+    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /www/a"));
+    QCOMPARE(remoteView(w)->topLevelItemCount(), 1); // ".." of the (empty) new folder only
+    // Once it is back (its done came with its listing), the next one opens.
+    Q_EMIT remoteView(w)->itemActivated(remoteView(w)->topLevelItem(0), 0);
+    QCOMPARE(client()->calls.last(), QStringLiteral("list /www"));
+    QTRY_COMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /www"));
+}
+
+void TestPublishFtp::longStatusStaysLeftOfTheButtons()
+{
+    RemoteServerDialog& w = *m_window;
+    w.resize(w.minimumSize());
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString folder = QStringLiteral("a-rather-long-folder-name-for-the-calendar-files/") + QString(60, u'x');
+    makeFiles({{folder + QStringLiteral("/a.swf"), 10}});
+    ServerProfile p = profile();
+    QVERIFY(w.connectToServer(p));
+    client()->hangUploads = true;
+    QString status;
+    QRect statusBox;
+    int width = 0;
+    QTimer::singleShot(100, &w, [&] {
+        QCoreApplication::processEvents();
+        status = statusLine(w)->text();
+        statusBox = statusLine(w)->geometry();
+        width = w.width();
+        w.reject();
+    });
+    QTest::mouseClick(uploadButton(w), Qt::LeftButton);
+    QVERIFY2(status.startsWith(QStringLiteral("Uploading ")), qPrintable(status));
+    QVERIFY(status.size() > 100);
+    QCOMPARE(width, w.minimumWidth()); // the window keeps the width the user gave it
+    QCOMPARE(statusLine(w)->toolTip().isEmpty(), false);
+    QVERIFY2(statusBox.right() < uploadButton(w)->geometry().left(),
+             qPrintable(QStringLiteral("%1 / %2").arg(statusBox.right()).arg(uploadButton(w)->geometry().left())));
+    QVERIFY(pathLine(w)->geometry().right() < uploadButton(w)->geometry().left());
+}
+
+void TestPublishFtp::logOpensAtItsLeftEdge()
+{
+    RemoteServerDialog& w = *m_window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ServerProfile p = profile();
+    QVERIFY(w.connectToServer(p));
+    Q_EMIT client()->commandSent(QStringLiteral("STOR ") + QString(400, u'n'));
+    tabs(w)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QScrollBar* sideways = logView(w)->horizontalScrollBar();
+    QVERIFY(sideways->maximum() > 0); // the line is wider than the log
+    QCOMPARE(sideways->value(), 0);
+    // New lines while the log is on show keep it at its left edge too.
+    Q_EMIT client()->commandSent(QStringLiteral("STOR ") + QString(500, u'm'));
+    QCoreApplication::processEvents();
+    QCOMPARE(sideways->value(), 0);
 }
 
 void TestPublishFtp::certificateQuestion()

@@ -83,6 +83,11 @@ private Q_SLOTS:
     void storeErrors();
     void browseFillsLocalFolder();
     void connectOpensUploadWindow();
+    void uploadWindowTitleFollowsARename();
+    void lineBreaksCannotBeEntered_data();
+    void lineBreaksCannotBeEntered();
+    void connectionTypeSaysWhatItEncrypts_data();
+    void connectionTypeSaysWhatItEncrypts();
     void enterConnectsDoubleClickInEmptyTreeOnlyHides();
     void askedPasswordStaysForTheRun();
     void shots();
@@ -662,6 +667,105 @@ void TestPublishServers::connectOpensUploadWindow()
     QCOMPARE(f->made<RemoteServerDialog>(), ftp);
     QCOMPARE(f->clients.size(), 1);
     QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - B"));
+}
+
+void TestPublishServers::uploadWindowTitleFollowsARename()
+{
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("A")), PublishFixture::profile(QStringLiteral("B"))});
+    SitesDialog* w = f->openMySites();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    QTest::mouseClick(connectButton(*w), Qt::LeftButton);
+    RemoteServerDialog* ftp = f->made<RemoteServerDialog>();
+    QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - A"));
+
+    f->openMySites();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    renameNode(profileTree(*w), QStringLiteral("Other"));
+    QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - A")); // not this window's profile
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    renameNode(profileTree(*w), QStringLiteral("Club Site"));
+    QCOMPARE(w->profileList().at(0).name, QStringLiteral("Club Site"));
+    QCOMPARE(ftp->windowTitle(), QStringLiteral("Remote Server - Club Site"));
+}
+
+void TestPublishServers::lineBreaksCannotBeEntered_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"hostEdit", "userNameEdit", "passwordEdit", "remoteFolderEdit"}) {
+        QTest::newRow(qPrintable(QStringLiteral("My Sites ") + QLatin1String(box)))
+            << false << QString::fromLatin1(box);
+        QTest::newRow(qPrintable(QStringLiteral("wizard ") + QLatin1String(box))) << true << QString::fromLatin1(box);
+    }
+}
+
+void TestPublishServers::lineBreaksCannotBeEntered()
+{
+    QFETCH(bool, wizard);
+    QFETCH(QString, box);
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
+    SitesDialog* w = f->openMySites();
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    std::unique_ptr<ServerProfileWizard> z;
+    if (wizard)
+        z = std::make_unique<ServerProfileWizard>(*w, w);
+    QWidget* window = wizard ? static_cast<QWidget*>(z.get()) : w;
+    QLineEdit* edit = child<QLineEdit>(window, qPrintable(box));
+    edit->setText(QStringLiteral("ok"));
+    // What a paste or an input method inserts.
+    for (const QString& text :
+         {QStringLiteral("\r\nDELE keep.txt"), QStringLiteral("\nPASS x"), QString(QChar(0)) + QStringLiteral("x")}) {
+        edit->end(false);
+        edit->insert(text);
+        QCOMPARE(edit->text(), QStringLiteral("ok"));
+    }
+    if (!wizard) {
+        const ServerProfile& r = w->profileList().at(0);
+        QVERIFY(fieldBreakingProtocol(r).isEmpty());
+    }
+}
+
+void TestPublishServers::connectionTypeSaysWhatItEncrypts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("FTP") << 0 << "Nothing is encrypted: the password and the files travel in clear.";
+    QTest::newRow("SFTP") << 1 << "The login and the files are encrypted (SSH).";
+    QTest::newRow("FTP + SSL") << 2
+                               << "Only the login and the commands are encrypted: the files travel in clear, where "
+                                  "they can be read and changed on the way.";
+    QTest::newRow("FTP + SSL + Data") << 3 << "The login, the commands and the files are encrypted.";
+    QTest::newRow("FTP + SSL Implicit") << 4
+                                        << "The login, the commands and the files are encrypted (from the first "
+                                           "byte, port 990).";
+}
+
+void TestPublishServers::connectionTypeSaysWhatItEncrypts()
+{
+    QFETCH(int, type);
+    QFETCH(QString, note);
+    ServerProfile stored = PublishFixture::profile(QStringLiteral("Stored"));
+    stored.protocol = type;
+    ServerProfile other = PublishFixture::profile(QStringLiteral("Other"));
+    other.protocol = type == 0 ? 1 : 0;
+    f->storeProfiles({other, stored});
+    SitesDialog* w = f->openMySites();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* label = child<QLabel>(w, "protocolNote");
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    QCOMPARE(label->text(), connectionTypeProtection(other.protocol));
+    // Shown with a stored profile, and when the choice changes.
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    QCOMPARE(protocolCombo(*w)->currentText(), connectionTypeNames().at(type));
+    QCOMPARE(label->text(), note);
+    QVERIFY(label->isVisible());
+    QVERIFY(label->geometry().top() >= protocolCombo(*w)->geometry().bottom()); // under the choice
+    protocolCombo(*w)->setCurrentIndex(other.protocol);
+    protocolCombo(*w)->setCurrentIndex(type);
+    QCOMPARE(label->text(), note);
+    QCOMPARE(w->profileList().at(1).protocol, type); // stored as before
 }
 
 void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()

@@ -3,6 +3,9 @@
 
 #include "curlftpclient.h"
 
+#include <QLineEdit>
+#include <QValidator>
+
 // Resources of a static library must be registered by name, outside any namespace.
 static void initPublishResources()
 {
@@ -32,6 +35,22 @@ void ensurePublishResources()
         return true;
     }();
     Q_UNUSED(done);
+}
+
+namespace {
+
+class ProtocolLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override { return breaksProtocolLine(text) ? Invalid : Acceptable; }
+};
+
+} // namespace
+
+void refuseProtocolBreaks(const QList<QLineEdit*>& boxes)
+{
+    for (QLineEdit* box : boxes)
+        box->setValidator(new ProtocolLineValidator(box));
 }
 
 } // namespace datelark::ui

@@ -43,6 +43,13 @@ QString validity(const FtpCertificateInfo& c)
     return when(c.notBefore) + QStringLiteral(" to ") + when(c.notAfter);
 }
 
+// "/a/b" -> "/a", "/a" -> "/"
+QString parentFolder(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 } // namespace
 
 RemoteServerDialog::RemoteServerDialog(QWidget* parent)
@@ -58,6 +65,7 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
 
     // The remote folder view
     m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
     auto* directoryPage = new QWidget;
     m_parentButton = new QToolButton(directoryPage);
     m_parentButton->setObjectName(QStringLiteral("parentButton"));
@@ -105,8 +113,12 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
     m_progressLine->setObjectName(QStringLiteral("progressLine"));
     m_pathLine = new QLabel(QStringLiteral("Remote Path:"), this);
     m_pathLine->setObjectName(QStringLiteral("pathLine"));
-    for (QLabel* l : {m_statusLine, m_progressLine, m_pathLine})
+    for (QLabel* l : {m_statusLine, m_progressLine, m_pathLine}) {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long text is cut at the buttons rather than widening the row under them.
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->setMinimumWidth(0);
+    }
     m_fileProgress = new QProgressBar(this);
     m_fileProgress->setObjectName(QStringLiteral("fileProgress"));
     m_fileProgress->setTextVisible(false);
@@ -190,7 +202,10 @@ void RemoteServerDialog::appendLog(const QString& text, const QColor& colour)
     format.setForeground(colour);
     cursor.setCharFormat(format);
     cursor.insertText(text, format);
+    // Followed at the start of the last line: at its end, a long line would leave the log
+    // scrolled sideways (also when it is shown later).
     m_log->moveCursor(QTextCursor::End);
+    m_log->moveCursor(QTextCursor::StartOfBlock);
     m_log->ensureCursorVisible();
 }
 
@@ -217,8 +232,10 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
     }
     // Nothing of the last server stays on show: a failed connection lists no folder.
     m_remoteView->clear();
-    m_pathLine->setText(QStringLiteral("Remote Path:"));
-    m_statusLine->setText(QStringLiteral("Connecting to ") + profile.host);
+    m_shownPath.clear();
+    m_folderOperations.clear();
+    setPathLine(QString());
+    setStatusLine(QStringLiteral("Connecting to ") + profile.host);
     m_log->clear();
     m_logLines = 0;
     appendLog(connectingLogLine(profile.host), ReplyColour);
@@ -228,7 +245,7 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
         QString typed;
         const QString prompt = QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
         if (!Dialogs::textInput(this, Caption, prompt, true, &typed)) {
-            m_statusLine->setText(QStringLiteral("Error Connecting"));
+            setStatusLine(QStringLiteral("Error Connecting"));
             appendLog(QStringLiteral("No password given; not connected."), ErrorColour);
             return false;
         }
@@ -251,17 +268,21 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
     if (!r.ok()) {
         if (m_client->state() != FtpState::Disconnected)
             m_client->disconnectFromServer();
-        m_statusLine->setText(QStringLiteral("Error Connecting"));
+        setStatusLine(QStringLiteral("Error Connecting"));
         appendLog(r.errorText, ErrorColour);
         if (r.errorText == QLatin1String(HostNotFoundText))
             Dialogs::error(this, QString::fromLatin1(SiteNotFoundMessage), Caption);
         updateControls();
         return false;
     }
+    m_siteName = itemName;
     setWindowTitle(Caption + QStringLiteral(" - ") + itemName);
-    m_statusLine->setText(QStringLiteral("Connected"));
+    setStatusLine(QStringLiteral("Connected"));
     appendLog(QStringLiteral("Connected."), ReplyColour);
     updateControls();
+    // Connected, but not where the profile said (its folder is missing, say).
+    if (!r.errorText.isEmpty())
+        Dialogs::error(this, r.errorText, Caption);
     return true;
 }
 
@@ -284,7 +305,7 @@ void RemoteServerDialog::uploadFiles()
             switch (line.kind) {
             case UploadLogLine::Uploading: {
                 const QString local = line.text.mid(line.text.indexOf(u' ') + 1);
-                m_statusLine->setText(QStringLiteral("Uploading ") + local + QStringLiteral("..."));
+                setStatusLine(QStringLiteral("Uploading ") + local + QStringLiteral("..."));
                 appendLog(line.text, UploadColour);
                 break;
             }
@@ -304,7 +325,7 @@ void RemoteServerDialog::uploadFiles()
     if (generation == m_generation) {
         if (m_client->state() == FtpState::Connected)
             refreshRemoteFolder();
-        m_statusLine->setText(report.status());
+        setStatusLine(report.status());
     }
     updateControls();
 }
@@ -323,11 +344,37 @@ void RemoteServerDialog::stopAndDisconnect()
         m_client->disconnectFromServer();
 }
 
+void RemoteServerDialog::renameSite(const QString& oldName, const QString& newName)
+{
+    if (m_siteName.isEmpty() || m_siteName != oldName)
+        return;
+    m_siteName = newName;
+    setWindowTitle(Caption + QStringLiteral(" - ") + newName);
+}
+
 void RemoteServerDialog::openRemoteFolder(const QString& name)
 {
-    if (m_uploading || m_client->state() != FtpState::Connected)
+    // One folder at a time: a name of the listing on show means nothing once another arrived.
+    if (m_uploading || m_client->state() != FtpState::Connected || !m_folderOperations.isEmpty())
         return;
-    m_folderOperations.insert(m_client->listFolder(name));
+    // Taken from the folder on show, not from wherever the client is by the time it runs.
+    QString path = name;
+    if (m_shownPath.startsWith(u'/') && !name.startsWith(u'/'))
+        path = name == QLatin1String("..") ? parentFolder(m_shownPath) : joinRemotePath(m_shownPath, name);
+    m_folderOperations.insert(m_client->listFolder(path));
+}
+
+void RemoteServerDialog::setStatusLine(const QString& text)
+{
+    m_statusLine->setText(text);
+    m_statusLine->setToolTip(text);
+}
+
+void RemoteServerDialog::setPathLine(const QString& path)
+{
+    const QString text = QStringLiteral("Remote Path:") + (path.isEmpty() ? QString() : u' ' + path);
+    m_pathLine->setText(text);
+    m_pathLine->setToolTip(text);
 }
 
 void RemoteServerDialog::refreshRemoteFolder()
@@ -364,18 +411,20 @@ void RemoteServerDialog::updateAfterConnect()
 
 void RemoteServerDialog::showDisconnected()
 {
-    m_statusLine->setText(QStringLiteral("Disconnected"));
+    setStatusLine(QStringLiteral("Disconnected"));
     updateControls();
 }
 
-void RemoteServerDialog::showFolder(const QString&, const QList<FtpEntry>& entries)
+void RemoteServerDialog::showFolder(const QString& path, const QList<FtpEntry>& entries)
 {
-    m_pathLine->setText(QStringLiteral("Remote Path: ") + m_client->remotePath());
+    // The path and the listing of one event: they always belong together.
+    m_shownPath = path;
+    setPathLine(path);
     m_remoteView->clear();
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
     const QLocale locale;
-    if (m_client->remotePath() != QLatin1String("/")) {
+    if (path != QLatin1String("/")) {
         auto* up = new QTreeWidgetItem(m_remoteView, QStringList{QStringLiteral("..")});
         up->setIcon(NameColumn, style()->standardIcon(QStyle::SP_FileDialogToParent));
         up->setData(NameColumn, IsFolderRole, true);
@@ -399,6 +448,9 @@ void RemoteServerDialog::showFolder(const QString&, const QList<FtpEntry>& entri
         if (e.modified.isValid())
             item->setText(ModifiedColumn, locale.toString(e.modified.toLocalTime(), QLocale::ShortFormat));
     }
+    // The whole view is painted anew, not only the rows the click touched.
+    m_remoteView->scrollToTop();
+    m_remoteView->viewport()->update();
     updateControls();
 }
 

@@ -50,6 +50,8 @@ public:
     // profile.password. False when no connection was made.
     bool connectToServer(ServerProfile& profile);
     bool uploading() const { return m_uploading; }
+    // "My Sites" renamed a profile: the title follows when it names that profile.
+    void renameSite(const QString& oldName, const QString& newName);
 
 public Q_SLOTS:
     void uploadFiles();                         // "Upload Files Here"
@@ -77,6 +79,8 @@ private:
 
     void openActivatedItem(QTreeWidgetItem* item);
     void appendLog(const QString& text, const QColor& colour);
+    void setStatusLine(const QString& text);
+    void setPathLine(const QString& path); // "Remote Path: /www"
     FtpResult waitFor(int operationId);
     // Ends whatever runs (the wait, an upload) and disconnects.
     void stopAndDisconnect();
@@ -97,6 +101,8 @@ private:
     QStringList m_files;
     QString m_documentFolder;
     QString m_initialRemoteFolder;
+    QString m_siteName;           // of the last connection, as the title shows it
+    QString m_shownPath;          // the folder whose listing the view shows
     QSet<int> m_folderOperations; // listings the user asked for; their errors go to the log
     int m_waitingFor = 0;
     int m_logLines = 0;

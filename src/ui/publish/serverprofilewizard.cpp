@@ -149,6 +149,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     c3->addWidget(new QLabel(QStringLiteral("Default folder on host: (optional)"), p3));
     m_remoteFolderEdit = new QLineEdit(p3);
     m_remoteFolderEdit->setObjectName(QStringLiteral("remoteFolderEdit"));
+    refuseProtocolBreaks({m_userNameEdit, m_passwordEdit, m_hostEdit, m_remoteFolderEdit});
     c3->addWidget(m_remoteFolderEdit);
     c3->addStretch(1);
     m_hostBackButton = button(QStringLiteral("<< Back"), "hostBackButton", p3);

@@ -129,6 +129,9 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_protocolCombo = new QComboBox(settingsPage);
     m_protocolCombo->setObjectName(QStringLiteral("protocolCombo"));
     m_protocolCombo->addItems(connectionTypeNames());
+    m_protocolNote = new QLabel(settingsPage);
+    m_protocolNote->setObjectName(QStringLiteral("protocolNote"));
+    m_protocolNote->setWordWrap(true);
     m_remoteFolderEdit = edit("remoteFolderEdit");
     m_localFolderEdit = edit("localFolderEdit");
     m_browseButton = new QToolButton(settingsPage);
@@ -136,6 +139,7 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_browseButton->setToolTip(QStringLiteral("Browse"));
     m_commentEdit = edit("commentEdit");
+    refuseProtocolBreaks({m_hostEdit, m_userNameEdit, m_passwordEdit, m_remoteFolderEdit});
 
     int row = 0;
     grid->addWidget(label(QStringLiteral("Host Name"), m_hostEdit), row, 0);
@@ -170,6 +174,7 @@ SitesDialog::SitesDialog(QWidget* parent)
     grid->addLayout(portRow, row++, 1, 1, 3);
     grid->addWidget(label(QStringLiteral("Connection Type:"), m_protocolCombo), row, 0);
     grid->addWidget(m_protocolCombo, row++, 1, 1, 3);
+    grid->addWidget(m_protocolNote, row++, 1, 1, 3);
     grid->addWidget(label(QStringLiteral("Initial Host Folder"), m_remoteFolderEdit), row, 0);
     grid->addWidget(m_remoteFolderEdit, row++, 1, 1, 3);
     grid->addWidget(label(QStringLiteral("Initial Local Folder"), m_localFolderEdit), row, 0);
@@ -259,6 +264,9 @@ SitesDialog::SitesDialog(QWidget* parent)
     connect(m_timeoutUpButton, &QToolButton::clicked, this, [this] { stepTimeout(1); });
     connect(m_timeoutDownButton, &QToolButton::clicked, this, [this] { stepTimeout(-1); });
     connect(m_protocolCombo, &QComboBox::currentIndexChanged, this, &SitesDialog::changeProtocol);
+    connect(m_protocolCombo, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_protocolNote->setText(connectionTypeProtection(index)); });
+    m_protocolNote->setText(connectionTypeProtection(m_protocolCombo->currentIndex()));
     connect(m_anonymousCheck, &QCheckBox::toggled, this, &SitesDialog::setAnonymous);
     connect(m_passiveModeCheck, &QCheckBox::toggled, this,
             [this](bool on) { editRecord([on](ServerProfile& r) { r.passiveMode = on; }); });
@@ -472,6 +480,11 @@ void SitesDialog::renameProfile(int position, const QString& oldName, const QStr
         m_profiles->rename(position, text);
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message(), Caption);
+    }
+    // An upload window open on this profile goes by its new name too (made by the main window).
+    if (QWidget* main = parentWidget()) {
+        if (auto* ftp = main->findChild<RemoteServerDialog*>(QString(), Qt::FindDirectChildrenOnly))
+            ftp->renameSite(oldName, profileList().at(position).name);
     }
 }
 

@@ -105,6 +105,7 @@ private:
     QLineEdit* m_timeoutEdit;
     QToolButton* m_timeoutUpButton;
     QToolButton* m_timeoutDownButton;
+    QLabel* m_protocolNote; // what the chosen type encrypts
     QComboBox* m_protocolCombo;
     QLineEdit* m_remoteFolderEdit;
     QLineEdit* m_localFolderEdit;

@@ -13,6 +13,26 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+def failing_uploads(base, reply):
+    """A handler whose uploads end with reply (a full disk, an aborted transfer) once the data
+    has arrived."""
+
+    class Handler(base):
+        storing = False
+
+        def ftp_STOR(self, file, mode="w"):
+            self.storing = True
+            return super().ftp_STOR(file, mode)
+
+        def respond(self, resp, *args, **kwargs):
+            if self.storing and resp.startswith("226"):
+                self.storing = False
+                resp = reply
+            return super().respond(resp, *args, **kwargs)
+
+    return Handler
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--port", type=int, required=True)
@@ -22,6 +42,7 @@ def main():
     p.add_argument("--mode", choices=["plain", "explicit"], default="plain")
     p.add_argument("--cert", help="PEM file with the certificate and its key (explicit mode)")
     p.add_argument("--throttle", type=int, default=0, help="bytes per second a data connection reads")
+    p.add_argument("--fail-uploads", help="the reply that ends every upload in place of 226")
     p.add_argument("--verbose", action="store_true")
     a = p.parse_args()
 
@@ -39,6 +60,8 @@ def main():
         handler.tls_data_required = False
     else:
         handler = FTPHandler
+    if a.fail_uploads:
+        handler = failing_uploads(handler, a.fail_uploads)
     handler.authorizer = authorizer
     handler.permit_foreign_addresses = False
     handler.banner = "Datelark test server ready."
