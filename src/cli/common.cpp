@@ -1,5 +1,5 @@
-#include "cli.h"
 #include "calendardocument.h"
+#include "cli.h"
 #include "paths.h"
 #include "settingskeys.h"
 #include "settingsstore.h"

@@ -1,8 +1,9 @@
 // The document commands: new, info, events, add, set, export.
-#include "cli.h"
 #include "calendardocument.h"
-#include "paths.h"
+#include "calendarlock.h"
+#include "cli.h"
 #include "conversions.h"
+#include "paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,13 +52,18 @@ int runNew(const QStringList& arguments)
 {
     const Args a = parseArgs(arguments, {}, {QStringLiteral("--force")});
     const QString path = needFile(a);
-    if (QFileInfo::exists(path) && !a.has(QStringLiteral("--force"))) {
+    if (path.isEmpty())
+        throw UsageError(QStringLiteral("the file name is empty"));
+    // A link counts as there even when it leads nowhere (or round in a loop).
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !a.has(QStringLiteral("--force"))) {
         err(QStringLiteral("\"%1\" already exists; use --force to replace it.").arg(path));
         return 1;
     }
     documentLoading = true;
     CalendarDocument document(AppFolders::forApplicationFolder(applicationFolder()));
     documentLoading = false;
+    const CalendarLock lock(path);
     saveCalendar(document, path);
     return 0;
 }
@@ -93,10 +99,10 @@ int runEvents(const QStringList& arguments)
 
 int runAdd(const QStringList& arguments)
 {
-    const Args a = parseArgs(arguments,
-                             {QStringLiteral("--date"), QStringLiteral("--text"), QStringLiteral("--repeat"),
-                              QStringLiteral("--days")},
-                             {QStringLiteral("--holiday")});
+    const Args a = parseArgs(
+        arguments,
+        {QStringLiteral("--date"), QStringLiteral("--text"), QStringLiteral("--repeat"), QStringLiteral("--days")},
+        {QStringLiteral("--holiday")});
     const QString path = needFile(a);
     if (!a.has(QStringLiteral("--date")) || !a.has(QStringLiteral("--text")))
         throw UsageError(QStringLiteral("add needs --date and --text"));
@@ -122,6 +128,7 @@ int runAdd(const QStringList& arguments)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
 
+    const CalendarLock lock(path);
     auto document = openCalendar(path);
     if (text.isEmpty())
         return 0; // the editor's OK makes nothing of an empty description
@@ -151,6 +158,7 @@ int runSet(const QStringList& arguments)
     if (a.positional.size() < 2)
         throw UsageError(QStringLiteral("set needs a file and at least one NAME=VALUE"));
     const QString path = a.positional.first();
+    const CalendarLock lock(path);
     auto document = openCalendar(path);
     bool mediaChanged = false;
     for (qsizetype i = 1; i < a.positional.size(); ++i) {
@@ -203,6 +211,8 @@ int runExport(const QStringList& arguments)
     const Args a = parseArgs(arguments, {}, {QStringLiteral("--preview")});
     if (a.positional.size() != 2)
         throw UsageError(QStringLiteral("export needs a file and a folder"));
+    if (a.positional.at(1).isEmpty())
+        throw UsageError(QStringLiteral("the folder name is empty"));
     auto document = openCalendar(a.positional.at(0));
     const QString folder = withTrailingSlash(QDir(a.positional.at(1)).absolutePath());
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))

@@ -13,9 +13,9 @@
 #include <QHash>
 #include <QSet>
 
-#include <optional>
 #include <QTimeZone>
 #include <QUrl>
+#include <optional>
 
 namespace datelark {
 
@@ -556,6 +556,8 @@ ICalendarImport readICalendarImport(const QByteArray& feed, const CalendarDocume
 ICalendarImport readICalendarImportFile(const QString& path, const CalendarDocument& document,
                                         const ICalendarImportWindow& window)
 {
+    if (path.isEmpty())
+        throw DatelarkError(QStringLiteral("Cannot read the iCalendar file: its name is empty."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DatelarkError(

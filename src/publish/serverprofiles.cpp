@@ -138,7 +138,7 @@ void ServerProfiles::save()
 {
     const QStringList root = profileKey();
     if (!m_store->createKey(root))
-        throw DatelarkError(QString::fromLatin1(SaveProfilesError));
+        throw DatelarkError(saveErrorText());
     for (int i = 0; i < list.size(); ++i) {
         ServerProfile& p = list[i];
         const QString keyName = keyNameFor(i);
@@ -191,7 +191,8 @@ void ServerProfiles::remove(int index)
     const ServerProfile& s = list.at(index);
     const QString keyName = s.storeKey.isEmpty() ? s.name : s.storeKey;
     if (!keyName.isEmpty() && !keyUsedByOther(keyName, index)) {
-        removeProfileKey(keyName);
+        if (!m_store->deleteKey(profileKey() + QStringList{keyName}))
+            throw DatelarkError(saveErrorText());
         m_vault.remove(keyName);
     }
     list.removeAt(index);
@@ -212,6 +213,13 @@ void ServerProfiles::rename(int index, const QString& newName)
     if (ownKey)
         m_vault.rename(oldKey, keyNameFor(index));
     save();
+}
+
+QString ServerProfiles::saveErrorText() const
+{
+    const QString reason = m_store->errorString();
+    return reason.isEmpty() ? QString::fromLatin1(SaveProfilesError)
+                            : QString::fromLatin1(SaveProfilesError) + u' ' + reason;
 }
 
 bool ServerProfiles::contains(const QString& name) const
