@@ -8,10 +8,14 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <csignal>
+
 using namespace datelark;
 
 int main(int argc, char** argv)
 {
+    // A file grown past the user's size limit fails its write (and the save) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // Qt WebEngine asks for it
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmoor Datelark"));

@@ -1,6 +1,7 @@
 // The document commands: new, info, events, add, set, export.
 #include "backgroundpicture.h"
 #include "calendardocument.h"
+#include "calendarlock.h"
 #include "cli.h"
 #include "clicksound.h"
 #include "conversions.h"
@@ -45,13 +46,18 @@ int runNew(const QStringList& arguments)
 {
     const Args a = parseArgs(arguments, {}, {QStringLiteral("--force")});
     const QString path = needFile(a);
-    if (QFileInfo::exists(path) && !a.has(QStringLiteral("--force"))) {
+    if (path.isEmpty())
+        throw UsageError(QStringLiteral("the file name is empty"));
+    // A link counts as there even when it leads nowhere (or round in a loop).
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !a.has(QStringLiteral("--force"))) {
         err(QStringLiteral("\"%1\" already exists; use --force to replace it.").arg(path));
         return 1;
     }
     documentLoading = true;
     CalendarDocument document(AppFolders::forApplicationFolder(applicationFolder()));
     documentLoading = false;
+    const CalendarLock lock(path);
     saveCalendar(document, path);
     return 0;
 }
@@ -123,6 +129,7 @@ int runAdd(const QStringList& arguments)
     if (text.isEmpty())
         throw UsageError(QStringLiteral("--text is empty; an event needs a description"));
 
+    const CalendarLock lock(path);
     auto document = openCalendar(path);
 
     auto e = std::make_unique<CalendarEvent>();
@@ -185,6 +192,7 @@ int runSet(const QStringList& arguments)
     if (a.positional.size() < 2)
         throw UsageError(QStringLiteral("set needs a file and at least one NAME=VALUE"));
     const QString path = a.positional.first();
+    const CalendarLock lock(path);
     auto document = openCalendar(path);
     bool mediaChanged = false;
     for (qsizetype i = 1; i < a.positional.size(); ++i) {
@@ -241,6 +249,8 @@ int runExport(const QStringList& arguments)
     const Args a = parseArgs(arguments, {}, {QStringLiteral("--preview")});
     if (a.positional.size() != 2)
         throw UsageError(QStringLiteral("export needs a file and a folder"));
+    if (a.positional.at(1).isEmpty())
+        throw UsageError(QStringLiteral("the folder name is empty"));
     auto document = openCalendar(a.positional.at(0));
     const QString folder = withTrailingSlash(QDir(a.positional.at(1)).absolutePath());
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))

@@ -1,9 +1,12 @@
 // The holidays command: the holidays dialog's sets, added to or removed from a calendar file.
-#include "cli.h"
 #include "calendardocument.h"
+#include "calendarlock.h"
+#include "cli.h"
+#include "clock.h"
 #include "holidaylist.h"
 #include "paths.h"
-#include "clock.h"
+
+#include <optional>
 
 namespace datelark::cli {
 
@@ -28,6 +31,9 @@ int runHolidays(const QStringList& arguments)
 
     HolidayList holidays;
     holidays.load(holidayListPath());
+    std::optional<CalendarLock> lock;
+    if (!a.has(QStringLiteral("--list")))
+        lock.emplace(path);
     auto document = openCalendar(path);
 
     if (a.has(QStringLiteral("--list"))) {

@@ -1,14 +1,29 @@
 // The iCalendar commands: import a feed into a calendar file, write a calendar's feed.
 #include "calendardocument.h"
+#include "calendarlock.h"
 #include "cli.h"
 #include "clock.h"
 #include "conversions.h"
 #include "icalendarexport.h"
 #include "icalendarimport.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 namespace datelark::cli {
 
 namespace {
+
+// Also true for a second name (a hard or symbolic link) of one file.
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
 QDate windowDate(const Args& a, const QString& option, const QDate& fallback)
 {
@@ -40,6 +55,7 @@ int runImport(const QStringList& arguments)
         throw UsageError(QStringLiteral("--to is before --from"));
     window.zone = zoneOption(a);
 
+    const CalendarLock lock(path);
     auto document = openCalendar(path);
     ICalendarImport import = readICalendarImportFile(a.positional.at(1), *document, window);
     const ICalendarImportSummary summary = import.summary;
@@ -54,11 +70,29 @@ int runImport(const QStringList& arguments)
 
 int runIcs(const QStringList& arguments)
 {
-    const Args a = parseArgs(arguments, {}, {});
+    const Args a = parseArgs(arguments, {}, {QStringLiteral("--force")});
     if (a.positional.size() != 2)
         throw UsageError(QStringLiteral("ics needs a calendar file and the iCalendar file to write"));
+    const QString output = a.positional.at(1);
+    if (output.isEmpty())
+        throw UsageError(QStringLiteral("the iCalendar file name is empty"));
     auto document = openCalendar(a.positional.at(0));
-    writeICalendarFeed(*document, a.positional.at(1));
+    const QFileInfo target(output);
+    if (target.exists() || target.isSymLink()) {
+        if (sameFile(output, a.positional.at(0))) {
+            err(QStringLiteral("\"%1\" is the calendar itself; name another file for the iCalendar feed.").arg(output));
+            return 1;
+        }
+        if (target.exists() && !target.isFile()) {
+            err(QStringLiteral("\"%1\" is not a regular file; name a file for the iCalendar feed.").arg(output));
+            return 1;
+        }
+        if (!a.has(QStringLiteral("--force"))) {
+            err(QStringLiteral("\"%1\" already exists; use --force to replace it.").arg(output));
+            return 1;
+        }
+    }
+    writeICalendarFeed(*document, output);
     return 0;
 }
 
@@ -72,7 +106,7 @@ QList<Command> icalCommands()
          QStringLiteral("add the events of an iCalendar file, then print what was added and skipped; times are "
                         "shown in this computer's zone, or with --zone feed in the feed's own"),
          runImport},
-        {QStringLiteral("ics"), QStringLiteral("ics FILE FEED.ics"),
+        {QStringLiteral("ics"), QStringLiteral("ics FILE FEED.ics [--force]"),
          QStringLiteral("write every event of the calendar as an iCalendar file"), runIcs},
     };
 }

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 using namespace datelark;
 using namespace datelark::cli;
 
@@ -24,6 +26,8 @@ void printHelp(const QList<Command>& commands)
 
 int main(int argc, char** argv)
 {
+    // A file grown past the user's size limit fails its write (and the command) instead of ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmoor Datelark"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor Software"));

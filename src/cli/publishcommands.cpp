@@ -143,7 +143,7 @@ int runProfilesAdd(const Args& a)
     ServerProfiles check;
     loadProfiles(check);
     if (!check.contains(name)) {
-        err(QStringLiteral("Error 1: Could not save the server profiles."));
+        err(profiles.saveErrorText());
         return 1;
     }
     return 0;

@@ -1,11 +1,13 @@
 #include "backgroundpicture.h"
+#include "atomicfile.h"
+#include "errors.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace datelark {
 
@@ -81,20 +83,21 @@ bool convertToBaselineJpeg(const QString& source, const QString& target, QString
         p.end();
         image = flat;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2").arg(target, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, "jpeg");
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QImageWriter writer(&bytes, "jpeg");
     writer.setQuality(90);
     writer.setProgressiveScanWrite(false);
-    if (!writer.write(image) || !file.commit()) {
+    if (!writer.write(image)) {
         if (errorText)
-            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2")
-                             .arg(target, writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                                       : file.errorString());
+            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2").arg(target, writer.errorString());
+        return false;
+    }
+    try {
+        writeFileAtomically(target, bytes.data());
+    } catch (const DatelarkError& e) {
+        if (errorText)
+            *errorText = e.message();
         return false;
     }
     return true;

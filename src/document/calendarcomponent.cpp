@@ -1,7 +1,8 @@
 #include "calendarcomponent.h"
+#include "atomicfile.h"
 #include "calendardocument.h"
-#include "paths.h"
 #include "conversions.h"
+#include "paths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -161,7 +162,7 @@ void CalendarComponent::loadBackgroundImage(const QString& path)
 void CalendarComponent::exportMedia(const QString& folder) const
 {
     if (m_fillsWithImage && !m_imageFile.isEmpty())
-        QFile::copy(m_imageSource, folder + m_imageFile); // keeps an existing file
+        copyFileIfMissing(m_imageSource, folder + m_imageFile);
 }
 
 void CalendarComponent::collectRequiredFiles(CalendarDocument& document) const
@@ -197,20 +198,34 @@ void CalendarComponent::setText(const QString& value)
 int CalendarComponent::displaySizeFor(int textSize)
 {
     switch (textSize) {
-    case 8: return 5;
-    case 9: return 6;
-    case 10: return 7;
-    case 11: return 8;
-    case 12: return 10;
-    case 13: return 11;
-    case 14: return 12;
-    case 15: return 13;
-    case 16: return 14;
-    case 17: return 15;
-    case 18: return 16;
-    case 24: return 22;
-    case 36: return 34;
-    default: return 0;
+    case 8:
+        return 5;
+    case 9:
+        return 6;
+    case 10:
+        return 7;
+    case 11:
+        return 8;
+    case 12:
+        return 10;
+    case 13:
+        return 11;
+    case 14:
+        return 12;
+    case 15:
+        return 13;
+    case 16:
+        return 14;
+    case 17:
+        return 15;
+    case 18:
+        return 16;
+    case 24:
+        return 22;
+    case 36:
+        return 34;
+    default:
+        return 0;
     }
 }
 

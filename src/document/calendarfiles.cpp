@@ -1,25 +1,17 @@
 // Writing and copying the file set of a calendar, for the project and for the preview.
+#include "atomicfile.h"
 #include "calendardocument.h"
+#include "calendarlock.h"
 #include "icalendarexport.h"
 #include "paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <optional>
 
 namespace datelark {
-
-namespace {
-
-// A copy that never replaces an existing file; a missing source is not an error.
-void copyKeepingTarget(const QString& source, const QString& target)
-{
-    if (!QFileInfo::exists(target))
-        QFile::copy(source, target);
-}
-
-} // namespace
 
 void CalendarDocument::setDocumentName(const QString& text)
 {
@@ -50,28 +42,18 @@ void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
 {
     if (path.isEmpty())
         throw DatelarkError(QStringLiteral("Cannot write the file: its path is too long."));
-    // Written beside the target and renamed over it only when complete, so a full disk or a
-    // crash leaves the old file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DatelarkError(
-            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    AtomicFile file(path);
     // Encoded a slice at a time: a large calendar is not held twice in memory. Slices end
     // between surrogate pairs, never inside one.
     constexpr qsizetype Slice = 256 * 1024;
-    QByteArray bytes;
-    bool ok = true;
-    for (qsizetype at = 0; ok && at < text.size();) {
+    for (qsizetype at = 0; at < text.size();) {
         qsizetype length = qMin(Slice, text.size() - at);
         if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
             --length;
-        bytes = QStringView(text).mid(at, length).toUtf8();
-        ok = file.write(bytes) == bytes.size();
+        file.write(QStringView(text).mid(at, length).toUtf8());
         at += length;
     }
-    if (!ok || !file.commit())
-        throw DatelarkError(
-            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    file.commit();
 }
 
 void CalendarDocument::exportFiles(const QString& folder, const QString& baseName, bool preview)
@@ -83,17 +65,20 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
         throw DatelarkError(QStringLiteral("Cannot write the calendar: the folder \"%1\" does not exist.")
                                 .arg(QDir::toNativeSeparators(folder)));
 
+    // Save and the command line's changes take turns on the calendar file.
+    std::optional<CalendarLock> lock;
+    if (!preview && !xmlPath.isEmpty())
+        lock.emplace(xmlPath);
     writeUtf8File(xmlPath, toXml());
     const QString movie = baseName + QLatin1String(".swf");
     writeUtf8File(htmlPath, preview ? buildPreviewEmbedCode(movie) : buildEmbedCode(movie));
 
     // The player copy always replaces an older one.
-    QFile::remove(swfPath);
-    QFile::copy(m_folders.swf + QLatin1String("ravirareda.diz"), swfPath);
+    copyFileAtomically(m_folders.swf + QLatin1String("ravirareda.diz"), swfPath);
 
     const QString target = withTrailingSlash(folder);
     if (m_settings.embedWithScript)
-        copyKeepingTarget(m_folders.application + QLatin1String("swfobject.js"),
+        copyFileIfMissing(m_folders.application + QLatin1String("swfobject.js"),
                           target + QLatin1String("swfobject.js"));
     copyMediaFiles(target);
     if (!preview && m_host->publishesFeed())
@@ -104,9 +89,9 @@ void CalendarDocument::copyMediaFiles(const QString& folder) const
 {
     const QString target = withTrailingSlash(folder);
     if (!m_backgroundImageFile.isEmpty() && !m_backgroundImageSource.isEmpty())
-        copyKeepingTarget(m_backgroundImageSource, target + m_backgroundImageFile);
+        copyFileIfMissing(m_backgroundImageSource, target + m_backgroundImageFile);
     if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
-        copyKeepingTarget(m_mouseOverSoundSource, target + m_mouseOverSoundFile);
+        copyFileIfMissing(m_mouseOverSoundSource, target + m_mouseOverSoundFile);
 }
 
 void CalendarDocument::saveFiles()

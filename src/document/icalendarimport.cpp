@@ -969,6 +969,8 @@ ICalendarImport readICalendarImport(const QByteArray& feed, const CalendarDocume
 
 QByteArray readICalendarFeedFile(const QString& path)
 {
+    if (path.isEmpty())
+        throw DatelarkError(QStringLiteral("Cannot read the iCalendar file: its name is empty."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DatelarkError(

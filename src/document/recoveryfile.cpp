@@ -1,5 +1,7 @@
 #include "recoveryfile.h"
 
+#include "atomicfile.h"
+#include "errors.h"
 #include "paths.h"
 
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QUuid>
 #include <QtDebug>
 
@@ -24,9 +25,10 @@ QString pathFor(const QString& folder, const QString& id, const char* extension)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning("Cannot write the recovery file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const DatelarkError& e) {
+        qWarning("Cannot write the recovery file: %s", qPrintable(e.message()));
         return false;
     }
     return true;

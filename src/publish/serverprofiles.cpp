@@ -178,8 +178,9 @@ void ServerProfiles::save()
 {
     const QStringList root = profileKey();
     if (!m_store->createKey(root))
-        throw DatelarkError(QString::fromLatin1(SaveProfilesError));
+        throw DatelarkError(saveErrorText());
     QString refused;
+    bool unwritten = false;
     for (int i = 0; i < list.size(); ++i) {
         ServerProfile& p = list[i];
         const QString keyName = keyNameFor(i);
@@ -218,6 +219,7 @@ void ServerProfiles::save()
             if (!p.savePassword)
                 m_vault.remove(keyName);
         } catch (const DatelarkError&) {
+            unwritten = true;
             continue; // this profile only; the others are still written
         }
         // An unnamed profile that moved in the list leaves its old "Untitled N" key behind;
@@ -230,6 +232,8 @@ void ServerProfiles::save()
     }
     if (!refused.isEmpty())
         throw DatelarkError(refused);
+    if (unwritten)
+        throw DatelarkError(saveErrorText());
 }
 
 void ServerProfiles::remove(int index)
@@ -239,7 +243,8 @@ void ServerProfiles::remove(int index)
     const ServerProfile& s = list.at(index);
     const QString keyName = s.storeKey.isEmpty() ? s.name : s.storeKey;
     if (!keyName.isEmpty() && !keyUsedByOther(keyName, index)) {
-        removeProfileKey(keyName);
+        if (!m_store->deleteKey(profileKey() + QStringList{keyName}))
+            throw DatelarkError(saveErrorText());
         m_vault.remove(keyName);
     }
     list.removeAt(index);
@@ -260,6 +265,13 @@ void ServerProfiles::rename(int index, const QString& newName)
     if (ownKey)
         m_vault.rename(oldKey, keyNameFor(index));
     save();
+}
+
+QString ServerProfiles::saveErrorText() const
+{
+    const QString reason = m_store->errorString();
+    return reason.isEmpty() ? QString::fromLatin1(SaveProfilesError)
+                            : QString::fromLatin1(SaveProfilesError) + u' ' + reason;
 }
 
 bool ServerProfiles::contains(const QString& name) const

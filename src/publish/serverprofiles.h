@@ -72,12 +72,15 @@ public:
     // password or remote folder holds CR, LF or NUL: it is not written, and once the others
     // are, the call throws protocolBreakMessage for it.
     void save();
-    // Removes the profile's key (only that one), its keyring entry and the record.
+    // Removes the profile's key (only that one), its keyring entry and the record. Throws
+    // saveErrorText() and keeps all three when the store cannot be written.
     void remove(int index);
     // Removes the old key, moves the keyring entry, renames the record and saves every profile.
     void rename(int index, const QString& newName);
     bool contains(const QString& name) const; // exact, letter case counts
     int indexOf(const QString& name) const;   // position of the first exact match, or -1
+    // SaveProfilesError with the reason the store gave for its last failed write.
+    QString saveErrorText() const;
 
     SettingsStore& store() { return *m_store; }
     const PasswordVault& vault() const { return m_vault; }

@@ -1,10 +1,11 @@
 #include "settingsstore.h"
+#include "atomicfile.h"
+#include "errors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -170,15 +171,25 @@ const SettingsStore::Node* SettingsStore::find(const QStringList& key) const
 template <class Change> bool SettingsStore::modify(Change change)
 {
     const QString folder = QFileInfo(m_path).absolutePath();
+    m_error.clear();
     if (!QDir().mkpath(folder)) {
+        m_error = QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(folder));
         m_stamp = Stamp{};
         refresh();
         return false;
     }
     QLockFile lock(m_path + QStringLiteral(".lock"));
     lock.setStaleLockTime(10000);
-    if (!lock.tryLock(5000))
+    if (!lock.tryLock(5000)) {
+        const QString reason = whyNoFileIn(folder);
+        m_error = lock.error() == QLockFile::LockFailedError
+                      ? QStringLiteral("The settings file \"%1\" is being written by another program.")
+                            .arg(QDir::toNativeSeparators(m_path))
+                      : QStringLiteral("Cannot write \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(m_path),
+                                 reason.isEmpty() ? QStringLiteral("its lock file cannot be made") : reason);
         return false;
+    }
     m_stamp = Stamp{};
     refresh();
     if (!change(m_root))
@@ -186,13 +197,12 @@ template <class Change> bool SettingsStore::modify(Change change)
     QStringList names;
     QByteArray text = "; Quillmoor Datelark settings\n\n";
     serialize(m_root, names, text);
-    QSaveFile file(m_path);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-    if (ok) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        ok = file.commit();
-    } else {
-        file.cancelWriting();
+    bool ok = true;
+    try {
+        writeFileAtomically(m_path, text, 0600);
+    } catch (const DatelarkError& e) {
+        m_error = e.message();
+        ok = false;
     }
     m_stamp = Stamp{};
     refresh();

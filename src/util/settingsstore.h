@@ -47,6 +47,8 @@ public:
     bool createKey(const QStringList& key); // with its parents
     bool deleteKey(const QStringList& key); // the key and what lies below it, nothing else
     bool deleteValue(const QStringList& key, const QString& name);
+    // Why the last write failed, for the message that reports it.
+    QString errorString() const { return m_error; }
 
 private:
     struct Node {
@@ -68,6 +70,7 @@ private:
     static void serialize(const Node& node, QStringList& names, QByteArray& out);
 
     QString m_path;
+    QString m_error;
     mutable Node m_root;
     mutable Stamp m_stamp;
 };

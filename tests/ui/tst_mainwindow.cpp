@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace maintest;
 
 namespace {
@@ -38,6 +41,29 @@ template <class T> int modalShowings(const std::function<void()>& command)
     command();
     return shown;
 }
+
+// While it lives, no file of this process may grow: every write fails with EFBIG, as on a full
+// disk, without a mount.
+class NoRoomForFiles {
+public:
+    NoRoomForFiles()
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit none = m_old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    struct rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -70,6 +96,7 @@ private Q_SLOTS:
     void dropFile_data();
     void dropFile();
     void secondStartOpensFile();
+    void saveOnAFullDiskKeepsTheWork();
 };
 
 void TestMain::startUp_data()
@@ -721,6 +748,43 @@ void TestMain::secondStartOpensFile()
     QCOMPARE(requested.at(0).at(0).toString(), path);
     QCOMPARE(asked, SaveQuestion);
     QVERIFY(!f.doc()->modified());
+}
+
+void TestMain::saveOnAFullDiskKeepsTheWork()
+{
+    MainFixture f;
+    f.start();
+    const QString target = f.dir.path() + QStringLiteral("/site/party.xml");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    f.makeChange(QStringLiteral("Saved"));
+    Dialogs::setNextFileName(target);
+    f.trigger("saveAction");
+    QVERIFY(!f.doc()->modified());
+    const QByteArray saved = readFile(target);
+    QVERIFY(saved.contains("calendarlabel=\"Saved\""));
+    Dialogs::clearRecords();
+
+    f.makeChange(QStringLiteral("Unsaved work"));
+    Dialogs::setNextFileName(target);
+    {
+        NoRoomForFiles full;
+        f.trigger("saveAction");
+    }
+    const QStringList shown = Dialogs::shownMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QLatin1String("File too large")), qPrintable(shown.first()));
+    QVERIFY(f.doc()->modified());
+    QCOMPARE(f.doc()->settings().title, QStringLiteral("Unsaved work"));
+    QCOMPARE(readFile(target), saved);
+    QCOMPARE(
+        QDir(QFileInfo(target).absolutePath()).entryList({QStringLiteral(".datelark-*")}, QDir::Hidden | QDir::Files),
+        QStringList());
+
+    // With room again the same Save goes through.
+    Dialogs::setNextFileName(target);
+    f.trigger("saveAction");
+    QVERIFY(!f.doc()->modified());
+    QVERIFY(readFile(target).contains("calendarlabel=\"Unsaved work\""));
 }
 
 QTEST_MAIN(TestMain)

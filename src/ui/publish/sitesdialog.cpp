@@ -534,7 +534,12 @@ void SitesDialog::deleteProfile()
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::No)
         return;
-    m_profiles->remove(m_selectedProfile);
+    try {
+        m_profiles->remove(m_selectedProfile);
+    } catch (const DatelarkError& e) {
+        Dialogs::error(this, e.message());
+        return;
+    }
     delete m_profileTree->currentItem();
     showProfile(-1);
     if (profileList().isEmpty())
