@@ -103,7 +103,8 @@ class Calendar {
     if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + rgb(s.bordercolor);
     this._root = root;
     attr(root, 'role', 'region');
-    attr(root, 'aria-label', s.calendarlabel || TEXTS.calendar);
+    attr(root, 'aria-label', s.calendarlabel || s.texts.calendar);
+    if (s.texts.lang) root.lang = s.texts.lang;
     if (s.eventlist === 'upcoming') {
       root.classList.add('dlk-ag');
       if (s.calendarlabel) this._buildTitle(root);
@@ -125,14 +126,14 @@ class Calendar {
     this._prevButton = el('button', 'dlk-prev', nav);
     this._prevButton.type = 'button';
     this._prevButton.textContent = this._rtl ? '\u203a' : '\u2039';
-    attr(this._prevButton, 'aria-label', TEXTS.prev);
+    attr(this._prevButton, 'aria-label', s.texts.prev);
     this._heading = el('div', 'dlk-my', nav);
     this._heading.id = this._id + '-h';
     if (!s.showmonthyear) this._heading.style.visibility = 'hidden';
     this._nextButton = el('button', 'dlk-next', nav);
     this._nextButton.type = 'button';
     this._nextButton.textContent = this._rtl ? '\u2039' : '\u203a';
-    attr(this._nextButton, 'aria-label', TEXTS.next);
+    attr(this._nextButton, 'aria-label', s.texts.next);
 
     var grid = el('div', 'dlk-grid', inner);
     attr(grid, 'role', 'grid');
@@ -389,7 +390,7 @@ class Calendar {
     }
     var shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
     for (var i = 0; i < shown; i++) el('div', '', box).textContent = titles[i];
-    if (shown < titles.length) el('div', '', box).textContent = TEXTS.moreInDay.replace('#', titles.length - shown);
+    if (shown < titles.length) el('div', '', box).textContent = countText(this._s.texts.moreInDay, titles.length - shown, this._s.texts.code);
   }
 
   // The day a cell of the grid shows; 0 for anything else.

@@ -57,6 +57,7 @@ private:
     QWidget* buildAdvancedPage();
 
     void applySize(int index);
+    void applyLanguage(int index);
     void applyDateFormat(int index);
     void applyWeekStart(int index);
     void applyTitle();
@@ -73,6 +74,7 @@ private:
     void applyDayNames();
 
     QComboBox* m_sizeList = nullptr;
+    QComboBox* m_languageList = nullptr;
     QComboBox* m_dateFormatList = nullptr;
     QComboBox* m_weekStartList = nullptr;
     QLineEdit* m_titleEdit = nullptr;
