@@ -59,7 +59,7 @@ struct CalendarAttribute {
     AttrKind kind;
     // Not written when it has this value (a setting newer than the file format: files that
     // keep its default stay as older versions wrote them); none: always written.
-    std::optional<QString> omittedValue;
+    std::optional<QString> omittedValue = std::nullopt;
 };
 
 // The calendar document: every setting of the calendar and its events.

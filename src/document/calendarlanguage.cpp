@@ -13,8 +13,15 @@ struct Language {
 };
 
 const Language Languages[] = {
-    {"en", "English"},  {"de", "Deutsch"},           {"fr", "Français"}, {"es", "Español"},   {"it", "Italiano"},
-    {"nl", "Nederlands"}, {"pt-BR", "Português (Brasil)"}, {"pl", "Polski"}, {"ja", "日本語"},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Français"},
+    {"es", "Español"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pt-BR", "Português (Brasil)"},
+    {"pl", "Polski"},
+    {"ja", "日本語"},
 };
 
 } // namespace

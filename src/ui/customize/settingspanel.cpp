@@ -5,8 +5,8 @@
 #include "calendardocument.h"
 #include "calendarlanguage.h"
 #include "dialogs.h"
-#include "undocommands.h"
 #include "paths.h"
+#include "undocommands.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -260,9 +260,12 @@ int SettingsPanel::dateFormatIndex() const
 Qt::DayOfWeek SettingsPanel::firstDayOfWeek() const
 {
     switch (WeekStart(m_weekStartList->currentIndex())) {
-    case WeekStart::Monday: return Qt::Monday;
-    case WeekStart::Saturday: return Qt::Saturday;
-    case WeekStart::Sunday: break;
+    case WeekStart::Monday:
+        return Qt::Monday;
+    case WeekStart::Saturday:
+        return Qt::Saturday;
+    case WeekStart::Sunday:
+        break;
     }
     return Qt::Sunday;
 }
@@ -276,8 +279,7 @@ void SettingsPanel::showSettings(const CalendarDocument& d)
     m_titleEdit->setText(d.settings().title);
     // A file without the attribute speaks English; one the player does not know shows none.
     const QString& language = d.settings().language;
-    m_languageList->setCurrentIndex(
-        language.isEmpty() ? 0 : m_languageList->findData(calendarLanguageFor(language)));
+    m_languageList->setCurrentIndex(language.isEmpty() ? 0 : m_languageList->findData(calendarLanguageFor(language)));
     int format = -1;
     for (int i = 0; i < m_dateFormatList->count(); ++i) {
         if (m_dateFormatList->itemText(i).compare(d.settings().dateFormat, Qt::CaseInsensitive) == 0) {
