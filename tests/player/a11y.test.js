@@ -22,7 +22,8 @@ const env = h.useSite('dlk-a11y-', (site) => {
   h.makeCalendar(site, 'titled', { events: EVENTS, settings: ['size=large', 'calendarlabel=Harbour Club'] });
   for (const [name, attributes] of [['views', 'daytitles="t" eventlist="month"'], ['agenda', 'eventlist="upcoming" listcount="2"'],
     ['german', 'daytitles="t" eventlist="month" language="de"'], ['japanese', 'eventlist="upcoming" listcount="2" language="ja"']]) {
-    h.makeCalendar(site, name, { events: EVENTS, settings: ['size=large'] });
+    // Without a title the region is named in the calendar's language.
+    h.makeCalendar(site, name, { events: EVENTS, settings: ['size=large', ...(/language/.test(attributes) ? ['calendarlabel='] : [])] });
     const xml = path.join(site, name + '.xml');
     fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar ' + attributes));
   }
