@@ -146,7 +146,7 @@ class Calendar {
       var d = s.days[(col + s.weekstart) % 7];
       var n = el('div', '', names);
       attr(n, 'role', 'columnheader');
-      n.textContent = fullNames ? d : d.slice(0, 3);
+      n.textContent = fullNames ? d : d.slice(0, s.texts.short);
       if (!fullNames) attr(n, 'aria-label', d);
     }
     this._clip = el('div', 'dlk-clip', grid);
@@ -370,7 +370,8 @@ class Calendar {
       var tab = dn === focus ? 0 : -1;
       if (cell.tabIndex !== tab) cell.tabIndex = tab;
     }
-    var heading = this._s.months[m - 1] + ' ' + y;
+    // Japanese names the year first: 2027年5月.
+    var heading = this._s.texts.code === 'ja' ? y + '年' + this._s.months[m - 1] : this._s.months[m - 1] + ' ' + y;
     if (this._heading.textContent !== heading) this._heading.textContent = heading;
     if (this._list && this._listFirst !== r.first) {
       this._listFirst = r.first;

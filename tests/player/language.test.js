@@ -56,8 +56,19 @@ const env = h.useSite('dlk-language-', (site) => {
   }
   fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<day date="5\/1\/2027"[^\n]*<\/day>/, days.join('\n')));
   h.makeCalendar(site, 'empty', { settings: ['size=large', 'calendarlabel='] });
+  // Two with their own names, as the program's language choice writes them.
+  const names = {
+    de: ['Januar,Februar,März,April,Mai,Juni,Juli,August,September,Oktober,November,Dezember',
+      'Sonntag,Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag'],
+    ja: ['1月,2月,3月,4月,5月,6月,7月,8月,9月,10月,11月,12月', '日曜日,月曜日,火曜日,水曜日,木曜日,金曜日,土曜日']
+  };
   for (const [tag] of LANGUAGES) {
     withAttributes(site, 'grid', 'grid-' + tag, 'language="' + tag + '" daytitles="t" eventlist="month"');
+    if (names[tag]) {
+      const xml = path.join(site, 'grid-' + tag + '.xml');
+      fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/ months="[^"]*"/, ' months="' + names[tag][0] + '"')
+        .replace(/ days="[^"]*"/, ' days="' + names[tag][1] + '"'));
+    }
     withAttributes(site, 'empty', 'agenda-' + tag, 'language="' + tag + '" eventlist="upcoming"');
   }
   withAttributes(site, 'grid', 'grid-de-AT', 'language="de-AT" daytitles="t" eventlist="month"');
@@ -114,6 +125,20 @@ describe('the calendar\'s language', () => {
       await agenda.close();
     });
   }
+
+  it('shows the month with the year as the language writes it, and day names shortened as it shortens them', async () => {
+    const shown = {};
+    for (const tag of ['de', 'ja', 'fr']) {
+      const page = await h.open(env.browser, env.server.url + 'grid-' + tag + '.html', { today: h.TODAY });
+      // Narrow enough for the shortened names.
+      await page.setViewportSize({ width: 420, height: 700 });
+      await page.waitForFunction(() => document.querySelector('.dlk-names div').textContent.length < 4);
+      shown[tag] = await page.$eval('.dlk', (r) => r.querySelector('.dlk-my').textContent + ' ' +
+        [...r.querySelectorAll('.dlk-names div')].map((d) => d.textContent).join(' '));
+      await page.close();
+    }
+    assert.deepEqual(shown, { de: 'Mai 2027 So Mo Di Mi Do Fr Sa', ja: '2027年5月 日 月 火 水 木 金 土', fr: 'May 2027 Sun Mon Tue Wed Thu Fri Sat' });
+  });
 
   it('speaks a tag\'s language whatever its region, English for a language it does not know, and keeps the tag', async () => {
     for (const [tag, like] of [['de-AT', 'de'], ['pt', 'pt-BR'], ['sv', 'en']]) {

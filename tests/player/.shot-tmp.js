@@ -1,0 +1,31 @@
+const h = require('./harness');
+const fs = require('fs'), path = require('path');
+(async () => {
+  const site = h.tempDir('dlk-shot-');
+  const work = h.tempDir('dlk-w-');
+  const xml = path.join(work, 'verein.xml');
+  h.cli('new', xml);
+  const ev = [['5/3/2027', '<b>Chorprobe</b> im Gemeindesaal'], ['5/3/2027', 'Vorstandssitzung'], ['5/3/2027', 'Grillabend'],
+    ['5/3/2027', 'Kassenprüfung'], ['5/3/2027', 'Notenausgabe'], ['5/14/2027', 'Ausflug an den See'], ['5/25/2027', 'Pfingstmontag']];
+  for (const [d, t] of ev) h.cli('add', xml, '--date', d, '--text', t);
+  h.cli('set', xml, 'size=large', 'calendarlabel=Gesangverein Harmonie', 'weekstart=monday');
+  h.cli('language', xml, 'de');
+  fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar daytitles="t" eventlist="month"'));
+  h.cli('export', xml, site);
+  const out = path.join(site, 'verein.xml');
+  fs.writeFileSync(out, fs.readFileSync(out, 'utf8').replace(/<calendar\b/, '<calendar daytitles="t" eventlist="month"'));
+  const server = await h.serve(site);
+  const browser = await h.launch();
+  const page = await h.open(browser, server.url + 'verein.html', { today: h.TODAY });
+  await page.setViewportSize({ width: 1100, height: 760 });
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: '/tmp/vl-shot/de-grid.png' });
+  await page.click('.dlk-d[data-date="2027-05-03"]');
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: '/tmp/vl-shot/de-viewer.png' });
+  const b2 = await h.launchBrowser(); const ctx = await h.phone(b2, 375);
+  const p2 = await h.open(ctx, server.url + 'verein.html', { today: h.TODAY });
+  await p2.waitForTimeout(300);
+  await p2.screenshot({ path: '/tmp/vl-shot/de-phone.png', fullPage: true });
+  await browser.close(); await b2.close(); server.close();
+})().catch((e) => { console.error(e); process.exit(1); });
