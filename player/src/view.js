@@ -73,8 +73,9 @@ class Calendar {
     this._lineFont = lineFont;
     this._colW = colW;
     this._textFont = Math.round(clamp(8 + 3 * scale, 11, 16));
+    // A Chinese or Japanese character is about as wide as two Latin letters.
     var longest = 0;
-    s.days.forEach(function (d) { longest = Math.max(longest, d.length); });
+    s.days.forEach(function (d) { longest = Math.max(longest, d.replace(/[\u2e80-\uffff]/g, '  ').length); });
     var fullNames = colW >= longest * nameFont * 0.62;
 
     installBaseCss();

@@ -62,10 +62,12 @@ const env = h.useSite('dlk-language-', (site) => {
       'Sonntag,Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag'],
     ja: ['1月,2月,3月,4月,5月,6月,7月,8月,9月,10月,11月,12月', '日曜日,月曜日,火曜日,水曜日,木曜日,金曜日,土曜日']
   };
+  h.makeCalendar(site, 'small', { settings: ['size=small'] });
   for (const [tag] of LANGUAGES) {
     withAttributes(site, 'grid', 'grid-' + tag, 'language="' + tag + '" daytitles="t" eventlist="month"');
+    withAttributes(site, 'small', 'small-' + tag, 'language="' + tag + '"');
     if (names[tag]) {
-      const xml = path.join(site, 'grid-' + tag + '.xml');
+      const xml = path.join(site, 'small-' + tag + '.xml');
       fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/ months="[^"]*"/, ' months="' + names[tag][0] + '"')
         .replace(/ days="[^"]*"/, ' days="' + names[tag][1] + '"'));
     }
@@ -129,10 +131,7 @@ describe('the calendar\'s language', () => {
   it('shows the month with the year as the language writes it, and day names shortened as it shortens them', async () => {
     const shown = {};
     for (const tag of ['de', 'ja', 'fr']) {
-      const page = await h.open(env.browser, env.server.url + 'grid-' + tag + '.html', { today: h.TODAY });
-      // Narrow enough for the shortened names.
-      await page.setViewportSize({ width: 420, height: 700 });
-      await page.waitForFunction(() => document.querySelector('.dlk-names div').textContent.length < 4);
+      const page = await h.open(env.browser, env.server.url + 'small-' + tag + '.html', { today: h.TODAY });
       shown[tag] = await page.$eval('.dlk', (r) => r.querySelector('.dlk-my').textContent + ' ' +
         [...r.querySelectorAll('.dlk-names div')].map((d) => d.textContent).join(' '));
       await page.close();
