@@ -207,6 +207,32 @@ function renameLocals(toks) {
       p.v = short.get(p.v);
     }
   }
+  // A property name read often (".getAttribute", ".textContent") is reached as a[x], x one
+  // short variable holding the name, where that is shorter in all.
+  const uses = new Map();
+  for (let k = 1; k < sig.length; k++) {
+    const p = at(k);
+    if (at(k - 1).v === '.' && p.code && /^[A-Za-z_$][\w$]*$/.test(p.v)) uses.set(p.v, (uses.get(p.v) || 0) + 1);
+  }
+  const aliases = new Map(), decl = [];
+  for (const [name, count] of uses) {
+    const alias = nextName();
+    if (count * (name.length + 1) > count * (alias.length + 2) + alias.length + name.length + 4) {
+      aliases.set(name, alias);
+      decl.push(alias + "='" + name + "'");
+    } else {
+      n--;
+    }
+  }
+  for (let k = 1; k < sig.length; k++) {
+    const p = at(k), dot = at(k - 1);
+    if (dot.v === '.' && p.code && aliases.has(p.v)) {
+      dot.v = '';
+      p.v = '[' + aliases.get(p.v) + ']';
+    }
+  }
+  // After the "use strict" directive, which must come first.
+  if (decl.length) pieces.splice(pieces.findIndex((p) => p.v === ';') + 1, 0, { v: 'var ' + decl.join(',') + ';', code: true });
   return pieces;
 }
 

@@ -18,7 +18,7 @@ class EventList {
     this._agenda = agenda;
     var box = this._box = el('div', 'dlk-list', parent);
     this._days = el('ul', 'dlk-days', box);
-    attr(this._days, 'aria-label', TEXTS.list);
+    attr(this._days, 'aria-label', cal._s.texts.list);
     this._empty = el('p', 'dlk-empty', box);
     this._end = el('div', 'dlk-endl', box);
     this._blobs = [];
@@ -27,7 +27,7 @@ class EventList {
     if (agenda) {
       this._moreButton = el('button', 'dlk-batch', box);
       this._moreButton.type = 'button';
-      this._moreButton.textContent = TEXTS.more;
+      this._moreButton.textContent = cal._s.texts.more;
       on(this._moreButton, 'click', guarded(this, this._nextBatch));
     }
     if (window.IntersectionObserver) {
@@ -52,7 +52,7 @@ class EventList {
       if (list.length) this._queue.push([first + i, list]);
     }
     this._drawQueued(LIST_BATCH);
-    this._setEmpty(TEXTS.noneInMonth);
+    this._setEmpty(this._cal._s.texts.noneInMonth);
   }
 
   _showUpcoming(from) {
@@ -69,7 +69,7 @@ class EventList {
     this._queue = this._queue.concat(this._take(this._cal._s.listcount, true));
     this._drawQueued(Infinity);
     this._moreButton.hidden = !this._take(1, false).length;
-    this._setEmpty(TEXTS.noUpcoming);
+    this._setEmpty(this._cal._s.texts.noUpcoming);
   }
 
   // Up to n events from the agenda's cursor as [day, items] pairs; commit moves the cursor on.
@@ -125,7 +125,7 @@ class EventList {
       for (var i = 0; i < count; i++) {
         var entry = el('li', 'dlk-le', group);
         el('div', 'dlk-ev', entry).appendChild(fragmentOf(items[i]));
-        addToCalendarLink(entry, items[i], dn, this._blobs, false, true);
+        addToCalendarLink(entry, items[i], dn, this._blobs, false, true, this._cal._s.texts);
       }
       n -= count;
       if (count < items.length) day[1] = items.slice(count);

@@ -85,7 +85,7 @@ var CALENDAR = 'w i 200,h i 220,bordersolid b f,borderdashed b t,bordercolor c 0
   'calendarlabel t,months t,days t,showmonthyear b t,daymax i 3,dateformat t mm/dd/yy,weekstart t,defaulttextfont t arial,' +
   'defaulttextcolor c 000000,defaulttextbold b f,defaulttextitalic b f,defaulttextalign t center,titletextfont t,' +
   'titletextbold b f,titletextitalic b f,titletextsize i 0,selectedtextcolor c 000000,disabledtextcolor c FFFFFF,' +
-  'daytitles b f,eventlist t,listcount t';
+  'daytitles b f,eventlist t,listcount t,language t';
 // A day-cell family; its colours' defaults come from FAMILY_DEFAULTS.
 var FAMILY = 'bkfillclr c 0,bkfillalpha i 100,bkdogradient b 1,bkgradclr c 2,bkgradalpha i 100,bkgradangle i 70,bkbdrcolor c 3';
 var VIEWER = 'x i 5,y i 5,w i 190,h i 210,bkdobk b t,bkdogradient b t,bkfillclr c 808080,bkfillalpha i 100,' +
@@ -109,6 +109,7 @@ function readSettings(cal, viewer) {
   s.days = nameList(s.days, DEFAULT_DAYS, 7);
   s.dateformat = s.dateformat.trim().toLowerCase();
   s.weekstart = weekStartOf(s.weekstart);
+  s.texts = textsFor(s.language);
   s.defaulttextalign = s.defaulttextalign.trim().toLowerCase();
   // As with weekstart, a value the player does not know reads as the default.
   s.eventlist = /^(month|upcoming)$/.test(s.eventlist.trim().toLowerCase()) ? s.eventlist.trim().toLowerCase() : 'none';

@@ -73,8 +73,9 @@ class Calendar {
     this._lineFont = lineFont;
     this._colW = colW;
     this._textFont = Math.round(clamp(8 + 3 * scale, 11, 16));
+    // A Chinese or Japanese character is about as wide as two Latin letters.
     var longest = 0;
-    s.days.forEach(function (d) { longest = Math.max(longest, d.length); });
+    s.days.forEach(function (d) { longest = Math.max(longest, d.replace(/[\u2e80-\uffff]/g, '  ').length); });
     var fullNames = colW >= longest * nameFont * 0.62;
 
     installBaseCss();
@@ -103,7 +104,8 @@ class Calendar {
     if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + rgb(s.bordercolor);
     this._root = root;
     attr(root, 'role', 'region');
-    attr(root, 'aria-label', s.calendarlabel || TEXTS.calendar);
+    attr(root, 'aria-label', s.calendarlabel || s.texts.calendar);
+    if (s.texts.lang) root.lang = s.texts.lang;
     if (s.eventlist === 'upcoming') {
       root.classList.add('dlk-ag');
       if (s.calendarlabel) this._buildTitle(root);
@@ -125,14 +127,14 @@ class Calendar {
     this._prevButton = el('button', 'dlk-prev', nav);
     this._prevButton.type = 'button';
     this._prevButton.textContent = this._rtl ? '\u203a' : '\u2039';
-    attr(this._prevButton, 'aria-label', TEXTS.prev);
+    attr(this._prevButton, 'aria-label', s.texts.prev);
     this._heading = el('div', 'dlk-my', nav);
     this._heading.id = this._id + '-h';
     if (!s.showmonthyear) this._heading.style.visibility = 'hidden';
     this._nextButton = el('button', 'dlk-next', nav);
     this._nextButton.type = 'button';
     this._nextButton.textContent = this._rtl ? '\u2039' : '\u203a';
-    attr(this._nextButton, 'aria-label', TEXTS.next);
+    attr(this._nextButton, 'aria-label', s.texts.next);
 
     var grid = el('div', 'dlk-grid', inner);
     attr(grid, 'role', 'grid');
@@ -145,7 +147,7 @@ class Calendar {
       var d = s.days[(col + s.weekstart) % 7];
       var n = el('div', '', names);
       attr(n, 'role', 'columnheader');
-      n.textContent = fullNames ? d : d.slice(0, 3);
+      n.textContent = fullNames ? d : d.slice(0, s.texts.short);
       if (!fullNames) attr(n, 'aria-label', d);
     }
     this._clip = el('div', 'dlk-clip', grid);
@@ -369,7 +371,8 @@ class Calendar {
       var tab = dn === focus ? 0 : -1;
       if (cell.tabIndex !== tab) cell.tabIndex = tab;
     }
-    var heading = this._s.months[m - 1] + ' ' + y;
+    // Japanese names the year first: 2027年5月.
+    var heading = this._s.texts.code === 'ja' ? y + '年' + this._s.months[m - 1] : this._s.months[m - 1] + ' ' + y;
     if (this._heading.textContent !== heading) this._heading.textContent = heading;
     if (this._list && this._listFirst !== r.first) {
       this._listFirst = r.first;
@@ -389,7 +392,7 @@ class Calendar {
     }
     var shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
     for (var i = 0; i < shown; i++) el('div', '', box).textContent = titles[i];
-    if (shown < titles.length) el('div', '', box).textContent = TEXTS.moreInDay.replace('#', titles.length - shown);
+    if (shown < titles.length) el('div', '', box).textContent = countText(this._s.texts.moreInDay, titles.length - shown, this._s.texts.code);
   }
 
   // The day a cell of the grid shows; 0 for anything else.

@@ -15,10 +15,10 @@ function fillEvents(box, items, max) {
 // text. Its address goes to blobs, to be revoked; named shows the event's title beside it. A
 // list makes the file only when the link is first touched (later): a month of a long list
 // would otherwise make dozens at each switch.
-function addToCalendarLink(box, item, dn, blobs, named, later) {
+function addToCalendarLink(box, item, dn, blobs, named, later, texts) {
   if (typeof Blob !== 'function' || !window.URL || !URL.createObjectURL) return;
   var a = el('a', 'dlk-add', box);
-  a.textContent = TEXTS.add;
+  a.textContent = texts.add;
   var name = el('span', named ? '' : 'dlk-sr', a);
   function make() {
     if (a.download) return;
@@ -67,11 +67,12 @@ class DateViewer {
     this._closeButton = el('button', '', head);
     this._closeButton.type = 'button';
     this._closeButton.textContent = '\u00d7';
-    attr(this._closeButton, 'aria-label', TEXTS.close);
+    attr(this._closeButton, 'aria-label', s.texts.close);
     this._body = el('div', 'dlk-vb', view);
     this._links = el('div', 'dlk-vl', view);
     this._links.hidden = true;
     this._feed = feed;
+    this._texts = s.texts;
     this._blobs = [];
   }
 
@@ -105,12 +106,12 @@ class DateViewer {
   _fillLinks(dn, items) {
     this._dropLinks();
     var box = this._links;
-    for (var i = 0; i < items.length; i++) addToCalendarLink(box, items[i], dn, this._blobs, items.length > 1);
+    for (var i = 0; i < items.length; i++) addToCalendarLink(box, items[i], dn, this._blobs, items.length > 1, false, this._texts);
     if (this._feed) {
       var sub = el('a', 'dlk-sub', box);
       sub.href = this._feed;
-      sub.textContent = TEXTS.subscribe;
-      el('span', 'dlk-sr', sub).textContent = TEXTS.subscribeWhat;
+      sub.textContent = this._texts.subscribe;
+      el('span', 'dlk-sr', sub).textContent = this._texts.subscribeWhat;
     }
     box.hidden = !box.firstChild;
   }

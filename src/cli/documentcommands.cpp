@@ -1,6 +1,7 @@
-// The document commands: new, info, events, add, set, export.
+// The document commands: new, info, events, add, set, language, export.
 #include "backgroundpicture.h"
 #include "calendardocument.h"
+#include "calendarlanguage.h"
 #include "calendarlock.h"
 #include "cli.h"
 #include "clicksound.h"
@@ -244,6 +245,27 @@ int runSet(const QStringList& arguments)
     return 0;
 }
 
+// As the settings panel's "Calendar language" does: the language with its month and day names
+// and date format.
+int runLanguage(const QStringList& arguments)
+{
+    const Args a = parseArgs(arguments, {}, {});
+    if (a.positional.size() != 2)
+        throw UsageError(QStringLiteral("language needs a file and a language"));
+    const QString path = a.positional.at(0);
+    auto document = openCalendar(path);
+    try {
+        document->setAttributeText(QStringLiteral("language"), a.positional.at(1));
+    } catch (const ConversionError& e) {
+        throw DatelarkError(QStringLiteral("Bad value for language: %1.").arg(e.message()));
+    }
+    const QString tag = document->settings().language;
+    if (!tag.isEmpty())
+        applyCalendarLanguage(document->settings(), tag);
+    saveCalendar(*document, path);
+    return 0;
+}
+
 int runExport(const QStringList& arguments)
 {
     const Args a = parseArgs(arguments, {}, {QStringLiteral("--preview")});
@@ -281,6 +303,8 @@ QList<Command> documentCommands()
          QStringLiteral("add an event as the event editor does"), runAdd},
         {QStringLiteral("set"), QStringLiteral("set FILE NAME=VALUE... (size=small|medium|large)"),
          QStringLiteral("change settings by calendar-file attribute name"), runSet},
+        {QStringLiteral("language"), QStringLiteral("language FILE en|de|fr|es|it|nl|pt-BR|pl|ja"),
+         QStringLiteral("set the visitors' language with its month and day names and date format"), runLanguage},
         {QStringLiteral("export"), QStringLiteral("export FILE DIR [--preview]"),
          QStringLiteral("write the file set of Save (or of the preview) into DIR"), runExport},
     };

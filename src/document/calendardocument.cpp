@@ -1,4 +1,5 @@
 #include "calendardocument.h"
+#include "calendarlanguage.h"
 #include "conversions.h"
 #include "settingfields.h"
 
@@ -183,6 +184,22 @@ void checkNames(const QString& v, const QString& text, int count, const QString&
                                   .arg(count));
 }
 
+// One of the player's languages, stored as that list writes it; empty unsets it.
+void checkLanguage(QString& v, const QString& text)
+{
+    if (v.trimmed().isEmpty()) {
+        v.clear();
+        return;
+    }
+    v = knownCalendarLanguage(v);
+    if (v.isEmpty()) {
+        QStringList tags = calendarLanguages();
+        const QString last = tags.takeLast();
+        throw ConversionError(QStringLiteral("'%1' is not a calendar language (use %2 or %3)")
+                                  .arg(text, tags.join(QLatin1String(", ")), last));
+    }
+}
+
 void checkValue(const QString& name, const QString& text, QString& v)
 {
     if (name == QLatin1String("months"))
@@ -194,6 +211,8 @@ void checkValue(const QString& name, const QString& text, QString& v)
                     QStringLiteral("an alignment"));
     else if (name == QLatin1String("dateformat"))
         checkChoice(v, text, {QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")}, QStringLiteral("a date format"));
+    else if (name == QLatin1String("language"))
+        checkLanguage(v, text);
 }
 
 template <typename T> void checkValue(const QString&, const QString&, const T&) {}
@@ -258,6 +277,7 @@ const AttributeTable& attributeTable()
               {[](const CalendarDocument& d) { return d.mouseOverSoundFile(); },
                [](CalendarDocument& d, const QString& v) { d.setMouseOverSound(v); }});
         t.add("calendarlabel", &S::title);
+        t.addOptional("language", &S::language);
         t.add("months", &S::monthNames);
         t.add("days", &S::dayNames);
         t.add("showmonthyear", &S::showMonthYear);

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace datelark {
@@ -57,8 +58,8 @@ struct CalendarAttribute {
     QString name;
     AttrKind kind;
     // Not written when it has this value (a setting newer than the file format: files that
-    // keep its default stay as older versions wrote them); empty: always written.
-    QString omittedValue = QString();
+    // keep its default stay as older versions wrote them); none: always written.
+    std::optional<QString> omittedValue = std::nullopt;
 };
 
 // The calendar document: every setting of the calendar and its events.

@@ -262,6 +262,7 @@ void CalendarDocument::applyCalendarElement(const void* element)
     // applied. An integer that is missing or unreadable takes the fallback given here. The title
     // text settings and the gradient alphas are not read back.
     static const SettingRead settingReads[] = {{"calendarlabel"},
+                                               {"language"},
                                                {"months"},
                                                {"days"},
                                                {"dateformat"},

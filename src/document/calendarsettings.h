@@ -76,6 +76,7 @@ std::array<DayStyle, DayKindCount> defaultDayStyles();
 // The calendar-wide settings that are plain values; the document maps each to its attribute.
 struct CalendarSettings {
     QString title = QStringLiteral("My Calendar");
+    QString language; // a BCP 47 tag for the player's own texts; empty: English, not written
     QString monthNames =
         QStringLiteral("January,February,March,April,May,June,July,August,September,October,November,December");
     QString dayNames = QStringLiteral("Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday");

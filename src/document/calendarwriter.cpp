@@ -220,7 +220,7 @@ QString CalendarDocument::toXml() const
     out += QLatin1String("   h=\"") + QString::number(height()) + QLatin1String("\"") + CRLF;
     for (const CalendarAttribute& a : calendarAttributes()) {
         QString value = attributeText(a.name);
-        if (!a.omittedValue.isEmpty() && value == a.omittedValue)
+        if (a.omittedValue && value == *a.omittedValue)
             continue;
         if (a.kind == AttrKind::Text)
             value = xmlAttributeEscape(value);

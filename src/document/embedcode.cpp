@@ -63,8 +63,8 @@ QString attributeValue(const QString& text)
         text, {{u'&', "&amp;"}, {u'"', "&quot;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'\n', "&#10;"}, {u'\r', "&#13;"}});
 }
 
-// The language of the calendar's own texts: that of the locale whose month names it uses, else
-// English, the language of a new calendar's names.
+// The language of the calendar's own texts when it names none: that of the locale whose month
+// names it uses, else English, the language of a new calendar's names.
 QString pageLanguage(const QString& monthNames)
 {
     // The preview page is built on every change; the names seldom change.
@@ -107,7 +107,7 @@ QString page(const QString& code, const CalendarSettings& settings)
     const QString title = settings.title.trimmed().isEmpty() ? QStringLiteral("Event calendar") : settings.title;
     QString out;
     out += QLatin1String("<!DOCTYPE html>") + CRLF;
-    out += QLatin1String("<html lang=\"") + pageLanguage(settings.monthNames) + QLatin1String("\">") + CRLF;
+    out += QLatin1String("<html lang=\"") + (settings.language.isEmpty() ? pageLanguage(settings.monthNames) : xmlEscape(settings.language)) + QLatin1String("\">") + CRLF;
     out += QLatin1String("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />") + CRLF;
     out += QLatin1String("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />") + CRLF;
     out += QLatin1String("<title>") + xmlEscape(title.simplified()) + QLatin1String("</title></head>") + CRLF;

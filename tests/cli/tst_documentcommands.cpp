@@ -42,6 +42,7 @@ private Q_SLOTS:
     void eventsOfADate_data();
     void eventsOfADate();
     void setSettings();
+    void languageSetsNamesAndFormat();
     void refusedChangesLeaveTheFileAlone_data();
     void refusedChangesLeaveTheFileAlone();
     void unreadableFiles_data();
@@ -142,7 +143,7 @@ void TestCli::setSettings()
     const QString file = path("set.xml");
     QCOMPARE(cli({"new", file}).code, 0);
     QCOMPARE(cli({"set", file, "size=large", "calendarlabel=Ann's & Bob's", "dayupbkfillclr=0xffeecc", "transparent=t",
-                  "daymax=5", "weekstart=monday"})
+                  "daymax=5", "weekstart=monday", "language=PT-br"})
                  .code,
              0);
     // The settings of a new calendar are shown too, though its file does not hold them.
@@ -153,12 +154,23 @@ void TestCli::setSettings()
     info = cli({"info", file}).out;
     for (const char* line :
          {"w=600\n", "h=660\n", "size=large\n", "calendarlabel=Ann's & Bob's\n", "dayupbkfillclr=0xFFEECC\n",
-          "transparent=t\n", "daymax=5\n", "weekstart=monday\n", "daytitles=t\n", "eventlist=month\n", "listcount=5\n"})
+          "transparent=t\n", "daymax=5\n", "weekstart=monday\n", "daytitles=t\n", "eventlist=month\n", "listcount=5\n",
+          "language=pt-BR\n", "months=January,February,March,April,May,June,July,August,September,"
+          "October,November,December\n",
+          "dateformat=mm/dd/yy\n"})
         QVERIFY2(info.contains(QLatin1String(line)), line);
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("   weekstart=\"monday\"\r\n   daytitles=\"t\"\r\n   eventlist=\"month\"\r\n"
-                                     "   listcount=\"5\"\r\n"));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("   weekstart=\"monday\"\r\n   daytitles=\"t\"\r\n   eventlist=\"month\"\r\n"
+                           "   listcount=\"5\"\r\n"));
+    QVERIFY(bytes.contains("   language=\"pt-BR\"\r\n"));
+    saved.close();
+    // Empty unsets it: the file is as one without the attribute.
+    QCOMPARE(cli({"set", file, "language="}).code, 0);
+    QVERIFY(cli({"info", file}).out.contains(QLatin1String("\nlanguage=\n")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(!saved.readAll().contains("language="));
     // The edges of what each setting can mean; words are stored as the player compares them.
     QCOMPARE(cli({"set", file, "months=Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec", "days=S,M,T,W,T,F,S",
                   "bordercolor=0xFFFFFF", "dayupbkfillalpha=0", "eventoverbkgradalpha=100", "daymax=1",
@@ -171,6 +183,25 @@ void TestCli::setSettings()
                              "bordercolor=0xFFFFFF\n", "dayupbkfillalpha=0\n", "daymax=1\n", "defaulttextsize=300\n",
                              "transition=3\n", "defaulttextalign=right\n", "dateformat=dd/mm/yy\n"})
         QVERIFY2(edges.contains(QLatin1String(line)), line);
+}
+
+// As the settings panel's choice: the language with its own month and day names and date order.
+void TestCli::languageSetsNamesAndFormat()
+{
+    const QString file = path("language.xml");
+    QCOMPARE(cli({"new", file}).code, 0);
+    QCOMPARE(cli({"language", file, "de"}).code, 0);
+    const QString info = cli({"info", file}).out;
+    for (const char* line :
+         {"language=de\n",
+          "months=Januar,Februar,März,April,Mai,Juni,Juli,August,September,Oktober,November,Dezember\n",
+          "days=Sonntag,Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag\n", "dateformat=dd/mm/yy\n"})
+        QVERIFY2(info.contains(QString::fromUtf8(line)), qPrintable(info));
+    QCOMPARE(cli({"language", file, "en"}).code, 0);
+    const QString english = cli({"info", file}).out;
+    for (const char* line :
+         {"language=en\n", "months=January,February,", "days=Sunday,Monday,", "dateformat=mm/dd/yy\n"})
+        QVERIFY2(english.contains(QLatin1String(line)), qPrintable(english));
 }
 
 void TestCli::refusedChangesLeaveTheFileAlone_data()
@@ -194,6 +225,12 @@ void TestCli::refusedChangesLeaveTheFileAlone_data()
     QTest::newRow("list count 101") << QStringList{"set", "FILE", "listcount=101"} << "'101' is not a number from 1";
     QTest::newRow("list count in words") << QStringList{"set", "FILE", "listcount=ten"} << "'ten' is not a number";
     QTest::newRow("bad size") << QStringList{"set", "FILE", "size=huge"} << "size";
+    QTest::newRow("language the player does not speak")
+        << QStringList{"set", "FILE", "language=de-AT"}
+        << "Bad value for language: 'de-AT' is not a calendar language (use en, de, fr, es, it, nl, pt-BR, pl or ja).";
+    QTest::newRow("language command, unknown language")
+        << QStringList{"language", "FILE", "sv"}
+        << "Bad value for language: 'sv' is not a calendar language (use en, de, fr, es, it, nl, pt-BR, pl or ja).";
     QTest::newRow("missing picture") << QStringList{"set", "FILE", "calendarlabel=ok", "bkimage=/no/such/sky.jpg"}
                                      << "no file \"/no/such/sky.jpg\"";
     QTest::newRow("missing sound") << QStringList{"set", "FILE", "mouseoversound=ding.mp3"} << "no file \"ding.mp3\"";

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void weekStart();
     void visitorViews_data();
     void visitorViews();
+    void language_data();
+    void language();
     void mediaNamesStayInTheProjectFolder();
     void nameAndFolderFromThePath();
     void declaredEncodings_data();
@@ -291,6 +293,42 @@ void TestReader::missingAttributesTakeTheReadersDefaults()
     QCOMPARE(doc->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x0000FF));
     QCOMPARE(doc->settings().viewerBackgroundColour, Colour(0xC0C0C0));
     QCOMPARE(doc->backgroundImageFile(), QString());
+}
+
+void TestReader::language_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("older file: no new bytes") << ""
+                                              << ""
+                                              << "";
+    QTest::newRow("German") << " language=\"de\""
+                            << "de"
+                            << "   language=\"de\"\r\n";
+    QTest::newRow("a region, kept as the file has it") << " language=\"pt-BR\""
+                                                       << "pt-BR"
+                                                       << "   language=\"pt-BR\"\r\n";
+    QTest::newRow("a tag the player does not speak, kept") << " language=\"de-AT\""
+                                                           << "de-AT"
+                                                           << "   language=\"de-AT\"\r\n";
+    QTest::newRow("empty") << " language=\"\""
+                           << ""
+                           << "";
+}
+
+void TestReader::language()
+{
+    QFETCH(QString, attribute);
+    QFETCH(QString, language);
+    QFETCH(QString, written);
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("lang.xml", calendarFile(QString(), "w=\"200\" h=\"220\"" + attribute))), QString());
+    QCOMPARE(doc->settings().language, language);
+    const QString xml = doc->toXml();
+    QCOMPARE(xml.count(QLatin1String("language=")), written.isEmpty() ? 0 : 1);
+    if (!written.isEmpty())
+        QVERIFY2(xml.contains(written), qPrintable(xml.left(1500)));
 }
 
 void TestReader::weekStart_data()

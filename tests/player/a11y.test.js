@@ -20,8 +20,10 @@ const EVENTS = [
 const env = h.useSite('dlk-a11y-', (site) => {
   h.makeCalendar(site, 'plain', { events: EVENTS, settings: ['calendarlabel='] });
   h.makeCalendar(site, 'titled', { events: EVENTS, settings: ['size=large', 'calendarlabel=Harbour Club'] });
-  for (const [name, attributes] of [['views', 'daytitles="t" eventlist="month"'], ['agenda', 'eventlist="upcoming" listcount="2"']]) {
-    h.makeCalendar(site, name, { events: EVENTS, settings: ['size=large'] });
+  for (const [name, attributes] of [['views', 'daytitles="t" eventlist="month"'], ['agenda', 'eventlist="upcoming" listcount="2"'],
+    ['german', 'daytitles="t" eventlist="month" language="de"'], ['japanese', 'eventlist="upcoming" listcount="2" language="ja"']]) {
+    // Without a title the region is named in the calendar's language.
+    h.makeCalendar(site, name, { events: EVENTS, settings: ['size=large', ...(/language/.test(attributes) ? ['calendarlabel='] : [])] });
     const xml = path.join(site, name + '.xml');
     fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar ' + attributes));
   }
@@ -102,6 +104,21 @@ describe('axe-core', () => {
     const page = await h.open(env.browser, env.server.url + 'plain.html');
     const s = await h.cellStyle(page, '2027-04-30');
     assert.deepEqual([s.background, s.color], ['rgb(128, 128, 128)', 'rgb(0, 0, 0)']);
+  });
+
+  it('finds no violation in a German and a Japanese calendar, which carry their language and name their parts in it', async () => {
+    const german = await h.open(env.browser, env.server.url + 'german.html');
+    await german.click(cell('2027-05-03'));
+    assert.deepEqual(await violations(german), []);
+    const names = await german.evaluate(() => [...document.querySelectorAll('.dlk, .dlk [aria-label]')]
+      .filter((e) => e.matches('.dlk, button, ul')).map((e) => e.getAttribute('aria-label')));
+    assert.deepEqual(names, ['Veranstaltungskalender', 'Vorheriger Monat', 'Nächster Monat', 'Schließen', 'Termine']);
+    assert.equal(await german.$eval('.dlk', (r) => r.lang), 'de');
+    const japanese = await h.open(env.browser, env.server.url + 'japanese.html');
+    assert.deepEqual(await violations(japanese), []);
+    assert.deepEqual(await japanese.$eval('.dlk', (r) => [r.lang, r.getAttribute('aria-label'), r.querySelector('.dlk-batch').textContent]),
+      ['ja', 'イベントカレンダー', 'さらに表示']);
+    assert.deepEqual([...german.errors, ...japanese.errors], []);
   });
 
   it('names the calendar region by its title, or as an event calendar without one', async () => {

@@ -12,8 +12,10 @@ function check(script) {
   return execFileSync(process.execPath, [path.join(repo, script), '--check'], { encoding: 'utf8' });
 }
 
-it('data/swfobject.js is the build of player/src', () => {
+it('data/swfobject.js is the build of player/src, and stays under 45 KiB', () => {
   assert.match(check('player/build.js'), /up to date/);
+  const size = fs.statSync(path.join(repo, 'data', 'swfobject.js')).size;
+  assert.ok(size < 45 * 1024, 'swfobject.js is ' + size + ' bytes');
 });
 
 it('data/swf/ravirareda.diz is the generated movie and a well-formed uncompressed SWF', () => {

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void upcomingCountIsOneStepPerNumber();
     void visitorViewsShownFromFile();
     void eventsCalendarFollowsTheWeekStart();
+    void languageSetsNamesAndFormatInOneStep_data();
+    void languageSetsNamesAndFormatInOneStep();
     void borderRules_data();
     void borderRules();
     void borderAsDrawn_data();
@@ -391,6 +393,58 @@ void TestSettings::eventsCalendarFollowsTheWeekStart()
     m_f->trigger("newAction");
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+}
+
+void TestSettings::languageSetsNamesAndFormatInOneStep_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("firstMonth");
+    QTest::addColumn<QString>("firstDay");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("German") << 1 << "de"
+                            << "Januar"
+                            << "Sonntag"
+                            << "dd/mm/yy";
+    QTest::newRow("Polish: names as they stand alone") << 7 << "pl" << QString::fromUtf8("styczeń") << "niedziela"
+                                                       << "dd/mm/yy";
+    QTest::newRow("Japanese: year first keeps month first")
+        << 8 << "ja" << QString::fromUtf8("1月") << QString::fromUtf8("日曜日") << "mm/dd/yy";
+}
+
+void TestSettings::languageSetsNamesAndFormatInOneStep()
+{
+    QFETCH(int, index);
+    QFETCH(QString, tag);
+    QFETCH(QString, firstMonth);
+    QFETCH(QString, firstDay);
+    QFETCH(QString, format);
+    auto* list = child<QComboBox>(panel(), "languageList");
+    QCOMPARE(list->count(), 9);
+    QCOMPARE(list->currentText(), QStringLiteral("English"));
+    const int steps = doc()->undoStack().count();
+    list->setCurrentIndex(index);
+    QCOMPARE(doc()->settings().language, tag);
+    QCOMPARE(doc()->settings().monthNames.section(u',', 0, 0), firstMonth);
+    QCOMPARE(doc()->settings().dayNames.section(u',', 0, 0), firstDay);
+    QCOMPARE(doc()->settings().dateFormat, format);
+    QCOMPARE(child<QListWidget>(panel(), "monthList")->item(0)->text(), firstMonth);
+    QCOMPARE(child<QListWidget>(panel(), "dayList")->item(0)->text(), firstDay);
+    QCOMPARE(child<QComboBox>(panel(), "dateFormatList")->currentText(), format);
+    QCOMPARE(doc()->undoStack().count(), steps + 1);
+    QCOMPARE(refreshes(), 1);
+
+    doc()->undoStack().undo();
+    QCOMPARE(doc()->settings().language, QString());
+    QCOMPARE(doc()->settings().monthNames, CalendarSettings().monthNames);
+    QCOMPARE(doc()->settings().dayNames, CalendarSettings().dayNames);
+    QCOMPARE(doc()->settings().dateFormat, QStringLiteral("mm/dd/yy"));
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(child<QListWidget>(panel(), "monthList")->item(0)->text(), QStringLiteral("January"));
+    doc()->undoStack().redo();
+    QCOMPARE(doc()->settings().language, tag);
+    QCOMPARE(list->currentIndex(), index);
+    QCOMPARE(doc()->settings().dateFormat, format);
 }
 
 void TestSettings::borderRules_data()

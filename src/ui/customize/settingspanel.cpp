@@ -3,6 +3,7 @@
 
 #include "backgroundpicture.h"
 #include "calendardocument.h"
+#include "calendarlanguage.h"
 #include "dialogs.h"
 #include "paths.h"
 #include "undocommands.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -96,6 +98,13 @@ QWidget* SettingsPanel::buildSettingsPage()
     m_sizeList->setObjectName(QStringLiteral("sizeList"));
     m_sizeList->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
     form->addRow(QStringLiteral("Calendar Size:"), m_sizeList);
+
+    // The visitors' language, each in its own words; the tag is the item's data.
+    m_languageList = new QComboBox(group);
+    m_languageList->setObjectName(QStringLiteral("languageList"));
+    for (const QString& tag : calendarLanguages())
+        m_languageList->addItem(calendarLanguageName(tag), tag);
+    form->addRow(QStringLiteral("Calendar language:"), m_languageList);
 
     m_dateFormatList = new QComboBox(group);
     m_dateFormatList->setObjectName(QStringLiteral("dateFormatList"));
@@ -213,6 +222,7 @@ QWidget* SettingsPanel::buildSettingsPage()
     pageLayout->addStretch(1);
 
     connect(m_sizeList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applySize);
+    connect(m_languageList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyLanguage);
     connect(m_dateFormatList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyDateFormat);
     connect(m_weekStartList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyWeekStart);
     connect(m_dayTitlesBox, &QCheckBox::clicked, this, &SettingsPanel::setDayTitles);
@@ -290,6 +300,9 @@ void SettingsPanel::showSettings(const CalendarDocument& d)
     m_dashedBox->setChecked(d.settings().dashedBorder);
     m_borderColourPicker->setColour(toQColor(d.settings().borderColour));
     m_titleEdit->setText(d.settings().title);
+    // A file without the attribute speaks English; one the player does not know shows none.
+    const QString& language = d.settings().language;
+    m_languageList->setCurrentIndex(language.isEmpty() ? 0 : m_languageList->findData(calendarLanguageFor(language)));
     int format = -1;
     for (int i = 0; i < m_dateFormatList->count(); ++i) {
         if (m_dateFormatList->itemText(i).compare(d.settings().dateFormat, Qt::CaseInsensitive) == 0) {
@@ -328,6 +341,22 @@ void SettingsPanel::applySize(int index)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Size"),
                             [index](CalendarDocument& doc) { doc.setSizePreset(index); });
+    d->refreshPreview();
+}
+
+void SettingsPanel::applyLanguage(int index)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d || index < 0)
+        return;
+    const QString tag = m_languageList->itemData(index).toString();
+    if (!SettingsCommand::record(*d, QStringLiteral("Change Language"),
+                                 [&tag](CalendarDocument& doc) { applyCalendarLanguage(doc.settings(), tag); }))
+        return;
+    // The names and the date format it set, shown without a step of their own.
+    const QSignalBlocker blocker(m_dateFormatList);
+    showSettings(*d);
+    Q_EMIT dateFormatChanged(m_dateFormatList->currentIndex());
     d->refreshPreview();
 }
 

@@ -58,6 +58,7 @@ private:
     QWidget* buildAdvancedPage();
 
     void applySize(int index);
+    void applyLanguage(int index);
     void applyDateFormat(int index);
     void applyWeekStart(int index);
     void setDayTitles(bool checked);
@@ -77,6 +78,7 @@ private:
     void applyDayNames();
 
     QComboBox* m_sizeList = nullptr;
+    QComboBox* m_languageList = nullptr;
     QComboBox* m_dateFormatList = nullptr;
     QComboBox* m_weekStartList = nullptr;
     QCheckBox* m_dayTitlesBox = nullptr;
