@@ -46,8 +46,9 @@ const env = h.useSite('dlk-render-', (site) => {
   });
   h.makeCalendar(path.join(site, 'preview'), 'cal', { events: [{ date: '5/4/2027', text: 'Meeting' }], preview: true });
   h.makeCalendar(path.join(site, 'media'), 'cal', {
-    files: { 'bg.png': 'not really a picture' },
-    settings: ['bkimage=bg.png', 'bordersolid=t', 'borderdashed=f', 'bordercolor=0xFF0000', 'bkfillclr=0x00FF00']
+    // A real picture: the command line takes nothing else as a background.
+    files: { 'bg.jpg': fs.readFileSync(path.join(__dirname, '..', '..', 'data', 'backgrounds', 'sky.jpg')) },
+    settings: ['bkimage=bg.jpg', 'bordersolid=t', 'borderdashed=f', 'bordercolor=0xFF0000', 'bkfillclr=0x00FF00']
   });
 });
 
@@ -170,7 +171,7 @@ describe('cell families', () => {
       const c = getComputedStyle(e);
       return [c.backgroundColor, c.backgroundImage, c.borderTopStyle, c.borderTopColor];
     });
-    assert.deepEqual(s, ['rgb(0, 255, 0)', 'url("' + env.server.url + 'media/bg.png")', 'solid', 'rgb(255, 0, 0)']);
+    assert.deepEqual(s, ['rgb(0, 255, 0)', 'url("' + env.server.url + 'media/bg.jpg")', 'solid', 'rgb(255, 0, 0)']);
   });
 });
 
