@@ -3,19 +3,19 @@
 // a wrong password, an unknown host, an untrusted certificate, a server that never answers,
 // and a server killed during an upload followed by a retry.
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
+#include "../ui/publishwidgets.h"
 #include "calendardocument.h"
-#include "dialogs.h"
 #include "mainwindow.h"
 #include "proxysettings.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
+#include "seams/dialogs.h"
 #include "serverprofiles.h"
 #include "settingsstore.h"
-#include "../ui/publishwidgets.h"
+#include "testprofiles.h"
 #include "testservers.h"
 #include "uploadrules.h"
-#include "testprofiles.h"
 
 #include <QLabel>
 #include <QProgressBar>

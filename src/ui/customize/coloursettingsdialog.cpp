@@ -3,8 +3,8 @@
 
 #include "calendardocument.h"
 #include "conversions.h"
-#include "dialogs.h"
 #include "undocommands.h"
+#include "widgets/dialogparts.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

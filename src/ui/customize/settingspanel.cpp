@@ -3,9 +3,9 @@
 
 #include "backgroundpicture.h"
 #include "calendardocument.h"
-#include "dialogs.h"
-#include "undocommands.h"
 #include "paths.h"
+#include "seams/dialogs.h"
+#include "undocommands.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
