@@ -7,7 +7,8 @@
 const fs = require('fs');
 const path = require('path');
 
-const SOURCES = ['dates.js', 'settings.js', 'events.js', 'safehtml.js', 'ics.js', 'view.js', 'embed.js', 'main.js'];
+const SOURCES = ['dates.js', 'settings.js', 'events.js', 'texts.js', 'dom.js', 'safehtml.js', 'ics.js', 'theme.js', 'viewer.js',
+  'list.js', 'links.js', 'view.js', 'embed.js', 'main.js'];
 const VERSION = '4.0';
 const root = path.resolve(__dirname, '..');
 const target = path.join(root, 'data', 'swfobject.js');
@@ -104,8 +105,8 @@ function joinLines(text) {
 }
 
 // Shortens the names the player declares itself (functions, parameters, variables). A
-// name that is ever used as a property, an object key or a method stays, so one name maps
-// to one short name everywhere and scoping is untouched. Arrow functions and shorthand
+// name maps to one short name everywhere, so scoping is untouched; where it stands as a
+// property (after "."), an object key or a method name it stays as it is. Arrow functions and shorthand
 // properties are not used in the sources, which keeps this simple.
 const KEEP = new Set(['window', 'document', 'location', 'navigator', 'console', 'undefined', 'arguments', 'constructor']);
 const KEYWORDS = new Set(('break case catch class const continue debugger default delete do else export extends ' +
@@ -131,7 +132,8 @@ function renameLocals(toks) {
   if (sig.some((i) => pieces[i].v === '=' && pieces[sig[sig.indexOf(i) + 1]] && pieces[sig[sig.indexOf(i) + 1]].v === '>')) {
     throw new Error('arrow functions are not supported by the build');
   }
-  const declared = new Set(), property = new Set(), seen = new Set();
+  // keys: where a name stands as an object key or a method name, and so is never shortened.
+  const declared = new Set(), property = new Set(), seen = new Set(), keys = new Set();
   const params = (k) => { // k: index in sig of "("
     for (k++; at(k) && at(k).v !== ')'; k++) if (isId(at(k))) declared.add(at(k).v);
   };
@@ -165,13 +167,14 @@ function renameLocals(toks) {
       continue;
     }
     if (prev && prev.v === '.') property.add(p.v);
-    else if (next && next.v === ':' && prev && (prev.v === '{' || prev.v === ',')) property.add(p.v);
+    else if (next && next.v === ':' && prev && (prev.v === '{' || prev.v === ',')) { property.add(p.v); keys.add(k); }
     else if (classDepth.length && classDepth[classDepth.length - 1] === depth - 1 && next && next.v === '(') {
       property.add(p.v);
+      keys.add(k);
       params(k + 1);
     }
   }
-  const names = [...declared].filter((n) => !property.has(n) && !KEEP.has(n) && !(n in globalThis));
+  const names = [...declared].filter((n) => !KEEP.has(n) && !(n in globalThis));
   const counts = new Map(names.map((n) => [n, 0]));
   for (const i of sig) if (counts.has(pieces[i].v) && pieces[i].code) counts.set(pieces[i].v, counts.get(pieces[i].v) + 1);
   names.sort((a, b) => counts.get(b) * (b.length - 1) - counts.get(a) * (a.length - 1));
@@ -200,19 +203,36 @@ function renameLocals(toks) {
         members.set(p.v, s);
       }
       p.v = members.get(p.v);
-    } else if (short.has(p.v) && !(prev && prev.v === '.')) {
+    } else if (short.has(p.v) && !(prev && prev.v === '.') && !keys.has(k)) {
       p.v = short.get(p.v);
     }
   }
   return pieces;
 }
 
+// 'a' + 'b' becomes 'ab' where nothing after the second string binds tighter than "+".
+function foldStrings(toks) {
+  const out = [];
+  for (let i = 0; i < toks.length; i++) {
+    const t = toks[i], prev = out[out.length - 2], plus = out[out.length - 1];
+    const next = toks[i + 1];
+    if (t.t === 'str' && prev && prev.t === 'str' && plus.t === 'code' && /^\s*\+\s*$/.test(plus.v) &&
+        /^['"]/.test(t.v) && t.v[0] === prev.v[0] && !(next && next.t === 'code' && /^\s*[.[(]/.test(next.v))) {
+      out.pop();
+      out[out.length - 1] = { t: 'str', v: prev.v.slice(0, -1) + t.v.slice(1) };
+    } else {
+      out.push(t);
+    }
+  }
+  return out;
+}
+
 function build() {
   const parts = SOURCES.map((f) => fs.readFileSync(path.join(__dirname, 'src', f), 'utf8'));
   const body = "'use strict';\nvar VERSION='" + VERSION + "';\n" + parts.join('\n');
   // Comments go first; a block comment leaves a blank so that it still separates tokens.
-  const toks = tokens(body).filter((t) => t.t !== 'comment' || t.v.startsWith('/*'))
-    .map((t) => (t.t === 'comment' ? { t: 'code', v: ' ' } : t));
+  const toks = foldStrings(tokens(body).filter((t) => t.t !== 'comment' || t.v.startsWith('/*'))
+    .map((t) => (t.t === 'comment' ? { t: 'code', v: ' ' } : t)));
   let text = '', code = '';
   for (const p of renameLocals(toks)) {
     if (p.code) { code += p.v; continue; }

@@ -50,3 +50,27 @@ function todayNumber() {
   var now = new Date();
   return dayNumber(now.getFullYear(), now.getMonth() + 1, now.getDate());
 }
+
+// Months are counted as year * 12 + month - 1, so that adding and comparing them is plain
+// arithmetic.
+function monthIndex(y, m) {
+  return y * 12 + m - 1;
+}
+
+function monthAt(index) {
+  var y = Math.floor(index / 12);
+  return { y: y, m: index - y * 12 + 1 };
+}
+
+// The day with day dn's number delta months on, or that month's last day when it is shorter.
+function sameDayIn(dn, delta) {
+  var p = dayParts(dn), t = monthAt(monthIndex(p.y, p.m) + delta);
+  return dayNumber(t.y, t.m, Math.min(p.d, daysInMonth(t.y, t.m)));
+}
+
+// The month's first and last day, and the first day of its six-week grid.
+function monthRange(y, m, weekstart) {
+  var first = dayNumber(y, m, 1);
+  var lead = (weekday(first) - weekstart + 7) % 7;
+  return { first: first, last: first + daysInMonth(y, m) - 1, start: first - lead };
+}

@@ -71,9 +71,16 @@ class EventIndex {
   _finish() {
     this._ranges.sort(function (a, b) { return a.start - b.start; });
     this._longest = 0;
+    var last = -Infinity;
     for (var i = 0; i < this._ranges.length; i++) {
       this._longest = Math.max(this._longest, this._ranges[i].end - this._ranges[i].start);
+      last = Math.max(last, this._ranges[i].end);
     }
+    this._byDay.forEach(function (list, dn) { last = Math.max(last, dn); });
+    // The last day with an event; a repeat never ends.
+    var repeats = this._daily.length + this._monthly.length + this._yearly.length;
+    this._weekly.forEach(function (list) { repeats += list.length; });
+    this._lastDay = repeats ? Infinity : last;
   }
 
   // The first range that can reach day dn: none starting before dn - longest range does.
@@ -124,7 +131,7 @@ class EventIndex {
 function newItem(order, sub, state, text, start, end, rule) {
   return {
     order: order, sub: sub, state: state, text: text, start: start, end: end, rule: rule || null,
-    plain: undefined, frag: null
+    plain: undefined, title: undefined, frag: null
   };
 }
 

@@ -127,3 +127,43 @@ function safeFragment(html) {
   if (body && body.localName === 'body') copySafe(body, frag, 0);
   return frag;
 }
+
+var ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: ' ' };
+
+function entity(all, name) {
+  if (name.charAt(0) !== '#') return ENTITIES[name.toLowerCase()] || all;
+  var code = name.charAt(1).toLowerCase() === 'x' ? parseInt(name.slice(2), 16) : parseInt(name.slice(1), 10);
+  return code > 0 && code < 0x110000 ? String.fromCodePoint(code) : '';
+}
+
+// The text of an event for the day's accessible name. An attribute value never becomes
+// markup, so a quick strip of the tags is enough here and keeps a month switch fast; what
+// is shown on screen always comes from the inert parse.
+function plainText(item) {
+  if (item.plain === undefined) item.plain = textLines(item.text, ' ').replace(/\s+/g, ' ').trim();
+  return item.plain;
+}
+
+// The first line of an event's text as plain text: the title a day cell shows.
+function titleOf(item) {
+  if (item.title === undefined) {
+    var lines = textLines(item.text, '\n').split('\n');
+    item.title = '';
+    for (var i = 0; i < lines.length && !item.title; i++) item.title = lines[i].replace(/\s+/g, ' ').trim();
+  }
+  return item.title;
+}
+
+// The text without its markup, line breaks and paragraphs as brk.
+function textLines(html, brk) {
+  return html
+    .replace(/<!--[\s\S]*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript|xmp)\b[\s\S]*?(<\/\2\s*>|$)/gi, '')
+    .replace(/<\/?(br|p|div)\b[^>]*>/gi, brk)
+    .replace(/<[^>]*>?/g, '')
+    .replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);?/gi, entity);
+}
+
+function fragmentOf(item) {
+  if (!item.frag) item.frag = safeFragment(item.text);
+  return item.frag.cloneNode(true);
+}

@@ -84,7 +84,8 @@ var CALENDAR = 'w i 200,h i 220,bordersolid b f,borderdashed b t,bordercolor c 0
   'captionfont t Arial,captionfontcolor c 000000,captionfontbkcolor c C0C0C0,bkimage t,mouseoversound t,' +
   'calendarlabel t,months t,days t,showmonthyear b t,daymax i 3,dateformat t mm/dd/yy,weekstart t,defaulttextfont t arial,' +
   'defaulttextcolor c 000000,defaulttextbold b f,defaulttextitalic b f,defaulttextalign t center,titletextfont t,' +
-  'titletextbold b f,titletextitalic b f,titletextsize i 0,selectedtextcolor c 000000,disabledtextcolor c FFFFFF';
+  'titletextbold b f,titletextitalic b f,titletextsize i 0,selectedtextcolor c 000000,disabledtextcolor c FFFFFF,' +
+  'daytitles b f,eventlist t,listcount t';
 // A day-cell family; its colours' defaults come from FAMILY_DEFAULTS.
 var FAMILY = 'bkfillclr c 0,bkfillalpha i 100,bkdogradient b 1,bkgradclr c 2,bkgradalpha i 100,bkgradangle i 70,bkbdrcolor c 3';
 var VIEWER = 'x i 5,y i 5,w i 190,h i 210,bkdobk b t,bkdogradient b t,bkfillclr c 808080,bkfillalpha i 100,' +
@@ -109,6 +110,10 @@ function readSettings(cal, viewer) {
   s.dateformat = s.dateformat.trim().toLowerCase();
   s.weekstart = weekStartOf(s.weekstart);
   s.defaulttextalign = s.defaulttextalign.trim().toLowerCase();
+  // As with weekstart, a value the player does not know reads as the default.
+  s.eventlist = /^(month|upcoming)$/.test(s.eventlist.trim().toLowerCase()) ? s.eventlist.trim().toLowerCase() : 'none';
+  var count = /^\s*\d{1,3}\s*$/.test(s.listcount) ? +s.listcount : 0;
+  s.listcount = count >= 1 && count <= 100 ? count : 10;
   s.families = {};
   for (var name in FAMILY_DEFAULTS) {
     s.families[name] = readGroup(r, name, FAMILY, FAMILY_DEFAULTS[name]);

@@ -1,142 +1,8 @@
 // The calendar drawn into the page: title, month heading with buttons, the grid of six
-// weeks, the mouse-over drop-down and the date viewer.
+// weeks with the events' titles, the mouse-over drop-down; the date viewer (viewer.js) and
+// the list of events (list.js) are classes of their own.
 
-var BASE_CSS =
-  '.dlk{position:relative;display:inline-block;vertical-align:top;box-sizing:border-box;overflow:hidden;text-align:left;line-height:1.2;' +
-  'max-width:100%;' +
-  '-webkit-user-select:none;user-select:none;touch-action:manipulation;background-repeat:no-repeat;' +
-  'background-position:center;background-size:cover}' +
-  '.dlk *{box-sizing:border-box}.dlk [hidden]{display:none!important}' +
-  '.dlk-s{position:absolute;left:0;top:0;transform-origin:0 0}' +
-  '.dlk-in{position:absolute;inset:0;display:flex;flex-direction:column}' +
-  '.dlk-title{text-align:center;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;flex:none}' +
-  '.dlk-nav{display:flex;align-items:center;flex:none}' +
-  '.dlk-nav button{flex:none;height:100%;aspect-ratio:1;padding:0;border:0;background:none;cursor:pointer;' +
-  'font:inherit;font-weight:bold;color:inherit;line-height:1}' +
-  '.dlk-my{flex:1;text-align:center;font-weight:bold;white-space:nowrap;overflow:hidden}' +
-  '.dlk-grid{flex:1;display:flex;flex-direction:column;min-height:0}' +
-  '.dlk-names{display:flex;flex:none}' +
-  '.dlk-names div{flex:1 1 0;min-width:0;text-align:center;overflow:hidden;white-space:nowrap}' +
-  '.dlk-clip{flex:1;position:relative;overflow:hidden;min-height:0}' +
-  '.dlk-page{position:absolute;inset:0;display:flex;flex-direction:column}' +
-  '.dlk-w{flex:1 1 0;display:flex;min-height:0}' +
-  '.dlk-d{flex:1 1 0;min-width:0;display:flex;align-items:center;border:1px solid;cursor:pointer;' +
-  'overflow:hidden;padding:0 2px;outline:none}' +
-  '.dlk-d:focus-visible{box-shadow:inset 0 0 0 2px currentColor}' +
-  '.dlk-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}' +
-  '.dlk-drop{position:absolute;z-index:3;padding:3px 6px;border:1px solid rgba(0,0,0,.35);' +
-  'box-shadow:0 2px 6px rgba(0,0,0,.3);overflow:hidden;white-space:pre-line;pointer-events:none}' +
-  '.dlk-drop .dlk-ev+.dlk-ev,.dlk-view .dlk-ev+.dlk-ev{border-top:1px dotted;margin-top:3px;padding-top:3px}' +
-  '.dlk-view{position:absolute;z-index:4;display:flex;flex-direction:column;padding:6px;' +
-  '-webkit-user-select:text;user-select:text}' +
-  '.dlk-vh{display:flex;align-items:flex-start;font-weight:bold;margin-bottom:6px;flex:none}' +
-  '.dlk-vh span{flex:1}' +
-  '.dlk-vh button{border:0;background:none;font:inherit;font-size:1.3em;line-height:1;cursor:pointer;' +
-  'padding:0 2px;color:inherit}' +
-  '.dlk-vb{flex:1;overflow:auto;white-space:pre-line;overflow-wrap:anywhere}' +
-  '.dlk-ev img{max-width:100%;height:auto}' +
-  '.dlk-vl{flex:none;max-height:40%;overflow:auto;margin-top:4px;padding-top:3px;border-top:1px dotted}' +
-  '.dlk-vl a{display:block;color:inherit;text-decoration:underline;white-space:nowrap;overflow:hidden;' +
-  'text-overflow:ellipsis;font-size:.9em;line-height:1.4}' +
-  '.dlk-msg{display:flex;align-items:center;justify-content:center;text-align:center;padding:8px;' +
-  'font:12px/1.3 Arial,sans-serif;color:#000;background:#fff;border:1px solid #808080;overflow:hidden}';
-
-function installBaseCss() {
-  if (document.getElementById('datelark-player-css')) return;
-  var style = document.createElement('style');
-  style.id = 'datelark-player-css';
-  style.textContent = BASE_CSS;
-  (document.head || document.documentElement).appendChild(style);
-}
-
-function el(tag, cls, parent) {
-  var e = document.createElement(tag);
-  if (cls) e.className = cls;
-  if (parent) parent.appendChild(e);
-  return e;
-}
-
-function attr(node, name, value) {
-  node.setAttribute(name, value);
-}
-
-function on(target, type, handler) {
-  target.addEventListener(type, handler);
-}
-
-// Faults of the player go to the console, never to the page's own scripts.
-function report(e) {
-  if (window.console) console.error('Calendar:', e);
-}
-
-function clamp(v, lo, hi) {
-  return Math.max(lo, Math.min(hi, v));
-}
-
-function hex(c) {
-  return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
-}
-
-function luminance(c) {
-  var l = c.map(function (v) {
-    v /= 255;
-    return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
-  });
-  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
-}
-
-function contrast(a, b) {
-  var x = luminance(a), y = luminance(b);
-  return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
-}
-
-// The days of the neighbouring months stay clickable, so their numbers must stay legible:
-// below 4.5:1 on the disabled fill (the default white on grey is), black or white is used.
-function readableOn(text, f) {
-  var fills = f.bkdogradient ? [f.bkfillclr, f.bkgradclr] : [f.bkfillclr];
-  function worst(c) {
-    return Math.min.apply(null, fills.map(function (b) { return contrast(c, b); }));
-  }
-  if (worst(text) >= 4.5) return text;
-  var black = [0, 0, 0], white = [255, 255, 255];
-  return worst(black) >= worst(white) ? black : white;
-}
-
-function familyCss(f) {
-  return 'background:' + paint(f) + ';border-color:' + hex(f.bkbdrcolor);
-}
-
-var FAMILIES = ['weekend', 'event', 'hday', 'special'];
 var calendarCount = 0;
-
-var ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: ' ' };
-
-function entity(all, name) {
-  if (name.charAt(0) !== '#') return ENTITIES[name.toLowerCase()] || all;
-  var code = name.charAt(1).toLowerCase() === 'x' ? parseInt(name.slice(2), 16) : parseInt(name.slice(1), 10);
-  return code > 0 && code < 0x110000 ? String.fromCodePoint(code) : '';
-}
-
-// The text of an event for the day's accessible name. An attribute value never becomes
-// markup, so a quick strip of the tags is enough here and keeps a month switch fast; what
-// is shown on screen always comes from the inert parse.
-function plainText(item) {
-  if (item.plain === undefined) {
-    item.plain = item.text
-      .replace(/<!--[\s\S]*?(-->|$)|<(script|style|template|textarea|title|svg|math|iframe|noscript|xmp)\b[\s\S]*?(<\/\2\s*>|$)/gi, '')
-      .replace(/<\/?(br|p|div)\b[^>]*>/gi, ' ')
-      .replace(/<[^>]*>?/g, '')
-      .replace(/&(#x[0-9a-f]+|#\d+|[a-z]+);?/gi, entity)
-      .replace(/\s+/g, ' ')
-      .trim();
-  }
-  return item.plain;
-}
-
-function fragmentOf(item) {
-  if (!item.frag) item.frag = safeFragment(item.text);
-  return item.frag.cloneNode(true);
-}
 
 class Calendar {
   // host: the element the calendar replaces the content of; data: the read calendar file;
@@ -148,7 +14,6 @@ class Calendar {
     this._height = opts.height;
     this._base = opts.base;
     this._feed = opts.feed ? feedAddress(opts.feed, opts.base) : null;
-    this._blobs = [];
     this._id = 'dlk' + ++calendarCount;
     this._selected = null;
     this._focusDay = null;
@@ -160,9 +25,30 @@ class Calendar {
     this._cellDays = [];
     this._clone = null;
     this._audio = null;
+    this._list = null;
     this._build(host, opts.transparent);
-    var t = dayParts(todayNumber());
+    if (!this._face) return;
+    this._key = host.id || this._id;
+    calendars.push(this);
+    // In page order, whichever file came first, so that the address reads the same each time.
+    calendars.sort(function (a, b) { return a._root.compareDocumentPosition(b._root) & 2 ? 1 : -1; });
+    var link = linkFor(this._key), t = link || dayParts(todayNumber());
     this._show(t.y, t.m);
+    if (link && link.d) this._openDay(dayNumber(t.y, t.m, link.d));
+  }
+
+  // The month or day a link names (see links.js); the first month for null.
+  _showLink(link) {
+    if (link === undefined) return;
+    var t = link || dayParts(todayNumber()), day = link && link.d ? dayNumber(t.y, t.m, link.d) : undefined;
+    var delta = monthIndex(t.y, t.m) - monthIndex(this._y, this._m);
+    if (delta) this._changeMonth(delta, day, true);
+    if (day) this._openDay(day);
+  }
+
+  _openDay(dn) {
+    this._select(dn);
+    if (this._textsOf(dn).length) this._openViewer(dn);
   }
 
   _build(host, transparent) {
@@ -181,12 +67,17 @@ class Calendar {
     var namesH = Math.round(nameFont * 1.7);
     var rowH = (H - 2 * pad - titleH - navH - namesH - 2) / 6;
     var dayFont = Math.round(clamp(rowH * 0.4, 9, 24));
+    // With titles the day number makes room for as many lines as the cell holds.
+    var numFont = Math.round(clamp(rowH * 0.24, 9, 16)), lineFont = Math.round(clamp(rowH * 0.17, 9, 12));
+    this._titleLines = Math.floor((rowH - numFont * 1.2 - 7) / (lineFont * 1.25));
+    this._lineFont = lineFont;
+    this._colW = colW;
+    this._textFont = Math.round(clamp(8 + 3 * scale, 11, 16));
     var longest = 0;
     s.days.forEach(function (d) { longest = Math.max(longest, d.length); });
     var fullNames = colW >= longest * nameFont * 0.62;
 
     installBaseCss();
-    var c = '.' + this._id, f = s.families;
     // A narrower container scales the drawn calendar down: the outer box keeps the designed
     // proportions, so the page flow follows the scaled height.
     // The border is drawn when either flag is on (a new calendar's file has only borderdashed),
@@ -194,64 +85,54 @@ class Calendar {
     var border = s.bordersolid || s.borderdashed;
     var edge = border ? 1 : 0;
     this._edge = edge;
-    var css = c + '{width:' + W + 'px;aspect-ratio:' + W + '/' + H + ';color:' + hex(s.titleformatcolor) + '}' +
-      c + ' .dlk-s{width:' + (W - 2 * edge) + 'px;height:' + (H - 2 * edge) + 'px}' +
-      c + ' .dlk-in{inset:' + pad + 'px}' +
-      c + ' .dlk-title{height:' + titleH + 'px;font-size:' + titleFont + 'px;line-height:' + titleH + 'px' +
-      (s.titletextbold ? ';font-weight:bold' : '') + (s.titletextitalic ? ';font-style:italic' : '') + '}' +
-      c + ' .dlk-nav{height:' + navH + 'px;font-size:' + monthFont + 'px}' +
-      c + ' .dlk-names{height:' + namesH + 'px;line-height:' + namesH + 'px;font-size:' + nameFont + 'px}' +
-      c + ' .dlk-page,' + c + ' .dlk-w{gap:' + gap + 'px}' +
-      c + ' .dlk-page{padding-top:' + gap + 'px}' +
-      c + ' .dlk-d{font-size:' + dayFont + 'px;color:' + hex(s.defaulttextcolor) + ';justify-content:' +
-      (s.defaulttextalign === 'left' ? 'flex-start' : s.defaulttextalign === 'right' ? 'flex-end' : 'center') +
-      (s.defaulttextbold ? ';font-weight:bold' : '') + (s.defaulttextitalic ? ';font-style:italic' : '') + ';' +
-      familyCss(f.dayup) + '}';
-    if (f.dayover.present) css += c + ' .dlk-d:hover{' + familyCss(f.dayover) + '}';
-    FAMILIES.forEach(function (name) {
-      css += c + ' .dlk-d.dlk-' + name + '{' + familyCss(f[name + 'up']) + '}';
+    var css = calendarCss('.' + this._id, s, {
+      W: W, H: H, edge: edge, pad: pad, gap: gap, titleH: titleH, titleFont: titleFont, navH: navH, monthFont: monthFont,
+      namesH: namesH, nameFont: nameFont, dayFont: dayFont, textFont: this._textFont, numFont: numFont, lineFont: lineFont,
+      listW: Math.round(clamp(W * 0.8, 220, 360))
     });
-    FAMILIES.forEach(function (name) {
-      if (f[name + 'over'].present) css += c + ' .dlk-d.dlk-' + name + ':hover{' + familyCss(f[name + 'over']) + '}';
-    });
-    css += c + ' .dlk-d.dlk-sel,' + c + ' .dlk-d.dlk-sel:hover{' + familyCss(f.daysel) + ';color:' + hex(s.selectedtextcolor) + '}' +
-      c + ' .dlk-d.dlk-dis,' + c + ' .dlk-d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + hex(readableOn(s.disabledtextcolor, f.daydis)) + '}' +
-      c + ' .dlk-drop{color:' + hex(s.captionfontcolor) + ';background:' + hex(s.captionfontbkcolor) +
-      ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}' +
-      c + ' .dlk-view{color:' + hex(s.defaulttextcolor) + ';font-size:' + Math.round(clamp(8 + 3 * scale, 11, 16)) + 'px}';
 
     var root = el('div', 'dlk ' + this._id);
+    host.textContent = '';
+    host.appendChild(root);
+    this._rtl = getComputedStyle(root).direction === 'rtl';
     var style = el('style', '', root);
     style.textContent = css;
-    if (!transparent) root.style.backgroundColor = hex(s.bkfillclr);
+    if (!transparent) root.style.backgroundColor = rgb(s.bkfillclr);
     var image = s.bkimage && mediaUrl(s.bkimage, this._base);
     if (image) root.style.backgroundImage = 'url("' + image + '")';
-    if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + hex(s.bordercolor);
+    if (border) root.style.border = '1px ' + (s.borderdashed ? 'dashed ' : 'solid ') + rgb(s.bordercolor);
     this._root = root;
     attr(root, 'role', 'region');
-    attr(root, 'aria-label', s.calendarlabel || 'Event calendar');
-    this._box = el('div', 'dlk-s', root);
+    attr(root, 'aria-label', s.calendarlabel || TEXTS.calendar);
+    if (s.eventlist === 'upcoming') {
+      root.classList.add('dlk-ag');
+      if (s.calendarlabel) this._buildTitle(root);
+      this._list = new EventList(this, root, true);
+      this._list._box.style.fontFamily = s.defaulttextfont;
+      this._list._showUpcoming(todayNumber());
+      attr(root, 'data-state', 'ready');
+      return;
+    }
+    if (s.daytitles) root.classList.add('dlk-tt');
+    this._face = el('div', 'dlk-f', root);
+    this._box = el('div', 'dlk-s', this._face);
     this._scale = 1;
 
     var inner = el('div', 'dlk-in', this._box);
     inner.style.fontFamily = s.titleformatfont;
-    if (s.calendarlabel) {
-      var title = el('div', 'dlk-title', inner);
-      title.textContent = s.calendarlabel;
-      title.style.fontFamily = s.titletextfont || s.titleformatfont;
-    }
+    if (s.calendarlabel) this._buildTitle(inner);
     var nav = el('div', 'dlk-nav', inner);
     this._prevButton = el('button', 'dlk-prev', nav);
     this._prevButton.type = 'button';
-    this._prevButton.textContent = '\u2039';
-    attr(this._prevButton, 'aria-label', 'Previous month');
+    this._prevButton.textContent = this._rtl ? '\u203a' : '\u2039';
+    attr(this._prevButton, 'aria-label', TEXTS.prev);
     this._heading = el('div', 'dlk-my', nav);
     this._heading.id = this._id + '-h';
     if (!s.showmonthyear) this._heading.style.visibility = 'hidden';
     this._nextButton = el('button', 'dlk-next', nav);
     this._nextButton.type = 'button';
-    this._nextButton.textContent = '\u203a';
-    attr(this._nextButton, 'aria-label', 'Next month');
+    this._nextButton.textContent = this._rtl ? '\u2039' : '\u203a';
+    attr(this._nextButton, 'aria-label', TEXTS.next);
 
     var grid = el('div', 'dlk-grid', inner);
     attr(grid, 'role', 'grid');
@@ -278,7 +159,16 @@ class Calendar {
         var cell = el('div', 'dlk-d', week);
         attr(cell, 'role', 'gridcell');
         cell.tabIndex = -1;
-        el('span', 'dlk-n', cell).appendChild(document.createTextNode(''));
+        var n = el('span', 'dlk-n', cell);
+        n.appendChild(document.createTextNode(''));
+        // With titles the cell is named by its content (a label would hide the titles from the
+        // name): the date for screen readers, then the titles.
+        if (s.daytitles) {
+          attr(n, 'aria-hidden', 'true');
+          el('span', 'dlk-sr', cell);
+          // Titles keep their own direction on a right-to-left page, and their ellipsis at their end.
+          el('div', 'dlk-t', cell).dir = 'auto';
+        }
         this._cells.push(cell);
       }
     }
@@ -290,70 +180,53 @@ class Calendar {
     this._drop.id = this._id + '-drop';
     this._drop.hidden = true;
     this._drop.style.fontFamily = s.captionfont;
-    this._buildViewer();
-
-    host.textContent = '';
-    host.appendChild(root);
+    this._viewer = new DateViewer(this._box, s, this._id, W, H, this._feed, this._rtl);
+    if (s.eventlist === 'month') {
+      this._list = new EventList(this, root, false);
+      this._list._box.style.fontFamily = s.defaulttextfont;
+    }
     this._fit();
     attr(root, 'data-state', 'ready');
     this._listen();
   }
 
+  _buildTitle(parent) {
+    var title = el('div', 'dlk-title', parent);
+    title.textContent = this._s.calendarlabel;
+    title.style.fontFamily = this._s.titletextfont || this._s.titleformatfont;
+  }
+
   // Scales the drawn calendar to the width its container gives it, never past the design.
+  // Scaled too far for a readable line, the days show a dot per event instead of titles, and
+  // a day's texts open under the grid instead of over it.
   _fit() {
     var full = this._width - 2 * this._edge;
-    var k = Math.min(1, Math.max(0, this._root.clientWidth) / full) || 1;
+    var k = Math.min(1, Math.max(0, this._face.clientWidth) / full) || 1;
+    this._narrow = this._textFont * k < 11;
+    var titles = this._titleLines >= 1 && this._lineFont * k >= 9 && this._colW * k >= 40;
+    if (this._s.daytitles && titles !== this._titles) {
+      this._titles = titles;
+      this._root.classList.toggle('dlk-dots', !titles);
+      this._cellDays = [];
+      if (this._y) this._show(this._y, this._m);
+    }
     if (Math.abs(k - this._scale) < 1e-4) return;
     this._scale = k;
     this._box.style.transform = k < 1 ? 'scale(' + k + ')' : '';
     this._hideDrop();
   }
 
-  _buildViewer() {
-    var v = this._s.viewer, W = this._width, H = this._height;
-    var view = el('div', 'dlk-view', this._box);
-    var w = clamp(v.w, 60, W), h = clamp(v.h, 60, H);
-    // The file places the viewer 5 pixels in; it is centred when the calendar is larger.
-    view.style.left = Math.round(clamp(Math.max(v.x, (W - w) / 2), 0, W - w)) + 'px';
-    view.style.top = Math.round(clamp(Math.max(v.y, (H - h) / 2), 0, H - h)) + 'px';
-    view.style.width = w + 'px';
-    view.style.height = h + 'px';
-    if (v.bkdobk) view.style.background = paint(v);
-    if (v.bkdobdr) view.style.border = '1px ' + (v.bkbdrsolid ? 'solid ' : 'dashed ') + hex(v.bkbdrcolor);
-    view.style.fontFamily = this._s.defaulttextfont;
-    attr(view, 'role', 'dialog');
-    view.hidden = true;
-    var head = el('div', 'dlk-vh', view);
-    this._viewDate = el('span', '', head);
-    this._viewDate.id = this._id + '-vd';
-    attr(view, 'aria-labelledby', this._viewDate.id);
-    this._closeButton = el('button', '', head);
-    this._closeButton.type = 'button';
-    this._closeButton.textContent = '\u00d7';
-    attr(this._closeButton, 'aria-label', 'Close');
-    this._viewBody = el('div', 'dlk-vb', view);
-    this._viewLinks = el('div', 'dlk-vl', view);
-    this._viewLinks.hidden = true;
-    this._view = view;
-  }
-
   _listen() {
     var self = this;
     function guard(fn) {
-      return function (e) {
-        try {
-          fn.call(self, e);
-        } catch (err) {
-          report(err);
-        }
-      };
+      return guarded(self, fn);
     }
     on(this._prevButton, 'click', guard(function () { this._changeMonth(-1); }));
     on(this._nextButton, 'click', guard(function () { this._changeMonth(1); }));
-    on(this._closeButton, 'click', guard(function () { this._closeViewer(true); }));
+    on(this._viewer._closeButton, 'click', guard(function () { this._closeViewer(true); }));
     on(this._root, 'keydown', guard(function (e) {
-      if (e.key === 'Escape' && (!this._view.hidden || !this._drop.hidden)) {
-        var wasOpen = !this._view.hidden;
+      if (e.key === 'Escape' && (this._viewer._isOpen() || !this._drop.hidden)) {
+        var wasOpen = this._viewer._isOpen();
         this._hideDrop();
         this._closeViewer(wasOpen);
         e.preventDefault();
@@ -386,9 +259,7 @@ class Calendar {
   }
 
   _monthRange() {
-    var first = dayNumber(this._y, this._m, 1);
-    var lead = (weekday(first) - this._s.weekstart + 7) % 7;
-    return { first: first, last: first + daysInMonth(this._y, this._m) - 1, start: first - lead };
+    return monthRange(this._y, this._m, this._s.weekstart);
   }
 
   _inMonth(dn) {
@@ -427,10 +298,10 @@ class Calendar {
       return view;
     }
     var items = this._events._itemsFor(r.start, 42);
-    view = { items: items, cls: [], label: [], date: [], number: [] };
+    view = { items: items, cls: [], label: [], day: [], date: [], number: [], titles: [] };
     for (var i = 0; i < 42; i++) {
       var dn = r.start + i, list = items[i], p = dayParts(dn);
-      var cls = '', label = this._fullDate(dn, p);
+      var cls = '', label = this._fullDate(dn, p), titles = [];
       if (dn < r.first || dn > r.last) {
         cls = ' dlk-dis';
       } else {
@@ -439,6 +310,7 @@ class Calendar {
           if (list[j].state === 'holiday') holiday = true;
           var t = list[j].text && plainText(list[j]);
           if (t) texts.push(t);
+          if (list[j].text) titles.push(titleOf(list[j]) || '\u2022');
         }
         var wd = weekday(dn);
         cls = holiday ? ' dlk-hday' : list.length ? ' dlk-event' : wd === 0 || wd === 6 ? ' dlk-weekend' : '';
@@ -446,8 +318,10 @@ class Calendar {
       }
       view.cls.push(cls);
       view.label.push(label);
+      view.day.push(this._fullDate(dn, p));
       view.date.push(p.y + '-' + (p.m < 10 ? '0' : '') + p.m + '-' + (p.d < 10 ? '0' : '') + p.d);
       view.number.push(String(p.d));
+      view.titles.push(titles);
     }
     this._views.set(r.start, view);
     if (this._views.size > 24) this._views.delete(this._views.keys().next().value);
@@ -482,7 +356,8 @@ class Calendar {
         var number = cell.firstChild.firstChild;
         if (number.data !== view.number[i]) number.data = view.number[i];
         attr(cell, 'data-date', view.date[i]);
-        attr(cell, 'aria-label', view.label[i]);
+        if (this._s.daytitles) this._fillTitles(cell, view.day[i], view.titles[i]);
+        else attr(cell, 'aria-label', view.label[i]);
       }
       var state = selected ? 'true' : 'false';
       if (cell.getAttribute('aria-selected') !== state) attr(cell, 'aria-selected', state);
@@ -496,6 +371,25 @@ class Calendar {
     }
     var heading = this._s.months[m - 1] + ' ' + y;
     if (this._heading.textContent !== heading) this._heading.textContent = heading;
+    if (this._list && this._listFirst !== r.first) {
+      this._listFirst = r.first;
+      this._list._showMonth(r.first, view.items.slice(r.first - r.start, r.last - r.start + 1));
+    }
+  }
+
+  // A title per line as far as the cell holds them, "+N more" for the rest; or a dot per event,
+  // the titles then told to screen readers only.
+  _fillTitles(cell, day, titles) {
+    var box = cell.lastChild;
+    box.textContent = '';
+    cell.childNodes[1].textContent = day + (!titles.length ? '' : this._titles ? ':' : ': ' + titles.join('; '));
+    if (!this._titles) {
+      for (var k = 0; k < titles.length && k < 6; k++) el('i', '', box);
+      return;
+    }
+    var shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
+    for (var i = 0; i < shown; i++) el('div', '', box).textContent = titles[i];
+    if (shown < titles.length) el('div', '', box).textContent = TEXTS.moreInDay.replace('#', titles.length - shown);
   }
 
   // The day a cell of the grid shows; 0 for anything else.
@@ -515,10 +409,10 @@ class Calendar {
   }
 
   // Moves delta months; focusDay, when given, is the day to focus in the new month.
-  _changeMonth(delta, focusDay) {
-    var total = this._y * 12 + (this._m - 1) + delta;
-    var y = Math.floor(total / 12), m = total - y * 12 + 1;
-    if (y < 1 || y > 9999) return;
+  // fromLink: the page address asked for it, so it makes no new history entry.
+  _changeMonth(delta, focusDay, fromLink) {
+    var to = monthAt(monthIndex(this._y, this._m) + delta), before = monthText(this._y, this._m);
+    if (to.y < 1 || to.y > 9999) return;
     this._hideDrop();
     this._closeViewer(false);
     var hadFocus = this._page.contains(document.activeElement);
@@ -531,15 +425,12 @@ class Calendar {
       old.inert = true;
       this._clip.appendChild(old);
     }
-    if (focusDay === undefined) {
-      var d = dayParts(this._focusDay).d;
-      focusDay = dayNumber(y, m, Math.min(d, daysInMonth(y, m)));
-    }
-    this._focusDay = focusDay;
-    this._show(y, m);
+    this._focusDay = focusDay === undefined ? sameDayIn(this._focusDay, delta) : focusDay;
+    this._show(to.y, to.m);
     this._live.textContent = this._heading.textContent;
     if (hadFocus) this._cellOf(this._focusDay).focus();
     if (old) this._slide(old, delta > 0 ? 1 : -1);
+    if (!fromLink) recordMonth(this, before);
   }
 
   // transition: 0 left to right, 1 right to left, 2 top to bottom, 3 bottom to top; going back
@@ -547,7 +438,7 @@ class Calendar {
   _slide(old, sign) {
     var t = this._s.transition;
     var axis = t === 2 || t === 3 ? 'Y' : 'X';
-    var dir = (t === 1 || t === 3 ? -1 : 1) * sign;
+    var dir = (t === 1 || t === 3 ? -1 : 1) * sign * (axis === 'X' && this._rtl ? -1 : 1);
     var opts = { duration: 350, easing: 'ease-in-out' };
     function move(p) { return 'translate' + axis + '(' + p + '%)'; }
     this._clone = old;
@@ -565,12 +456,13 @@ class Calendar {
     this._page.getAnimations().forEach(function (a) { a.finish(); });
   }
 
+  // Focuses day dn, bringing its month into view first when it is another.
   _goTo(dn) {
-    var p = dayParts(dn);
     if (this._inMonth(dn)) {
       this._moveFocus(dn);
     } else {
-      this._changeMonth((p.y - this._y) * 12 + (p.m - this._m), dn);
+      var p = dayParts(dn);
+      this._changeMonth(monthIndex(p.y, p.m) - monthIndex(this._y, this._m), dn);
     }
   }
 
@@ -584,10 +476,10 @@ class Calendar {
   }
 
   _key(e) {
-    var dn = this._focusDay, col = (weekday(dn) - this._s.weekstart + 7) % 7, p = dayParts(dn), target;
+    var dn = this._focusDay, col = (weekday(dn) - this._s.weekstart + 7) % 7, target;
     switch (e.key) {
-      case 'ArrowLeft': target = dn - 1; break;
-      case 'ArrowRight': target = dn + 1; break;
+      case 'ArrowLeft': target = dn + (this._rtl ? 1 : -1); break;
+      case 'ArrowRight': target = dn + (this._rtl ? -1 : 1); break;
       case 'ArrowUp': target = dn - 7; break;
       case 'ArrowDown': target = dn + 7; break;
       case 'Home': target = dn - col; break;
@@ -595,8 +487,7 @@ class Calendar {
       case 'PageUp':
       case 'PageDown': {
         var delta = e.key === 'PageUp' ? -1 : 1;
-        var total = p.y * 12 + p.m - 1 + delta, y = Math.floor(total / 12), m = total - y * 12 + 1;
-        this._changeMonth(delta, dayNumber(y, m, Math.min(p.d, daysInMonth(y, m))));
+        this._changeMonth(delta, sameDayIn(dn, delta));
         e.preventDefault();
         return;
       }
@@ -632,17 +523,14 @@ class Calendar {
   _clickDay(dn) {
     var touch = this._pointer === 'touch';
     this._playSound();
-    if (!this._inMonth(dn)) {
-      var p = dayParts(dn);
-      this._changeMonth((p.y - this._y) * 12 + (p.m - this._m), dn);
-    }
+    this._goTo(dn);
     this._select(dn);
     if (!this._textsOf(dn).length) {
       this._hideDrop();
       return;
     }
     // On a touch screen the first tap shows the drop-down, a second tap the viewer.
-    if (touch && this._s.docaption && this._touchDay !== dn) {
+    if (touch && this._s.docaption && this._touchDay !== dn && !this._narrow) {
       this._touchDay = dn;
       this._showDrop(dn);
       return;
@@ -659,22 +547,15 @@ class Calendar {
     if (old !== dn && this._page.contains(document.activeElement)) this._cellOf(dn).focus();
   }
 
-  _fillEvents(box, items, max) {
-    box.textContent = '';
-    for (var i = 0; i < items.length && i < max; i++) {
-      var div = el('div', 'dlk-ev', box);
-      div.appendChild(fragmentOf(items[i]));
-    }
-    if (items.length > max) el('div', 'dlk-ev', box).textContent = '\u2026';
-  }
-
   _showDrop(dn) {
-    if (!this._s.docaption || !this._view.hidden || !this._inMonth(dn)) return this._hideDrop();
+    if (!this._s.docaption || this._viewer._isOpen() || !this._inMonth(dn) || (this._narrow && this._pointer === 'touch')) {
+      return this._hideDrop();
+    }
     if (this._dropDay === dn && !this._drop.hidden) return;
     var items = this._textsOf(dn);
     if (!items.length) return this._hideDrop();
     this._dropDay = dn;
-    this._fillEvents(this._drop, items, Math.max(1, this._s.daymax));
+    fillEvents(this._drop, items, Math.max(1, this._s.daymax));
     var cell = this._cellOf(dn);
     // Screen rectangles are scaled; the drop-down is placed in the drawn box's own pixels.
     var k = this._scale, rootBox = this._box.getBoundingClientRect(), cr = cell.getBoundingClientRect();
@@ -699,56 +580,17 @@ class Calendar {
 
   _openViewer(dn) {
     this._hideDrop();
-    this._viewDate.textContent = this._s.days[weekday(dn)] + ' ' + this._dateText(dn);
-    this._fillEvents(this._viewBody, this._textsOf(dn), Infinity);
-    this._fillLinks(dn, this._textsOf(dn));
-    this._view.hidden = false;
-    this._viewBody.scrollTop = 0;
-    this._closeButton.focus();
+    this._viewer._open(this._dayHeading(dn), dn, this._textsOf(dn), this._narrow ? this._root : null, this._face);
   }
 
-  // One "Add to my calendar" link per event, each a file made here, never an address from the
-  // event text; "Subscribe" when the page publishes the feed.
-  _fillLinks(dn, items) {
-    this._dropLinks();
-    var box = this._viewLinks;
-    if (typeof Blob === 'function' && window.URL && URL.createObjectURL) {
-      for (var i = 0; i < items.length; i++) {
-        var ics = eventIcs(items[i], dn, location.hostname);
-        var url = URL.createObjectURL(new Blob([ics.text], { type: 'text/calendar' }));
-        this._blobs.push(url);
-        var a = el('a', 'dlk-add', box);
-        a.href = url;
-        a.download = (ics.summary.replace(/[\\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim().slice(0, 60) || 'event') + '.ics';
-        a.textContent = 'Add to my calendar';
-        var name = el('span', items.length > 1 ? '' : 'dlk-sr', a);
-        name.textContent = ': ' + ics.summary;
-      }
-    }
-    if (this._feed) {
-      var sub = el('a', 'dlk-sub', box);
-      sub.href = this._feed;
-      sub.textContent = 'Subscribe';
-      var what = el('span', 'dlk-sr', sub);
-      what.textContent = ' to this calendar';
-    }
-    box.hidden = !box.firstChild;
-  }
-
-  _dropLinks() {
-    for (var i = 0; i < this._blobs.length; i++) URL.revokeObjectURL(this._blobs[i]);
-    this._blobs = [];
-    this._viewLinks.textContent = '';
-    this._viewLinks.hidden = true;
+  // A day as the viewer and the lists head it: its name and its date in the calendar's format.
+  _dayHeading(dn) {
+    return this._s.days[weekday(dn)] + ' ' + this._dateText(dn);
   }
 
   _closeViewer(refocus) {
-    if (this._view.hidden) return;
-    this._view.hidden = true;
-    this._dropLinks();
-    if (refocus) {
-      var cell = this._cellOf(this._focusDay);
-      if (cell) cell.focus();
-    }
+    if (!this._viewer._close() || !refocus) return;
+    var cell = this._cellOf(this._focusDay);
+    if (cell) cell.focus();
   }
 }

@@ -63,6 +63,7 @@ QList<Command> documentCommands();
 QList<Command> holidayCommands();
 QList<Command> publishCommands();
 QList<Command> icalCommands();
+QList<Command> themeCommands();
 QList<Command> allCommands();
 
 } // namespace datelark::cli

@@ -9,6 +9,7 @@ QList<Command> allCommands()
     commands += holidayCommands();
     commands += publishCommands();
     commands += icalCommands();
+    commands += themeCommands();
     return commands;
 }
 

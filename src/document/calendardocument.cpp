@@ -49,7 +49,7 @@ template <typename T> constexpr AttrKind kindOf()
 {
     if constexpr (std::is_same_v<T, bool>)
         return AttrKind::Bool;
-    else if constexpr (std::is_same_v<T, int>)
+    else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, ListCount>)
         return AttrKind::Int;
     else if constexpr (std::is_same_v<T, Colour>)
         return AttrKind::Colour;
@@ -76,6 +76,14 @@ QString valueText(const QString& v)
 QString valueText(WeekStart v)
 {
     return weekStartText(v);
+}
+QString valueText(EventList v)
+{
+    return eventListText(v);
+}
+QString valueText(ListCount v)
+{
+    return QString::number(v.value);
 }
 
 void parseValue(const QString& text, bool& v)
@@ -109,6 +117,19 @@ void parseValue(const QString& text, WeekStart& v)
 {
     if (!parseWeekStart(text, &v))
         throw ConversionError(QStringLiteral("'%1' is not a week start (use sunday, monday or saturday)").arg(text));
+}
+void parseValue(const QString& text, EventList& v)
+{
+    if (!parseEventList(text, &v))
+        throw ConversionError(QStringLiteral("'%1' is not an event list (use none, month or upcoming)").arg(text));
+}
+void parseValue(const QString& text, ListCount& v)
+{
+    if (!parseListCount(text, &v))
+        throw ConversionError(QStringLiteral("'%1' is not a number from %2 to %3")
+                                  .arg(text)
+                                  .arg(ListCount::Minimum)
+                                  .arg(ListCount::Maximum));
 }
 
 // The values a setting can mean beyond those of its kind; a setting not named here takes
@@ -243,6 +264,9 @@ const AttributeTable& attributeTable()
         t.add("daymax", &S::dayMax);
         t.add("dateformat", &S::dateFormat);
         t.addOptional("weekstart", &S::weekStart);
+        t.addOptional("daytitles", &S::dayTitles);
+        t.addOptional("eventlist", &S::eventList);
+        t.addOptional("listcount", &S::listCount);
         t.add("defaulttextfont", &S::defaultTextFont);
         t.add("defaulttextcolor", &S::defaultTextColour);
         t.add("defaulttextbold", &S::defaultTextBold);

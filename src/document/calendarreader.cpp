@@ -104,6 +104,18 @@ void readValue(const pugi::xml_node& c, const char* name, int, WeekStart& member
     parseWeekStart(attrText(c, name), &start);
     member = start;
 }
+void readValue(const pugi::xml_node& c, const char* name, int, EventList& member)
+{
+    EventList list = EventList::None;
+    parseEventList(attrText(c, name), &list);
+    member = list;
+}
+void readValue(const pugi::xml_node& c, const char* name, int, ListCount& member)
+{
+    ListCount count;
+    parseListCount(attrText(c, name), &count);
+    member = count;
+}
 
 void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByteArray& name, int fallback)
 {
@@ -252,6 +264,9 @@ void CalendarDocument::applyCalendarElement(const void* element)
                                                {"days"},
                                                {"dateformat"},
                                                {"weekstart"},
+                                               {"daytitles"},
+                                               {"eventlist"},
+                                               {"listcount"},
                                                {"bordercolor"},
                                                {"bordersolid"},
                                                {"useclickactivatescript"},

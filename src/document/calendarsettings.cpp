@@ -1,5 +1,7 @@
 #include "calendarsettings.h"
 
+#include <algorithm>
+
 namespace datelark {
 
 QString dayKindPrefix(DayKind kind)
@@ -13,9 +15,12 @@ QString dayKindPrefix(DayKind kind)
 QString weekStartText(WeekStart start)
 {
     switch (start) {
-    case WeekStart::Monday: return QStringLiteral("monday");
-    case WeekStart::Saturday: return QStringLiteral("saturday");
-    case WeekStart::Sunday: break;
+    case WeekStart::Monday:
+        return QStringLiteral("monday");
+    case WeekStart::Saturday:
+        return QStringLiteral("saturday");
+    case WeekStart::Sunday:
+        break;
     }
     return QStringLiteral("sunday");
 }
@@ -29,6 +34,44 @@ bool parseWeekStart(const QString& text, WeekStart* start)
         }
     }
     return false;
+}
+
+QString eventListText(EventList list)
+{
+    switch (list) {
+    case EventList::Month:
+        return QStringLiteral("month");
+    case EventList::Upcoming:
+        return QStringLiteral("upcoming");
+    case EventList::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+bool parseEventList(const QString& text, EventList* list)
+{
+    for (EventList l : {EventList::None, EventList::Month, EventList::Upcoming}) {
+        if (text.trimmed().compare(eventListText(l), Qt::CaseInsensitive) == 0) {
+            *list = l;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseListCount(const QString& text, ListCount* count)
+{
+    // Digits only: "1e2", "0x10" or "+5" are as foreign to the player as any other text.
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok || v < ListCount::Minimum || v > ListCount::Maximum)
+        return false;
+    count->value = v;
+    return true;
 }
 
 std::array<DayStyle, DayKindCount> defaultDayStyles()

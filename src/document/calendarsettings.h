@@ -38,6 +38,26 @@ QString weekStartText(WeekStart start);
 // Reads a file text, in any case; false for anything else.
 bool parseWeekStart(const QString& text, WeekStart* start);
 
+// The list the player shows beside the grid: none, the shown month's events, or an agenda of
+// the upcoming events in place of the grid.
+enum class EventList { None, Month, Upcoming };
+
+// The file text of an event list: "none", "month" or "upcoming".
+QString eventListText(EventList list);
+// Reads a file text, in any case; false for anything else.
+bool parseEventList(const QString& text, EventList* list);
+
+// How many upcoming events the agenda shows before "More events".
+struct ListCount {
+    static constexpr int Minimum = 1;
+    static constexpr int Maximum = 100;
+    int value = 10;
+    bool operator==(const ListCount&) const = default;
+};
+
+// Reads a whole number from 1 to 100; false for anything else.
+bool parseListCount(const QString& text, ListCount* count);
+
 // How the player paints one kind of day cell.
 struct DayStyle {
     Colour fillColour = 0xFFFFFF;
@@ -47,6 +67,7 @@ struct DayStyle {
     int gradientAlpha = 100;
     int gradientAngle = 70;
     Colour borderColour = 0x000000;
+    bool operator==(const DayStyle&) const = default;
 };
 
 // The day-cell styles of a new calendar.
@@ -60,6 +81,10 @@ struct CalendarSettings {
     QString dayNames = QStringLiteral("Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday");
     QString dateFormat = QStringLiteral("mm/dd/yy");
     WeekStart weekStart = WeekStart::Sunday;
+    // What visitors see besides the coloured days
+    bool dayTitles = false; // each day cell shows its events' titles
+    EventList eventList = EventList::None;
+    ListCount listCount;
     int transition = 0; // index of the transition direction in the main window's list
     bool solidBorder = false;
     bool dashedBorder = true;

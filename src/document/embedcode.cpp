@@ -2,6 +2,7 @@
 #include "calendardocument.h"
 #include "conversions.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <QUrl>
@@ -62,14 +63,55 @@ QString attributeValue(const QString& text)
         text, {{u'&', "&amp;"}, {u'"', "&quot;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'\n', "&#10;"}, {u'\r', "&#13;"}});
 }
 
-// Both builders wrap their code in the same page. It is written as UTF-8 and says so.
-QString page(const QString& code)
+// The language of the calendar's own texts: that of the locale whose month names it uses, else
+// English, the language of a new calendar's names.
+QString pageLanguage(const QString& monthNames)
 {
+    // The preview page is built on every change; the names seldom change.
+    static QString lastNames;
+    static QString lastLanguage;
+    if (!lastLanguage.isEmpty() && monthNames == lastNames)
+        return lastLanguage;
+    const QStringList names = monthNames.split(u',');
+    const auto usesNames = [&names](const QLocale& locale) {
+        if (names.size() != 12)
+            return false;
+        for (int m = 1; m <= 12; ++m) {
+            const QString name = names.at(m - 1).trimmed();
+            if (name.compare(locale.monthName(m), Qt::CaseInsensitive) != 0 &&
+                name.compare(locale.standaloneMonthName(m), Qt::CaseInsensitive) != 0)
+                return false;
+        }
+        return true;
+    };
+    QString language = QStringLiteral("en");
+    if (!usesNames(QLocale(QLocale::English))) {
+        const QList<QLocale> locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale& locale : locales) {
+            if (locale.language() != QLocale::C && usesNames(locale)) {
+                language = QLocale::languageToCode(locale.language());
+                break;
+            }
+        }
+    }
+    lastNames = monthNames;
+    lastLanguage = language;
+    return language;
+}
+
+// Both builders wrap their code in the same page: a standards-mode page that phones lay out at
+// their own width, in UTF-8, titled and in the language of the calendar.
+QString page(const QString& code, const CalendarSettings& settings)
+{
+    const QString title = settings.title.trimmed().isEmpty() ? QStringLiteral("Event calendar") : settings.title;
     QString out;
-    out += QLatin1String("<html>") + CRLF;
-    out +=
-        QLatin1String("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /></head>") + CRLF;
-    out += QLatin1String("<body bgcolor=\"#ffffff\"><p align=\"center\"></br>") + CRLF;
+    out += QLatin1String("<!DOCTYPE html>") + CRLF;
+    out += QLatin1String("<html lang=\"") + pageLanguage(settings.monthNames) + QLatin1String("\">") + CRLF;
+    out += QLatin1String("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />") + CRLF;
+    out += QLatin1String("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />") + CRLF;
+    out += QLatin1String("<title>") + xmlEscape(title.simplified()) + QLatin1String("</title></head>") + CRLF;
+    out += QLatin1String("<body bgcolor=\"#ffffff\"><p align=\"center\"><br>") + CRLF;
     out += CRLF + CRLF + CRLF + CRLF;
     out += QLatin1String("<!-- Here is the HTML that you need to copy and paste into your page -->") + CRLF;
     out += code;
@@ -127,7 +169,7 @@ QString CalendarDocument::buildEmbedCode(const QString& movie)
                 QLatin1String("\");</script> ");
     }
     m_embedCode = code;
-    return page(code);
+    return page(code, m_settings);
 }
 
 QString CalendarDocument::buildPreviewEmbedCode(const QString& movie) const
@@ -156,7 +198,7 @@ QString CalendarDocument::buildPreviewEmbedCode(const QString& movie) const
         QLatin1String("\" name=\"Quillmoor\" salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") +
         CRLF;
     code += QLatin1String(" pluginspage=\"") + Plug + QLatin1String("\" /></object>");
-    return page(code);
+    return page(code, m_settings);
 }
 
 } // namespace datelark

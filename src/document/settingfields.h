@@ -39,7 +39,7 @@ struct DocumentSetting {
 };
 
 using SettingField = std::variant<SettingRef<bool>, SettingRef<int>, SettingRef<Colour>, SettingRef<QString>,
-                                  SettingRef<WeekStart>, DocumentSetting>;
+                                  SettingRef<WeekStart>, SettingRef<EventList>, SettingRef<ListCount>, DocumentSetting>;
 
 // The field of a calendar attribute; null for an unknown name.
 const SettingField* settingField(const QString& name);

@@ -110,7 +110,7 @@ class SettingsCommand : public DocumentCommand {
 public:
     // A value as its member holds it (text for the settings the document stores itself), so
     // that values with no file form, such as "no colour", come back exactly.
-    using Value = std::variant<bool, int, Colour, QString, WeekStart>;
+    using Value = std::variant<bool, int, Colour, QString, WeekStart, EventList, ListCount>;
     struct AttributeChange {
         QString name;
         Value oldValue;

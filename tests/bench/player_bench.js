@@ -2,7 +2,8 @@
 // Benchmark of the calendar player: a calendar file with 10,000 events (one-day events,
 // ranges and repeats of every kind), drawn in headless Chromium; prints the time of a month
 // switch (the click on the next-month button up to a laid-out grid), also under CPU throttling
-// of 4x and 6x, and the player's size.
+// of 4x and 6x; the same with titles in the days and the month's list (daytitles=t,
+// eventlist=month); a batch of the upcoming agenda (eventlist=upcoming); and the player's size.
 //   node tests/bench/player_bench.js [--app-dir build/bin]
 // Needs datelark-cli in the application folder and "npm ci" in tests/player.
 'use strict';
@@ -60,6 +61,12 @@ async function main() {
   const placeholder = '<day date="0" state="special" catagory=""></day>\r\n';
   fs.writeFileSync(xml, text.replace(placeholder, placeholder + lines.join('\r\n') + '\r\n'));
   fs.copyFileSync(path.join(repo, 'data', 'swfobject.js'), path.join(site, 'swfobject.js'));
+  // The same calendar with titles and the month's list, and as the agenda.
+  const page = fs.readFileSync(path.join(site, 'bench.html'), 'utf8');
+  for (const [name, attributes] of [['views', 'daytitles="t" eventlist="month"'], ['agenda', 'eventlist="upcoming"']]) {
+    fs.writeFileSync(path.join(site, name + '.xml'), fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar ' + attributes));
+    fs.writeFileSync(path.join(site, name + '.html'), page.split('bench.xml').join(name + '.xml'));
+  }
 
   const server = http.createServer((req, res) => {
     const file = path.join(site, path.basename(new URL(req.url, 'http://x').pathname));
@@ -106,16 +113,33 @@ async function main() {
     const warm = await measure(false);
     // A slow phone: Chromium's CPU throttling, 6x being the usual stand-in for a low-end one.
     const throttled = [];
-    for (const rate of [4, 6]) {
+    for (const [rate, file] of [[4, 'bench'], [6, 'bench'], [1, 'views'], [6, 'views']]) {
       const tpage = await context.newPage();
-      await tpage.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
+      await tpage.addInitScript(() => { window.DATELARK_TODAY = '2025-01-15'; });
+      await tpage.goto('http://127.0.0.1:' + server.address().port + '/' + file + '.html');
       await tpage.waitForSelector('.dlk[data-state=ready]');
       const cdp = await context.newCDPSession(tpage);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-      throttled.push({ rate, cold: await measure(false, tpage), warm: await measure(false, tpage) });
+      throttled.push({ rate, file, cold: await measure(false, tpage), warm: await measure(false, tpage) });
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
       await tpage.close();
     }
+    // The agenda: each "More events" draws the next ten events, as the first batch is drawn.
+    const apage = await context.newPage();
+    await apage.addInitScript(() => { window.DATELARK_TODAY = '2025-01-15'; });
+    await apage.goto('http://127.0.0.1:' + server.address().port + '/agenda.html');
+    await apage.waitForSelector('.dlk[data-state=ready]');
+    const batches = await apage.evaluate((n) => {
+      const more = document.querySelector('.dlk-batch'), root = document.querySelector('.dlk');
+      const times = [];
+      for (let i = 0; i < n; i++) {
+        const t0 = performance.now();
+        more.click();
+        void root.querySelector('.dlk-lday:last-child').getBoundingClientRect().width;
+        times.push(performance.now() - t0);
+      }
+      return { times, events: root.querySelectorAll('.dlk-le').length };
+    }, 60);
     await context.close();
     const motion = await chromium.launchPersistentContext(profile, {
       executablePath: '/usr/bin/chromium', headless: true, reducedMotion: 'no-preference',
@@ -125,19 +149,7 @@ async function main() {
     await mpage.addInitScript(() => { window.DATELARK_TODAY = '2025-01-15'; });
     await mpage.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
     await mpage.waitForSelector('.dlk[data-state=ready]');
-    const page2 = mpage;
-    const slide = await page2.evaluate((n) => {
-      const next = document.querySelector('.dlk-next'), prev = document.querySelector('.dlk-prev');
-      const root = document.querySelector('.dlk');
-      const times = [];
-      for (let i = 0; i < n; i++) {
-        const t0 = performance.now();
-        (i < n / 2 ? next : prev).click();
-        void root.querySelector('.dlk-d').getBoundingClientRect().width;
-        times.push(performance.now() - t0);
-      }
-      return times;
-    }, SWITCHES);
+    const slide = await measure(true, mpage);
     await motion.close();
 
     const player = fs.readFileSync(path.join(repo, 'data', 'swfobject.js'));
@@ -148,9 +160,12 @@ async function main() {
     console.log('month switch, months seen before: ' + stats(warm));
     console.log('month switch with the slide transition started: ' + stats(slide));
     for (const t of throttled) {
-      console.log('month switch, CPU throttled ' + t.rate + 'x, first visit: ' + stats(t.cold));
-      console.log('month switch, CPU throttled ' + t.rate + 'x, months seen before: ' + stats(t.warm));
+      const what = 'month switch' + (t.file === 'views' ? ' with titles and the month\'s list' : '') +
+        (t.rate > 1 ? ', CPU throttled ' + t.rate + 'x' : '');
+      console.log(what + ', first visit: ' + stats(t.cold));
+      console.log(what + ', months seen before: ' + stats(t.warm));
     }
+    console.log('agenda, a batch of ten events (' + batches.events + ' drawn): ' + stats(batches.times));
     console.log('swfobject.js: ' + player.length + ' bytes, ' + zlib.gzipSync(player, { level: 9 }).length + ' bytes gzipped');
   } finally {
     server.close();

@@ -145,13 +145,20 @@ void TestCli::setSettings()
                   "daymax=5", "weekstart=monday"})
                  .code,
              0);
-    const QString info = cli({"info", file}).out;
-    for (const char* line : {"w=600\n", "h=660\n", "size=large\n", "calendarlabel=Ann's & Bob's\n",
-                             "dayupbkfillclr=0xFFEECC\n", "transparent=t\n", "daymax=5\n", "weekstart=monday\n"})
+    // The settings of a new calendar are shown too, though its file does not hold them.
+    QString info = cli({"info", file}).out;
+    for (const char* line : {"daytitles=f\n", "eventlist=none\n", "listcount=10\n"})
+        QVERIFY2(info.contains(QLatin1String(line)), line);
+    QCOMPARE(cli({"set", file, "daytitles=t", "eventlist=month", "listcount=5"}).code, 0);
+    info = cli({"info", file}).out;
+    for (const char* line :
+         {"w=600\n", "h=660\n", "size=large\n", "calendarlabel=Ann's & Bob's\n", "dayupbkfillclr=0xFFEECC\n",
+          "transparent=t\n", "daymax=5\n", "weekstart=monday\n", "daytitles=t\n", "eventlist=month\n", "listcount=5\n"})
         QVERIFY2(info.contains(QLatin1String(line)), line);
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("   weekstart=\"monday\"\r\n"));
+    QVERIFY(saved.readAll().contains("   weekstart=\"monday\"\r\n   daytitles=\"t\"\r\n   eventlist=\"month\"\r\n"
+                                     "   listcount=\"5\"\r\n"));
     // The edges of what each setting can mean; words are stored as the player compares them.
     QCOMPARE(cli({"set", file, "months=Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec", "days=S,M,T,W,T,F,S",
                   "bordercolor=0xFFFFFF", "dayupbkfillalpha=0", "eventoverbkgradalpha=100", "daymax=1",
@@ -177,6 +184,15 @@ void TestCli::refusedChangesLeaveTheFileAlone_data()
     QTest::newRow("bad week start") << QStringList{"set", "FILE", "weekstart=friday"}
                                     << "Bad value for weekstart: 'friday' is not a week start (use sunday, monday or "
                                        "saturday).";
+    QTest::newRow("bad titles switch") << QStringList{"set", "FILE", "daytitles=yes"}
+                                       << "Bad value for daytitles: 'yes' is not a boolean (use t or f).";
+    QTest::newRow("bad event list") << QStringList{"set", "FILE", "daytitles=t", "eventlist=agenda"}
+                                    << "Bad value for eventlist: 'agenda' is not an event list (use none, month or "
+                                       "upcoming).";
+    QTest::newRow("list count 0") << QStringList{"set", "FILE", "listcount=0"}
+                                  << "Bad value for listcount: '0' is not a number from 1 to 100.";
+    QTest::newRow("list count 101") << QStringList{"set", "FILE", "listcount=101"} << "'101' is not a number from 1";
+    QTest::newRow("list count in words") << QStringList{"set", "FILE", "listcount=ten"} << "'ten' is not a number";
     QTest::newRow("bad size") << QStringList{"set", "FILE", "size=huge"} << "size";
     QTest::newRow("missing picture") << QStringList{"set", "FILE", "calendarlabel=ok", "bkimage=/no/such/sky.jpg"}
                                      << "no file \"/no/such/sky.jpg\"";

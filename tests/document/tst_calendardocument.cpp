@@ -259,8 +259,8 @@ void TestCalendarDocument::dateRuleOfOddEvents()
 void TestCalendarDocument::genericAttributes()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
-    QCOMPARE(CalendarDocument::calendarAttributes().size(), 119);
-    QCOMPARE(CalendarDocument::calendarAttributes().at(35).name, QStringLiteral("dayupbkfillclr"));
+    QCOMPARE(CalendarDocument::calendarAttributes().size(), 122);
+    QCOMPARE(CalendarDocument::calendarAttributes().at(38).name, QStringLiteral("dayupbkfillclr"));
     QCOMPARE(CalendarDocument::calendarAttributes().last().name, QStringLiteral("eventoverbkbdrcolor"));
     doc.setAttributeText(QStringLiteral("hdayupbkgradangle"), QStringLiteral("45"));
     QCOMPARE(doc.settings().dayStyle(DayKind::Holiday).gradientAngle, 45);
@@ -277,6 +277,14 @@ void TestCalendarDocument::genericAttributes()
                              doc.setAttributeText(QStringLiteral("weekstart"), QStringLiteral("friday")));
     QCOMPARE(doc.settings().weekStart, WeekStart::Monday);
     QCOMPARE(doc.settings().dayMax, 3);
+    doc.setAttributeText(QStringLiteral("eventlist"), QStringLiteral("Upcoming"));
+    QCOMPARE(doc.attributeText(QStringLiteral("eventlist")), QStringLiteral("upcoming"));
+    doc.setAttributeText(QStringLiteral("listcount"), QStringLiteral(" 7 "));
+    QCOMPARE(doc.settings().listCount.value, 7);
+    for (const char* refused : {"0", "101", "7.5", "x"})
+        QVERIFY_THROWS_EXCEPTION(ConversionError,
+                                 doc.setAttributeText(QStringLiteral("listcount"), QString::fromLatin1(refused)));
+    QCOMPARE(doc.settings().listCount.value, 7);
 }
 
 // The file separates texts with "<Br><Br>" and "<bR><bR>": every way an event comes in (the

@@ -15,10 +15,15 @@ namespace {
 const QString Cab = "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=8,0,0,0";
 const QString Plug = "http://www.macromedia.com/go/getflashplayer";
 
-QString page(const QString& code)
+// The page around the embed code: standards mode, laid out at a phone's own width.
+QString page(const QString& code, const QString& title = "My Calendar", const QString& language = "en")
 {
-    return "<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /></head>\r\n"
-           "<body bgcolor=\"#ffffff\"><p align=\"center\"></br>\r\n\r\n\r\n\r\n\r\n"
+    return "<!DOCTYPE html>\r\n<html lang=\"" + language +
+           "\">\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\r\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\r\n<title>" +
+           title +
+           "</title></head>\r\n"
+           "<body bgcolor=\"#ffffff\"><p align=\"center\"><br>\r\n\r\n\r\n\r\n\r\n"
            "<!-- Here is the HTML that you need to copy and paste into your page -->\r\n" +
            code + "\r\n\r\n\r\n\r\n\r\n</p></body></html>";
 }
@@ -45,6 +50,8 @@ private Q_SLOTS:
     void previewForm();
     void namesAreEscapedInThePage_data();
     void namesAreEscapedInThePage();
+    void pageTitleAndLanguage_data();
+    void pageTitleAndLanguage();
     void idsDifferBetweenBuilds();
     void saveWritesTheFileSet();
     void copiesNeverReplaceButThePlayerDoes();
@@ -205,6 +212,53 @@ void TestFiles::previewForm()
     QCOMPARE(html, page(lines.join("\r\n")));
     QVERIFY(!html.contains("swfobject.js"));
     QCOMPARE(doc->embedCode(), QString()); // a preview build keeps the stored code
+}
+
+void TestFiles::pageTitleAndLanguage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<QString>("language");
+    const QString english = CalendarSettings().monthNames;
+    QTest::newRow("new calendar") << "My Calendar" << english << "My Calendar"
+                                  << "en";
+    QTest::newRow("markup in the title") << "Ann's <b>\"Club\"</b> & Co" << english
+                                         << "Ann&apos;s &lt;b&gt;&quot;Club&quot;&lt;/b&gt; &amp; Co"
+                                         << "en";
+    QTest::newRow("no title") << "  " << english << "Event calendar"
+                              << "en";
+    QTest::newRow("German months")
+        << "Vereinskalender"
+        << "Januar,Februar,M\u00e4rz,April,Mai,Juni,Juli,August,September,Oktober,November,Dezember"
+        << "Vereinskalender"
+        << "de";
+    QTest::newRow("French months in capitals")
+        << "Club"
+        << "JANVIER, F\u00c9VRIER, MARS, AVRIL, MAI, JUIN, JUILLET, AO\u00dbT, SEPTEMBRE, OCTOBRE, NOVEMBRE, "
+           "D\u00c9CEMBRE"
+        << "Club"
+        << "fr";
+    QTest::newRow("names of no language") << "Club"
+                                          << "a,b,c,d,e,f,g,h,i,j,k,l"
+                                          << "Club"
+                                          << "en";
+}
+
+void TestFiles::pageTitleAndLanguage()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, months);
+    QFETCH(QString, shownTitle);
+    QFETCH(QString, language);
+    auto doc = fresh();
+    doc->settings().title = title;
+    doc->settings().monthNames = months;
+    // The code inside is what the stored code is, whatever the page around it.
+    const QString html = doc->buildEmbedCode("party.swf");
+    QCOMPARE(html, page(doc->embedCode(), shownTitle, language));
+    QVERIFY(
+        doc->buildPreviewEmbedCode("temp.swf").startsWith(page(QString(), shownTitle, language).section("<!--", 0, 0)));
 }
 
 void TestFiles::idsDifferBetweenBuilds()

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void missingAttributesTakeTheReadersDefaults();
     void weekStart_data();
     void weekStart();
+    void visitorViews_data();
+    void visitorViews();
     void mediaNamesStayInTheProjectFolder();
     void nameAndFolderFromThePath();
     void declaredEncodings_data();
@@ -318,6 +320,67 @@ void TestReader::weekStart()
     auto back = fresh();
     QCOMPARE(load(*back, write("week2.xml", xml.toUtf8())), QString());
     QCOMPARE(back->settings().weekStart, start);
+    QCOMPARE(back->toXml(), xml);
+}
+
+void TestReader::visitorViews_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<bool>("dayTitles");
+    QTest::addColumn<int>("eventList");
+    QTest::addColumn<int>("listCount");
+    QTest::addColumn<QString>("written");
+    const int none = int(EventList::None), month = int(EventList::Month), upcoming = int(EventList::Upcoming);
+    QTest::newRow("older file") << "" << false << none << 10 << "";
+    QTest::newRow("all three") << " daytitles=\"t\" eventlist=\"month\" listcount=\"5\"" << true << month << 5
+                               << "   daytitles=\"t\"\r\n   eventlist=\"month\"\r\n   listcount=\"5\"\r\n";
+    QTest::newRow("titles in capitals") << " daytitles=\"T\"" << true << none << 10 << "   daytitles=\"t\"\r\n";
+    QTest::newRow("titles off is not written") << " daytitles=\"f\"" << false << none << 10 << "";
+    QTest::newRow("titles yes") << " daytitles=\"yes\"" << false << none << 10 << "";
+    QTest::newRow("upcoming in capitals")
+        << " eventlist=\" UPCOMING \"" << false << upcoming << 10 << "   eventlist=\"upcoming\"\r\n";
+    QTest::newRow("no list is not written") << " eventlist=\"none\"" << false << none << 10 << "";
+    QTest::newRow("unknown list") << " eventlist=\"agenda\"" << false << none << 10 << "";
+    QTest::newRow("empty list") << " eventlist=\"\"" << false << none << 10 << "";
+    QTest::newRow("count 1") << " listcount=\"1\"" << false << none << 1 << "   listcount=\"1\"\r\n";
+    QTest::newRow("count 100 with blanks")
+        << " listcount=\" 100 \"" << false << none << 100 << "   listcount=\"100\"\r\n";
+    QTest::newRow("count 10 is not written") << " listcount=\"10\"" << false << none << 10 << "";
+    QTest::newRow("count 0") << " listcount=\"0\"" << false << none << 10 << "";
+    QTest::newRow("count 101") << " listcount=\"101\"" << false << none << 10 << "";
+    QTest::newRow("negative count") << " listcount=\"-5\"" << false << none << 10 << "";
+    QTest::newRow("count with a sign") << " listcount=\"+5\"" << false << none << 10 << "";
+    QTest::newRow("count with letters") << " listcount=\"5abc\"" << false << none << 10 << "";
+    QTest::newRow("hexadecimal count") << " listcount=\"0x10\"" << false << none << 10 << "";
+    QTest::newRow("huge count") << " listcount=\"99999999999999999999\"" << false << none << 10 << "";
+    QTest::newRow("empty count") << " listcount=\"\"" << false << none << 10 << "";
+}
+
+void TestReader::visitorViews()
+{
+    QFETCH(QString, attributes);
+    QFETCH(bool, dayTitles);
+    QFETCH(int, eventList);
+    QFETCH(int, listCount);
+    QFETCH(QString, written);
+    auto doc = fresh();
+    QCOMPARE(load(*doc, write("views.xml", calendarFile(QString(), "w=\"200\" h=\"220\"" + attributes))), QString());
+    QVERIFY(m_host.messages.isEmpty());
+    QCOMPARE(doc->settings().dayTitles, dayTitles);
+    QCOMPARE(int(doc->settings().eventList), eventList);
+    QCOMPARE(doc->settings().listCount.value, listCount);
+    // Written again, only values other than the default stand in the file, where weekstart
+    // would, and read back the same.
+    const QString xml = doc->toXml();
+    for (const char* name : {"daytitles=", "eventlist=", "listcount="})
+        QCOMPARE(xml.count(QLatin1String(name)), written.count(QLatin1String(name)));
+    if (!written.isEmpty())
+        QVERIFY2(xml.contains("   dateformat=\"\"\r\n" + written + "   defaulttextfont="), qPrintable(xml.left(1500)));
+    auto back = fresh();
+    QCOMPARE(load(*back, write("views2.xml", xml.toUtf8())), QString());
+    QCOMPARE(back->settings().dayTitles, dayTitles);
+    QCOMPARE(int(back->settings().eventList), eventList);
+    QCOMPARE(back->settings().listCount.value, listCount);
     QCOMPARE(back->toXml(), xml);
 }
 

@@ -1,7 +1,10 @@
 // The drawn calendar checked by axe-core against the WCAG 2.1 A and AA rules, in its normal
-// state, with the drop-down open and with the date viewer open.
+// state, with the drop-down open and with the date viewer open; with titles in the days and the
+// month's list, as the upcoming agenda, and on a phone with a day's texts listed under the grid.
 'use strict';
 const { describe, it } = require('node:test');
+const fs = require('fs');
+const path = require('path');
 const assert = require('node:assert/strict');
 const h = require('./harness');
 
@@ -17,6 +20,14 @@ const EVENTS = [
 const env = h.useSite('dlk-a11y-', (site) => {
   h.makeCalendar(site, 'plain', { events: EVENTS, settings: ['calendarlabel='] });
   h.makeCalendar(site, 'titled', { events: EVENTS, settings: ['size=large', 'calendarlabel=Harbour Club'] });
+  for (const [name, attributes] of [['views', 'daytitles="t" eventlist="month"'], ['agenda', 'eventlist="upcoming" listcount="2"']]) {
+    h.makeCalendar(site, name, { events: EVENTS, settings: ['size=large'] });
+    const xml = path.join(site, name + '.xml');
+    fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar ' + attributes));
+  }
+  const page = fs.readFileSync(path.join(site, 'views.html'), 'utf8');
+  fs.writeFileSync(path.join(site, 'phone.html'),
+    page.replace('<head>', '<head><meta name="viewport" content="width=device-width, initial-scale=1">'));
 });
 
 // The violations inside the calendar, one line each, so a failure names the rule and node.
@@ -48,6 +59,44 @@ describe('axe-core', () => {
       assert.deepEqual(page.errors, []);
     });
   }
+
+  it('finds no violation with titles and the month\'s list, in the agenda, and in the list under the grid on a phone', async () => {
+    const views = await h.open(env.browser, env.server.url + 'views.html');
+    assert.equal(await views.$$eval('.dlk-t div', (l) => l.length > 0), true);
+    assert.equal(await views.$$eval('.dlk-list .dlk-le', (l) => l.length), 6);
+    assert.deepEqual(await violations(views), []);
+    const agenda = await h.open(env.browser, env.server.url + 'agenda.html');
+    assert.equal(await agenda.$$eval('.dlk-list .dlk-le', (l) => l.length), 2);
+    assert.deepEqual(await violations(agenda), []);
+    const browser = await h.launchBrowser();
+    try {
+      const context = await h.phone(browser, 375);
+      const phone = await h.open(context, env.server.url + 'phone.html');
+      await phone.tap(cell('2027-05-03'));
+      assert.equal(await phone.$eval('.dlk-view', (v) => !v.hidden && v.classList.contains('dlk-inl')), true);
+      assert.deepEqual(await violations(phone), []);
+      assert.deepEqual([...views.errors, ...agenda.errors, ...phone.errors], []);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  it('prints the month with its titles and list in black and white, without the arrows', async () => {
+    const page = await h.open(env.browser, env.server.url + 'views.html');
+    await page.emulateMedia({ media: 'print' });
+    await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
+    const printed = await page.evaluate(() => {
+      const style = (sel) => getComputedStyle(document.querySelector(sel));
+      const event = style('.dlk-d.dlk-event'), n = style('.dlk-d.dlk-event .dlk-n'), list = style('.dlk-list');
+      const inside = document.querySelector('.dlk').getBoundingClientRect().bottom >=
+        document.querySelector('.dlk-list').getBoundingClientRect().bottom;
+      return { arrows: style('.dlk-next').visibility, cell: [event.backgroundImage, event.backgroundColor, event.color],
+        marked: [n.fontWeight, n.textDecorationLine], list: [list.maxHeight, list.color], inside,
+        titles: document.querySelectorAll('.dlk-t div').length > 0, entries: document.querySelectorAll('.dlk-le').length };
+    });
+    assert.deepEqual(printed, { arrows: 'hidden', cell: ['none', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)'], marked: ['700', 'underline'],
+      list: ['none', 'rgb(0, 0, 0)'], inside: true, titles: true, entries: 6 });
+  });
 
   it('draws the default white-on-grey days of the neighbouring months in a legible colour', async () => {
     const page = await h.open(env.browser, env.server.url + 'plain.html');

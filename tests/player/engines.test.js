@@ -2,14 +2,12 @@
 // webkit): both page forms, every event kind on its day, navigation, keyboard, the hostile
 // texts, a broken file and a calendar scaled into a narrow box.
 'use strict';
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const h = require('./harness');
 const { HOSTILE, checkShown } = require('./hostile');
-
-const ENGINE = process.env.DATELARK_ENGINE || 'chromium';
 
 const EVENTS = [
   { date: '5/3/2027', text: 'Alpha' },
@@ -23,18 +21,8 @@ const EVENTS = [
   { date: '6/22/2027', text: 'Solstice' }
 ];
 
-// Every engine gets today's date, no month slide (a click must not land on a moving grid) and a
-// record of uncaught errors from the page itself.
-const PRELUDE = '<script>window.DATELARK_TODAY = "' + h.TODAY + '"; window.DATELARK_ANIMATE = false; window.pageErrors = [];' +
-  'addEventListener("error", function (e) { pageErrors.push(String(e.message)); });</script>';
-
-function withPrelude(file) {
-  fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace('<head>', '<head>' + PRELUDE));
-}
-
-let site, server, engine;
-before(async () => {
-  site = h.tempDir('dlk-engine-');
+const env = h.useEngineSite('dlk-engine-', (site) => {
+  const withPrelude = h.withPrelude;
   withPrelude(h.makeCalendar(site, 'events', { events: EVENTS, settings: ['size=medium'] }));
   withPrelude(h.makeCalendar(site, 'hostile', { events: HOSTILE.map((text, i) => ({ date: '5/' + (i + 1) + '/2027', text })) }));
   // The object form as an owner's page carries it, with the player script after the movie.
@@ -47,17 +35,9 @@ before(async () => {
   const page = fs.readFileSync(path.join(site, 'events.html'), 'utf8');
   fs.writeFileSync(path.join(site, 'broken.xml'), '<?xml version="1.0"?><events><day date="5/1/2027">x</da');
   fs.writeFileSync(path.join(site, 'broken.html'), page.replace('"events.xml"', '"broken.xml"'));
-  fs.writeFileSync(path.join(site, 'box.html'), '<!DOCTYPE html><html><head>' + PRELUDE + '</head><body style="margin:0">' +
+  fs.writeFileSync(path.join(site, 'box.html'), '<!DOCTYPE html><html><head>' + h.PRELUDE + '</head><body style="margin:0">' +
     '<script src="swfobject.js"></script><div style="width:200px"><div id="c"></div></div>' +
     '<script>new SWFObject("events.swf", "events.xml", "400", "440").write("c");</script></body></html>');
-  server = await h.serve(site);
-  engine = await h.startEngine(ENGINE);
-});
-
-after(async () => {
-  await engine?.close();
-  await server?.close();
-  if (site) fs.rmSync(site, { recursive: true, force: true });
 });
 
 const cell = (date) => '.dlk-d[data-date="' + date + '"]';
@@ -68,9 +48,9 @@ const viewer = (page) => page.eval(() => {
   return v.hidden ? null : v.querySelector('.dlk-vb').textContent;
 });
 
-describe(ENGINE, () => {
+describe(env.name, () => {
   it('draws the script form with every event kind on its day', async () => {
-    const page = await engine.open(server.url + 'events.html');
+    const page = await env.engine.open(env.server.url + 'events.html');
     const drawn = await page.eval(() => {
       const root = document.querySelector('.dlk[data-state=ready]');
       const r = root.getBoundingClientRect();
@@ -99,7 +79,7 @@ describe(ENGINE, () => {
   });
 
   it('replaces the object form by the calendar', async () => {
-    const page = await engine.open(server.url + 'object/cal.html');
+    const page = await env.engine.open(env.server.url + 'object/cal.html');
     const drawn = await page.eval(() => {
       const root = document.querySelector('.dlk[data-state=ready]');
       const r = root.getBoundingClientRect();
@@ -110,7 +90,7 @@ describe(ENGINE, () => {
   });
 
   it('changes month with the buttons and opens the texts of a clicked day', async () => {
-    const page = await engine.open(server.url + 'events.html');
+    const page = await env.engine.open(env.server.url + 'events.html');
     await page.click('.dlk-next');
     assert.equal(await heading(page), 'June 2027');
     await page.click(cell('2027-06-22'));
@@ -127,7 +107,7 @@ describe(ENGINE, () => {
   });
 
   it('moves by keyboard and opens and closes the viewer', async () => {
-    const page = await engine.open(server.url + 'events.html');
+    const page = await env.engine.open(env.server.url + 'events.html');
     await page.eval((sel) => document.querySelector(sel).focus(), cell('2027-05-10'));
     await page.press('ArrowDown');
     await page.press('ArrowRight');
@@ -154,7 +134,7 @@ describe(ENGINE, () => {
   });
 
   it('shows only the safe subset of hostile texts and never runs their script', async () => {
-    const page = await engine.open(server.url + 'hostile.html');
+    const page = await env.engine.open(env.server.url + 'hostile.html');
     const shown = [];
     for (let i = 0; i < HOSTILE.length; i++) {
       await page.click(cell('2027-05-' + String(i + 1).padStart(2, '0')));
@@ -170,12 +150,12 @@ describe(ENGINE, () => {
     }
     await new Promise((r) => setTimeout(r, 300));
     assert.equal(await page.eval(() => window.pwned === undefined), true);
-    checkShown(shown, server.url);
+    checkShown(shown, env.server.url);
     assert.deepEqual(await page.eval(() => window.pageErrors), []);
   });
 
   it('shows a message for a broken calendar file', async () => {
-    const page = await engine.open(server.url + 'broken.html');
+    const page = await env.engine.open(env.server.url + 'broken.html');
     const shown = await page.eval(() => {
       const e = document.querySelector('.dlk[data-state]');
       return [e.getAttribute('data-state'), e.textContent, e.getAttribute('role'), window.pageErrors];
@@ -184,7 +164,7 @@ describe(ENGINE, () => {
   });
 
   it('scales into a narrow box and a click still lands on its day', async () => {
-    const page = await engine.open(server.url + 'box.html');
+    const page = await env.engine.open(env.server.url + 'box.html');
     const size = await page.eval(() => {
       const r = document.querySelector('.dlk').getBoundingClientRect();
       return [r.width, Math.round(r.height)];

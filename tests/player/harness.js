@@ -150,23 +150,28 @@ function cellStyle(page, date, scope = '') {
 }
 
 // The set-up every browser test file shares: a site folder filled by build(site), served on
-// 127.0.0.1, and one browser; all three are gone after the file's tests. The fields of the
-// returned object are set once the file's before() hook has run.
-function useSite(prefix, build, launchOptions) {
+// 127.0.0.1, and a browser made by start(), kept as env[key]; all three are gone after the
+// file's tests. The fields of the returned object are set once the file's before() hook has run.
+function siteWith(prefix, build, key, start) {
   const { before, after } = require('node:test');
   const env = {};
   before(async () => {
     env.site = tempDir(prefix);
     await build(env.site);
     env.server = await serve(env.site);
-    env.browser = await launch(launchOptions);
+    env[key] = await start();
   });
   after(async () => {
-    await env.browser?.close();
+    await env[key]?.close();
     await env.server?.close();
     if (env.site) fs.rmSync(env.site, { recursive: true, force: true });
   });
   return env;
+}
+
+// A site and one headless Chromium (env.browser).
+function useSite(prefix, build, launchOptions) {
+  return siteWith(prefix, build, 'browser', () => launch(launchOptions));
 }
 
 // Playwright and Puppeteer pages answer the same few calls.
@@ -291,4 +296,19 @@ async function startEngine(name) {
   return engine;
 }
 
-module.exports = { startEngine, cli, cliPath, makeCalendar, serve, launch, launchBrowser, phone, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };
+// Every engine page gets today's date, no month slide (a click must not land on a moving
+// grid) and a record of uncaught errors from the page itself.
+const PRELUDE = '<script>window.DATELARK_TODAY = "' + TODAY + '"; window.DATELARK_ANIMATE = false; window.pageErrors = [];' +
+  'addEventListener("error", function (e) { pageErrors.push(String(e.message)); });</script>';
+
+function withPrelude(file) {
+  fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace('<head>', '<head>' + PRELUDE));
+}
+
+// A site and the engine named by DATELARK_ENGINE (env.engine, its name env.name).
+function useEngineSite(prefix, build) {
+  const name = process.env.DATELARK_ENGINE || 'chromium';
+  return Object.assign(siteWith(prefix, build, 'engine', () => startEngine(name)), { name });
+}
+
+module.exports = { startEngine, useEngineSite, withPrelude, PRELUDE, cli, cliPath, makeCalendar, serve, launch, launchBrowser, phone, open, cellStyle, tempDir, useSite, repo, appDir, TODAY };

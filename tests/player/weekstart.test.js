@@ -2,21 +2,17 @@
 // firefox or webkit): the first cell, the day-name row rotated from the file's Sunday-first
 // names, the weekend and a weekly repeat in their weekday's column, and Home/End.
 'use strict';
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const h = require('./harness');
-
-const ENGINE = process.env.DATELARK_ENGINE || 'chromium';
 
 // Today is Monday 10 May 2027; 1 May 2027 is a Saturday. Choir repeats on Wednesdays.
 const EVENTS = [
   { date: '5/19/2027', text: 'Choir', repeat: 'week' },
   { date: '5/4/2027', text: 'Meeting' }
 ];
-const PRELUDE = '<script>window.DATELARK_TODAY = "' + h.TODAY + '"; window.DATELARK_ANIMATE = false;</script>';
-
 const CASES = [
   {
     name: 'monday', settings: ['weekstart=monday', 'days=So,Mo,Di,Mi,Do,Fr,Sa'], first: '2027-04-26',
@@ -36,12 +32,9 @@ const CASES = [
   }
 ];
 
-let site, server, engine;
-before(async () => {
-  site = h.tempDir('dlk-week-');
+const env = h.useEngineSite('dlk-week-', (site) => {
   for (const c of CASES) {
-    const page = h.makeCalendar(site, c.name, { events: EVENTS, settings: c.settings });
-    fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>' + PRELUDE));
+    h.withPrelude(h.makeCalendar(site, c.name, { events: EVENTS, settings: c.settings }));
     if (c.edit) {
       const xml = path.join(site, c.name + '.xml');
       const text = fs.readFileSync(xml, 'utf8');
@@ -49,20 +42,12 @@ before(async () => {
       assert.notEqual(fs.readFileSync(xml, 'utf8'), text);
     }
   }
-  server = await h.serve(site);
-  engine = await h.startEngine(ENGINE);
 });
 
-after(async () => {
-  await engine?.close();
-  await server?.close();
-  if (site) fs.rmSync(site, { recursive: true, force: true });
-});
-
-describe(ENGINE, () => {
+describe(env.name, () => {
   for (const c of CASES) {
     it('lays out a week starting on ' + c.name, async () => {
-      const page = await engine.open(server.url + c.name + '.html');
+      const page = await env.engine.open(env.server.url + c.name + '.html');
       const drawn = await page.eval(() => {
         const root = document.querySelector('.dlk[data-state=ready]');
         const names = [...root.querySelectorAll('.dlk-names [role=columnheader]')]

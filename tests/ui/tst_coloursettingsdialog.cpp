@@ -1,4 +1,5 @@
-// The colour settings dialog: loading, storing, the no-colour choice and Cancel.
+// The colour settings dialog: loading, storing, the no-colour choice, themes and Cancel.
+#include "calendartheme.h"
 #include "conversions.h"
 #include "customize/coloursettingsdialog.h"
 #include "eventsfixture.h"
@@ -226,6 +227,93 @@ private Q_SLOTS:
         Colour shown = 0;
         throughTheDialog([&] { shown = chooser("bkfillclr")->colour(); }, "cancelButton");
         QCOMPARE(shown, Colour(0xFFFFFF));
+    }
+
+    // A theme chosen from the list shows in the choosers; OK sets all of it, also the day kinds
+    // and settings that have no chooser, as one step that one undo takes back.
+    void themeIsOneStep()
+    {
+        CalendarDocument* d = currentDocument();
+        d->setModified(false);
+        const QString before = d->toXml();
+        const int steps = d->undoStack().count();
+        QString shownFirst, shownAfter;
+        Colour eventFill = 0;
+        throughTheDialog(
+            [&] {
+                auto* themes = child<QComboBox>(dialog(), "themeList");
+                shownFirst = themes->currentText();
+                // As the user picks it: from the first theme down with the keys.
+                themes->setFocus();
+                QTest::keyClick(themes, Qt::Key_Home);
+                while (themes->currentText() != QLatin1String("High Contrast"))
+                    QTest::keyClick(themes, Qt::Key_Down);
+                shownAfter = themes->currentText();
+                eventFill = chooser("eventupbkfillclr")->colour();
+            },
+            "okButton");
+        const CalendarTheme* theme = findTheme(QStringLiteral("high-contrast"));
+        QCOMPARE(shownFirst, QStringLiteral("Classic"));
+        QCOMPARE(shownAfter, QStringLiteral("High Contrast"));
+        QCOMPARE(eventFill, theme->dayStyles[std::size_t(DayKind::EventDay)].fillColour);
+        QCOMPARE(matchingTheme(*d), theme);
+        QCOMPARE(d->settings().defaultTextColour, theme->textColour);
+        QCOMPARE(d->settings().dayStyle(DayKind::TodayHovered), theme->dayStyles[std::size_t(DayKind::TodayHovered)]);
+        QCOMPARE(d->undoStack().count(), steps + 1);
+        QCOMPARE(d->undoStack().undoText(), QStringLiteral("Apply Theme"));
+        QVERIFY(d->modified());
+        d->undoStack().undo();
+        QCOMPARE(d->toXml(), before);
+        QVERIFY(!d->modified());
+        // Opened again, the list shows the theme the colours match, or "Custom".
+        d->undoStack().redo();
+        QString shown;
+        throughTheDialog([&] { shown = child<QComboBox>(dialog(), "themeList")->currentText(); }, "cancelButton");
+        QCOMPARE(shown, QStringLiteral("High Contrast"));
+        d->settings().dayStyle(DayKind::WeekendHovered).fillColour = 0x123456;
+        int index = 0;
+        throughTheDialog(
+            [&] {
+                index = child<QComboBox>(dialog(), "themeList")->currentIndex();
+                shown = child<QComboBox>(dialog(), "themeList")->currentText();
+            },
+            "cancelButton");
+        QCOMPARE(index, -1);
+        QCOMPARE(shown, QString()); // the placeholder "Custom" stands in the empty list
+    }
+
+    // A colour changed after choosing a theme wins over it; the rest of the theme stays.
+    void editAfterATheme()
+    {
+        CalendarDocument* d = currentDocument();
+        int indexAfterEdit = 0;
+        throughTheDialog(
+            [&] {
+                auto* themes = child<QComboBox>(dialog(), "themeList");
+                Q_EMIT themes->activated(themes->findText(QStringLiteral("Violet")));
+                chooser("dayupbkfillclr")->setColour(0x00FF00);
+                indexAfterEdit = themes->currentIndex();
+            },
+            "okButton");
+        QCOMPARE(indexAfterEdit, -1);
+        const CalendarTheme* violet = findTheme(QStringLiteral("violet"));
+        QCOMPARE(d->settings().dayStyle(DayKind::Day).fillColour, Colour(0x00FF00));
+        QCOMPARE(d->settings().dayStyle(DayKind::Weekend), violet->dayStyles[std::size_t(DayKind::Weekend)]);
+        QCOMPARE(d->settings().borderColour, violet->borderColour);
+        QCOMPARE(d->settings().defaultTextFont, violet->textFont);
+    }
+
+    void cancelAfterAThemeKeepsEverything()
+    {
+        const QStringList before = allSettings();
+        throughTheDialog(
+            [&] {
+                auto* themes = child<QComboBox>(dialog(), "themeList");
+                Q_EMIT themes->activated(themes->findText(QStringLiteral("Dark")));
+            },
+            "cancelButton");
+        QCOMPARE(allSettings(), before);
+        QVERIFY(!currentDocument()->modified());
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QSpinBox>
 #include <QWebEnginePage>
 
 using namespace maintest;
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void playerInjectedIntoEveryPage();
     void shippedPlayerDrawsCalendar();
     void pictureAndSoundBesideThePage();
+    void phonePageWithTheVisitorViews();
 };
 
 void TestPreview::playerInjectedIntoEveryPage()
@@ -126,9 +128,9 @@ void TestPreview::shippedPlayerDrawsCalendar()
 
     // A week starting on Monday: the day names and the first column begin with Monday.
     child<QComboBox>(f.panel(), "weekStartList")->setCurrentIndex(1);
-    QVERIFY(waitFor(
-        live, ready + QStringLiteral(" && document.querySelector('.dlk-names [role=columnheader]').textContent"
-                                     ".indexOf('Mon') === 0")));
+    QVERIFY(
+        waitFor(live, ready + QStringLiteral(" && document.querySelector('.dlk-names [role=columnheader]').textContent"
+                                             ".indexOf('Mon') === 0")));
     QCOMPARE(evaluate(live, QStringLiteral("new Date(document.querySelector('.dlk-d').getAttribute('data-date'))"
                                            ".getUTCDay()"))
                  .toInt(),
@@ -182,6 +184,43 @@ void TestPreview::pictureAndSoundBesideThePage()
         QVERIFY(waitFor(browser, Attr.arg(QStringLiteral("data-picture")) + QStringLiteral(" === '4'")));
         QCOMPARE(evaluate(browser, click).toString(), temp + QStringLiteral("click.mp3"));
     }
+}
+
+// Both previews are phone pages in standards mode, and reload the calendar file with the event
+// titles and list settings the panel wrote.
+void TestPreview::phonePageWithTheVisitorViews()
+{
+    MainFixture f([](const QString& app) { writeFile(app + QStringLiteral("swfobject.js"), "/* no player */"); });
+    f.start();
+    PreviewBrowser* live = f.main->livePreview();
+    f.main->pages()->setCurrentWidget(f.main->customizePage());
+    child<QLineEdit>(f.panel(), "titleEdit")->setText(QStringLiteral("Ann & Bob's <Club>"));
+    QTest::mouseClick(child<QPushButton>(f.panel(), "applyTitleButton"), Qt::LeftButton);
+    child<QCheckBox>(f.panel(), "dayTitlesBox")->click();
+    child<QComboBox>(f.panel(), "eventListList")->setCurrentIndex(2);
+    auto* count = child<QSpinBox>(f.panel(), "listCountBox");
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("5"));
+    QTest::keyClick(count, Qt::Key_Return);
+
+    // What the page's own script reads beside it, and how the page is laid out.
+    const QString calendarFile =
+        QStringLiteral("(function () { var x = new XMLHttpRequest(); x.open('GET', 'temp.xml', "
+                       "false); x.send(); return x.responseText; })()");
+    const QString page = QStringLiteral("[document.compatMode, document.title, document.documentElement.lang, "
+                                        "document.querySelector('meta[name=viewport]').content].join('|')");
+    const QString expected = QStringLiteral("CSS1Compat|Ann & Bob's <Club>|en|width=device-width, initial-scale=1");
+    const QString views = QStringLiteral("daytitles=\"t\"\r\n   eventlist=\"upcoming\"\r\n   listcount=\"5\"");
+    QVERIFY(waitFor(live, calendarFile + QStringLiteral(".indexOf('listcount=\"5\"') >= 0")));
+    QVERIFY(evaluate(live, calendarFile).toString().contains(views));
+    QVERIFY(waitFor(live, QStringLiteral("document.title.indexOf('Ann') === 0")));
+    QCOMPARE(evaluate(live, page).toString(), expected);
+
+    f.trigger("previewAction");
+    PreviewBrowser* window = f.main->previewWindow()->browser();
+    QVERIFY(waitFor(window, QStringLiteral("document.readyState === 'complete' && document.title.length > 0")));
+    QCOMPARE(evaluate(window, page).toString(), expected);
+    QVERIFY(evaluate(window, calendarFile).toString().contains(views));
 }
 
 QTEST_MAIN(TestPreview)

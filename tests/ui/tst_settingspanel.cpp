@@ -6,14 +6,15 @@
 #include "realboxes.h"
 #include "widgets/colourbuttons.h"
 
-#include <QFileDialog>
 #include <QCalendarWidget>
+#include <QFileDialog>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
+#include <QSpinBox>
 
 using namespace maintest;
 
@@ -89,6 +90,8 @@ private Q_SLOTS:
     void controlWritesSetting();
     void unchangedTitleDoesNothing();
     void handlersIdleWhileLoading();
+    void upcomingCountIsOneStepPerNumber();
+    void visitorViewsShownFromFile();
     void eventsCalendarFollowsTheWeekStart();
     void borderRules_data();
     void borderRules();
@@ -168,6 +171,15 @@ void TestSettings::controlWritesSetting_data()
     QTest::newRow("week starts on Monday") << "weekstart 1"
                                            << "weekstart"
                                            << "monday" << true;
+    QTest::newRow("event titles in the days") << "daytitles"
+                                              << "daytitles"
+                                              << "t" << true;
+    QTest::newRow("the month's events") << "eventlist 1"
+                                        << "eventlist"
+                                        << "month" << true;
+    QTest::newRow("upcoming events") << "eventlist 2"
+                                     << "eventlist"
+                                     << "upcoming" << true;
     QTest::newRow("title with Apply") << "title"
                                       << "calendarlabel"
                                       << "Club Events" << true;
@@ -215,6 +227,10 @@ void TestSettings::controlWritesSetting()
         child<QComboBox>(p, "dateFormatList")->setCurrentIndex(1);
     } else if (control == QLatin1String("weekstart 1")) {
         child<QComboBox>(p, "weekStartList")->setCurrentIndex(1);
+    } else if (control == QLatin1String("daytitles")) {
+        child<QCheckBox>(p, "dayTitlesBox")->click();
+    } else if (control.startsWith(QLatin1String("eventlist "))) {
+        child<QComboBox>(p, "eventListList")->setCurrentIndex(control.mid(10).toInt());
     } else if (control == QLatin1String("title")) {
         child<QLineEdit>(p, "titleEdit")->setText(QStringLiteral("Club Events"));
         QTest::mouseClick(child<QPushButton>(p, "applyTitleButton"), Qt::LeftButton);
@@ -279,6 +295,9 @@ void TestSettings::handlersIdleWhileLoading()
     child<QComboBox>(panel(), "dateFormatList")->setCurrentIndex(1);
     child<QComboBox>(panel(), "transitionList")->setCurrentIndex(2);
     child<QComboBox>(panel(), "weekStartList")->setCurrentIndex(1);
+    child<QCheckBox>(panel(), "dayTitlesBox")->click();
+    child<QComboBox>(panel(), "eventListList")->setCurrentIndex(2);
+    child<QSpinBox>(panel(), "listCountBox")->setValue(3);
     child<QCheckBox>(panel(), "showBorderBox")->click();
     child<QCheckBox>(panel(), "activeContentBox")->click();
     child<QLineEdit>(panel(), "titleEdit")->setText(QStringLiteral("Other"));
@@ -288,11 +307,62 @@ void TestSettings::handlersIdleWhileLoading()
     QCOMPARE(doc()->settings().dateFormat, QStringLiteral("mm/dd/yy"));
     QCOMPARE(doc()->settings().transition, 0);
     QCOMPARE(doc()->settings().weekStart, WeekStart::Sunday);
+    QVERIFY(!doc()->settings().dayTitles);
+    QCOMPARE(doc()->settings().eventList, EventList::None);
+    QCOMPARE(doc()->settings().listCount.value, 10);
     QVERIFY(doc()->settings().dashedBorder);
     QVERIFY(doc()->settings().embedWithScript);
     QCOMPARE(doc()->settings().title, QStringLiteral("My Calendar"));
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 0);
+}
+
+void TestSettings::upcomingCountIsOneStepPerNumber()
+{
+    auto* count = child<QSpinBox>(panel(), "listCountBox");
+    QVERIFY(!count->isEnabled()); // only the upcoming list has a count
+    child<QComboBox>(panel(), "eventListList")->setCurrentIndex(2);
+    QVERIFY(count->isEnabled());
+    const int steps = doc()->undoStack().count();
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("25"));
+    QCOMPARE(doc()->settings().listCount.value, 10); // nothing while typing
+    QTest::keyClick(count, Qt::Key_Return);
+    QCOMPARE(doc()->settings().listCount.value, 25);
+    QCOMPARE(doc()->undoStack().count(), steps + 1);
+    QCOMPARE(doc()->undoStack().undoText(), QStringLiteral("Change Upcoming Events Shown"));
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(doc()->settings().listCount.value, 26);
+    QCOMPARE(doc()->undoStack().count(), steps + 2);
+    QVERIFY(readFile(m_f->app + QStringLiteral("temp/temp.xml")).contains("   listcount=\"26\"\r\n"));
+    // Beyond the range the box stops; the file never holds a count the player would refuse.
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("250"));
+    QTest::keyClick(count, Qt::Key_Return);
+    QVERIFY(doc()->settings().listCount.value >= ListCount::Minimum);
+    QVERIFY(doc()->settings().listCount.value <= ListCount::Maximum);
+}
+
+void TestSettings::visitorViewsShownFromFile()
+{
+    const QString path = m_files + QStringLiteral("views.xml");
+    writeFile(path, "<?xml version=\"1.0\"?>\r\n<events><quillmoorcalendar><calendar w=\"200\" daytitles=\"t\" "
+                    "eventlist=\"upcoming\" listcount=\"7\"/></quillmoorcalendar></events>");
+    Dialogs::setNextFileName(path);
+    m_f->trigger("openAction");
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+    QVERIFY(child<QCheckBox>(panel(), "dayTitlesBox")->isChecked());
+    QCOMPARE(child<QComboBox>(panel(), "eventListList")->currentIndex(), 2);
+    QCOMPARE(child<QSpinBox>(panel(), "listCountBox")->value(), 7);
+    QVERIFY(child<QSpinBox>(panel(), "listCountBox")->isEnabled());
+    QVERIFY(!doc()->modified());
+    // A new calendar shows the defaults again.
+    m_f->trigger("newAction");
+    QVERIFY(!child<QCheckBox>(panel(), "dayTitlesBox")->isChecked());
+    QCOMPARE(child<QComboBox>(panel(), "eventListList")->currentIndex(), 0);
+    QCOMPARE(child<QSpinBox>(panel(), "listCountBox")->value(), 10);
+    QVERIFY(!child<QSpinBox>(panel(), "listCountBox")->isEnabled());
 }
 
 void TestSettings::eventsCalendarFollowsTheWeekStart()

@@ -6,6 +6,7 @@
 #include "undocommands.h"
 
 #include <QCalendarWidget>
+#include <QSpinBox>
 #include <QWindow>
 
 using namespace maintest;
@@ -26,7 +27,10 @@ QStringList shownState(MainFixture& f)
         << QString::number(child<QCheckBox>(p, "showBorderBox")->isChecked())
         << QString::number(child<QCheckBox>(p, "dashedBox")->isChecked())
         << QString::number(child<QComboBox>(p, "transitionList")->currentIndex())
-        << QString::number(child<QCheckBox>(p, "activeContentBox")->isChecked());
+        << QString::number(child<QCheckBox>(p, "activeContentBox")->isChecked())
+        << QString::number(child<QCheckBox>(p, "dayTitlesBox")->isChecked())
+        << QString::number(child<QComboBox>(p, "eventListList")->currentIndex())
+        << QString::number(child<QSpinBox>(p, "listCountBox")->value());
     for (const char* list : {"monthList", "dayList"}) {
         auto* names = child<QListWidget>(p, list);
         for (int i = 0; i < names->count(); ++i)
@@ -101,6 +105,19 @@ void TestUndo::undoAndRedo_data()
     QTest::newRow("week start") << "Change Week Start" << none << Step([](MainFixture& f) {
         child<QComboBox>(f.panel(), "weekStartList")->setCurrentIndex(1);
     });
+    QTest::newRow("event titles") << "Change Event Titles" << none
+                                  << Step([](MainFixture& f) { child<QCheckBox>(f.panel(), "dayTitlesBox")->click(); });
+    QTest::newRow("event list") << "Change Event List" << none << Step([](MainFixture& f) {
+        child<QComboBox>(f.panel(), "eventListList")->setCurrentIndex(1);
+    });
+    QTest::newRow("upcoming events shown") << "Change Upcoming Events Shown" << Step([](MainFixture& f) {
+        child<QComboBox>(f.panel(), "eventListList")->setCurrentIndex(2);
+    }) << Step([](MainFixture& f) {
+        auto* count = child<QSpinBox>(f.panel(), "listCountBox");
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("25"));
+        QTest::keyClick(count, Qt::Key_Return);
+    });
     QTest::newRow("border") << "Change Border" << none
                             << Step([](MainFixture& f) { child<QCheckBox>(f.panel(), "showBorderBox")->click(); });
     QTest::newRow("border colour") << "Change Border Color" << none << Step([](MainFixture& f) {
@@ -146,6 +163,20 @@ void TestUndo::undoAndRedo_data()
         child<ColourDialogButton>(colours, "bkfillclr")->setColour(0xFFEEDD);
         child<QCheckBox>(colours, "docaption")->setChecked(false);
         colours->accept();
+    });
+    // Every day kind, the fonts and the border from the theme, and a colour changed after it,
+    // in one OK: one step.
+    QTest::newRow("theme") << "Apply Theme" << none << Step([](MainFixture& f) {
+        ColourSettingsDialog* colours = f.main->colourSettingsDialog();
+        colours->loadFrom(*f.doc());
+        auto* themes = child<QComboBox>(colours, "themeList");
+        QCOMPARE(themes->currentText(), QStringLiteral("Classic"));
+        Q_EMIT themes->activated(themes->findText(QStringLiteral("Dark")));
+        child<ColourDialogButton>(colours, "hdayupbkfillclr")->setColour(0x203040);
+        colours->accept();
+        QCOMPARE(f.doc()->settings().dayStyle(DayKind::WeekendHovered).fillColour, Colour(0x273244));
+        QCOMPARE(f.doc()->settings().defaultTextColour, Colour(0xF3F4F6));
+        QCOMPARE(f.doc()->settings().dayStyle(DayKind::Holiday).fillColour, Colour(0x203040));
     });
 }
 

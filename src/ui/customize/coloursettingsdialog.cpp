@@ -2,6 +2,7 @@
 #include "widgets/colourbuttons.h"
 
 #include "calendardocument.h"
+#include "calendartheme.h"
 #include "conversions.h"
 #include "undocommands.h"
 #include "widgets/dialogparts.h"
@@ -36,6 +37,20 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
         QStringLiteral("Here you can change the color settings for the different types of days in your calendar."),
         this);
     header->setWordWrap(true);
+
+    // The list shows the theme the colours match; "Custom" when they match none.
+    m_themeList = new QComboBox(this);
+    m_themeList->setObjectName(QStringLiteral("themeList"));
+    m_themeList->setPlaceholderText(QStringLiteral("Custom"));
+    for (const CalendarTheme& theme : calendarThemes())
+        m_themeList->addItem(theme.caption);
+    m_themeList->setToolTip(QStringLiteral("Sets the colors of every kind of day, the fonts and the border"));
+    auto* themeRow = new QHBoxLayout;
+    auto* themeLabel = new QLabel(QStringLiteral("&Theme:"), this);
+    themeLabel->setBuddy(m_themeList);
+    themeRow->addWidget(themeLabel);
+    themeRow->addWidget(m_themeList);
+    themeRow->addStretch(1);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("settingsPages"));
@@ -121,12 +136,19 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
+    layout->addLayout(themeRow);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
     resize(540, 440);
 
     connect(m_ok, &QPushButton::clicked, this, &ColourSettingsDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &ColourSettingsDialog::reject);
+    connect(m_themeList, &QComboBox::activated, this, &ColourSettingsDialog::chooseTheme);
+    // An edit after choosing a theme keeps the rest of the theme, but the look is no longer it.
+    for (ColourDialogButton* button : findChildren<ColourDialogButton*>())
+        connect(button, &ColourDialogButton::colourChanged, this, &ColourSettingsDialog::showThemeEdited);
+    for (QComboBox* fonts : {m_titleFont, m_captionFont})
+        connect(fonts, &QComboBox::currentTextChanged, this, &ColourSettingsDialog::showThemeEdited);
 }
 
 ColourSettingsDialog::~ColourSettingsDialog() = default;
@@ -180,30 +202,55 @@ QComboBox* ColourSettingsDialog::makeFontList(const QString& name)
 
 void ColourSettingsDialog::loadFrom(const CalendarDocument& document)
 {
-    m_backgroundColour->setColour(document.fillColour());
+    m_chosenTheme = nullptr;
     m_transparentBox->setChecked(document.settings().transparent);
-    m_titleColour->setColour(document.settings().namesColour);
-    m_titleFont->setCurrentText(document.settings().namesFont);
-    m_captionColour->setColour(document.settings().viewerTextColour);
-    m_captionFont->setCurrentText(document.settings().viewerFont);
-    m_captionBackgroundColour->setColour(document.settings().viewerBackgroundColour);
     m_showCaption->setChecked(document.settings().showViewer);
-    auto loadDay = [&document](DayPage& page, DayKind family) {
-        const DayStyle& cell = document.settings().dayStyle(family);
+    loadControls(currentLook(document));
+    const CalendarTheme* match = matchingTheme(document);
+    m_themeList->setCurrentIndex(match ? int(match - calendarThemes().constData()) : -1);
+}
+
+void ColourSettingsDialog::loadControls(const CalendarTheme& look)
+{
+    m_backgroundColour->setColour(look.background);
+    m_titleColour->setColour(look.namesColour);
+    m_titleFont->setCurrentText(look.namesFont);
+    m_captionColour->setColour(look.viewerTextColour);
+    m_captionFont->setCurrentText(look.viewerFont);
+    m_captionBackgroundColour->setColour(look.viewerBackgroundColour);
+    auto loadDay = [&look](DayPage& page, DayKind family) {
+        const DayStyle& cell = look.dayStyles[std::size_t(family)];
         page.fill->setColour(cell.fillColour);
         page.gradient->setColour(cell.gradient ? cell.gradientColour : NoColour);
         page.border->setColour(cell.borderColour);
     };
     loadDay(m_normalDays, DayKind::Day);
-    m_hoverBorderColour->setColour(document.settings().dayStyle(DayKind::DayHovered).borderColour);
-    m_specialFillColour->setColour(document.settings().dayStyle(DayKind::Today).fillColour);
+    m_hoverBorderColour->setColour(look.dayStyles[std::size_t(DayKind::DayHovered)].borderColour);
+    m_specialFillColour->setColour(look.dayStyles[std::size_t(DayKind::Today)].fillColour);
     loadDay(m_selectedDay, DayKind::SelectedDay);
     loadDay(m_eventDays, DayKind::EventDay);
     loadDay(m_holidays, DayKind::Holiday);
 }
 
+void ColourSettingsDialog::chooseTheme(int index)
+{
+    if (index < 0 || index >= calendarThemes().size())
+        return;
+    const CalendarTheme& theme = calendarThemes().at(index);
+    loadControls(theme);
+    m_chosenTheme = &theme;
+    m_themeList->setCurrentIndex(index);
+}
+
+void ColourSettingsDialog::showThemeEdited()
+{
+    m_themeList->setCurrentIndex(-1);
+}
+
 void ColourSettingsDialog::storeInto(CalendarDocument& document) const
 {
+    if (m_chosenTheme)
+        applyTheme(document, *m_chosenTheme);
     // The component setter of the background marks the document modified.
     document.setFillColour(m_backgroundColour->colour());
     document.settings().transparent = m_transparentBox->isChecked();
@@ -248,10 +295,17 @@ void ColourSettingsDialog::accept()
     CalendarDocument* document = currentDocument();
     // One step for the whole dialog, whatever it changed.
     if (document)
-        SettingsCommand::record(*document, QStringLiteral("Change Colors"),
+        SettingsCommand::record(*document,
+                                m_chosenTheme ? QStringLiteral("Apply Theme") : QStringLiteral("Change Colors"),
                                 [this](CalendarDocument& d) { storeInto(d); });
     QDialog::accept();
-    if (document)
+    if (!document)
+        return;
+    // A theme also sets the border, which the settings panel shows: every view shows the
+    // document again, the preview with them.
+    if (m_chosenTheme)
+        document->host().showRestoredState(*document);
+    else
         document->refreshPreview();
 }
 

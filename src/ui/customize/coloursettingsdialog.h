@@ -13,7 +13,8 @@ class QTabWidget;
 
 namespace datelark {
 class CalendarDocument;
-}
+struct CalendarTheme;
+} // namespace datelark
 
 namespace datelark::ui {
 
@@ -32,8 +33,10 @@ public:
     void showColourSettings();
     // Loads the controls from a document (what showColourSettings does before showing).
     void loadFrom(const CalendarDocument& document);
-    // Stores every control into a document, in the dialog's order.
+    // Stores every control into a document, in the dialog's order, over the chosen theme.
     void storeInto(CalendarDocument& document) const;
+    // Shows a theme's colours and fonts in the controls; OK then sets the whole theme.
+    void chooseTheme(int index);
 
     // OK: stores every control into the open document and refreshes its preview.
     void accept() override;
@@ -48,7 +51,12 @@ private:
     QWidget* makeDayPage(const QString& name, const QString& heading, const QString& explanation, DayPage& page,
                          QLayout* extra = nullptr);
     QComboBox* makeFontList(const QString& name);
+    void loadControls(const CalendarTheme& look);
+    void showThemeEdited();
 
+    QComboBox* m_themeList = nullptr;
+    // The theme chosen since the dialog opened: it also sets what the controls do not show.
+    const CalendarTheme* m_chosenTheme = nullptr;
     QTabWidget* m_tabs = nullptr;
     ColourDialogButton* m_backgroundColour = nullptr;
     QCheckBox* m_transparentBox = nullptr;

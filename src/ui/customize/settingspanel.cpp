@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -106,6 +107,25 @@ QWidget* SettingsPanel::buildSettingsPage()
     m_weekStartList->setObjectName(QStringLiteral("weekStartList"));
     m_weekStartList->addItems({QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Saturday")});
     form->addRow(QStringLiteral("Week Starts On:"), m_weekStartList);
+
+    m_dayTitlesBox = new QCheckBox(QStringLiteral("Show Event Titles in the Days"), group);
+    m_dayTitlesBox->setObjectName(QStringLiteral("dayTitlesBox"));
+    form->addRow(m_dayTitlesBox);
+
+    // In the order of EventList.
+    m_eventListList = new QComboBox(group);
+    m_eventListList->setObjectName(QStringLiteral("eventListList"));
+    m_eventListList->addItems(
+        {QStringLiteral("None"), QStringLiteral("The Month's Events"), QStringLiteral("Upcoming Events")});
+    form->addRow(QStringLiteral("Event List:"), m_eventListList);
+
+    // Without keyboard tracking a typed number is one change, not one per digit.
+    m_listCountBox = new QSpinBox(group);
+    m_listCountBox->setObjectName(QStringLiteral("listCountBox"));
+    m_listCountBox->setRange(ListCount::Minimum, ListCount::Maximum);
+    m_listCountBox->setKeyboardTracking(false);
+    m_listCountBox->setToolTip(QStringLiteral("How many upcoming events the list shows before \"More events\""));
+    form->addRow(QStringLiteral("Events Listed:"), m_listCountBox);
 
     m_titleEdit = new QLineEdit(group);
     m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
@@ -195,6 +215,9 @@ QWidget* SettingsPanel::buildSettingsPage()
     connect(m_sizeList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applySize);
     connect(m_dateFormatList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyDateFormat);
     connect(m_weekStartList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyWeekStart);
+    connect(m_dayTitlesBox, &QCheckBox::clicked, this, &SettingsPanel::setDayTitles);
+    connect(m_eventListList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyEventList);
+    connect(m_listCountBox, &QSpinBox::valueChanged, this, &SettingsPanel::applyListCount);
     connect(m_applyTitleButton, &QPushButton::clicked, this, &SettingsPanel::applyTitle);
     connect(m_colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
     connect(m_soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseSound);
@@ -250,9 +273,12 @@ int SettingsPanel::dateFormatIndex() const
 Qt::DayOfWeek SettingsPanel::firstDayOfWeek() const
 {
     switch (WeekStart(m_weekStartList->currentIndex())) {
-    case WeekStart::Monday: return Qt::Monday;
-    case WeekStart::Saturday: return Qt::Saturday;
-    case WeekStart::Sunday: break;
+    case WeekStart::Monday:
+        return Qt::Monday;
+    case WeekStart::Saturday:
+        return Qt::Saturday;
+    case WeekStart::Sunday:
+        break;
     }
     return Qt::Sunday;
 }
@@ -273,6 +299,10 @@ void SettingsPanel::showSettings(const CalendarDocument& d)
     }
     m_dateFormatList->setCurrentIndex(format);
     m_weekStartList->setCurrentIndex(int(d.settings().weekStart));
+    m_dayTitlesBox->setChecked(d.settings().dayTitles);
+    m_eventListList->setCurrentIndex(int(d.settings().eventList));
+    m_listCountBox->setValue(d.settings().listCount.value);
+    m_listCountBox->setEnabled(d.settings().eventList == EventList::Upcoming);
     m_transitionList->setCurrentIndex(d.settings().transition);
     m_activeContentBox->setChecked(d.settings().embedWithScript);
     showMonthNames(d.settings().monthNames);
@@ -323,6 +353,39 @@ void SettingsPanel::applyWeekStart(int index)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Week Start"),
                             [index](CalendarDocument& doc) { doc.settings().weekStart = WeekStart(index); });
+    d->refreshPreview();
+}
+
+void SettingsPanel::setDayTitles(bool checked)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d)
+        return;
+    SettingsCommand::record(*d, QStringLiteral("Change Event Titles"),
+                            [checked](CalendarDocument& doc) { doc.settings().dayTitles = checked; });
+    d->refreshPreview();
+}
+
+void SettingsPanel::applyEventList(int index)
+{
+    if (index < 0)
+        return;
+    m_listCountBox->setEnabled(EventList(index) == EventList::Upcoming);
+    CalendarDocument* d = editableDocument();
+    if (!d || d->settings().eventList == EventList(index))
+        return;
+    SettingsCommand::record(*d, QStringLiteral("Change Event List"),
+                            [index](CalendarDocument& doc) { doc.settings().eventList = EventList(index); });
+    d->refreshPreview();
+}
+
+void SettingsPanel::applyListCount(int count)
+{
+    CalendarDocument* d = editableDocument();
+    if (!d || d->settings().listCount.value == count)
+        return;
+    SettingsCommand::record(*d, QStringLiteral("Change Upcoming Events Shown"),
+                            [count](CalendarDocument& doc) { doc.settings().listCount.value = count; });
     d->refreshPreview();
 }
 

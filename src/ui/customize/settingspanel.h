@@ -12,6 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 namespace datelark {
 class CalendarDocument;
@@ -59,6 +60,9 @@ private:
     void applySize(int index);
     void applyDateFormat(int index);
     void applyWeekStart(int index);
+    void setDayTitles(bool checked);
+    void applyEventList(int index);
+    void applyListCount(int count);
     void applyTitle();
     void chooseSound();
     void removeSound();
@@ -75,6 +79,9 @@ private:
     QComboBox* m_sizeList = nullptr;
     QComboBox* m_dateFormatList = nullptr;
     QComboBox* m_weekStartList = nullptr;
+    QCheckBox* m_dayTitlesBox = nullptr;
+    QComboBox* m_eventListList = nullptr;
+    QSpinBox* m_listCountBox = nullptr;
     QLineEdit* m_titleEdit = nullptr;
     QPushButton* m_applyTitleButton = nullptr;
     QPushButton* m_colourSettingsButton = nullptr;

@@ -1,0 +1,36 @@
+// Small helpers for building the calendar's part of the page.
+
+function el(tag, cls, parent) {
+  var e = document.createElement(tag);
+  if (cls) e.className = cls;
+  if (parent) parent.appendChild(e);
+  return e;
+}
+
+function attr(node, name, value) {
+  node.setAttribute(name, value);
+}
+
+function on(target, type, handler) {
+  target.addEventListener(type, handler);
+}
+
+// Faults of the player go to the console, never to the page's own scripts.
+function report(e) {
+  if (window.console) console.error('Calendar:', e);
+}
+
+function clamp(v, lo, hi) {
+  return Math.max(lo, Math.min(hi, v));
+}
+
+// A handler that calls fn on self and reports its faults instead of passing them to the page.
+function guarded(self, fn) {
+  return function (e) {
+    try {
+      fn.call(self, e);
+    } catch (err) {
+      report(err);
+    }
+  };
+}
