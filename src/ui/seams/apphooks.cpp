@@ -1,5 +1,10 @@
 #include "seams/apphooks.h"
 
+#include "curlftpclient.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
 namespace datelark::ui {
 
 AppHooks& appHooks()
