@@ -7,6 +7,7 @@
 #include "clicksound.h"
 #include "conversions.h"
 #include "paths.h"
+#include "settingfields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -154,12 +155,12 @@ int runAdd(const QStringList& arguments)
 
 // The file a media setting names, checked as the program's choosers check it: a picture
 // that the player cannot show as it is becomes a baseline JPEG in the calendar's folder.
-QString mediaFile(const CalendarDocument& document, const QString& name, const QString& value)
+QString mediaFile(const CalendarDocument& document, const QString& name, SettingMedia media, const QString& value)
 {
     const QString path = QFileInfo(value).isFile() ? value : document.documentFolder() + value;
     if (!QFileInfo(path).isFile())
         throw DatelarkError(QStringLiteral("Bad value for %1: there is no file \"%2\".").arg(name, value));
-    if (name == QLatin1String("mouseoversound")) {
+    if (media == SettingMedia::Sound) {
         if (!isClickSound(path))
             throw DatelarkError(
                 QStringLiteral("Bad value for %1: \"%2\" is not a sound (use an MP3 file).").arg(name, value));
@@ -218,10 +219,10 @@ int runSet(const QStringList& arguments)
         if (!CalendarDocument::hasAttribute(name))
             throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
         QString use = value;
-        if (name == QLatin1String("bkimage") || name == QLatin1String("mouseoversound")) {
+        if (const SettingMedia media = settingMedia(name); media != SettingMedia::None) {
             mediaChanged = true;
             if (!value.isEmpty())
-                use = mediaFile(*document, name, value);
+                use = mediaFile(*document, name, media, value);
         }
         try {
             document->setAttributeText(name, use);

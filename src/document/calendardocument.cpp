@@ -272,10 +272,10 @@ const AttributeTable& attributeTable()
         // Setting a background picture or a sound also finds its source file.
         t.add("bkimage", AttrKind::Text,
               {[](const CalendarDocument& d) { return d.backgroundImageFile(); },
-               [](CalendarDocument& d, const QString& v) { d.setBackgroundImage(v); }});
+               [](CalendarDocument& d, const QString& v) { d.setBackgroundImage(v); }, SettingMedia::Picture});
         t.add("mouseoversound", AttrKind::Text,
               {[](const CalendarDocument& d) { return d.mouseOverSoundFile(); },
-               [](CalendarDocument& d, const QString& v) { d.setMouseOverSound(v); }});
+               [](CalendarDocument& d, const QString& v) { d.setMouseOverSound(v); }, SettingMedia::Sound});
         t.add("calendarlabel", &S::title);
         t.addOptional("language", &S::language);
         t.add("months", &S::monthNames);
@@ -467,6 +467,13 @@ const SettingField* settingField(const QString& name)
     return it == byName.constEnd() ? nullptr : &*it;
 }
 
+SettingMedia settingMedia(const QString& name)
+{
+    const SettingField* field = settingField(name);
+    const auto* setting = field ? std::get_if<DocumentSetting>(field) : nullptr;
+    return setting ? setting->media : SettingMedia::None;
+}
+
 const QList<CalendarAttribute>& CalendarDocument::calendarAttributes()
 {
     return attributeTable().order;
@@ -482,14 +489,9 @@ QString CalendarDocument::attributeText(const QString& name) const
     const auto it = attributeTable().byName.constFind(name);
     if (it == attributeTable().byName.constEnd())
         throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
-    return std::visit(
-        [this](const auto& field) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, DocumentSetting>)
-                return field.text(*this);
-            else
-                return valueText(field.in(m_settings));
-        },
-        *it);
+    return visitSetting(
+        *it, m_settings, [](const auto& value) { return valueText(value); },
+        [this](const DocumentSetting& setting) { return setting.text(*this); });
 }
 
 void CalendarDocument::setAttributeText(const QString& name, const QString& value)
@@ -497,18 +499,15 @@ void CalendarDocument::setAttributeText(const QString& name, const QString& valu
     const auto it = attributeTable().byName.constFind(name);
     if (it == attributeTable().byName.constEnd())
         throw DatelarkError(QStringLiteral("Unknown setting \"%1\".").arg(name));
-    std::visit(
-        [this, &name, &value](const auto& field) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, DocumentSetting>) {
-                field.setText(*this, value);
-            } else {
-                auto v = field.in(m_settings);
-                parseValue(value, v);
-                checkValue(name, value, v);
-                field.in(m_settings) = v;
-            }
+    visitSetting(
+        *it, m_settings,
+        [&name, &value](auto& member) {
+            auto v = member;
+            parseValue(value, v);
+            checkValue(name, value, v);
+            member = v;
         },
-        *it);
+        [this, &value](const DocumentSetting& setting) { setting.setText(*this, value); });
 }
 
 // ---- events ----------------------------------------------------------------------------

@@ -78,8 +78,7 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
 
     const QString target = withTrailingSlash(folder);
     if (m_settings.embedWithScript)
-        copyFileIfMissing(m_folders.application + QLatin1String("swfobject.js"),
-                          target + QLatin1String("swfobject.js"));
+        copyFileIfMissing(m_folders.playerScript(), target + PlayerScriptName);
     copyMediaFiles(target);
     if (!preview && m_host->publishesFeed())
         writeICalendarFeed(*this, makeFilePath(folder, baseName, QStringLiteral(".ics")));
@@ -167,7 +166,7 @@ QStringList CalendarDocument::listRequiredFiles(const QString& folder)
     m_requiredFiles << m_documentName + QLatin1String(".swf") << m_documentName + QLatin1String(".html")
                     << m_documentName + QLatin1String(".xml");
     if (m_settings.embedWithScript)
-        m_requiredFiles << QStringLiteral("swfobject.js");
+        m_requiredFiles << QString(PlayerScriptName);
     if (m_host->publishesFeed())
         m_requiredFiles << m_documentName + QLatin1String(".ics");
     // A page that names a missing picture or sound is published broken: say so instead.

@@ -8,9 +8,6 @@
 
 #include <QFileInfo>
 
-#include <type_traits>
-#include <variant>
-
 namespace datelark {
 
 namespace {
@@ -49,17 +46,21 @@ bool isPastLastDay(const CalendarEvent& e, QStringList& skipped)
     return past;
 }
 
-std::unique_ptr<CalendarEvent> newEvent()
-{
-    auto e = std::make_unique<CalendarEvent>();
-    e->dateText = QStringLiteral("0");
-    return e;
-}
-
 void copyIfPresent(const pugi::xml_node& k, const char* name, QString& field)
 {
     if (hasAttr(k, name))
         field = attrText(k, name);
+}
+
+// An event with the attributes every event element carries.
+std::unique_ptr<CalendarEvent> newEvent(const pugi::xml_node& k)
+{
+    auto e = std::make_unique<CalendarEvent>();
+    e->dateText = QStringLiteral("0");
+    copyIfPresent(k, "value", e->value);
+    copyIfPresent(k, "state", e->state);
+    copyIfPresent(k, "catagory", e->category);
+    return e;
 }
 
 bool readBool(const pugi::xml_node& c, const char* name)
@@ -80,38 +81,49 @@ template <typename Setter> void readColour(const pugi::xml_node& c, const char* 
 }
 
 // Reads one setting by the kind of its member.
+void readValue(const pugi::xml_node& c, const char* name, int, QString& member)
+{
+    member = attrText(c, name);
+}
+void readValue(const pugi::xml_node& c, const char* name, int, bool& member)
+{
+    member = readBool(c, name);
+}
+void readValue(const pugi::xml_node& c, const char* name, int fallback, int& member)
+{
+    member = attrInt(c, name, fallback);
+}
+void readValue(const pugi::xml_node& c, const char* name, int, Colour& member)
+{
+    readColour(c, name, [&member](Colour v) { member = v; });
+}
+void readValue(const pugi::xml_node& c, const char* name, int, WeekStart& member)
+{
+    // Missing in older files; an unknown value keeps the calendar drawable.
+    WeekStart start = WeekStart::Sunday;
+    parseWeekStart(attrText(c, name), &start);
+    member = start;
+}
+void readValue(const pugi::xml_node& c, const char* name, int, EventList& member)
+{
+    EventList list = EventList::None;
+    parseEventList(attrText(c, name), &list);
+    member = list;
+}
+void readValue(const pugi::xml_node& c, const char* name, int, ListCount& member)
+{
+    ListCount count;
+    parseListCount(attrText(c, name), &count);
+    member = count;
+}
+
 void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByteArray& name, int fallback)
 {
-    const char* attribute = name.constData();
     const SettingField* field = settingField(QString::fromLatin1(name));
     Q_ASSERT(field);
-    std::visit(
-        [&](const auto& f) {
-            using Field = std::decay_t<decltype(f)>;
-            if constexpr (std::is_same_v<Field, SettingRef<QString>>)
-                f.in(settings) = attrText(c, attribute);
-            else if constexpr (std::is_same_v<Field, SettingRef<bool>>)
-                f.in(settings) = readBool(c, attribute);
-            else if constexpr (std::is_same_v<Field, SettingRef<int>>)
-                f.in(settings) = attrInt(c, attribute, fallback);
-            else if constexpr (std::is_same_v<Field, SettingRef<Colour>>)
-                readColour(c, attribute, [&](Colour v) { f.in(settings) = v; });
-            else if constexpr (std::is_same_v<Field, SettingRef<WeekStart>>) {
-                // Missing in older files; an unknown value keeps the calendar drawable.
-                WeekStart start = WeekStart::Sunday;
-                parseWeekStart(attrText(c, attribute), &start);
-                f.in(settings) = start;
-            } else if constexpr (std::is_same_v<Field, SettingRef<EventList>>) {
-                EventList list = EventList::None;
-                parseEventList(attrText(c, attribute), &list);
-                f.in(settings) = list;
-            } else if constexpr (std::is_same_v<Field, SettingRef<ListCount>>) {
-                ListCount count;
-                parseListCount(attrText(c, attribute), &count);
-                f.in(settings) = count;
-            }
-        },
-        *field);
+    visitSetting(
+        *field, settings, [&](auto& member) { readValue(c, name.constData(), fallback, member); },
+        [](const DocumentSetting&) {});
 }
 
 } // namespace
@@ -166,11 +178,8 @@ void CalendarDocument::loadFromFile(const QString& path)
                     continue;
                 const char* name = k.name();
                 if (qstrcmp(name, "day") == 0) {
-                    auto e = newEvent();
+                    auto e = newEvent(k);
                     copyIfPresent(k, "date", e->dateText);
-                    copyIfPresent(k, "value", e->value);
-                    copyIfPresent(k, "state", e->state);
-                    copyIfPresent(k, "catagory", e->category);
                     e->dateText = normalizeDateText(xmlUnescape(e->dateText));
                     const QString text = elementText(k);
                     e->recurrent = false;
@@ -187,22 +196,14 @@ void CalendarDocument::loadFromFile(const QString& path)
                     for (qsizetype i = 1; i < parts.size(); ++i) {
                         if (parts.at(i).isEmpty())
                             continue;
-                        auto more = std::make_unique<CalendarEvent>();
-                        more->dateText = first->dateText;
-                        more->startDate = first->startDate;
-                        more->value = first->value;
-                        more->state = first->state;
-                        more->category = first->category;
+                        auto more = std::make_unique<CalendarEvent>(*first);
                         more->text = parts.at(i);
                         addEvent(std::move(more));
                     }
                 } else if (qstrcmp(name, "recurrent") == 0) {
-                    auto e = newEvent();
+                    auto e = newEvent(k);
                     copyIfPresent(k, "date", e->dateText);
-                    copyIfPresent(k, "value", e->value);
-                    copyIfPresent(k, "state", e->state);
                     copyIfPresent(k, "type", e->recurrence);
-                    copyIfPresent(k, "catagory", e->category);
                     e->text = cutBeforeRangeText(elementText(k));
                     if (isPastLastDay(*e, skipped))
                         continue;
@@ -210,13 +211,10 @@ void CalendarDocument::loadFromFile(const QString& path)
                     e->recurrent = true;
                     addEvent(std::move(e));
                 } else if (qstrcmp(name, "range") == 0) {
-                    auto e = newEvent();
+                    auto e = newEvent(k);
                     copyIfPresent(k, "from", e->dateText);
                     copyIfPresent(k, "to", e->endDateText);
-                    copyIfPresent(k, "value", e->value);
-                    copyIfPresent(k, "state", e->state);
                     copyIfPresent(k, "type", e->recurrence);
-                    copyIfPresent(k, "catagory", e->category);
                     e->text = elementText(k);
                     e->recurrent = false;
                     e->isRange = true;

@@ -155,8 +155,9 @@ QString CalendarDocument::buildEmbedCode(const QString& movie)
                 QLatin1String("\"  salign=\"lt\" align=\"middle\" type=\"application/x-shockwave-flash\"") + CRLF;
         code += QLatin1String(" pluginspage=\"") + Plug + QLatin1String("\" /></object>");
     } else {
-        code += QLatin1String("<script type=\"text/javascript\" src=\"swfobject.js\"></script><div id=\"") + id +
-                QLatin1String("\">You did not upload swfobject.js or you do not have flash installed</div>");
+        code += QStringLiteral("<script type=\"text/javascript\" src=\"%1\"></script><div id=\"%2\">You did not "
+                               "upload %1 or you do not have flash installed</div>")
+                    .arg(PlayerScriptName, id);
         code += QLatin1String("<script type=\"text/javascript\">var so = new SWFObject(\"") + scriptString(movie) +
                 QLatin1String("\", \"") + scriptString(xmlNameFor(movie)) + QLatin1String("\", \"") + w +
                 QLatin1String("\", \"") + h + QLatin1String("\", \"7,0,0,0\", \"#ffffff\");");

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <type_traits>
 #include <variant>
 
 namespace datelark {
@@ -25,11 +26,16 @@ template <typename T> struct SettingRef {
     }
 };
 
+// The file a media setting names: it lies in the calendar's folder, and the document keeps its
+// source apart (undo and the command line handle the two together).
+enum class SettingMedia { None, Picture, Sound };
+
 // A setting whose store does more than keep the value, reached through the document; its
 // text is in file form.
 struct DocumentSetting {
     QString (*text)(const CalendarDocument&);
     void (*setText)(CalendarDocument&, const QString&);
+    SettingMedia media = SettingMedia::None;
 };
 
 using SettingField = std::variant<SettingRef<bool>, SettingRef<int>, SettingRef<Colour>, SettingRef<QString>,
@@ -37,5 +43,23 @@ using SettingField = std::variant<SettingRef<bool>, SettingRef<int>, SettingRef<
 
 // The field of a calendar attribute; null for an unknown name.
 const SettingField* settingField(const QString& name);
+
+// The media a calendar attribute names; None for any other attribute and an unknown name.
+SettingMedia settingMedia(const QString& name);
+
+// Calls onValue with the member of settings that field names, or onDocument with field when
+// the document keeps the setting; both return the same type.
+template <typename Settings, typename OnValue, typename OnDocument>
+decltype(auto) visitSetting(const SettingField& field, Settings& settings, OnValue&& onValue, OnDocument&& onDocument)
+{
+    return std::visit(
+        [&](const auto& f) -> decltype(auto) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, DocumentSetting>)
+                return onDocument(f);
+            else
+                return onValue(f.in(settings));
+        },
+        field);
+}
 
 } // namespace datelark

@@ -154,47 +154,29 @@ void SwapEventsCommand::revert()
 
 namespace {
 
-// The picture and the sound are kept with their source files (Media), which their attribute
-// texts do not carry.
-bool isMediaAttribute(const QString& name)
-{
-    return name == QLatin1String("bkimage") || name == QLatin1String("mouseoversound");
-}
-
 SettingsCommand::Value attributeValue(const CalendarDocument& document, const QString& name)
 {
-    const SettingField* field = settingField(name);
-    return std::visit(
-        [&](const auto& f) -> SettingsCommand::Value {
-            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, DocumentSetting>)
-                return f.text(document);
-            else
-                return f.in(document.settings());
-        },
-        *field);
+    return visitSetting(
+        *settingField(name), document.settings(), [](const auto& value) { return SettingsCommand::Value(value); },
+        [&document](const DocumentSetting& setting) { return SettingsCommand::Value(setting.text(document)); });
 }
 
 void setAttributeValue(CalendarDocument& document, const QString& name, const SettingsCommand::Value& value)
 {
-    const SettingField* field = settingField(name);
-    std::visit(
-        [&](const auto& f) {
-            using Field = std::decay_t<decltype(f)>;
-            if constexpr (std::is_same_v<Field, DocumentSetting>) {
-                f.setText(document, std::get<QString>(value));
-            } else {
-                using T = std::decay_t<decltype(f.in(document.settings()))>;
-                f.in(document.settings()) = std::get<T>(value);
-            }
-        },
-        *field);
+    visitSetting(
+        *settingField(name), document.settings(),
+        [&value](auto& member) { member = std::get<std::decay_t<decltype(member)>>(value); },
+        [&document, &value](const DocumentSetting& setting) { setting.setText(document, std::get<QString>(value)); });
 }
 
 QList<SettingsCommand::Value> attributeValues(const CalendarDocument& document)
 {
     QList<SettingsCommand::Value> values;
     for (const CalendarAttribute& a : CalendarDocument::calendarAttributes())
-        values << (isMediaAttribute(a.name) ? SettingsCommand::Value() : attributeValue(document, a.name));
+        // The picture and the sound are kept with their source files (Media), which their
+        // attribute texts do not carry.
+        values << (settingMedia(a.name) != SettingMedia::None ? SettingsCommand::Value()
+                                                              : attributeValue(document, a.name));
     return values;
 }
 

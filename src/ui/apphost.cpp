@@ -2,10 +2,10 @@
 
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
-#include "dialogs.h"
 #include "events/holidaysdialog.h"
 #include "mainwindow.h"
 #include "paths.h"
+#include "seams/dialogs.h"
 
 #include <QFileInfo>
 

@@ -2,13 +2,11 @@
 #include "events/icalendarimportdialog.h"
 #include "icalendarexport.h"
 
-#include "apphooks.h"
 #include "calendardocument.h"
 #include "clock.h"
 #include "customize/coloursettingsdialog.h"
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
-#include "dialogs.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/holidaysdialog.h"
@@ -20,6 +18,8 @@
 #include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
 #include "recoveryfile.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 #include "undocommands.h"
@@ -28,7 +28,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -72,18 +71,6 @@ struct LoadingScope {
 } // namespace
 
 const QString MainWindow::ProjectFilter = QStringLiteral("Quillmoor Datelark Files (*.xml)");
-
-std::function<void(const QUrl&)>& shellOpenHandler()
-{
-    static std::function<void(const QUrl&)> handler = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    return handler;
-}
-
-void shellOpen(const QUrl& url)
-{
-    if (shellOpenHandler())
-        shellOpenHandler()(url);
-}
 
 QString makerSite()
 {
@@ -305,7 +292,7 @@ QWidget* MainWindow::buildCustomizePage()
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(2);
-    m_livePreview = new PreviewBrowser(appFolders().application + QLatin1String("swfobject.js"), m_customizePage);
+    m_livePreview = new PreviewBrowser(appFolders().playerScript(), m_customizePage);
     m_livePreview->setObjectName(QStringLiteral("livePreview"));
     // The browser's own widgets take drops and would show a dropped calendar file as a page:
     // a calendar file dropped there opens as on the rest of the window.
@@ -349,15 +336,20 @@ ColourSettingsDialog* MainWindow::colourSettingsDialog()
 
 FilesToUploadDialog* MainWindow::filesToUploadDialog()
 {
-    if (!m_filesToUploadDialog)
+    if (!m_filesToUploadDialog) {
         m_filesToUploadDialog = new FilesToUploadDialog(this);
+        connect(m_filesToUploadDialog, &FilesToUploadDialog::mySitesRequested, this, &MainWindow::showMySites);
+    }
     return m_filesToUploadDialog;
 }
 
 SitesDialog* MainWindow::sitesDialog()
 {
-    if (!m_sitesDialog)
+    if (!m_sitesDialog) {
         m_sitesDialog = new SitesDialog(this);
+        connect(m_sitesDialog, &SitesDialog::uploadWindowRequested, this,
+                [this](RemoteServerDialog** window) { *window = remoteServerDialog(); });
+    }
     return m_sitesDialog;
 }
 
@@ -765,7 +757,7 @@ void MainWindow::setTipsOnStartup(bool on)
 void MainWindow::openPreviewWindow(const QString& pagePath, int width, int height)
 {
     if (!m_previewWindow)
-        m_previewWindow = new PreviewWindow(appFolders().application + QLatin1String("swfobject.js"), this);
+        m_previewWindow = new PreviewWindow(appFolders().playerScript(), this);
     m_previewWindow->showPage(pagePath, width, height);
 }
 

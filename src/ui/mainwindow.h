@@ -37,10 +37,6 @@ class SettingsPanel;
 class SitesDialog;
 class TipsDialog;
 
-// Opens a document or web address with the desktop's handler. Tests replace the handler.
-void shellOpen(const QUrl& url);
-std::function<void(const QUrl&)>& shellOpenHandler();
-
 // The maker's web site; the online help and contact pages lie below it.
 QString makerSite();
 

@@ -4,6 +4,10 @@
 
 namespace datelark {
 
+// The player script shipped in the application folder; a page that embeds the calendar
+// loads it from the page's own folder.
+inline constexpr QLatin1String PlayerScriptName("swfobject.js");
+
 // Every folder the program reads from or writes to, computed once at start-up. Paths end
 // with "/". Shipped data (player, script, holidays, tips, help, samples) is read from the
 // application folder; the writable folders live there too when it is writable and not an
@@ -19,6 +23,8 @@ struct AppFolders {
     QString sounds;        // application + "MouseOver Sounds/"
     QString backgrounds;   // application + "backgrounds/"
     QString recovery;      // the user's data folder + "recovery/": unsaved changes of a copy that died
+
+    QString playerScript() const { return application + PlayerScriptName; }
 
     // Computes the folders for an application folder without touching the disk.
     static AppFolders forApplicationFolder(const QString& applicationFolder, const QString& fallbackWritable = {});

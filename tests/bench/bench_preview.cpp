@@ -1,12 +1,12 @@
 // How long a change in the settings panel takes until the live preview has loaded the page
 // again, and until the player has drawn the calendar, for a calendar of 1,000 events.
 // Run: build/bench/bench_preview (offscreen; the player must be in the application folder).
-#include "apphooks.h"
 #include "calendardocument.h"
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
-#include "dialogs.h"
 #include "mainwindow.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 #include "settingsstore.h"
 
 #include <QApplication>

@@ -5,7 +5,10 @@
 #include "testevents.h"
 
 #include <QFile>
+#include <QObject>
 #include <QStringList>
+
+#include <memory>
 
 // Records what the document asks of the program, and answers the save dialog.
 class TestHost : public datelark::DocumentHost {
@@ -70,3 +73,19 @@ inline datelark::AppFolders preparedAppFolders(const QString& path)
     touch(folders.application + "swfobject.js", "// player script");
     return folders;
 }
+
+// A test of documents: the folders they use and the host that records what they ask.
+class DocumentTest : public QObject {
+protected:
+    datelark::AppFolders m_folders;
+    TestHost m_host;
+
+    // A new document, made the current one; the host starts over with no records.
+    std::unique_ptr<datelark::CalendarDocument> fresh()
+    {
+        m_host = TestHost();
+        auto doc = std::make_unique<datelark::CalendarDocument>(m_folders, &m_host);
+        datelark::setCurrentDocument(doc.get());
+        return doc;
+    }
+};

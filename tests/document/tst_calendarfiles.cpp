@@ -36,21 +36,11 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-class TestFiles : public QObject {
+class TestFiles : public DocumentTest {
     Q_OBJECT
 
 private:
     QTemporaryDir m_app;
-    AppFolders m_folders;
-    TestHost m_host;
-
-    std::unique_ptr<CalendarDocument> fresh()
-    {
-        m_host = TestHost();
-        auto doc = std::make_unique<CalendarDocument>(m_folders, &m_host);
-        setCurrentDocument(doc.get());
-        return doc;
-    }
 
 private Q_SLOTS:
     void initTestCase();

@@ -33,12 +33,14 @@ QStringList texts(const CalendarDocument& doc)
 
 } // namespace
 
-class TestReader : public QObject {
+class TestReader : public DocumentTest {
     Q_OBJECT
+
+public:
+    TestReader() { m_folders = AppFolders::forApplicationFolder(m_dir.path()); }
 
 private:
     QTemporaryDir m_dir;
-    TestHost m_host;
 
     QString write(const QString& name, const QByteArray& content)
     {
@@ -48,13 +50,6 @@ private:
             qFatal("cannot write fixture");
         f.write(content);
         return path;
-    }
-    std::unique_ptr<CalendarDocument> fresh()
-    {
-        m_host = TestHost();
-        auto doc = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(m_dir.path()), &m_host);
-        setCurrentDocument(doc.get());
-        return doc;
     }
     // Loads and reports the error text, empty when none.
     QString load(CalendarDocument& doc, const QString& path)

@@ -41,20 +41,11 @@ QString texts(const QList<CalendarEvent*>& events)
 
 } // namespace
 
-class TestICalendar : public QObject {
+class TestICalendar : public DocumentTest {
     Q_OBJECT
 
 private:
     QTemporaryDir m_app;
-    AppFolders m_folders;
-    TestHost m_host;
-
-    std::unique_ptr<CalendarDocument> fresh()
-    {
-        auto doc = std::make_unique<CalendarDocument>(m_folders, &m_host);
-        setCurrentDocument(doc.get());
-        return doc;
-    }
     // The document as the calendar file gives it back.
     std::unique_ptr<CalendarDocument> reread(const CalendarDocument& doc)
     {
@@ -630,8 +621,8 @@ void TestICalendar::feedBesideThePage()
     QTemporaryDir out;
     const QString folder = out.path() + '/';
     for (const bool on : {false, true}) {
-        m_host.feed = on;
         auto doc = fresh();
+        m_host.feed = on;
         doc->addEvent(test::makeEvent("3/7/2027", "Party"));
         doc->setDocumentFolder(folder);
         doc->setDocumentName(on ? "club" : "plain");

@@ -5,12 +5,12 @@
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
 #include "../ui/publishwidgets.h"
 #include "calendardocument.h"
-#include "dialogs.h"
 #include "mainwindow.h"
 #include "proxysettings.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
+#include "seams/dialogs.h"
 #include "serverprofiles.h"
 #include "settingsstore.h"
 #include "testprofiles.h"

@@ -4,14 +4,14 @@
 // list, the events frame with the windows the main window gives it, and a document whose
 // host passes the holiday ticks on to the holidays dialog as the main window does.
 
-#include "apphooks.h"
 #include "calendardocument.h"
 #include "controls.h"
 #include "customize/coloursettingsdialog.h"
-#include "dialogs.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/holidaysdialog.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 #include "testevents.h"
 
 #include <QApplication>

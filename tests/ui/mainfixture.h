@@ -5,15 +5,15 @@
 // as at start-up, and recorders in place of the publishing windows and the desktop shell.
 
 #include "appfolders.h"
-#include "apphooks.h"
 #include "calendardocument.h"
 #include "controls.h"
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
-#include "dialogs.h"
 #include "events/eventspage.h"
 #include "help/tipsdialog.h"
 #include "mainwindow.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 #include "settingsstore.h"
 
 #include <QAction>

@@ -6,14 +6,14 @@
 // windows, a recorder in place of the desktop shell, and a scripted FTP client for the
 // upload window.
 
-#include "apphooks.h"
 #include "calendardocument.h"
-#include "dialogs.h"
 #include "mainwindow.h"
 #include "publish/filestouploaddialog.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 #include "serverprofiles.h"
 #include "settingskeys.h"
 #include "settingsstore.h"

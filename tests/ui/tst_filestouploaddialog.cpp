@@ -2,8 +2,8 @@
 // the hooks through which the program opens the publishing windows.
 #include "publishfixture.h"
 
-#include "apphooks.h"
 #include "help/aboutdialog.h"
+#include "seams/apphooks.h"
 
 #include <QClipboard>
 #include <QLabel>

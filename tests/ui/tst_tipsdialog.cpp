@@ -1,9 +1,10 @@
 // The tips window and its file switch, and the about box.
 #include "controls.h"
-#include "dialogs.h"
 #include "help/aboutdialog.h"
 #include "help/tipsdialog.h"
 #include "mainwindow.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "calendardocument.h"
 #include "calendartheme.h"
 #include "conversions.h"
-#include "dialogs.h"
 #include "undocommands.h"
+#include "widgets/dialogparts.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -4,8 +4,8 @@
 #include "backgroundpicture.h"
 #include "calendardocument.h"
 #include "calendarlanguage.h"
-#include "dialogs.h"
 #include "paths.h"
+#include "seams/dialogs.h"
 #include "undocommands.h"
 
 #include <QAbstractItemDelegate>

@@ -3,11 +3,12 @@
 #include "calendardocument.h"
 #include "clock.h"
 #include "conversions.h"
-#include "dialogs.h"
 #include "events/eventspage.h"
 #include "events/insertimagedialog.h"
 #include "events/insertlinkdialog.h"
+#include "seams/dialogs.h"
 #include "undocommands.h"
+#include "widgets/dialogparts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,10 +2,11 @@
 
 #include "calendardocument.h"
 #include "conversions.h"
-#include "dialogs.h"
-#include "undocommands.h"
 #include "events/eventdialog.h"
 #include "events/holidaysdialog.h"
+#include "seams/dialogs.h"
+#include "undocommands.h"
+#include "widgets/dialogparts.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -2,9 +2,9 @@
 
 #include "calendardocument.h"
 #include "clock.h"
-#include "dialogs.h"
-#include "undocommands.h"
 #include "paths.h"
+#include "seams/dialogs.h"
+#include "undocommands.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -2,8 +2,8 @@
 
 #include "calendardocument.h"
 #include "clock.h"
-#include "dialogs.h"
 #include "errors.h"
+#include "widgets/dialogparts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #include "events/insertimagedialog.h"
 
-#include "dialogs.h"
 #include "events/eventdialog.h"
+#include "widgets/dialogparts.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "events/insertlinkdialog.h"
 
-#include "dialogs.h"
 #include "events/eventdialog.h"
+#include "widgets/dialogparts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,7 @@
 #include "help/aboutdialog.h"
 
 #include "mainwindow.h"
+#include "seams/apphooks.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

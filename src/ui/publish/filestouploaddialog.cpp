@@ -1,11 +1,11 @@
 #include "publish/filestouploaddialog.h"
 
 #include "calendardocument.h"
-#include "dialogs.h"
 #include "help/aboutdialog.h"
-#include "mainwindow.h"
 #include "publish/publishwindows.h"
 #include "publish/sitesdialog.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -174,14 +174,13 @@ void FilesToUploadDialog::copyHtmlCode()
 
 void FilesToUploadDialog::openMySites()
 {
-    auto* main = qobject_cast<MainWindow*>(parentWidget());
-    if (CalendarDocument* doc = currentDocument(); doc && main) {
+    if (CalendarDocument* doc = currentDocument()) {
         const QStringList files = doc->listRequiredFiles();
         if (!doc->missingFilesMessage().isEmpty()) {
             Dialogs::error(this, doc->missingFilesMessage());
             return;
         }
-        main->showMySites(files);
+        Q_EMIT mySitesRequested(files);
     }
     close();
 }

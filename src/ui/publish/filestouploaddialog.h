@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QListWidget;
@@ -32,6 +33,10 @@ public Q_SLOTS:
     void openFolder();   // the folder link
     void copyHtmlCode(); // "Copy to Clipboard"
     void openMySites();  // "Upload Now"
+
+Q_SIGNALS:
+    // "Upload Now" with the files to upload; the main window opens "My Sites" with them.
+    void mySitesRequested(const QStringList& files);
 
 protected:
     void showEvent(QShowEvent* event) override;

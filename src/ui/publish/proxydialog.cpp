@@ -1,7 +1,8 @@
 #include "publish/proxydialog.h"
 
-#include "dialogs.h"
 #include "errors.h"
+#include "seams/dialogs.h"
+#include "widgets/dialogparts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

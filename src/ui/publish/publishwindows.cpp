@@ -1,7 +1,7 @@
-// What the publishing windows share: the maker of their FTP client and their pictures.
+// What the publishing windows share: their pictures.
 #include "publish/publishwindows.h"
 
-#include "curlftpclient.h"
+#include <QtGlobal>
 
 #include <QLineEdit>
 #include <QValidator>
@@ -18,14 +18,6 @@ static void initDesktopResources()
 }
 
 namespace datelark::ui {
-
-std::function<std::unique_ptr<FtpClient>()>& ftpClientFactory()
-{
-    static std::function<std::unique_ptr<FtpClient>()> factory = [] {
-        return std::unique_ptr<FtpClient>(std::make_unique<CurlFtpClient>());
-    };
-    return factory;
-}
 
 void ensurePublishResources()
 {

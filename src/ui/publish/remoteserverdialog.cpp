@@ -1,9 +1,10 @@
 #include "publish/remoteserverdialog.h"
 
 #include "conversions.h"
-#include "dialogs.h"
 #include "proxysettings.h"
 #include "publish/publishwindows.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 #include "serverprofiles.h"
 #include "uploadrules.h"
 

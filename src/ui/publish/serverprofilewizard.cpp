@@ -1,11 +1,13 @@
 #include "publish/serverprofilewizard.h"
 
-#include "dialogs.h"
 #include "mainwindow.h"
 #include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/sitesdialog.h"
+#include "seams/apphooks.h"
+#include "seams/dialogs.h"
 #include "uploadrules.h"
+#include "widgets/dialogparts.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,13 +1,12 @@
 #include "publish/sitesdialog.h"
 
 #include "calendardocument.h"
-#include "dialogs.h"
 #include "errors.h"
-#include "mainwindow.h"
 #include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
 #include "publish/serverprofilewizard.h"
+#include "seams/dialogs.h"
 #include "uploadrules.h"
 
 #include <QCheckBox>
@@ -551,11 +550,10 @@ void SitesDialog::connectToSelected()
     hide();
     if (m_selectedProfile < 0 || m_selectedProfile >= profileList().size())
         return;
-    // The upload window belongs to the main window, which made this one.
-    auto* main = qobject_cast<MainWindow*>(parentWidget());
-    if (!main)
+    RemoteServerDialog* ftp = nullptr;
+    Q_EMIT uploadWindowRequested(&ftp);
+    if (!ftp)
         return;
-    RemoteServerDialog* ftp = main->remoteServerDialog();
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
     if (ftp->isVisible())
         ftp->raise();

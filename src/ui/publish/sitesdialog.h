@@ -18,6 +18,8 @@ class QTreeWidgetItem;
 
 namespace datelark::ui {
 
+class RemoteServerDialog;
+
 // The values the wizard leaves on "Finish" for the new profile.
 struct PendingProfile {
     QString name;
@@ -71,6 +73,11 @@ public Q_SLOTS:
     void changeProtocol(int index);
     void setAnonymous(bool checked);
     void reopenRenameEditor();
+
+Q_SIGNALS:
+    // Connecting asks for the upload window, which belongs to the main window: a direct
+    // connection sets *window (it stays null when no one answers).
+    void uploadWindowRequested(RemoteServerDialog** window);
 
 protected:
     void showEvent(QShowEvent* event) override;

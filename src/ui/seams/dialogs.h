@@ -4,9 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace datelark::ui {
@@ -26,10 +23,9 @@ public:
     static void error(QWidget* parent, const QString& text, const QString& caption = QString());
 
     // File dialogs; an empty result means cancelled. filter uses Qt's "Name (*.a *.b)" form.
-    static QString openFileName(QWidget* parent, const QString& title, const QString& folder,
-                                const QString& filter);
-    static QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                                const QString& fileName, const QString& filter, bool confirmOverwrite = true);
+    static QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                                const QString& filter, bool confirmOverwrite = true);
     // The save dialog of a picture: Qt's own file dialog with a preview beside the file list
     // (object name "picturePreview") showing the highlighted picture, or picture when the
     // highlighted file is none.
@@ -53,16 +49,5 @@ public:
     static QStringList shownFileDialogs();                         // titles of the file dialogs shown
     static void clearRecords();
 };
-
-// The right-aligned OK and Cancel row of a dialog: OK is the default button, Cancel never
-// takes Enter. The buttons get the object names given (tests find them by name).
-QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel,
-                         const QString& okText = QStringLiteral("Ok"),
-                         const QString& cancelText = QStringLiteral("Cancel"),
-                         const QString& okName = QStringLiteral("okButton"),
-                         const QString& cancelName = QStringLiteral("cancelButton"));
-
-// A label in the bold face of its parent's font, extraPoints larger.
-QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints = 0);
 
 } // namespace datelark::ui

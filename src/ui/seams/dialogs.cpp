@@ -1,15 +1,16 @@
-#include "dialogs.h"
+#include "seams/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
-#include <QPushButton>
 #include <QQueue>
+
+#include <optional>
 
 namespace datelark::ui {
 
@@ -36,6 +37,16 @@ QString startPath(const QString& folder, const QString& fileName)
     if (fileName.isEmpty())
         return folder;
     return folder.isEmpty() ? fileName : (folder.endsWith(u'/') ? folder : folder + u'/') + fileName;
+}
+
+// In test mode a file dialog is recorded and answered from the queue; nothing queued cancels.
+std::optional<QString> testFileName(const QString& title)
+{
+    TestState& s = state();
+    if (!s.on)
+        return std::nullopt;
+    s.fileDialogs << title;
+    return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
 }
 
 QString appCaption(const QString& caption)
@@ -83,22 +94,16 @@ void Dialogs::error(QWidget* parent, const QString& text, const QString& caption
 
 QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
 {
-    TestState& s = state();
-    if (s.on) {
-        s.fileDialogs << title;
-        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
-    }
+    if (const auto answer = testFileName(title))
+        return *answer;
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                               const QString& filter, bool confirmOverwrite)
 {
-    TestState& s = state();
-    if (s.on) {
-        s.fileDialogs << title;
-        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
-    }
+    if (const auto answer = testFileName(title))
+        return *answer;
     const QString start = startPath(folder, fileName);
     QFileDialog::Options options;
     if (!confirmOverwrite)
@@ -156,11 +161,8 @@ private:
 QString Dialogs::savePictureName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                                  const QString& filter, const QString& picture)
 {
-    TestState& s = state();
-    if (s.on) {
-        s.fileDialogs << title;
-        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
-    }
+    if (const auto answer = testFileName(title))
+        return *answer;
     const QString start = startPath(folder, fileName);
     QFileDialog dialog(parent, title, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -183,11 +185,8 @@ QString Dialogs::savePictureName(QWidget* parent, const QString& title, const QS
 
 QString Dialogs::folderName(QWidget* parent, const QString& title, const QString& folder)
 {
-    TestState& s = state();
-    if (s.on) {
-        s.fileDialogs << title;
-        return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
-    }
+    if (const auto answer = testFileName(title))
+        return *answer;
     QFileDialog dialog(parent, title, folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -255,33 +254,6 @@ void Dialogs::clearRecords()
 {
     state().messages.clear();
     state().fileDialogs.clear();
-}
-
-QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel, const QString& okText,
-                         const QString& cancelText, const QString& okName, const QString& cancelName)
-{
-    *ok = new QPushButton(okText, parent);
-    (*ok)->setObjectName(okName);
-    (*ok)->setDefault(true);
-    *cancel = new QPushButton(cancelText, parent);
-    (*cancel)->setObjectName(cancelName);
-    (*cancel)->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(*ok);
-    row->addWidget(*cancel);
-    return row;
-}
-
-QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    if (extraPoints)
-        f.setPointSizeF(f.pointSizeF() + extraPoints);
-    label->setFont(f);
-    return label;
 }
 
 } // namespace datelark::ui

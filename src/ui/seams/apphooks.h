@@ -1,14 +1,21 @@
 #pragma once
 
+// The seams that tests of the windows replace, in one place: the stand-ins for the publishing
+// windows, the desktop's handler of documents and addresses, the maker of the FTP client and
+// the folders (message boxes and file dialogs go through Dialogs, beside this file).
 #include "appfolders.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QUrl;
 
 namespace datelark {
 class CalendarDocument;
-}
+class FtpClient;
+} // namespace datelark
 
 namespace datelark::ui {
 
@@ -24,5 +31,12 @@ AppHooks& appHooks();
 
 // The folders computed at start-up (tests set them to a temporary folder).
 AppFolders& appFolders();
+
+// Opens a document or web address with the desktop's handler. Tests replace the handler.
+void shellOpen(const QUrl& url);
+std::function<void(const QUrl&)>& shellOpenHandler();
+
+// Makes the client of the upload window: a CurlFtpClient, unless tests put another here.
+std::function<std::unique_ptr<datelark::FtpClient>()>& ftpClientFactory();
 
 } // namespace datelark::ui

@@ -1,0 +1,36 @@
+#include "widgets/dialogparts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace datelark::ui {
+
+QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel, const QString& okText,
+                         const QString& cancelText, const QString& okName, const QString& cancelName)
+{
+    *ok = new QPushButton(okText, parent);
+    (*ok)->setObjectName(okName);
+    (*ok)->setDefault(true);
+    *cancel = new QPushButton(cancelText, parent);
+    (*cancel)->setObjectName(cancelName);
+    (*cancel)->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(*ok);
+    row->addWidget(*cancel);
+    return row;
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    if (extraPoints)
+        f.setPointSizeF(f.pointSizeF() + extraPoints);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace datelark::ui
