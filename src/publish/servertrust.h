@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+struct x509_store_ctx_st; // OpenSSL's X509_STORE_CTX
+
 namespace datelark {
 
 class ServerTrustCheck {
@@ -35,7 +37,7 @@ protected:
 
 private:
     static CURLcode sslContextCallback(CURL*, void* ctx, void* self);
-    static int verifyCallback(int preverifyOk, struct x509_store_ctx_st* store);
+    static int verifyCallback(int preverifyOk, x509_store_ctx_st* store);
     static int sshKeyCallback(CURL*, const struct curl_khkey*, const struct curl_khkey* found, enum curl_khmatch match,
                               void* self);
 
