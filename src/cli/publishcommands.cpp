@@ -21,17 +21,6 @@ namespace datelark::cli {
 
 namespace {
 
-// The --protocol names and the stored connection types they mean. "ftps" encrypts the files
-// too: a control-only connection leaves them open to change on the way, so it says so.
-const QList<QPair<QString, FtpProtocol>> ProtocolNames{
-    {QStringLiteral("ftp"), FtpProtocol::Ftp},
-    {QStringLiteral("sftp"), FtpProtocol::Sftp},
-    {QStringLiteral("ftps"), FtpProtocol::FtpSslData},
-    {QStringLiteral("ftps-control-only"), FtpProtocol::FtpSsl},
-    {QStringLiteral("ftps-data"), FtpProtocol::FtpSslData}, // the earlier name of "ftps"
-    {QStringLiteral("ftps-implicit"), FtpProtocol::FtpSslImplicit},
-};
-
 // A value that would reach the server inside a command.
 void refuseProtocolBreak(const QString& what, const QString& value)
 {
@@ -99,9 +88,10 @@ int runProfilesAdd(const Args& a)
         refuseProtocolBreak(option, a.value(option));
     int protocol = -1;
     if (a.has(QStringLiteral("--protocol"))) {
-        for (const auto& [protocolName, type] : ProtocolNames) {
-            if (protocolName == a.value(QStringLiteral("--protocol")))
-                protocol = int(type);
+        const QString wanted = a.value(QStringLiteral("--protocol"));
+        for (const FtpProtocolNames& names : ftpProtocolNames()) {
+            if (wanted == names.commandName || (!names.oldCommandName.isEmpty() && wanted == names.oldCommandName))
+                protocol = int(names.protocol);
         }
         if (protocol < 0)
             throw UsageError(

@@ -1,11 +1,12 @@
 #include "curlftpclient.h"
 
-#include "conversions.h"
+#include "curlerrors.h"
 #include "ftplisting.h"
 #include "hosttrust.h"
+#include "remotepaths.h"
+#include "servertrust.h"
 #include "uploadrules.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,13 +14,8 @@
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTimeZone>
-#include <QUrl>
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <chrono>
@@ -40,80 +36,6 @@ void globalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-int sslExIndex()
-{
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-    return index;
-}
-
-bool validHost(const QString& host)
-{
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9._-]+$"));
-    static const QRegularExpression ipv6(QStringLiteral("^[0-9A-Fa-f:.]+$"));
-    if (host.isEmpty() || host.size() > 253)
-        return false;
-    return name.match(host).hasMatch() || (host.contains(u':') && ipv6.match(host).hasMatch());
-}
-
-bool validRemoteName(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    }
-    return true;
-}
-
-// "/a/b/../c" against "/x" and the like; the result has no "." or ".." and no trailing "/"
-// (except the root). Relative bases (servers that give no absolute login folder) stay
-// relative.
-QString resolvePath(const QString& base, const QString& path)
-{
-    const bool absolute = path.startsWith(u'/') || (base.startsWith(u'/') && !path.startsWith(u'/'));
-    QStringList segs;
-    if (!path.startsWith(u'/'))
-        segs = base.split(u'/', Qt::SkipEmptyParts);
-    for (const QString& s : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (s == QLatin1String("."))
-            continue;
-        if (s == QLatin1String("..")) {
-            if (!segs.isEmpty())
-                segs.removeLast();
-            continue;
-        }
-        segs << s;
-    }
-    const QString joined = segs.join(u'/');
-    return absolute ? u'/' + joined : joined;
-}
-
-QString parentPath(const QString& path)
-{
-    return resolvePath(path, QStringLiteral(".."));
-}
-
-QString lastSegment(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? path : path.mid(slash + 1);
-}
-
-QByteArray encodeSegments(const QStringList& segs)
-{
-    QByteArrayList parts;
-    for (const QString& s : segs)
-        parts << QUrl::toPercentEncoding(s);
-    return parts.join('/');
-}
-
-QByteArray sftpQuoted(const QString& path)
-{
-    QString p = path;
-    p.replace(u'\\', QLatin1String("\\\\"));
-    p.replace(u'"', QLatin1String("\\\""));
-    return '"' + p.toUtf8() + '"';
-}
-
 QString maskedHeaderLine(const QString& line)
 {
     if (line.startsWith(QLatin1String("Proxy-Authorization:"), Qt::CaseInsensitive))
@@ -121,46 +43,6 @@ QString maskedHeaderLine(const QString& line)
     if (line.startsWith(QLatin1String("Authorization:"), Qt::CaseInsensitive))
         return QStringLiteral("Authorization: ****");
     return maskedCommand(line);
-}
-
-QString x509Name(X509_NAME* name)
-{
-    BIO* bio = BIO_new(BIO_s_mem());
-    X509_NAME_print_ex(bio, name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
-    char* data = nullptr;
-    const long n = BIO_get_mem_data(bio, &data);
-    const QString text = QString::fromUtf8(data, int(n));
-    BIO_free(bio);
-    return text;
-}
-
-QDateTime asn1Time(const ASN1_TIME* t)
-{
-    struct tm tm = {};
-    if (!t || ASN1_TIME_to_tm(t, &tm) != 1)
-        return QDateTime();
-    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), QTime(tm.tm_hour, tm.tm_min, tm.tm_sec),
-                     Qt::UTC);
-}
-
-QString certFingerprint(X509* cert)
-{
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    X509_digest(cert, EVP_sha256(), md, &len);
-    return normalizedFingerprint(QString::fromLatin1(QByteArray(reinterpret_cast<char*>(md), int(len)).toHex()));
-}
-
-// The key type named inside an SSH public key blob (a length-prefixed string first).
-QString sshKeyType(const QByteArray& blob)
-{
-    if (blob.size() < 4)
-        return QString();
-    const quint32 n = (quint32(quint8(blob[0])) << 24) | (quint32(quint8(blob[1])) << 16) |
-                      (quint32(quint8(blob[2])) << 8) | quint32(quint8(blob[3]));
-    if (n > 64 || qsizetype(4 + n) > blob.size())
-        return QString();
-    return QString::fromLatin1(blob.mid(4, qsizetype(n)));
 }
 
 struct Job {
@@ -171,7 +53,7 @@ struct Job {
 
 } // namespace
 
-class CurlFtpClient::Worker {
+class CurlFtpClient::Worker final : public ServerTrustCheck {
 public:
     Worker(CurlFtpClient* q, CurlFtpClientOptions options) : q(q), m_options(std::move(options))
     {
@@ -213,7 +95,7 @@ public:
         }
         m_cond.notify_all();
         for (const Job& job : dropped)
-            postDone(job.id, FtpCancelled, FtpClient::errorText(FtpCancelled));
+            postDone(job.id, FtpResult::fromCode(FtpCancelled));
     }
 
     void answer(bool yes)
@@ -250,7 +132,7 @@ private:
                 m_jobGeneration = job.generation;
                 if (job.generation != m_generation) {
                     lock.unlock();
-                    postDone(job.id, FtpCancelled, FtpClient::errorText(FtpCancelled));
+                    postDone(job.id, FtpResult::fromCode(FtpCancelled));
                     continue;
                 }
             }
@@ -272,9 +154,9 @@ private:
         QMetaObject::invokeMethod(q, std::move(f), Qt::QueuedConnection);
     }
 
-    void postDone(int id, int code, const QString& text)
+    void postDone(int id, const FtpResult& result)
     {
-        post([q = q, id, code, text] { Q_EMIT q->done(id, code, text); });
+        post([q = q, id, result] { Q_EMIT q->done(id, result.errorCode, result.errorText); });
     }
 
     void postCommand(const QString& command)
@@ -304,45 +186,11 @@ private:
     bool isTls() const { return m_settings.protocol != FtpProtocol::Ftp && !isSftp(); }
     int port() const { return m_settings.port > 0 ? m_settings.port : defaultPort(m_settings.protocol); }
 
-    QByteArray baseUrl() const
-    {
-        QByteArray scheme = "ftp";
-        if (isSftp())
-            scheme = "sftp";
-        else if (m_settings.protocol == FtpProtocol::FtpSslImplicit)
-            scheme = "ftps";
-        QByteArray host = m_settings.host.toUtf8();
-        if (host.contains(':'))
-            host = '[' + host + ']';
-        return scheme + "://" + host + ':' + QByteArray::number(port());
-    }
+    QByteArray baseUrl() const { return serverUrl(m_settings.protocol, m_settings.host, port()); }
 
-    // URL of a folder (trailing "/") or of a file, from a resolved path.
     QByteArray urlFor(const QString& path, bool folder) const
     {
-        const bool absolute = path.startsWith(u'/');
-        QStringList segs = path.split(u'/', Qt::SkipEmptyParts);
-        QString name;
-        if (!folder && !segs.isEmpty())
-            name = segs.takeLast();
-        const QByteArray dir = encodeSegments(segs);
-        QByteArray url = baseUrl();
-        if (isSftp()) {
-            url += absolute ? "/" : "/~/";
-            if (!dir.isEmpty())
-                url += dir + '/';
-        } else if (absolute) {
-            // "%2F" makes the path absolute; without it FTP paths start at the login folder.
-            url += "/%2F";
-            url += dir.isEmpty() ? QByteArray("/") : dir + '/';
-        } else {
-            url += '/';
-            if (!dir.isEmpty())
-                url += dir + '/';
-        }
-        if (!folder)
-            url += QUrl::toPercentEncoding(name);
-        return url;
+        return remoteUrl(baseUrl(), m_settings.protocol, path, folder);
     }
 
     // --- libcurl callbacks ---
@@ -422,95 +270,20 @@ private:
         return 0;
     }
 
-    static CURLcode sslContextCallback(CURL*, void* ctx, void* self)
-    {
-        auto* w = static_cast<Worker*>(self);
-        auto* sslCtx = static_cast<SSL_CTX*>(ctx);
-        SSL_CTX_set_ex_data(sslCtx, sslExIndex(), w);
-        SSL_CTX_set_verify(sslCtx, SSL_VERIFY_PEER, &Worker::verifyCallback);
-        w->m_chainProblems.clear();
-        return CURLE_OK;
-    }
-
-    // Called by OpenSSL for every certificate of the chain and every problem found; the
-    // last call is for the server's own certificate with preverify 1. libcurl's own host
-    // name check is off: it is done here, so that a name mismatch reaches the user too.
-    static int verifyCallback(int preverifyOk, X509_STORE_CTX* store)
-    {
-        auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
-        auto* w = ssl ? static_cast<Worker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), sslExIndex())) : nullptr;
-        if (!w)
-            return preverifyOk;
-        const int depth = X509_STORE_CTX_get_error_depth(store);
-        if (!preverifyOk) {
-            w->m_chainProblems << QString::fromUtf8(X509_verify_cert_error_string(X509_STORE_CTX_get_error(store)));
-            return 1; // decided at the server's certificate
-        }
-        if (depth > 0)
-            return 1;
-        X509* cert = X509_STORE_CTX_get_current_cert(store);
-        QStringList problems = w->m_chainProblems;
-        const QByteArray host = w->m_settings.host.toUtf8();
-        const bool isIp = w->m_settings.host.contains(u':') ||
-                          QRegularExpression(QStringLiteral("^[0-9.]+$")).match(w->m_settings.host).hasMatch();
-        const bool nameOk = isIp ? X509_check_ip_asc(cert, host.constData(), 0) == 1
-                                 : X509_check_host(cert, host.constData(), size_t(host.size()), 0, nullptr) == 1;
-        if (!nameOk)
-            problems << QStringLiteral("the certificate is not for the host name %1").arg(w->m_settings.host);
-        if (problems.isEmpty())
-            return 1;
-
-        FtpCertificateInfo info;
-        info.host = w->m_settings.host;
-        info.port = w->port();
-        info.subject = x509Name(X509_get_subject_name(cert));
-        info.issuer = x509Name(X509_get_issuer_name(cert));
-        info.notBefore = asn1Time(X509_get0_notBefore(cert));
-        info.notAfter = asn1Time(X509_get0_notAfter(cert));
-        info.sha256Fingerprint = certFingerprint(cert);
-        problems.removeDuplicates();
-        info.problem = problems.join(QStringLiteral("; "));
-        if (w->isTrusted(info.sha256Fingerprint) || w->askCertificate(info)) {
-            X509_STORE_CTX_set_error(store, X509_V_OK);
-            return 1;
-        }
-        w->m_refusal = FtpCertificateRejected;
-        return 0;
-    }
-
-    static int sshKeyCallback(CURL*, const struct curl_khkey*, const struct curl_khkey* found, enum curl_khmatch match,
-                              void* self)
-    {
-        auto* w = static_cast<Worker*>(self);
-        if (match == CURLKHMATCH_OK)
-            return CURLKHSTAT_FINE;
-        QByteArray blob =
-            found->len ? QByteArray(found->key, qsizetype(found->len)) : QByteArray::fromBase64(QByteArray(found->key));
-        FtpHostKeyInfo info;
-        info.host = w->m_settings.host;
-        info.port = w->port();
-        info.keyType = sshKeyType(blob);
-        info.sha256Fingerprint =
-            QStringLiteral("SHA256:") +
-            QString::fromLatin1(
-                QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toBase64(QByteArray::OmitTrailingEquals));
-        info.knownHostsFile = w->knownHostsFile();
-        if (match == CURLKHMATCH_MISMATCH) {
-            w->m_refusal = FtpHostKeyChanged;
-            w->post([q = w->q, info] { Q_EMIT q->hostKeyChanged(info); });
-            w->postReply(0, QStringLiteral("WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; "
-                                           "the connection was refused. If the server really got a new key, remove "
-                                           "its line from %4.")
-                                .arg(info.host, info.keyType, info.sha256Fingerprint, info.knownHostsFile));
-            return CURLKHSTAT_REJECT;
-        }
-        if (w->askHostKey(info))
-            return CURLKHSTAT_FINE_ADD_TO_FILE;
-        w->m_refusal = FtpHostKeyRejected;
-        return CURLKHSTAT_REJECT;
-    }
-
     // --- questions to the user ---
+
+    bool trustCertificate(const FtpCertificateInfo& info) override
+    {
+        return isTrusted(info.sha256Fingerprint) || askCertificate(info);
+    }
+
+    bool acceptHostKey(const FtpHostKeyInfo& info) override { return askHostKey(info); }
+
+    void refuseChangedHostKey(const FtpHostKeyInfo& info) override
+    {
+        post([q = q, info] { Q_EMIT q->hostKeyChanged(info); });
+        postReply(0, changedHostKeyWarning(info));
+    }
 
     bool isTrusted(const QString& fingerprint)
     {
@@ -570,7 +343,7 @@ private:
     {
         curl_easy_reset(m_curl);
         m_errorBuffer[0] = 0;
-        m_refusal = FtpNoError;
+        clearRefusal();
         m_replyCode = 0;
         m_replyText.clear();
         m_lastReplyCode = 0;
@@ -578,7 +351,7 @@ private:
         m_uploadTotal = -1;
         m_lastProgress = -1;
         m_body.clear();
-        const long timeout = m_settings.timeoutSecs > 0 ? m_settings.timeoutSecs : 60;
+        const long timeout = m_settings.timeoutSecs;
         curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
         curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 1L);
@@ -604,9 +377,7 @@ private:
         setProxyOptions();
         if (isSftp()) {
             curl_easy_setopt(m_curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-            curl_easy_setopt(m_curl, CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(knownHostsFile()).constData());
-            curl_easy_setopt(m_curl, CURLOPT_SSH_KEYFUNCTION, &Worker::sshKeyCallback);
-            curl_easy_setopt(m_curl, CURLOPT_SSH_KEYDATA, this);
+            setSshOptions(m_curl);
         } else {
             curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
             curl_easy_setopt(m_curl, CURLOPT_FTPPORT, m_settings.passive ? nullptr : "-");
@@ -614,17 +385,7 @@ private:
                 curl_easy_setopt(
                     m_curl, CURLOPT_USE_SSL,
                     long(m_settings.protocol == FtpProtocol::FtpSsl ? CURLUSESSL_CONTROL : CURLUSESSL_ALL));
-                curl_easy_setopt(m_curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-                // TLS 1.3 breaks data connections of servers that demand session reuse.
-                curl_easy_setopt(m_curl, CURLOPT_SSLVERSION,
-                                 long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
-                curl_easy_setopt(m_curl, CURLOPT_SSL_SESSIONID_CACHE, 1L);
-                curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-                curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L); // checked in verifyCallback
-                curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_FUNCTION, &Worker::sslContextCallback);
-                curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_DATA, this);
-                if (!m_options.caFile.isEmpty())
-                    curl_easy_setopt(m_curl, CURLOPT_CAINFO, QFile::encodeName(m_options.caFile).constData());
+                setTlsOptions(m_curl, m_options.caFile);
             }
         }
     }
@@ -680,115 +441,23 @@ private:
         return rc;
     }
 
-    FtpResult failure(CURLcode rc) const
+    // Runs the transfer with commands sent before (CURLOPT_QUOTE) or after (CURLOPT_POSTQUOTE) it.
+    CURLcode performWithCommands(CURLoption when, const QByteArrayList& commands, const QByteArray& url)
     {
-        const QString detail = readableLibraryMessage(QString::fromUtf8(m_errorBuffer).trimmed());
-        const auto withDetail = [&](int code) {
-            QString text = FtpClient::errorText(code);
-            if (!detail.isEmpty())
-                text += u' ' + detail;
-            return FtpResult{code, text};
-        };
-        if (m_refusal != FtpNoError)
-            return FtpResult{m_refusal, FtpClient::errorText(m_refusal)};
-        // libcurl calls these a partial file or a lost connection; the server said more.
-        if (rc != CURLE_OK && !isSftp()) {
-            const QString reply = m_lastReplyText.section(u'\n', -1).trimmed();
-            if (m_lastReplyCode == 452 || m_lastReplyCode == 552)
-                return FtpResult{
-                    FtpServerFull,
-                    QStringLiteral("The server has no room for the file (it answered \"%1\").").arg(reply)};
-            if (m_lastReplyCode == 426)
-                return FtpResult{FtpTransferAborted,
-                                 QStringLiteral("The server aborted the transfer (it answered \"%1\").").arg(reply)};
-        }
-        if (m_settings.proxy.isSet() && (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_PROXY)) {
-            const ProxySettings& p = m_settings.proxy;
-            const QString proxy = p.host.trimmed() + (p.port.trimmed().isEmpty() ? QString() : u':' + p.port.trimmed());
-            return FtpResult{FtpProxyFailed,
-                             QStringLiteral("The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear "
-                                            "the proxy host name to connect directly.")
-                                 .arg(proxy, p.type)};
-        }
-        switch (rc) {
-        case CURLE_OK:
-            return FtpResult{};
-        case CURLE_COULDNT_RESOLVE_HOST:
-            return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
-        case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_PROXY:
-            return withDetail(FtpProxyFailed);
-        case CURLE_COULDNT_CONNECT:
-            return withDetail(m_settings.proxy.isSet() ? FtpProxyFailed : FtpConnectionFailed);
-        case CURLE_OPERATION_TIMEDOUT:
-            return FtpResult{FtpTimeout, QStringLiteral("The server did not answer within %1 seconds.")
-                                             .arg(m_settings.timeoutSecs > 0 ? m_settings.timeoutSecs : 60)};
-        case CURLE_LOGIN_DENIED:
-            return FtpResult{FtpLoginFailed, FtpClient::errorText(FtpLoginFailed)};
-        case CURLE_ABORTED_BY_CALLBACK:
-            return FtpResult{FtpCancelled, FtpClient::errorText(FtpCancelled)};
-        case CURLE_USE_SSL_FAILED:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-            return withDetail(FtpTlsFailed);
-        case CURLE_REMOTE_FILE_NOT_FOUND:
-            return withDetail(FtpRemoteNotFound);
-        case CURLE_REMOTE_ACCESS_DENIED:
-            // libcurl's "Access denied" for any refused CWD: the server's own words say which.
-            if (m_lastReplyCode >= 400)
-                return FtpResult{
-                    FtpRemoteNotFound,
-                    QStringLiteral("The server answered \"%1\".").arg(m_lastReplyText.section(u'\n', -1).trimmed())};
-            return withDetail(FtpServerError);
-        case CURLE_READ_ERROR:
-            return withDetail(FtpLocalFileError);
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-        case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-        case CURLE_WEIRD_SERVER_REPLY:
-            return withDetail(FtpConnectionLost);
-        case CURLE_UPLOAD_FAILED:
-        case CURLE_QUOTE_ERROR:
-        case CURLE_FTP_ACCEPT_FAILED:
-        case CURLE_FTP_ACCEPT_TIMEOUT:
-        case CURLE_FTP_COULDNT_USE_REST:
-        case CURLE_FTP_PORT_FAILED:
-        case CURLE_FTP_WEIRD_PASV_REPLY:
-        case CURLE_FTP_CANT_GET_HOST:
-        case CURLE_FTP_WEIRD_227_FORMAT:
-            return withDetail(FtpTransferFailed);
-        default: {
-            QString text = FtpClient::errorText(FtpServerError) + u' ' + QString::fromUtf8(curl_easy_strerror(rc));
-            if (!detail.isEmpty())
-                text += QStringLiteral(": ") + detail;
-            return FtpResult{FtpServerError, text};
-        }
-        }
+        curl_slist* list = nullptr;
+        for (const QByteArray& command : commands)
+            list = curl_slist_append(list, command.constData());
+        curl_easy_setopt(m_curl, when, list);
+        const CURLcode rc = perform(url);
+        curl_easy_setopt(m_curl, when, nullptr);
+        curl_slist_free_all(list);
+        return rc;
     }
 
-    static bool isTransportError(CURLcode rc)
+    FtpResult failure(CURLcode rc) const
     {
-        switch (rc) {
-        case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-        case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-        case CURLE_OPERATION_TIMEDOUT:
-        case CURLE_ABORTED_BY_CALLBACK:
-        case CURLE_WEIRD_SERVER_REPLY:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_LOGIN_DENIED:
-        case CURLE_SSH:
-        case CURLE_PROXY:
-            return true;
-        default:
-            return false;
-        }
+        return resultOf(CurlOutcome{rc, QString::fromUtf8(m_errorBuffer), refusal(), m_lastReplyCode, m_lastReplyText,
+                                    &m_settings});
     }
 
     // After an operation: a connection that failed underneath is reported as lost. libcurl
@@ -824,7 +493,7 @@ private:
     {
         if (m_curl && m_connected)
             return true;
-        postDone(id, FtpNotConnected, FtpClient::errorText(FtpNotConnected));
+        postDone(id, FtpResult::fromCode(FtpNotConnected));
         return false;
     }
 
@@ -835,10 +504,7 @@ private:
         CURL* probe = curl_easy_init();
         if (!probe)
             return QString();
-        QByteArray host = m_settings.host.toUtf8();
-        if (host.contains(':'))
-            host = '[' + host + ']';
-        const QByteArray url = "http://" + host + ':' + QByteArray::number(port()) + '/';
+        const QByteArray url = "http" + serverUrl(FtpProtocol::Ftp, m_settings.host, port()).mid(3) + '/';
         curl_easy_setopt(probe, CURLOPT_URL, url.constData());
         curl_easy_setopt(probe, CURLOPT_CONNECT_ONLY, 1L);
         curl_easy_setopt(probe, CURLOPT_NOSIGNAL, 1L);
@@ -871,8 +537,6 @@ private:
     FtpResult listResolved(const QString& folder)
     {
         setCommonOptions();
-        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Worker::collectBody);
-        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
         if (isSftp())
             postCommand(QStringLiteral("ls ") + (folder.isEmpty() ? QStringLiteral(".") : folder));
         const CURLcode rc = perform(urlFor(folder, true));
@@ -892,19 +556,18 @@ public:
     {
         closeHandle(true);
         m_settings = settings;
-        m_settings.host = trimControl(settings.host);
         {
             std::lock_guard lock(m_mutex);
             m_trusted = QSet<QString>(trusted.begin(), trusted.end());
         }
         const auto fail = [&](const FtpResult& r) {
             post([q = q] { q->m_state = FtpState::Disconnected; });
-            postDone(id, r.errorCode, r.errorText);
+            postDone(id, r);
         };
         const ProxySettings& proxy = m_settings.proxy;
         // The last line of defence: such a field would smuggle commands of its own to the server.
         const std::pair<const QString*, const char*> fields[] = {
-            {&settings.host, "host name"},      {&m_settings.user, "user name"},
+            {&m_settings.host, "host name"},    {&m_settings.user, "user name"},
             {&m_settings.password, "password"}, {&m_settings.initialFolder, "remote folder"},
             {&proxy.host, "proxy host"},        {&proxy.login, "proxy user name"},
             {&proxy.password, "proxy password"}};
@@ -915,8 +578,8 @@ public:
                                                      "the server.")
                                           .arg(QLatin1String(caption))});
         }
-        if (!validHost(m_settings.host))
-            return fail(FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)});
+        if (!isValidHostName(m_settings.host))
+            return fail(FtpResult::fromCode(FtpHostNotFound));
         if (proxy.isSet() && !proxyTypeNames().contains(proxy.type))
             return fail(
                 FtpResult{FtpProxyNotSupported, QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.type)});
@@ -929,6 +592,7 @@ public:
             m_settings.passive = true;
             postReply(0, QStringLiteral("Active mode does not work with \"FTP + SSL + Data\"; using passive mode."));
         }
+        startCheck(m_settings.host, port(), knownHostsFile());
         if (isSftp())
             QDir().mkpath(QFileInfo(knownHostsFile()).absolutePath());
 
@@ -981,13 +645,13 @@ public:
         });
 
         const QString initial =
-            m_settings.initialFolder.isEmpty() ? m_entryPath : resolvePath(m_entryPath, m_settings.initialFolder);
+            m_settings.initialFolder.isEmpty() ? m_entryPath : resolveRemotePath(m_entryPath, m_settings.initialFolder);
         FtpResult listed = listResolved(initial);
         QString note; // connected, but not into the folder asked for
         if (!listed.ok() && listed.errorCode != FtpCancelled && initial != m_entryPath) {
             const QString reason =
                 m_lastReplyCode >= 400
-                    ? QStringLiteral("the server answered \"%1\"").arg(m_lastReplyText.section(u'\n', -1).trimmed())
+                    ? QStringLiteral("the server answered \"%1\"").arg(lastReplyLine(m_lastReplyText))
                     : listed.errorText;
             note = QStringLiteral("The folder \"%1\" could not be opened (%2); \"%3\" is open instead.")
                        .arg(initial, reason, m_entryPath);
@@ -997,91 +661,70 @@ public:
         if (!listed.ok() && listed.errorCode != FtpCancelled)
             postReply(0, QStringLiteral("Could not list the folder: %1").arg(listed.errorText));
         checkConnection();
-        postDone(id, listed.errorCode == FtpCancelled ? FtpCancelled : FtpNoError,
-                 listed.errorCode == FtpCancelled ? listed.errorText : note);
+        postDone(id, listed.errorCode == FtpCancelled ? listed : FtpResult{FtpNoError, note});
     }
 
     void runList(int id, const QString& path)
     {
         if (!requireConnection(id))
             return;
-        if (!validRemoteName(path))
-            return postDone(id, FtpBadArgument, FtpClient::errorText(FtpBadArgument));
-        const FtpResult r = listResolved(resolvePath(m_currentPath, path.isEmpty() ? QStringLiteral(".") : path));
+        if (!isValidRemoteName(path))
+            return postDone(id, FtpResult::fromCode(FtpBadArgument));
+        const FtpResult r = listResolved(resolveRemotePath(m_currentPath, path.isEmpty() ? QStringLiteral(".") : path));
         checkConnection();
-        postDone(id, r.errorCode, r.errorText);
+        postDone(id, r);
     }
 
     void runUpload(int id, const QString& localFile, const QString& remote)
     {
         if (!requireConnection(id))
             return;
-        const QString target = resolvePath(m_currentPath, remote);
-        const QString name = lastSegment(target);
-        if (!validRemoteName(remote) || name.isEmpty())
-            return postDone(id, FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote);
-        const QString folder = parentPath(target);
-        const QString tempName = u'.' + name + QStringLiteral(".part");
-        const QString tempPath = folder.isEmpty() ? tempName : joinRemotePath(folder, tempName);
+        const UploadNames names = uploadNames(m_currentPath, remote);
+        if (!isValidRemoteName(remote) || names.name.isEmpty())
+            return postDone(id, FtpResult::fromCode(FtpBadArgument, remote));
 
         const QFileInfo info(localFile);
         FILE* file = info.isFile() ? std::fopen(QFile::encodeName(localFile).constData(), "rb") : nullptr;
         if (!file)
-            return postDone(
-                id, FtpLocalFileError,
-                QStringLiteral("Cannot read the local file \"%1\".").arg(QDir::toNativeSeparators(localFile)));
+            return postDone(id, FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".")
+                                                                 .arg(QDir::toNativeSeparators(localFile))});
 
         setCommonOptions();
-        curl_slist* postQuote = nullptr;
-        if (isSftp()) {
-            postQuote = curl_slist_append(postQuote, ("*rm " + sftpQuoted(target)).constData());
-            postQuote =
-                curl_slist_append(postQuote, ("rename " + sftpQuoted(tempPath) + ' ' + sftpQuoted(target)).constData());
-            postCommand(QStringLiteral("put %1 %2").arg(QDir::toNativeSeparators(localFile), target));
-        } else {
-            postQuote = curl_slist_append(postQuote, ("RNFR " + tempName.toUtf8()).constData());
-            postQuote = curl_slist_append(postQuote, ("RNTO " + name.toUtf8()).constData());
-        }
+        if (isSftp())
+            postCommand(QStringLiteral("put %1 %2").arg(QDir::toNativeSeparators(localFile), names.target));
         curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(m_curl, CURLOPT_READDATA, file);
         curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(info.size()));
-        curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, postQuote);
         m_uploadTotal = info.size();
         m_progressClock.start();
         m_lastProgress = 0;
         post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(0, total); });
-        CURLcode rc = perform(urlFor(tempPath, false));
+        CURLcode rc = performWithCommands(CURLOPT_POSTQUOTE, renameCommands(m_settings.protocol, names, false),
+                                          urlFor(names.tempPath, false));
         std::fclose(file);
-        curl_slist_free_all(postQuote);
-        curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, nullptr);
 
         FtpResult result = failure(rc);
         if (rc == CURLE_QUOTE_ERROR && !isSftp() && m_connected) {
             // Some servers refuse to rename onto an existing file: remove it, then rename.
             setCommonOptions();
-            curl_slist* quote = nullptr;
-            quote = curl_slist_append(quote, ("*DELE " + name.toUtf8()).constData());
-            quote = curl_slist_append(quote, ("RNFR " + tempName.toUtf8()).constData());
-            quote = curl_slist_append(quote, ("RNTO " + name.toUtf8()).constData());
-            curl_easy_setopt(m_curl, CURLOPT_QUOTE, quote);
             curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
-            rc = perform(urlFor(folder, true));
-            curl_slist_free_all(quote);
+            rc = performWithCommands(CURLOPT_QUOTE, renameCommands(m_settings.protocol, names, true),
+                                     urlFor(names.folder, true));
             result = failure(rc);
         }
         if (result.ok() && m_lastProgress != info.size())
             post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });
         checkConnection();
-        postDone(id, result.errorCode, result.errorText);
+        postDone(id, result);
     }
 
     void runAttributes(int id, const QString& remote)
     {
         if (!requireConnection(id))
             return;
-        if (!validRemoteName(remote))
-            return postDone(id, FtpBadArgument, FtpClient::errorText(FtpBadArgument));
-        const QString target = resolvePath(m_currentPath, remote);
+        if (!isValidRemoteName(remote))
+            return postDone(id, FtpResult::fromCode(FtpBadArgument));
+        const QString target = resolveRemotePath(m_currentPath, remote);
         FtpFileAttributes attributes;
         attributes.path = target;
         bool found = false;
@@ -1089,13 +732,11 @@ public:
         if (isSftp()) {
             // Looked up in its folder's listing: SFTP has no SIZE command here.
             setCommonOptions();
-            curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Worker::collectBody);
-            curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
             postCommand(QStringLiteral("stat ") + target);
-            const CURLcode rc = perform(urlFor(parentPath(target), true));
+            const CURLcode rc = perform(urlFor(parentRemotePath(target), true));
             result = failure(rc);
             if (rc == CURLE_OK) {
-                const QString name = lastSegment(target);
+                const QString name = lastRemoteSegment(target);
                 for (const FtpEntry& e : parseFtpListing(m_body)) {
                     if (e.name == name && !e.isFolder) {
                         attributes.size = e.size;
@@ -1127,7 +768,7 @@ public:
         if (found)
             post([q = q, attributes] { Q_EMIT q->attributesReceived(attributes); });
         checkConnection();
-        postDone(id, result.errorCode, result.errorText);
+        postDone(id, result);
     }
 
     void runDisconnect(int id)
@@ -1136,7 +777,7 @@ public:
             postCommand(QStringLiteral("bye"));
         closeHandle(true);
         post([q = q] { q->m_state = FtpState::Disconnected; });
-        postDone(id, FtpNoError, QString());
+        postDone(id, FtpResult{});
     }
 
 private:
@@ -1170,8 +811,6 @@ private:
     int m_lastReplyCode = 0; // of the running transfer
     QString m_lastReplyText;
     QByteArray m_body;
-    QStringList m_chainProblems;
-    int m_refusal = FtpNoError;
     CURLcode m_lastResult = CURLE_OK;
     bool m_acceptedThisAttempt = false;
     qint64 m_uploadTotal = -1;
@@ -1195,7 +834,7 @@ CurlFtpClient::~CurlFtpClient()
 int CurlFtpClient::connectToServer(const FtpConnectionSettings& settings)
 {
     m_state = FtpState::Connecting;
-    const QStringList trusted = trustedCertificates(settings.host.trimmed(), m_options.storePath);
+    const QStringList trusted = trustedCertificates(settings.host, m_options.storePath);
     Worker* w = m_worker.get();
     return w->enqueue([w, settings, trusted](int id) { w->runConnect(id, settings, trusted); });
 }

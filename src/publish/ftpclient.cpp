@@ -1,5 +1,6 @@
 #include "ftpclient.h"
 
+#include "conversions.h"
 #include "serverprofiles.h"
 
 #include <QEventLoop>
@@ -10,6 +11,19 @@
 #include <cstring>
 
 namespace datelark {
+
+const QList<FtpProtocolNames>& ftpProtocolNames()
+{
+    static const QList<FtpProtocolNames> names{
+        {FtpProtocol::Ftp, QStringLiteral("FTP"), QStringLiteral("ftp"), {}},
+        {FtpProtocol::Sftp, QStringLiteral("SFTP"), QStringLiteral("sftp"), {}},
+        {FtpProtocol::FtpSsl, QStringLiteral("FTP + SSL"), QStringLiteral("ftps-control-only"), {}},
+        {FtpProtocol::FtpSslData, QStringLiteral("FTP + SSL + Data"), QStringLiteral("ftps"),
+         QStringLiteral("ftps-data")},
+        {FtpProtocol::FtpSslImplicit, QStringLiteral("FTP + SSL Implicit"), QStringLiteral("ftps-implicit"), {}},
+    };
+    return names;
+}
 
 int defaultPort(FtpProtocol protocol)
 {
@@ -50,7 +64,7 @@ FtpConnectionSettings settingsForProfile(const ServerProfile& profile, const QSt
                                          const ProxySettings& proxy)
 {
     FtpConnectionSettings s;
-    s.host = profile.host.trimmed();
+    s.host = trimControl(profile.host);
     s.port = profile.port;
     s.protocol = profile.protocol >= 0 && profile.protocol <= 4 ? FtpProtocol(profile.protocol) : FtpProtocol::Ftp;
     s.passive = profile.passiveMode;
@@ -133,6 +147,14 @@ QString FtpClient::errorText(int code)
     }
 }
 
+FtpResult FtpResult::fromCode(int code, const QString& detail)
+{
+    QString text = FtpClient::errorText(code);
+    if (!detail.isEmpty())
+        text += u' ' + detail;
+    return FtpResult{code, text};
+}
+
 FtpResult FtpClient::waitForDone(int operationId)
 {
     if (auto it = m_finished.constFind(operationId); it != m_finished.cend())
@@ -146,7 +168,7 @@ FtpResult FtpClient::waitForDone(int operationId)
     const auto d = connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
     if (!self)
-        return FtpResult{FtpCancelled, errorText(FtpCancelled)};
+        return FtpResult::fromCode(FtpCancelled);
     disconnect(c);
     disconnect(d);
     return m_finished.take(operationId);

@@ -33,12 +33,24 @@ struct ServerProfile;
 
 // The connection types, numbered as ServerProfile::protocol.
 enum class FtpProtocol : int {
-    Ftp = 0,            // "FTP"
-    Sftp = 1,           // "SFTP" (SSH)
-    FtpSsl = 2,         // "FTP + SSL": explicit TLS on the control connection only
-    FtpSslData = 3,     // "FTP + SSL + Data": explicit TLS on control and data
-    FtpSslImplicit = 4, // "FTP + SSL Implicit": ftps://, port 990 by default
+    Ftp = 0,
+    Sftp = 1,           // SSH
+    FtpSsl = 2,         // explicit TLS on the control connection only
+    FtpSslData = 3,     // explicit TLS on control and data
+    FtpSslImplicit = 4, // ftps://, port 990 by default
 };
+
+// Each connection type's names: as the windows show it, and as datelark-cli's --protocol
+// takes it. "ftps" encrypts the files too: a control-only connection leaves them open to
+// change on the way, so its name says so.
+struct FtpProtocolNames {
+    FtpProtocol protocol;
+    QString caption;        // "FTP + SSL + Data"
+    QString commandName;    // "ftps"
+    QString oldCommandName; // still taken: "ftps-data"
+};
+const QList<FtpProtocolNames>& ftpProtocolNames(); // in the order of FtpProtocol
+
 int defaultPort(FtpProtocol protocol); // 21, 22 or 990
 
 enum class FtpState : int { Disconnected = 0, Connecting = 1, Connected = 2 };
@@ -71,13 +83,13 @@ enum FtpError : int {
 
 // What connectToServer uses. Build it with settingsForProfile().
 struct FtpConnectionSettings {
-    QString host; // trimmed; letters, digits, ".", "-", "_" or an IPv6 literal
+    QString host; // without surrounding blanks or control characters; letters, digits, ".", "-", "_" or an IPv6 literal
     int port = 0; // 0: the protocol's default
     FtpProtocol protocol = FtpProtocol::Ftp;
     bool passive = true;
     QString user; // empty: no login of our own
     QString password;
-    int timeoutSecs = 60;  // bounds the connection and every wait for the server
+    int timeoutSecs = 60;  // > 0; bounds the connection and every wait for the server
     QString initialFolder; // listed after connecting; empty: the login folder
     ProxySettings proxy;   // no proxy when !proxy.isSet()
 };
@@ -135,6 +147,8 @@ struct FtpResult {
     int errorCode = FtpNoError;
     QString errorText;
     bool ok() const { return errorCode == FtpNoError; }
+    // The code with FtpClient::errorText(code), and the detail after it when there is one.
+    static FtpResult fromCode(int code, const QString& detail = QString());
 };
 
 class FtpClient : public QObject {

@@ -88,8 +88,10 @@ QStringList profileKey()
 
 QStringList connectionTypeNames()
 {
-    return {QStringLiteral("FTP"), QStringLiteral("SFTP"), QStringLiteral("FTP + SSL"),
-            QStringLiteral("FTP + SSL + Data"), QStringLiteral("FTP + SSL Implicit")};
+    QStringList captions;
+    for (const FtpProtocolNames& names : ftpProtocolNames())
+        captions << names.caption;
+    return captions;
 }
 
 QString connectionTypeProtection(int protocol)

@@ -1,0 +1,30 @@
+#pragma once
+
+// How a libcurl transfer's end, and the server's last reply, become the FtpResult the user
+// reads.
+
+#include "ftpclient.h"
+
+#include <curl/curl.h>
+
+namespace datelark {
+
+// What a transfer left behind.
+struct CurlOutcome {
+    CURLcode code = CURLE_OK;
+    QString libraryMessage;   // libcurl's error buffer
+    int refusal = FtpNoError; // a certificate or host key the user or the client refused
+    int lastReplyCode = 0;    // of the server, during this transfer
+    QString lastReplyText;    // all lines of that reply
+    const FtpConnectionSettings* settings = nullptr;
+};
+
+FtpResult resultOf(const CurlOutcome& outcome);
+
+// The last line of a (multi-line) server reply, as quoted to the user.
+QString lastReplyLine(const QString& replyText);
+
+// A failure of the connection underneath rather than a refusal of the server.
+bool isTransportError(CURLcode code);
+
+} // namespace datelark
