@@ -181,7 +181,7 @@ void TestCli::uploadRefusesAMissingPicture()
     QDir().mkpath(QFileInfo(calendar).absolutePath());
     QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
     const QString picture = m_work.filePath(QStringLiteral("gone/sky.jpg"));
-    QFile(picture).open(QIODevice::WriteOnly);
+    QVERIFY(QFile::copy(QStringLiteral(DATELARK_APP_DIR "/backgrounds/sky.jpg"), picture));
     QCOMPARE(cli({QStringLiteral("set"), calendar, QStringLiteral("bkimage=") + picture}).code, 0);
     QVERIFY(QFile::remove(picture));
     QCOMPARE(

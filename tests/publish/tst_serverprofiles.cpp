@@ -553,7 +553,9 @@ void TestStore::unwritableStoreRaisesError1()
         p.save();
         QFAIL("no error");
     } catch (const DatelarkError& e) {
-        QCOMPARE(e.message(), QStringLiteral("Error 1: Could not save the server profiles."));
+        // The number stays as users know it; the reason follows it.
+        const QString head = QStringLiteral("Error 1: Could not save the server profiles. ");
+        QVERIFY2(e.message().startsWith(head) && e.message().size() > head.size(), qPrintable(e.message()));
     }
     QCOMPARE(p.list.size(), 1);
     QVERIFY(!p.store().keyExists(profileKey()));
