@@ -1,5 +1,6 @@
 // What the publishing windows share: their pictures.
 #include "publish/publishwindows.h"
+#include "ftpclient.h"
 
 #include <QtGlobal>
 
