@@ -519,13 +519,14 @@ private Q_SLOTS:
         QCOMPARE(text->toPlainText(), result);
         QCOMPARE(stayed, !message.isEmpty());
         QCOMPARE(Dialogs::shownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
-        // A picture from the computer is known to the calendar, which copies it on saving.
+        // A picture from the computer in an event is copied with the calendar's other media.
+        editor()->hide();
+        currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), text->toPlainText()));
         const bool local = result.contains(QLatin1String("photo.png"));
         const QString copies = m_dir.path() + QStringLiteral("/copies/%1/").arg(QLatin1String(QTest::currentDataTag()));
         QDir().mkpath(copies);
         currentDocument()->copyMediaFiles(copies);
         QCOMPARE(QFileInfo::exists(copies + QStringLiteral("photo.png")), local);
-        editor()->hide();
     }
 
     // Link text that spans lines goes into the link as typed.
