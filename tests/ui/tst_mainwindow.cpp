@@ -12,6 +12,7 @@
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>

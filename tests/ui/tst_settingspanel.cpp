@@ -331,7 +331,7 @@ void TestSettings::emptyNameRefused()
     QFETCH(QString, name);
     QFETCH(QString, message);
     auto* names = child<QListWidget>(panel(), qPrintable(list));
-    const QString before = itemsOf(names);
+    const QStringList before = itemsOf(names);
     panel()->setCurrentIndex(1);
     QTRY_VERIFY(names->isVisible());
     QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(row)).center());
