@@ -93,11 +93,11 @@ void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByt
 
 } // namespace
 
-void CalendarDocument::loadFromFile(const QString& path)
+bool CalendarDocument::loadFromFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        return;
+        return false;
 
     m_host->clearHolidayChecks();
     documentLoading = true;
@@ -206,6 +206,7 @@ void CalendarDocument::loadFromFile(const QString& path)
         throw;
     }
     closingSteps();
+    return found;
 }
 
 void CalendarDocument::applyCalendarElement(const void* element)

@@ -9,7 +9,6 @@
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
 #include "dialogs.h"
-#include "undocommands.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/holidaysdialog.h"
@@ -23,6 +22,7 @@
 #include "recoveryfile.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "undocommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -439,6 +439,7 @@ void MainWindow::documentSaved(CalendarDocument& document)
         return;
     m_recoveryTimer->stop();
     m_recovery->remove();
+    m_saveFolder = document.documentFolder();
     updateTitle();
     addRecentFile(document.documentFolder() + document.documentName() + QLatin1String(".xml"));
 }
@@ -682,15 +683,17 @@ void MainWindow::loadDocument(const QString& path)
     }
     m_recoveryTimer->stop();
     m_recovery->remove();
-    currentDocument()->loadFromFile(path);
+    const bool opened = currentDocument()->loadFromFile(path);
     m_eventsFrame->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     updateTitle();
-    addRecentFile(path);
+    if (opened)
+        addRecentFile(path);
 }
 
 void MainWindow::saveDocument()
 {
+    m_panel->applyPendingEdits();
     guarded([] {
         if (CalendarDocument* d = currentDocument())
             d->saveAs();
@@ -699,6 +702,7 @@ void MainWindow::saveDocument()
 
 void MainWindow::previewCalendar()
 {
+    m_panel->applyPendingEdits();
     guarded([] {
         if (CalendarDocument* d = currentDocument())
             d->showPreviewWindow();
@@ -710,6 +714,7 @@ void MainWindow::publish()
     CalendarDocument* d = currentDocument();
     if (!d)
         return;
+    m_panel->applyPendingEdits();
     if (d->modified())
         guarded([d] { d->saveAs(); });
     if (d->documentFolder().isEmpty() || d->modified()) {
@@ -903,6 +908,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    m_panel->applyPendingEdits();
     if (CalendarDocument* d = currentDocument(); d && d->modified() && !askSaveChanges()) {
         event->ignore();
         return;
@@ -991,6 +997,7 @@ void MainWindow::exportICalendar()
         CalendarDocument* document = currentDocument();
         if (!document)
             return;
+        m_panel->applyPendingEdits();
         const QString name =
             (document->documentName().isEmpty() ? QStringLiteral("mycalendar") : document->documentName()) +
             QLatin1String(".ics");

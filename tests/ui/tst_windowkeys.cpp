@@ -15,26 +15,27 @@ using namespace maintest;
 
 namespace {
 
-// The control that has the focus, by its object name; parts of a control that Qt makes
-// itself (a calendar's grid, a tab widget's bar) count as the control.
-QString focusName()
+// The control of a window that has the focus, by its object name; parts of a control that Qt
+// makes itself (a calendar's grid, a tab widget's bar) count as the control. The window's own
+// focus: offscreen, a dialog shown beside the main window need not become the active one.
+QString focusName(QWidget* window)
 {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = window->focusWidget();
     while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
         w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("(none)");
 }
 
 // Presses Tab (or Shift+Tab) steps times on whatever has the focus; the names it passes.
-QStringList walk(int steps, bool back)
+QStringList walk(QWidget* window, int steps, bool back)
 {
     QStringList names;
     for (int i = 0; i < steps; ++i) {
-        QWidget* at = QApplication::focusWidget();
+        QWidget* at = window->focusWidget();
         if (!at)
             break;
         QTest::keyClick(at, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        names << focusName();
+        names << focusName(window);
     }
     return names;
 }
@@ -62,7 +63,8 @@ class TestWindowKeys : public QObject {
             first = nullptr;
         } else if (window == QLatin1String("events page, event selected")) {
             auto* list = child<QTableView>(main, "eventList");
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(0, 0)).center());
             first = nullptr;
         } else if (window == QLatin1String("customize page")) {
             main->pages()->setCurrentWidget(main->customizePage());
@@ -90,7 +92,7 @@ class TestWindowKeys : public QObject {
             shown->show();
             shown->activateWindow();
         }
-        if (!QTest::qWaitForWindowActive(shown))
+        if (!QTest::qWaitForWindowExposed(shown))
             return nullptr;
         if (first)
             first->setFocus(Qt::TabFocusReason);
@@ -122,42 +124,51 @@ private Q_SLOTS:
         // The table is one stop: Tab leaves it for the buttons under it.
         QTest::newRow("events page, from a clicked date")
             << "events page"
-            << "calendar"
-            << QStringList{"eventList", "addEventButton", "addHolidaysButton", "moveUpButton",
-                           "moveDownButton",  "pages",   "calendar"};
+            << "calendar" << QStringList{"eventList",      "addEventButton", "addHolidaysButton", "moveUpButton",
+                                         "moveDownButton", "pages",          "calendar"};
         QTest::newRow("events page, an event selected")
             << "events page, event selected"
             << "eventList"
-            << QStringList{"addEventButton", "editEventButton", "deleteEventButton", "addHolidaysButton",
-                           "moveUpButton",   "moveDownButton",  "pages",             "calendar",
-                           "eventList"};
-        QTest::newRow("customize page")
-            << "customize page"
-            << "sizeList"
-            << QStringList{"dateFormatList",   "weekStartList",          "titleEdit",          "applyTitleButton",
-                           "colourSettingsButton", "soundBrowseButton",  "removeSoundButton",  "backgroundBrowseButton",
-                           "removeBackgroundButton", "showBorderBox",    "dashedBox",          "borderColourPicker",
-                           "transitionList",  "activeContentBox",         "settingsPanel",      "pages",
-                           "livePreview",     "sizeList"};
-        QTest::newRow("advanced page")
-            << "advanced page"
-            << "monthList"
-            << QStringList{"dayList", "settingsPanel", "pages", "livePreview", "monthList"};
-        QTest::newRow("event editor")
-            << "event editor"
-            << "eventText"
-            << QStringList{"boldButton", "italicButton", "underlineButton", "addLinkButton", "addImageButton",
-                           "dontRepeat", "holidayBox",   "okButton",        "cancelButton",  "eventText"};
+            << QStringList{
+                   "addEventButton", "editEventButton", "deleteEventButton", "addHolidaysButton", "moveUpButton",
+                   "moveDownButton", "pages",           "calendar",          "eventList"};
+        QTest::newRow("customize page") << "customize page"
+                                        << "sizeList"
+                                        << QStringList{"dateFormatList",
+                                                       "weekStartList",
+                                                       "titleEdit",
+                                                       "applyTitleButton",
+                                                       "colourSettingsButton",
+                                                       "soundBrowseButton",
+                                                       "removeSoundButton",
+                                                       "backgroundBrowseButton",
+                                                       "removeBackgroundButton",
+                                                       "showBorderBox",
+                                                       "dashedBox",
+                                                       "borderColourPicker",
+                                                       "transitionList",
+                                                       "activeContentBox",
+                                                       "settingsPanel",
+                                                       "pages",
+                                                       "livePreview",
+                                                       "sizeList"};
+        QTest::newRow("advanced page") << "advanced page"
+                                       << "monthList"
+                                       << QStringList{"dayList", "settingsPanel", "pages", "livePreview", "monthList"};
+        QTest::newRow("event editor") << "event editor"
+                                      << "eventText"
+                                      << QStringList{"boldButton",    "italicButton",   "underlineButton",
+                                                     "addLinkButton", "addImageButton", "dontRepeat",
+                                                     "holidayBox",    "okButton",       "cancelButton",
+                                                     "eventText"};
         QTest::newRow("link inserter") << "link inserter"
                                        << "linkText"
                                        << QStringList{"urlBox", "targetBox", "okButton", "cancelButton", "linkText"};
-        QTest::newRow("image inserter")
-            << "image inserter"
-            << "fileNameBox"
-            << QStringList{"imageBrowseButton", "okButton", "cancelButton", "fileNameBox"};
+        QTest::newRow("image inserter") << "image inserter"
+                                        << "fileNameBox"
+                                        << QStringList{"imageBrowseButton", "okButton", "cancelButton", "fileNameBox"};
         QTest::newRow("holidays") << "holidays"
-                                  << "holidayList"
-                                  << QStringList{"okButton", "holidayList"};
+                                  << "holidayList" << QStringList{"okButton", "holidayList"};
     }
 
     void tabOrder()
@@ -181,8 +192,8 @@ private Q_SLOTS:
 
         QWidget* shown = open(window);
         QVERIFY(shown);
-        QCOMPARE(focusName(), start);
-        const QStringList there = walk(int(forward.size()), false);
+        QCOMPARE(focusName(shown), start);
+        const QStringList there = walk(shown, int(forward.size()), false);
         QCOMPARE(there, forward);
         // Shift+Tab walks the same way back.
         QStringList back = forward;
@@ -190,7 +201,7 @@ private Q_SLOTS:
         back.removeFirst();
         back << start;
         // The start again: from there back is the reverse.
-        QCOMPARE(walk(int(back.size()), true), back);
+        QCOMPARE(walk(shown, int(back.size()), true), back);
         if (shown != m_f->main.get())
             shown->hide();
     }

@@ -4,8 +4,8 @@
 #include "backgroundpicture.h"
 #include "calendardocument.h"
 #include "dialogs.h"
-#include "undocommands.h"
 #include "paths.h"
+#include "undocommands.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -196,6 +196,7 @@ QWidget* SettingsPanel::buildSettingsPage()
     connect(m_dateFormatList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyDateFormat);
     connect(m_weekStartList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyWeekStart);
     connect(m_applyTitleButton, &QPushButton::clicked, this, &SettingsPanel::applyTitle);
+    connect(m_titleEdit, &QLineEdit::returnPressed, this, &SettingsPanel::applyTitle);
     connect(m_colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
     connect(m_soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseSound);
     connect(m_removeSoundButton, &QToolButton::clicked, this, &SettingsPanel::removeSound);
@@ -250,9 +251,12 @@ int SettingsPanel::dateFormatIndex() const
 Qt::DayOfWeek SettingsPanel::firstDayOfWeek() const
 {
     switch (WeekStart(m_weekStartList->currentIndex())) {
-    case WeekStart::Monday: return Qt::Monday;
-    case WeekStart::Saturday: return Qt::Saturday;
-    case WeekStart::Sunday: break;
+    case WeekStart::Monday:
+        return Qt::Monday;
+    case WeekStart::Saturday:
+        return Qt::Saturday;
+    case WeekStart::Sunday:
+        break;
     }
     return Qt::Sunday;
 }
@@ -310,6 +314,7 @@ void SettingsPanel::applyDateFormat(int index)
         *d, QStringLiteral("Change Date Format"),
         [text = m_dateFormatList->itemText(index)](CalendarDocument& doc) { doc.settings().dateFormat = text; });
     Q_EMIT dateFormatChanged(index);
+    d->refreshPreview();
 }
 
 void SettingsPanel::applyWeekStart(int index)
@@ -324,6 +329,11 @@ void SettingsPanel::applyWeekStart(int index)
     SettingsCommand::record(*d, QStringLiteral("Change Week Start"),
                             [index](CalendarDocument& doc) { doc.settings().weekStart = WeekStart(index); });
     d->refreshPreview();
+}
+
+void SettingsPanel::applyPendingEdits()
+{
+    applyTitle();
 }
 
 void SettingsPanel::applyTitle()
@@ -348,6 +358,7 @@ void SettingsPanel::chooseSound()
     m_soundFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     SettingsCommand::record(*d, QStringLiteral("Change Click Sound"),
                             [&path](CalendarDocument& doc) { doc.setMouseOverSound(path); });
+    d->refreshPreview();
 }
 
 void SettingsPanel::removeSound()
@@ -357,6 +368,7 @@ void SettingsPanel::removeSound()
         return;
     SettingsCommand::record(*d, QStringLiteral("Remove Click Sound"),
                             [](CalendarDocument& doc) { doc.setMouseOverSound(QString()); });
+    d->refreshPreview();
 }
 
 void SettingsPanel::chooseBackground()
@@ -460,6 +472,7 @@ void SettingsPanel::applyTransition(int index)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Transition"),
                             [index](CalendarDocument& doc) { doc.settings().transition = index; });
+    d->refreshPreview();
 }
 
 void SettingsPanel::setActiveContent(bool checked)
@@ -469,6 +482,7 @@ void SettingsPanel::setActiveContent(bool checked)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Active Content Fix"),
                             [checked](CalendarDocument& doc) { doc.settings().embedWithScript = checked; });
+    d->refreshPreview();
 }
 
 void SettingsPanel::applyMonthNames()
@@ -478,6 +492,8 @@ void SettingsPanel::applyMonthNames()
         return;
     // A comma typed into a month name would split it into two months in the file.
     cleanNames(m_monthList, QStringLiteral(","));
+    if (refuseEmptyNames(m_monthList, d->settings().monthNames, QStringLiteral("A month name cannot be empty.")))
+        return;
     const QString months = joinNames(m_monthList);
     if (months == d->settings().monthNames)
         return;
@@ -492,12 +508,32 @@ void SettingsPanel::applyDayNames()
     if (!d)
         return;
     cleanNames(m_dayList, QStringLiteral(",."));
+    if (refuseEmptyNames(m_dayList, d->settings().dayNames, QStringLiteral("A day name cannot be empty.")))
+        return;
     const QString days = joinNames(m_dayList);
     if (days == d->settings().dayNames)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Day Names"),
                             [&days](CalendarDocument& doc) { doc.settings().dayNames = days; });
     d->refreshPreview();
+}
+
+bool SettingsPanel::refuseEmptyNames(QListWidget* list, const QString& stored, const QString& message)
+{
+    bool empty = false;
+    for (int i = 0; i < list->count(); ++i)
+        empty = empty || list->item(i)->text().trimmed().isEmpty();
+    if (!empty)
+        return false;
+    // Item by item: this runs while the list closes its editor.
+    const QStringList names = splitDelimitedText(stored);
+    for (int i = 0; i < list->count() && i < names.size(); ++i) {
+        if (list->item(i)->text() != names.at(i))
+            list->item(i)->setText(names.at(i));
+    }
+    QMetaObject::invokeMethod(
+        this, [this, message] { Dialogs::error(window(), message); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace datelark::ui
