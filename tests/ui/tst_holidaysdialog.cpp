@@ -249,16 +249,17 @@ private Q_SLOTS:
         ModalDriver<HolidaysDialog> driver([&](HolidaysDialog* dialog) {
             toggle(Feasts1);
             // Waited for, not checked here: the dialog must close whatever happens.
-            QTest::qWaitFor([&] { return boxes.texts().size() == 1 && ticks().at(Feasts1) == !removed; }, 3000);
+            (void)QTest::qWaitFor([&] { return boxes.texts().size() == 1 && ticks().at(Feasts1) == !removed; }, 3000);
             click(dialog, "okButton");
         });
         click(m_frame, "addHolidaysButton");
         QVERIFY(driver.acted());
         QCOMPARE(boxes.texts().size(), 1);
-        QCOMPARE(boxes.texts().first(),
-                 QStringLiteral("Some holidays of \"Feasts\" have been changed in this calendar. Remove them as well?"));
-        QCOMPARE(eventTexts(), removed ? QStringList()
-                                       : (QStringList{"<b>New Year</b>", "Christmas party at the club"}));
+        QCOMPARE(
+            boxes.texts().first(),
+            QStringLiteral("Some holidays of \"Feasts\" have been changed in this calendar. Remove them as well?"));
+        QCOMPARE(eventTexts(),
+                 removed ? QStringList() : (QStringList{"<b>New Year</b>", "Christmas party at the club"}));
         QCOMPARE(ticks().at(Feasts1), !removed);
     }
 

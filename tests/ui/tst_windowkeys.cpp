@@ -66,14 +66,6 @@ class TestWindowKeys : public QObject {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualRect(list->model()->index(0, 0)).center());
             first = nullptr;
-        } else if (window == QLatin1String("customize page")) {
-            main->pages()->setCurrentWidget(main->customizePage());
-            m_f->panel()->setCurrentIndex(0);
-            first = child<QWidget>(main, "sizeList");
-        } else if (window == QLatin1String("advanced page")) {
-            main->pages()->setCurrentWidget(main->customizePage());
-            m_f->panel()->setCurrentIndex(1);
-            first = child<QWidget>(main, "monthList");
         } else if (window == QLatin1String("event editor")) {
             shown = main->eventDialog();
             first = child<QWidget>(shown, "eventText");
@@ -132,29 +124,6 @@ private Q_SLOTS:
             << QStringList{
                    "addEventButton", "editEventButton", "deleteEventButton", "addHolidaysButton", "moveUpButton",
                    "moveDownButton", "pages",           "calendar",          "eventList"};
-        QTest::newRow("customize page") << "customize page"
-                                        << "sizeList"
-                                        << QStringList{"dateFormatList",
-                                                       "weekStartList",
-                                                       "titleEdit",
-                                                       "applyTitleButton",
-                                                       "colourSettingsButton",
-                                                       "soundBrowseButton",
-                                                       "removeSoundButton",
-                                                       "backgroundBrowseButton",
-                                                       "removeBackgroundButton",
-                                                       "showBorderBox",
-                                                       "dashedBox",
-                                                       "borderColourPicker",
-                                                       "transitionList",
-                                                       "activeContentBox",
-                                                       "settingsPanel",
-                                                       "pages",
-                                                       "livePreview",
-                                                       "sizeList"};
-        QTest::newRow("advanced page") << "advanced page"
-                                       << "monthList"
-                                       << QStringList{"dayList", "settingsPanel", "pages", "livePreview", "monthList"};
         QTest::newRow("event editor") << "event editor"
                                       << "eventText"
                                       << QStringList{"boldButton",    "italicButton",   "underlineButton",

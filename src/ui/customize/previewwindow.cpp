@@ -98,7 +98,11 @@ PreviewWindow::PreviewWindow(const QString& playerScriptPath, QWidget* mainWindo
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // The page gets the keys first and passes on those it leaves, Ctrl+W among them: the
+    // shortcut never sees a key the browser has taken.
+    if ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+        event->matches(QKeySequence::Close) ||
+        QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_W)) {
         close();
         return;
     }

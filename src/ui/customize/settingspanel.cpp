@@ -333,12 +333,16 @@ void SettingsPanel::applyWeekStart(int index)
 
 void SettingsPanel::applyPendingEdits()
 {
-    applyTitle();
+    // Only what the user typed and did not apply: after a change made elsewhere the box may
+    // show an older title, which must not be written back.
+    if (m_titleEdit->isModified())
+        applyTitle();
 }
 
 void SettingsPanel::applyTitle()
 {
     CalendarDocument* d = editableDocument();
+    m_titleEdit->setModified(false);
     if (!d || m_titleEdit->text() == d->settings().title)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Title"),
