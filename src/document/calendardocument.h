@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
@@ -113,7 +114,8 @@ public:
 
     // The calendar file (writer) and reading it back.
     QString toXml() const override;
-    void loadFromFile(const QString& path);
+    // False when the file holds no calendar (reported as "cannot be opened").
+    bool loadFromFile(const QString& path);
 
     // Embed code
     QString buildEmbedCode(const QString& movieFileName);
@@ -139,6 +141,14 @@ public:
     void setMouseOverSoundFile(const QString& name) { m_mouseOverSoundFile = name; }
     void setBackgroundImageSource(const QString& path) { m_backgroundImageSource = path; }
     void setMouseOverSoundSource(const QString& path) { m_mouseOverSoundSource = path; }
+
+    // A picture from the computer for an event: copied beside the calendar with the other
+    // media and named in the event by the returned file name. Throws DatelarkError when the
+    // file is missing or not a picture.
+    QString addEventPicture(const QString& path);
+    QString eventPictureSource(const QString& fileName) const { return m_eventPictures.value(fileName); }
+    // The plain file names that event texts show as pictures, in list order.
+    QStringList eventPictureNames() const;
 
     void exportFiles(const QString& folder, const QString& baseName, bool preview);
     // Copies the background image and click sound into the folder, keeping a file of the same
@@ -201,6 +211,7 @@ private:
     QString m_backgroundImageSource;
     QString m_mouseOverSoundFile;
     QString m_mouseOverSoundSource;
+    QMap<QString, QString> m_eventPictures; // file name in the events -> the picture on the computer
     QStringList m_requiredFiles;
     QString m_missingFilesMessage;
     // Last: its commands go before the events and settings they refer to.

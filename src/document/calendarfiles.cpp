@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <QImageReader>
+#include <QRegularExpression>
 
 namespace datelark {
 
@@ -91,6 +93,53 @@ void CalendarDocument::copyMediaFiles(const QString& folder) const
         copyFileIfMissing(m_backgroundImageSource, target + m_backgroundImageFile);
     if (!m_mouseOverSoundFile.isEmpty() && !m_mouseOverSoundSource.isEmpty())
         copyFileIfMissing(m_mouseOverSoundSource, target + m_mouseOverSoundFile);
+    for (const QString& picture : eventPictureNames()) {
+        if (m_eventPictures.contains(picture))
+            copyFileIfMissing(m_eventPictures.value(picture), target + picture);
+    }
+}
+
+QString CalendarDocument::addEventPicture(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw DatelarkError(QStringLiteral("Cannot find the picture %1.").arg(QDir::toNativeSeparators(path)));
+    if (QImageReader::imageFormat(path).isEmpty())
+        throw DatelarkError(QStringLiteral("%1 is not a picture.").arg(QDir::toNativeSeparators(path)));
+    const QString source = info.absoluteFilePath();
+    // The name goes into an HTML attribute and onto the server as it is: only safe characters.
+    QString name = info.fileName();
+    for (QChar& c : name) {
+        if (c == u'"' || c == u'<' || c == u'>' || c == u'&' || c == u'\'' || c == u'#' || c == u'?' || c == u'%')
+            c = u'_';
+    }
+    // Another picture of the same name gets a name of its own.
+    const QString base = QFileInfo(name).completeBaseName();
+    const QString suffix = QFileInfo(name).suffix();
+    for (int n = 2; m_eventPictures.contains(name) && m_eventPictures.value(name) != source; ++n)
+        name = QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix);
+    m_eventPictures.insert(name, source);
+    return name;
+}
+
+QStringList CalendarDocument::eventPictureNames() const
+{
+    // Pictures beside the page, named by a plain file name in an event's img tag.
+    static const QRegularExpression image(
+        QStringLiteral("<img\\b[^>]*?\\bsrc\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const auto& event : m_events) {
+        for (auto match = image.globalMatch(event->text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            QString src = m.captured(1) + m.captured(2) + m.captured(3);
+            if (src.isEmpty() || src.contains(u'/') || src.contains(u'\\') || src.contains(u':'))
+                continue;
+            if (!names.contains(src))
+                names << src;
+        }
+    }
+    return names;
 }
 
 void CalendarDocument::saveFiles()
@@ -120,9 +169,18 @@ bool CalendarDocument::saveAs()
     if (chosen.isEmpty())
         return false;
     const QFileInfo info(chosen);
+    // A failed save leaves the calendar where it was.
+    const QString oldFolder = m_documentFolder;
+    const QString oldName = m_documentName;
     setDocumentFolder(withTrailingSlash(info.absolutePath()));
     setDocumentName(info.fileName());
-    saveFiles();
+    try {
+        saveFiles();
+    } catch (...) {
+        m_documentFolder = oldFolder;
+        m_documentName = oldName;
+        throw;
+    }
     m_host->showRequiredFiles(*this);
     return true;
 }
@@ -185,6 +243,14 @@ QStringList CalendarDocument::listRequiredFiles(const QString& folder)
     };
     addMedia(m_mouseOverSoundFile, m_mouseOverSoundSource, QStringLiteral("mouse click sound"));
     addMedia(m_backgroundImageFile, m_backgroundImageSource, QStringLiteral("background image"));
+    // A picture of an event: one chosen from the computer must be there; another plain name
+    // is listed when it is there (copied by an earlier save), else taken to be on the server.
+    for (const QString& picture : eventPictureNames()) {
+        if (m_eventPictures.contains(picture))
+            addMedia(picture, m_eventPictures.value(picture), QStringLiteral("picture"));
+        else if (QFileInfo(where + picture).isFile())
+            m_requiredFiles << picture;
+    }
     m_missingFilesMessage = missing.join(u'\n');
     collectRequiredFiles(*this);
     return m_requiredFiles;

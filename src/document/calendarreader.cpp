@@ -128,11 +128,11 @@ void readSetting(CalendarSettings& settings, const pugi::xml_node& c, const QByt
 
 } // namespace
 
-void CalendarDocument::loadFromFile(const QString& path)
+bool CalendarDocument::loadFromFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        return;
+        return false;
 
     m_host->clearHolidayChecks();
     documentLoading = true;
@@ -237,6 +237,7 @@ void CalendarDocument::loadFromFile(const QString& path)
     closingSteps();
     if (!skipped.isEmpty())
         m_host->reportSkippedEvents(skipped.join(u'\n'));
+    return found;
 }
 
 void CalendarDocument::applyCalendarElement(const void* element)

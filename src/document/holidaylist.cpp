@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -151,6 +152,42 @@ int HolidayList::removeCategory(int index, CalendarDocument& document) const
     if (holidayCount(index) == 0)
         return -1;
     return document.removeEventsOfCategory(name(index));
+}
+
+int HolidayList::changedCount(int index, const CalendarDocument& document) const
+{
+    // What the sets of this name add, whatever the year: month, day, repeat rule and text.
+    struct Made {
+        int month = 0;
+        int day = 0;
+        QString recurrence;
+        QString text;
+    };
+    QList<Made> made;
+    const QString categoryName = name(index);
+    for (const int set : indexesOf(categoryName)) {
+        for (const pugi::xml_node holiday : d->categories.at(size_t(set)).children()) {
+            QDate date;
+            const pugi::xml_node text = holiday.first_child();
+            if (!tryParseDateText(utf8(holiday.attribute("date").value()) + QStringLiteral("/2000"), &date) || !text ||
+                !isTextNode(text))
+                continue;
+            made.append({date.month(), date.day(), recurrenceOf(holiday), utf8(text.value())});
+        }
+    }
+    int changed = 0;
+    for (const auto& event : document.eventList()) {
+        if (event->category != categoryName)
+            continue;
+        const bool asMade = std::any_of(made.cbegin(), made.cend(), [&event](const Made& m) {
+            return event->state == QLatin1String("holiday") && event->recurrent && !event->isRange &&
+                   event->recurrence == m.recurrence && event->text == m.text && event->startDate.month() == m.month &&
+                   event->startDate.day() == m.day;
+        });
+        if (!asMade)
+            ++changed;
+    }
+    return changed;
 }
 
 bool HolidayList::isPresentIn(int index, const CalendarDocument& document) const

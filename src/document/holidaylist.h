@@ -40,6 +40,9 @@ public:
     // Removes every event of the category's name, last to first. A category without holidays
     // removes nothing and returns -1, so callers can tell it from "nothing found" (0).
     int removeCategory(int index, CalendarDocument& document) const;
+    // Events of the category's name that are not as a set of that name adds them (the user
+    // changed their text, date or repeat rule).
+    int changedCount(int index, const CalendarDocument& document) const;
     // Whether some event of the document belongs to the category's name.
     bool isPresentIn(int index, const CalendarDocument& document) const;
 

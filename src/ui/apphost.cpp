@@ -46,12 +46,9 @@ void AppHost::openPreviewWindow(const QString& pagePath, int width, int height)
 QString AppHost::chooseSaveFileName(const QString& initialFolder, const QString& initialName)
 {
     const QString folder = initialFolder.isEmpty() ? m_main.saveDialogFolder() : initialFolder;
-    const QString chosen =
-        Dialogs::saveFileName(&m_main, QStringLiteral("Save File"), folder, initialName, MainWindow::ProjectFilter);
-    // The dialog opens next time in the project's folder.
-    if (!chosen.isEmpty())
-        m_main.setSaveDialogFolder(withTrailingSlash(QFileInfo(chosen).absolutePath()));
-    return chosen;
+    // The dialog opens next time in the project's folder, once the save there has worked
+    // (MainWindow::documentSaved).
+    return Dialogs::saveFileName(&m_main, QStringLiteral("Save File"), folder, initialName, MainWindow::ProjectFilter);
 }
 
 void AppHost::showRequiredFiles(CalendarDocument& document)

@@ -431,6 +431,7 @@ void MainWindow::documentSaved(CalendarDocument& document)
         return;
     m_recoveryTimer->stop();
     m_recovery->remove();
+    m_saveFolder = document.documentFolder();
     updateTitle();
     addRecentFile(document.documentFolder() + document.documentName() + QLatin1String(".xml"));
 }
@@ -674,15 +675,17 @@ void MainWindow::loadDocument(const QString& path)
     }
     m_recoveryTimer->stop();
     m_recovery->remove();
-    currentDocument()->loadFromFile(path);
+    const bool opened = currentDocument()->loadFromFile(path);
     m_eventsPage->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     updateTitle();
-    addRecentFile(path);
+    if (opened)
+        addRecentFile(path);
 }
 
 void MainWindow::saveDocument()
 {
+    m_panel->applyPendingEdits();
     guarded([] {
         if (CalendarDocument* d = currentDocument())
             d->saveAs();
@@ -691,6 +694,7 @@ void MainWindow::saveDocument()
 
 void MainWindow::previewCalendar()
 {
+    m_panel->applyPendingEdits();
     guarded([] {
         if (CalendarDocument* d = currentDocument())
             d->showPreviewWindow();
@@ -702,6 +706,7 @@ void MainWindow::publish()
     CalendarDocument* d = currentDocument();
     if (!d)
         return;
+    m_panel->applyPendingEdits();
     if (d->modified())
         guarded([d] { d->saveAs(); });
     if (d->documentFolder().isEmpty() || d->modified()) {
@@ -895,6 +900,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    m_panel->applyPendingEdits();
     if (CalendarDocument* d = currentDocument(); d && d->modified() && !askSaveChanges()) {
         event->ignore();
         return;
@@ -979,6 +985,7 @@ void MainWindow::exportICalendar()
         CalendarDocument* document = currentDocument();
         if (!document)
             return;
+        m_panel->applyPendingEdits();
         const QString name =
             (document->documentName().isEmpty() ? QStringLiteral("mycalendar") : document->documentName()) +
             QLatin1String(".ics");

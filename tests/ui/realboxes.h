@@ -51,6 +51,8 @@ private:
         QPointer<QMessageBox> guard(box);
         m_answering = box;
         QTest::keyClick(box, m_key);
+        // A button's letter clicks it with an animation that ends a moment later.
+        (void)QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 500);
         if (guard && guard->isVisible() && guard == QApplication::activeModalWidget()) {
             // A box that ignores the key (no default button): its first button.
             if (!guard->buttons().isEmpty())

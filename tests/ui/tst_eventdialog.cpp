@@ -8,6 +8,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QUrl>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -304,7 +307,9 @@ private Q_SLOTS:
         QCOMPARE(currentDocument()->eventAt(0)->text, QStringLiteral("keep<br><br>lost x<br><br>y"));
     }
 
-    void holidayBoxCarriesOver()
+    // A holiday keeps its tick when edited; a new event always starts unticked, whatever the
+    // last event was.
+    void newEventStartsUnticked()
     {
         auto holiday = makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Feast"), QStringLiteral("year"));
         holiday->state = QStringLiteral("holiday");
@@ -318,13 +323,23 @@ private Q_SLOTS:
         QCOMPARE(h->state, QStringLiteral("holiday"));
 
         shown = addEvent({QStringLiteral("new"), {}, 0, -1, true});
-        QVERIFY(shown.holiday);
-        QCOMPARE(currentDocument()->eventAt(1)->state, QStringLiteral("holiday"));
+        QVERIFY(!shown.holiday);
+        QCOMPARE(currentDocument()->eventAt(1)->state, QStringLiteral("event"));
 
-        editRow(0, {QString(), {}, 0, 0, true});
-        QCOMPARE(h->state, QStringLiteral("event"));
-        QCOMPARE(h->category, QStringLiteral("Feasts"));
+        // A new holiday saved, then the next new event, also in another calendar.
+        addEvent({QStringLiteral("second feast"), {}, 0, 1, true});
+        QCOMPARE(currentDocument()->eventAt(2)->state, QStringLiteral("holiday"));
         QVERIFY(!addEvent({QStringLiteral("x"), {}, 0, -1, false}).holiday);
+        addEvent({QStringLiteral("third feast"), {}, 0, 1, true});
+        newDocument();
+        m_frame->showDate(QDate(2008, 3, 7));
+        QVERIFY(!addEvent({QStringLiteral("y"), {}, 0, -1, true}).holiday);
+        QCOMPARE(currentDocument()->eventAt(0)->state, QStringLiteral("event"));
+
+        editRow(0, {QString(), {}, 0, 1, true});
+        QCOMPARE(currentDocument()->eventAt(0)->state, QStringLiteral("holiday"));
+        editRow(0, {QString(), {}, 0, 0, true});
+        QCOMPARE(currentDocument()->eventAt(0)->state, QStringLiteral("event"));
     }
 
     void formattingButtons_data()
@@ -466,13 +481,34 @@ private Q_SLOTS:
 
     void imageInserter_data()
     {
-        QTest::addColumn<QString>("name"); // null: leave "http://"
+        QTest::addColumn<QString>("name"); // null: leave "http://"; starts with "browse:": chosen with Browse
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("result");
-        QTest::newRow("relative picture") << "pics/party.jpg" << true << "Go <img src=\"pics/party.jpg\"/>party now";
-        QTest::newRow("unchanged http://") << QString() << true << "Go party now";
-        QTest::newRow("empty") << "" << true << "Go party now";
-        QTest::newRow("cancel") << "pics/x.png" << false << "Go party now";
+        QTest::addColumn<QString>("message"); // shown when Ok is refused; the dialog then stays open
+        QTest::newRow("relative picture") << "pics/party.jpg" << true << "Go <img src=\"pics/party.jpg\"/>party now"
+                                          << "";
+        QTest::newRow("web picture") << "https://example.org/a.png" << true
+                                     << "Go <img src=\"https://example.org/a.png\"/>party now"
+                                     << "";
+        QTest::newRow("unchanged http://") << QString() << true << "Go party now"
+                                           << "";
+        QTest::newRow("empty") << "" << true << "Go party now"
+                               << "";
+        QTest::newRow("cancel") << "pics/x.png" << false << "Go party now"
+                                << "";
+        QTest::newRow("picture from the computer, browsed") << "browse:photo.png" << true
+                                                            << "Go <img src=\"photo.png\"/>party now"
+                                                            << "";
+        QTest::newRow("picture from the computer, typed") << "DIR/photo.png" << true
+                                                          << "Go <img src=\"photo.png\"/>party now"
+                                                          << "";
+        QTest::newRow("picture from the computer as a file address")
+            << "URL/photo.png" << true << "Go <img src=\"photo.png\"/>party now"
+            << "";
+        QTest::newRow("missing file refused") << "DIR/gone.png" << true << "Go party now"
+                                              << "Cannot find the picture DIR/gone.png.";
+        QTest::newRow("not a picture refused") << "DIR/notes.txt" << true << "Go party now"
+                                               << "DIR/notes.txt is not a picture.";
     }
 
     void imageInserter()
@@ -480,25 +516,54 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, ok);
         QFETCH(QString, result);
+        QFETCH(QString, message);
+        const QString pictures = m_dir.path() + QStringLiteral("/pictures");
+        QDir().mkpath(pictures);
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(pictures + QStringLiteral("/photo.png")));
+        QFile notes(pictures + QStringLiteral("/notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("plain text") > 0);
+        notes.close();
+        name.replace(QLatin1String("DIR"), pictures);
+        name.replace(QLatin1String("URL"), QUrl::fromLocalFile(pictures).toString());
+        message.replace(QLatin1String("DIR"), QDir::toNativeSeparators(pictures));
+
         auto* text = showEditorText(QStringLiteral("Go party now"), 3);
         QString shown;
         bool focused = false;
+        bool stayed = false;
         ModalDriver<InsertImageDialog> driver([&](InsertImageDialog* w) {
             auto* box = child<QLineEdit>(w, "fileNameBox");
             shown = box->text();
             focused = w->focusWidget() == box;
-            if (!name.isNull()) {
+            if (name.startsWith(QLatin1String("browse:"))) {
+                Dialogs::setNextFileName(pictures + u'/' + name.mid(7));
+                click(w, "imageBrowseButton");
+            } else if (!name.isNull()) {
                 box->selectAll();
                 QTest::keyClick(box, Qt::Key_Delete);
                 QTest::keyClicks(box, name);
             }
             click(w, ok ? "okButton" : "cancelButton");
+            stayed = w->isVisible();
+            if (stayed)
+                click(w, "cancelButton");
         });
         click(editor(), "addImageButton");
         QCOMPARE(shown, QStringLiteral("http://"));
         QVERIFY(focused);
         QCOMPARE(text->toPlainText(), result);
+        QCOMPARE(stayed, !message.isEmpty());
+        QCOMPARE(Dialogs::shownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+        // A picture from the computer in an event is copied with the calendar's other media.
         editor()->hide();
+        currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), text->toPlainText()));
+        const bool local = result.contains(QLatin1String("photo.png"));
+        const QString copies = m_dir.path() + QStringLiteral("/copies/%1/").arg(QLatin1String(QTest::currentDataTag()));
+        QDir().mkpath(copies);
+        currentDocument()->copyMediaFiles(copies);
+        QCOMPARE(QFileInfo::exists(copies + QStringLiteral("photo.png")), local);
     }
 
     // Link text that spans lines goes into the link as typed.

@@ -59,6 +59,8 @@ class TestHolidaysDialog : public QObject {
         return out;
     }
 
+    void markHolidayChecksNow() { dialog()->markHolidayChecks(*currentDocument()); }
+
     QStringList eventTexts() const
     {
         QStringList out;
@@ -220,6 +222,59 @@ private Q_SLOTS:
                  QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));
         QCOMPARE(ticksAtBox, (QList<bool>{true, true}));
         QCOMPARE(eventTexts(), (QStringList{"Before", "Pay day"}));
+    }
+
+    // Clearing a set that holds holidays the user changed asks first, with a real box opened
+    // after the list has taken the click; Keep leaves every holiday and the tick.
+    void editedHolidaysAskFirst_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("Remove") << int(Qt::Key_R) << true;
+        QTest::newRow("Keep") << int(Qt::Key_K) << false;
+        QTest::newRow("Escape keeps") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Enter keeps") << int(Qt::Key_Return) << false;
+    }
+
+    void editedHolidaysAskFirst()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, removed);
+        CalendarDocument* d = currentDocument();
+        throughTheDialog([&] { toggle(Feasts1); });
+        QCOMPARE(eventTexts(), (QStringList{"<b>New Year</b>", "Christmas"}));
+        d->eventAt(1)->text = QStringLiteral("Christmas party at the club"); // changed by the user
+
+        RealBoxes boxes{Qt::Key(key)};
+        ModalDriver<HolidaysDialog> driver([&](HolidaysDialog* dialog) {
+            toggle(Feasts1);
+            // Waited for, not checked here: the dialog must close whatever happens.
+            (void)QTest::qWaitFor([&] { return boxes.texts().size() == 1 && ticks().at(Feasts1) == !removed; }, 3000);
+            click(dialog, "okButton");
+        });
+        click(m_frame, "addHolidaysButton");
+        QVERIFY(driver.acted());
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(
+            boxes.texts().first(),
+            QStringLiteral("Some holidays of \"Feasts\" have been changed in this calendar. Remove them as well?"));
+        QCOMPARE(eventTexts(),
+                 removed ? QStringList() : (QStringList{"<b>New Year</b>", "Christmas party at the club"}));
+        QCOMPARE(ticks().at(Feasts1), !removed);
+    }
+
+    // Holidays as the set made them (an older year too) go without a question.
+    void unchangedHolidaysGoWithoutAQuestion()
+    {
+        CalendarDocument* d = currentDocument();
+        auto old = makeEvent(QStringLiteral("12/25/2019"), QStringLiteral("Christmas"), QStringLiteral("year"));
+        old->state = QStringLiteral("holiday");
+        old->category = QStringLiteral("Feasts");
+        d->addEvent(std::move(old));
+        markHolidayChecksNow();
+        throughTheDialog([&] { toggle(Feasts1); });
+        QVERIFY(eventTexts().isEmpty());
+        QVERIFY(Dialogs::shownMessages().isEmpty());
     }
 
     // Open ticks every set whose name is among the events, without adding them again, and

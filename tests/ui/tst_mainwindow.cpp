@@ -6,10 +6,13 @@
 #include "customize/coloursettingsdialog.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
+#include "events/insertimagedialog.h"
+#include "realboxes.h"
 #include "paths.h"
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
@@ -75,6 +78,9 @@ private Q_SLOTS:
     void startUp();
     void newAndSave();
     void saveCancelledChangesNothing();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+    void pictureFromTheComputerIsPublished();
     void openCommand();
     void openCancelledKeepsDocument();
     void openUnreadableFile();
@@ -184,6 +190,116 @@ void TestMain::saveCancelledChangesNothing()
     QVERIFY(f.doc()->modified());
     QVERIFY(f.doc()->documentName().isEmpty());
     QVERIFY(f.requiredFilesShown.isEmpty());
+}
+
+void TestMain::failedSaveChangesNothing_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addColumn<QString>("blocked"); // how the chosen place refuses the write
+    QTest::newRow("new calendar, folder under a file") << false << "folder";
+    QTest::newRow("saved calendar, folder under a file") << true << "folder";
+    QTest::newRow("saved calendar, a folder has the file's name") << true << "name";
+}
+
+// The calendar stays where it was: name, folder, changes, the next dialog's folder and the
+// recent files.
+void TestMain::failedSaveChangesNothing()
+{
+    QFETCH(bool, savedBefore);
+    QFETCH(QString, blocked);
+    MainFixture f;
+    f.start();
+    const QString good = f.dir.path() + QStringLiteral("/site/party.xml");
+    QDir().mkpath(QFileInfo(good).absolutePath());
+    if (savedBefore) {
+        Dialogs::setNextFileName(good);
+        f.trigger("saveAction");
+        QVERIFY(!f.doc()->modified());
+    }
+    f.makeChange(QStringLiteral("Unsaved"));
+    const QString name = f.doc()->documentName();
+    const QString folder = f.doc()->documentFolder();
+    const QString dialogFolder = f.main->saveDialogFolder();
+    const QStringList recent = f.main->recentFiles();
+    const QString title = f.main->windowTitle();
+    QString bad;
+    if (blocked == QLatin1String("folder")) {
+        writeFile(f.dir.path() + QStringLiteral("/plain"), "a file, not a folder");
+        bad = f.dir.path() + QStringLiteral("/plain/ro/club.xml");
+    } else {
+        QDir().mkpath(f.dir.path() + QStringLiteral("/ro/club.xml"));
+        bad = f.dir.path() + QStringLiteral("/ro/club.xml");
+    }
+    Dialogs::clearRecords();
+    f.requiredFilesShown.clear();
+    Dialogs::setNextFileName(bad);
+    f.trigger("saveAction");
+
+    QCOMPARE(Dialogs::shownMessages().size(), 1);
+    QVERIFY2(Dialogs::shownMessages().first().startsWith(QLatin1String("Cannot write")),
+             qPrintable(Dialogs::shownMessages().first()));
+    QCOMPARE(f.doc()->documentName(), name);
+    QCOMPARE(f.doc()->documentFolder(), folder);
+    QVERIFY(f.doc()->modified());
+    QCOMPARE(f.main->saveDialogFolder(), dialogFolder);
+    QCOMPARE(f.main->recentFiles(), recent);
+    QCOMPARE(f.main->windowTitle(), title);
+    QVERIFY(f.requiredFilesShown.isEmpty());
+
+    // Upload asks for a save and offers the old place again.
+    Dialogs::clearRecords();
+    Dialogs::setNextFileName(QString());
+    f.trigger("uploadAction");
+    QCOMPARE(Dialogs::shownMessages(), QStringList{MustSave});
+    QVERIFY(f.sitesShown.isEmpty());
+}
+
+// A picture chosen from the computer in an event: the preview shows it, Save copies it beside
+// the calendar, and it is among the files to upload, also after the calendar is opened again.
+void TestMain::pictureFromTheComputerIsPublished()
+{
+    MainFixture f;
+    f.start();
+    const QString picture = f.dir.path() + QStringLiteral("/my pictures/fair.png");
+    QDir().mkpath(QFileInfo(picture).absolutePath());
+    QImage image(5, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(picture));
+
+    bool inserted = false;
+    answerNextModal<EventDialog>([&](EventDialog* editor) {
+        QTest::keyClicks(editor->textBox(), QStringLiteral("Spring fair "));
+        answerNextModal<InsertImageDialog>([&](InsertImageDialog* inserter) {
+            Dialogs::setNextFileName(picture);
+            QTest::mouseClick(child<QPushButton>(inserter, "imageBrowseButton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(inserter, "okButton"), Qt::LeftButton);
+            inserted = true;
+        });
+        QTest::mouseClick(child<QPushButton>(editor, "addImageButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(editor, "okButton"), Qt::LeftButton);
+    });
+    f.trigger("addEventAction");
+    QVERIFY(inserted);
+    QCOMPARE(f.doc()->eventCount(), 1);
+    QCOMPARE(f.doc()->eventAt(0)->text, QStringLiteral("Spring fair <img src=\"fair.png\"/>"));
+
+    f.trigger("previewAction");
+    QCOMPARE(readFile(f.app + QStringLiteral("temp/fair.png")), readFile(picture));
+    f.main->previewWindow()->close();
+
+    const QString saved = f.dir.path() + QStringLiteral("/site/fair.xml");
+    QDir().mkpath(QFileInfo(saved).absolutePath());
+    Dialogs::setNextFileName(saved);
+    f.trigger("saveAction");
+    QCOMPARE(readFile(f.dir.path() + QStringLiteral("/site/fair.png")), readFile(picture));
+    QVERIFY(f.doc()->listRequiredFiles().contains(QStringLiteral("fair.png")));
+    f.trigger("uploadAction");
+    QCOMPARE(f.sitesShown.size(), 1);
+    QVERIFY(f.sitesShown.first().contains(QStringLiteral("fair.png")));
+
+    f.main->openFile(saved);
+    QVERIFY(f.doc()->listRequiredFiles().contains(QStringLiteral("fair.png")));
+    QVERIFY(Dialogs::shownMessages().isEmpty());
 }
 
 void TestMain::openCommand()

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void shippedPlayerDrawsCalendar();
     void pictureAndSoundBesideThePage();
     void phonePageWithTheVisitorViews();
+    void downloadSavedAsTheBrowserWould_data();
+    void downloadSavedAsTheBrowserWould();
 };
 
 void TestPreview::playerInjectedIntoEveryPage()
@@ -221,6 +223,48 @@ void TestPreview::phonePageWithTheVisitorViews()
     QVERIFY(waitFor(window, QStringLiteral("document.readyState === 'complete' && document.title.length > 0")));
     QCOMPARE(evaluate(window, page).toString(), expected);
     QVERIFY(evaluate(window, calendarFile).toString().contains(views));
+}
+
+void TestPreview::downloadSavedAsTheBrowserWould_data()
+{
+    QTest::addColumn<bool>("live"); // the live preview or the preview window
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("preview window, saved") << false << true;
+    QTest::newRow("preview window, cancelled") << false << false;
+    QTest::newRow("live preview, saved") << true << true;
+}
+
+// "Add to my calendar" in the player is a link to a file made in the page: the save dialog
+// asks where it goes, as a browser would, and the file lands there.
+void TestPreview::downloadSavedAsTheBrowserWould()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, chosen);
+    MainFixture f;
+    f.start();
+    PreviewBrowser* browser = nullptr;
+    if (live) {
+        f.main->pages()->setCurrentWidget(f.main->customizePage());
+        browser = f.main->livePreview();
+    } else {
+        f.trigger("previewAction");
+        browser = f.main->previewWindow()->browser();
+    }
+    QVERIFY(waitFor(browser, QStringLiteral("document.readyState === 'complete' && location.href.endsWith('temp.html')")));
+    const QString target = f.dir.path() + QStringLiteral("/downloads/Spring fair.ics");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    Dialogs::clearRecords();
+    Dialogs::setNextFileName(chosen ? target : QString());
+    evaluate(browser, QStringLiteral("var a = document.createElement('a');"
+                                     "a.href = URL.createObjectURL(new Blob(['BEGIN:VCALENDAR'], {type: 'text/calendar'}));"
+                                     "a.download = 'Spring fair.ics'; document.body.appendChild(a); a.click(); true"));
+    QTRY_COMPARE_WITH_TIMEOUT(Dialogs::shownFileDialogs(), QStringList{QStringLiteral("Save Download")}, 15000);
+    if (chosen)
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(target), QByteArray("BEGIN:VCALENDAR"), 15000);
+    QTest::qWait(200);
+    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files),
+             chosen ? QStringList{QStringLiteral("Spring fair.ics")} : QStringList());
+    QCOMPARE(Dialogs::shownFileDialogs().size(), 1);
 }
 
 QTEST_MAIN(TestPreview)

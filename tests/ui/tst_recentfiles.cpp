@@ -36,6 +36,8 @@ private Q_SLOTS:
     void atMostEight();
     void askedBeforeOpening();
     void vanishedFileLeavesList();
+    void fileThatCannotBeOpenedStaysOut_data();
+    void fileThatCannotBeOpenedStaysOut();
 };
 
 void TestRecentFiles::openedAndSavedSurviveRestart()
@@ -122,6 +124,29 @@ void TestRecentFiles::vanishedFileLeavesList()
     f.main.reset();
     f.start();
     QCOMPARE(f.main->recentFiles(), QStringList{a});
+}
+
+void TestRecentFiles::fileThatCannotBeOpenedStaysOut_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("another program's XML") << QByteArray("<?xml version=\"1.0\"?><playlist><song/></playlist>");
+    QTest::newRow("not XML at all") << QByteArray("<events><day date=\"1/2/2030\">unclosed");
+}
+
+void TestRecentFiles::fileThatCannotBeOpenedStaysOut()
+{
+    QFETCH(QByteArray, content);
+    MainFixture f;
+    const QString a = writeCalendar(f.dir.path() + QStringLiteral("/a.xml"), QStringLiteral("A"));
+    const QString foreign = f.dir.path() + QStringLiteral("/foreign.xml");
+    writeFile(foreign, content);
+    f.start();
+    f.main->openFile(a);
+    Dialogs::clearRecords();
+    f.main->openFile(foreign);
+    QVERIFY(Dialogs::shownMessages().contains(QStringLiteral("This file cannot be opened in Quillmoor Datelark!")));
+    QCOMPARE(f.main->recentFiles(), QStringList{a});
+    QCOMPARE(menuEntries(f), QStringList{QStringLiteral("&1 a.xml ") + a});
 }
 
 QTEST_MAIN(TestRecentFiles)

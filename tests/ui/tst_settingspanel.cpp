@@ -89,6 +89,10 @@ private Q_SLOTS:
     void controlWritesSetting_data();
     void controlWritesSetting();
     void unchangedTitleDoesNothing();
+    void titleAppliedWithoutTheButton_data();
+    void titleAppliedWithoutTheButton();
+    void emptyNameRefused_data();
+    void emptyNameRefused();
     void handlersIdleWhileLoading();
     void upcomingCountIsOneStepPerNumber();
     void visitorViewsShownFromFile();
@@ -169,7 +173,7 @@ void TestSettings::controlWritesSetting_data()
                                 << "600x660 2" << true;
     QTest::newRow("date format") << "dateformat 1"
                                  << "dateformat"
-                                 << "dd/mm/yy" << false;
+                                 << "dd/mm/yy" << true;
     QTest::newRow("week starts on Monday") << "weekstart 1"
                                            << "weekstart"
                                            << "monday" << true;
@@ -187,10 +191,10 @@ void TestSettings::controlWritesSetting_data()
                                       << "Club Events" << true;
     QTest::newRow("sound chosen") << "sound"
                                   << "mouseoversound"
-                                  << "click.mp3" << false;
+                                  << "click.mp3" << true;
     QTest::newRow("sound removed") << "sound removed"
                                    << "mouseoversound"
-                                   << "" << false;
+                                   << "" << true;
     QTest::newRow("baseline background") << "background"
                                          << "bkimage"
                                          << "baseline.jpg" << true;
@@ -202,10 +206,10 @@ void TestSettings::controlWritesSetting_data()
                                    << "0x12AB34" << true;
     QTest::newRow("transition") << "transition 3"
                                 << "transition"
-                                << "3" << false;
+                                << "3" << true;
     QTest::newRow("active content off") << "active content"
                                         << "useclickactivatescript"
-                                        << "f" << false;
+                                        << "f" << true;
     QTest::newRow("month renamed") << "month"
                                    << "months"
                                    << "January,February,March,April,Mai,June,July,August,September,October,"
@@ -288,6 +292,79 @@ void TestSettings::unchangedTitleDoesNothing()
     editName(child<QListWidget>(panel(), "dayList"), 2, QStringLiteral("Tuesday")); // the same name again
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 0);
+}
+
+void TestSettings::titleAppliedWithoutTheButton_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Enter in the box") << "enter";
+    QTest::newRow("Save with the edit pending") << "save";
+    QTest::newRow("Preview with the edit pending") << "preview";
+}
+
+void TestSettings::titleAppliedWithoutTheButton()
+{
+    QFETCH(QString, command);
+    auto* title = child<QLineEdit>(panel(), "titleEdit");
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Spring Fair"));
+    QCOMPARE(doc()->settings().title, QStringLiteral("My Calendar"));
+    const QString saved = m_f->dir.path() + QStringLiteral("/titled/fair.xml");
+    if (command == QLatin1String("enter")) {
+        QTest::keyClick(title, Qt::Key_Return);
+        QCOMPARE(refreshes(), 1);
+    } else if (command == QLatin1String("save")) {
+        QDir().mkpath(QFileInfo(saved).absolutePath());
+        Dialogs::setNextFileName(saved);
+        m_f->trigger("saveAction");
+        QVERIFY(readFile(saved).contains("calendarlabel=\"Spring Fair\""));
+        QVERIFY(!doc()->modified());
+    } else {
+        m_f->trigger("previewAction");
+        QVERIFY(readFile(m_f->app + QStringLiteral("temp/temp.xml")).contains("calendarlabel=\"Spring Fair\""));
+        m_f->main->previewWindow()->close();
+    }
+    QCOMPARE(doc()->settings().title, QStringLiteral("Spring Fair"));
+    QCOMPARE(title->text(), QStringLiteral("Spring Fair"));
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+}
+
+void TestSettings::emptyNameRefused_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("month") << "monthList" << 4 << "May" << "A month name cannot be empty.";
+    QTest::newRow("day") << "dayList" << 0 << "Sunday" << "A day name cannot be empty.";
+    QTest::newRow("day of blanks only") << "dayList" << 6 << "Saturday" << "A day name cannot be empty.";
+}
+
+// The box opens from the list's editor: answered for real, after the editor has closed.
+void TestSettings::emptyNameRefused()
+{
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    auto* names = child<QListWidget>(panel(), qPrintable(list));
+    const QStringList before = itemsOf(names);
+    panel()->setCurrentIndex(1);
+    QTRY_VERIFY(names->isVisible());
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(row)).center());
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = names->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
+    editor->selectAll();
+    editor->setText(QString(QLatin1String(QTest::currentDataTag()).contains(QLatin1String("blanks")) ? 3 : 0, u' '));
+    RealBoxes boxes;
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(boxes.texts(), QStringList{message});
+    QCOMPARE(names->item(row)->text(), name);
+    QCOMPARE(itemsOf(names), before);
+    QVERIFY(!doc()->modified());
+    QCOMPARE(refreshes(), 0);
+    panel()->setCurrentIndex(0);
 }
 
 void TestSettings::handlersIdleWhileLoading()

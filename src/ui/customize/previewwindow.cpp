@@ -1,10 +1,20 @@
 #include "customize/previewwindow.h"
 
+#include "seams/dialogs.h"
+#include "paths.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -31,6 +41,30 @@ PreviewBrowser::PreviewBrowser(const QString& playerScriptPath, QWidget* parent)
         page()->scripts().insert(player);
         m_injects = true;
     }
+    // Both browsers share the profile: each takes the downloads of its own page.
+    connect(page()->profile(), &QWebEngineProfile::downloadRequested, this,
+            [this](QWebEngineDownloadRequest* download) {
+                if (download->page() == page())
+                    saveDownload(download);
+            });
+}
+
+void PreviewBrowser::saveDownload(QWebEngineDownloadRequest* download)
+{
+    // A request left unanswered here is cancelled: the dialog opens inside the signal.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = documentsFolder();
+    const QString path = Dialogs::saveFileName(window(), QStringLiteral("Save Download"), withTrailingSlash(folder),
+                                               download->suggestedFileName(), QStringLiteral("All Files (*)"));
+    if (path.isEmpty()) {
+        download->cancel();
+        return;
+    }
+    const QFileInfo target(path);
+    download->setDownloadDirectory(target.absolutePath());
+    download->setDownloadFileName(target.fileName());
+    download->accept();
 }
 
 void PreviewBrowser::navigate(const QString& pagePath)
@@ -49,6 +83,30 @@ PreviewWindow::PreviewWindow(const QString& playerScriptPath, QWidget* mainWindo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+
+    auto* close = new QAction(this);
+    // Ctrl+W everywhere, and what closes a window on this desktop; one sequence twice would
+    // make the shortcut ambiguous.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        keys << QKeySequence(Qt::CTRL | Qt::Key_W);
+    close->setShortcuts(keys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The page gets the keys first and passes on those it leaves, Ctrl+W among them: the
+    // shortcut never sees a key the browser has taken.
+    if ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+        event->matches(QKeySequence::Close) ||
+        QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_W)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreviewWindow::showPage(const QString& pagePath, int width, int height)

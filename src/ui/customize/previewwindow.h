@@ -4,6 +4,8 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+class QWebEngineDownloadRequest;
+
 namespace datelark::ui {
 
 // The embedded browser of the live preview and of the preview window. The pages the program
@@ -25,6 +27,10 @@ Q_SIGNALS:
     void navigationRequested(const QUrl& url);
 
 private:
+    // A file the page offers ("Add to my calendar"): saved where the user says, as a browser
+    // does, starting in the Downloads folder.
+    void saveDownload(QWebEngineDownloadRequest* download);
+
     bool m_injects = false;
 };
 
@@ -41,6 +47,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window; the page gets it first (the player closes its date viewer).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PreviewBrowser* m_browser;

@@ -229,6 +229,7 @@ QWidget* SettingsPanel::buildSettingsPage()
     connect(m_eventListList, &QComboBox::currentIndexChanged, this, &SettingsPanel::applyEventList);
     connect(m_listCountBox, &QSpinBox::valueChanged, this, &SettingsPanel::applyListCount);
     connect(m_applyTitleButton, &QPushButton::clicked, this, &SettingsPanel::applyTitle);
+    connect(m_titleEdit, &QLineEdit::returnPressed, this, &SettingsPanel::applyTitle);
     connect(m_colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
     connect(m_soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseSound);
     connect(m_removeSoundButton, &QToolButton::clicked, this, &SettingsPanel::removeSound);
@@ -369,6 +370,7 @@ void SettingsPanel::applyDateFormat(int index)
         *d, QStringLiteral("Change Date Format"),
         [text = m_dateFormatList->itemText(index)](CalendarDocument& doc) { doc.settings().dateFormat = text; });
     Q_EMIT dateFormatChanged(index);
+    d->refreshPreview();
 }
 
 void SettingsPanel::applyWeekStart(int index)
@@ -418,9 +420,18 @@ void SettingsPanel::applyListCount(int count)
     d->refreshPreview();
 }
 
+void SettingsPanel::applyPendingEdits()
+{
+    // Only what the user typed and did not apply: after a change made elsewhere the box may
+    // show an older title, which must not be written back.
+    if (m_titleEdit->isModified())
+        applyTitle();
+}
+
 void SettingsPanel::applyTitle()
 {
     CalendarDocument* d = editableDocument();
+    m_titleEdit->setModified(false);
     if (!d || m_titleEdit->text() == d->settings().title)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Title"),
@@ -440,6 +451,7 @@ void SettingsPanel::chooseSound()
     m_soundFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     SettingsCommand::record(*d, QStringLiteral("Change Click Sound"),
                             [&path](CalendarDocument& doc) { doc.setMouseOverSound(path); });
+    d->refreshPreview();
 }
 
 void SettingsPanel::removeSound()
@@ -449,6 +461,7 @@ void SettingsPanel::removeSound()
         return;
     SettingsCommand::record(*d, QStringLiteral("Remove Click Sound"),
                             [](CalendarDocument& doc) { doc.setMouseOverSound(QString()); });
+    d->refreshPreview();
 }
 
 void SettingsPanel::chooseBackground()
@@ -552,6 +565,7 @@ void SettingsPanel::applyTransition(int index)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Transition"),
                             [index](CalendarDocument& doc) { doc.settings().transition = index; });
+    d->refreshPreview();
 }
 
 void SettingsPanel::setActiveContent(bool checked)
@@ -561,6 +575,7 @@ void SettingsPanel::setActiveContent(bool checked)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Active Content Fix"),
                             [checked](CalendarDocument& doc) { doc.settings().embedWithScript = checked; });
+    d->refreshPreview();
 }
 
 void SettingsPanel::applyMonthNames()
@@ -570,6 +585,8 @@ void SettingsPanel::applyMonthNames()
         return;
     // A comma typed into a month name would split it into two months in the file.
     cleanNames(m_monthList, QStringLiteral(","));
+    if (refuseEmptyNames(m_monthList, d->settings().monthNames, QStringLiteral("A month name cannot be empty.")))
+        return;
     const QString months = joinNames(m_monthList);
     if (months == d->settings().monthNames)
         return;
@@ -584,12 +601,32 @@ void SettingsPanel::applyDayNames()
     if (!d)
         return;
     cleanNames(m_dayList, QStringLiteral(",."));
+    if (refuseEmptyNames(m_dayList, d->settings().dayNames, QStringLiteral("A day name cannot be empty.")))
+        return;
     const QString days = joinNames(m_dayList);
     if (days == d->settings().dayNames)
         return;
     SettingsCommand::record(*d, QStringLiteral("Change Day Names"),
                             [&days](CalendarDocument& doc) { doc.settings().dayNames = days; });
     d->refreshPreview();
+}
+
+bool SettingsPanel::refuseEmptyNames(QListWidget* list, const QString& stored, const QString& message)
+{
+    bool empty = false;
+    for (int i = 0; i < list->count(); ++i)
+        empty = empty || list->item(i)->text().trimmed().isEmpty();
+    if (!empty)
+        return false;
+    // Item by item: this runs while the list closes its editor.
+    const QStringList names = splitDelimitedText(stored);
+    for (int i = 0; i < list->count() && i < names.size(); ++i) {
+        if (list->item(i)->text() != names.at(i))
+            list->item(i)->setText(names.at(i));
+    }
+    QMetaObject::invokeMethod(
+        this, [this, message] { Dialogs::error(window(), message); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace datelark::ui

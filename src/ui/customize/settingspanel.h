@@ -40,6 +40,9 @@ public:
     void showMonthNames(const QString& months);
     void showDayNames(const QString& days);
 
+    // Applies a title typed but not yet applied (before Save, Preview, Upload and closing).
+    void applyPendingEdits();
+
     // The index of the date format list (0: mm/dd/yy, 1: dd/mm/yy).
     int dateFormatIndex() const;
     // The first day of the week the panel shows.
@@ -76,6 +79,9 @@ private:
     void setActiveContent(bool checked);
     void applyMonthNames();
     void applyDayNames();
+    // Puts back the names of the document when one was left empty, and says why after the
+    // list's editor has closed.
+    bool refuseEmptyNames(QListWidget* list, const QString& stored, const QString& message);
 
     QComboBox* m_sizeList = nullptr;
     QComboBox* m_languageList = nullptr;

@@ -218,9 +218,9 @@ void EventDialog::loadEvent(CalendarEvent* event)
         }
         m_holidayBox->setChecked(event->state == QLatin1String("holiday"));
     } else {
-        // The holiday box keeps its state from the previous use.
         m_textBox->clear();
         m_dontRepeat->setChecked(true);
+        m_holidayBox->setChecked(false);
     }
     m_textBox->moveCursor(QTextCursor::End);
     m_textBox->setFocus();

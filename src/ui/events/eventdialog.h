@@ -23,8 +23,8 @@ class InsertLinkDialog;
 class InsertImageDialog;
 
 // The "Calendar Event" dialog: writes a new event on the events frame's date or changes one
-// in place, then lists the frame's date again. Made once and reused, so what an opening does
-// not set carries over.
+// in place, then lists the frame's date again. Made once and reused; every opening sets all of
+// its choices.
 class EventDialog : public QDialog {
     Q_OBJECT
 public:

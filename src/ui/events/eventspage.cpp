@@ -171,6 +171,8 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     header->setSectionResizeMode(1, QHeaderView::Fixed);
     header->resizeSection(1, 82);
     m_eventList->setMinimumWidth(100 + 82 + 4);
+    // Tab goes on to the buttons; the arrow keys move between the rows.
+    m_eventList->setTabKeyNavigation(false);
     m_eventList->setContextMenuPolicy(Qt::CustomContextMenu);
     m_eventList->installEventFilter(this);
 

@@ -100,17 +100,49 @@ void HolidaysDialog::includeHolidays(int index, bool ticked)
             QMetaObject::invokeMethod(this, &HolidaysDialog::showPendingError, Qt::QueuedConnection);
         }
     } else if (m_holidays.holidayCount(index) > 0) {
-        m_holidaysAdded = false;
-        const QString category = m_holidays.name(index);
-        QList<int> indexes;
-        for (int i = 0; i < document->eventCount(); ++i) {
-            if (document->eventAt(i)->category == category)
-                indexes << i;
+        if (m_holidays.changedCount(index, *document) > 0) {
+            QMetaObject::invokeMethod(
+                this, [this, index] { askRemoveChanged(index); }, Qt::QueuedConnection);
+            return;
         }
-        if (!indexes.isEmpty()) {
-            document->undoStack().push(new RemoveEventsCommand(*document, indexes, QStringLiteral("Remove Holidays")));
-            m_eventsRemoved = true;
-        }
+        removeHolidays(index);
+    }
+}
+
+void HolidaysDialog::askRemoveChanged(int index)
+{
+    CalendarDocument* document = currentDocument();
+    if (!document || index >= m_list->count() || m_list->item(index)->checkState() == Qt::Checked)
+        return;
+    const auto answer = Dialogs::message(
+        this, QMessageBox::Question, QStringLiteral("Holidays"),
+        QStringLiteral("Some holidays of \"%1\" have been changed in this calendar. Remove them as well?")
+            .arg(m_holidays.name(index)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+        {{QMessageBox::Yes, QStringLiteral("&Remove")}, {QMessageBox::No, QStringLiteral("&Keep")}});
+    if (currentDocument() != document)
+        return;
+    if (answer == QMessageBox::Yes)
+        removeHolidays(index);
+    else
+        setTick(index, true);
+}
+
+void HolidaysDialog::removeHolidays(int index)
+{
+    CalendarDocument* document = currentDocument();
+    if (!document)
+        return;
+    m_holidaysAdded = false;
+    const QString category = m_holidays.name(index);
+    QList<int> indexes;
+    for (int i = 0; i < document->eventCount(); ++i) {
+        if (document->eventAt(i)->category == category)
+            indexes << i;
+    }
+    if (!indexes.isEmpty()) {
+        document->undoStack().push(new RemoveEventsCommand(*document, indexes, QStringLiteral("Remove Holidays")));
+        m_eventsRemoved = true;
     }
 }
 

@@ -50,6 +50,10 @@ private:
     void showPendingError();
     void itemChanged(QListWidgetItem* item);
     void setTick(int index, bool ticked);
+    void removeHolidays(int index);
+    // Asks before a cleared set takes holidays the user changed with it; opened once the list
+    // has finished handling the click or key.
+    void askRemoveChanged(int index);
 
     HolidayList m_holidays;
     QListWidget* m_list = nullptr;

@@ -1,13 +1,19 @@
 #include "events/insertimagedialog.h"
 
+#include "calendardocument.h"
 #include "events/eventdialog.h"
+#include "paths.h"
+#include "seams/dialogs.h"
 #include "widgets/dialogparts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace datelark::ui {
@@ -22,9 +28,16 @@ InsertImageDialog::InsertImageDialog(EventDialog* editor) : QDialog(editor), m_e
     auto* group = new QGroupBox(QStringLiteral("Image Options"), this);
     m_fileName = new QLineEdit(group);
     m_fileName->setObjectName(QStringLiteral("fileNameBox"));
+    m_browse = new QPushButton(QStringLiteral("Browse..."), group);
+    m_browse->setObjectName(QStringLiteral("imageBrowseButton"));
+    m_browse->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(m_fileName, 1);
+    row->addWidget(m_browse);
     auto* form = new QFormLayout(group);
     form->setContentsMargins(8, 2, 8, 4);
-    form->addRow(QStringLiteral("File Name:"), m_fileName);
+    form->addRow(QStringLiteral("File Name:"), row);
 
     auto* buttons = okCancelRow(this, &m_ok, &m_cancel);
 
@@ -33,8 +46,9 @@ InsertImageDialog::InsertImageDialog(EventDialog* editor) : QDialog(editor), m_e
     layout->setSpacing(4);
     layout->addWidget(group);
     layout->addLayout(buttons);
-    setFixedSize(317, 88);
+    setFixedSize(qMax(317, sizeHint().width()), qMax(88, minimumSizeHint().height()));
 
+    connect(m_browse, &QPushButton::clicked, this, &InsertImageDialog::choosePicture);
     connect(m_ok, &QPushButton::clicked, this, &InsertImageDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &InsertImageDialog::reject);
 }
@@ -53,11 +67,42 @@ void InsertImageDialog::insertImage()
     exec();
 }
 
+void InsertImageDialog::choosePicture()
+{
+    const QString path =
+        Dialogs::openFileName(this, QStringLiteral("Insert Image"), m_folder,
+                              QStringLiteral("Pictures (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)"));
+    if (path.isEmpty())
+        return;
+    m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
+    m_fileName->setText(QDir::toNativeSeparators(path));
+}
+
 void InsertImageDialog::accept()
 {
-    const QString name = m_fileName->text();
-    if (m_editor && !name.isEmpty() && name != QLatin1String("http://"))
+    QString name = m_fileName->text().trimmed();
+    if (m_editor && !name.isEmpty() && name != QLatin1String("http://")) {
+        // A path on this computer, or a file address: the picture travels with the calendar.
+        const QUrl url(name);
+        QString local;
+        if (url.isLocalFile())
+            local = url.toLocalFile();
+        else if (QDir::isAbsolutePath(name))
+            local = name;
+        if (!local.isEmpty()) {
+            CalendarDocument* document = currentDocument();
+            if (!document)
+                return;
+            try {
+                name = document->addEventPicture(local);
+            } catch (const DatelarkError& e) {
+                Dialogs::error(this, e.message());
+                m_fileName->setFocus();
+                return;
+            }
+        }
         m_editor->replaceSelection(QStringLiteral("<img src=\"") + name + QStringLiteral("\"/>"));
+    }
     QDialog::accept();
 }
 

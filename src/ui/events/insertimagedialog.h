@@ -21,12 +21,18 @@ public:
     // Fills the dialog as insertImage does, without showing it.
     void prepare();
 
-    // OK: puts the result into the editor's text box.
+    // OK: puts the result into the editor's text box. A picture on the computer (a path or a
+    // file address) joins the calendar's files and goes in by its file name; a missing one
+    // is refused and the dialog stays open.
     void accept() override;
+    // Browse: a picture on the computer.
+    void choosePicture();
 
 private:
     EventDialog* m_editor;
     QLineEdit* m_fileName = nullptr;
+    QPushButton* m_browse = nullptr;
+    QString m_folder;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
 };
