@@ -36,6 +36,8 @@ enum class FtpProtocol : int {
     FtpSsl = 2,         // "FTP + SSL": explicit TLS on the control connection only
     FtpSslData = 3,     // "FTP + SSL + Data": explicit TLS on control and data
     FtpSslImplicit = 4, // "FTP + SSL Implicit": ftps://, port 990 by default
+    WebDav = 5,         // WebDAV over http or https (WebDavClient)
+    S3 = 6,             // S3-compatible storage (S3Client)
 };
 int defaultPort(FtpProtocol protocol); // 21, 22 or 990
 
@@ -75,6 +77,7 @@ struct FtpConnectionSettings {
     int timeoutSecs = 60;  // bounds the connection and every wait for the server
     QString initialFolder; // listed after connecting; empty: the login folder
     ProxySettings proxy;   // no proxy when !proxy.isSet()
+    QString region;        // S3: the signing region; empty: "us-east-1"
 };
 
 // A profile's connection with the given login (see chooseLogin) and proxy.
