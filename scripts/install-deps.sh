@@ -18,6 +18,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
     chromium firefox-esr webkit2gtk-driver
     python3 python3-pyftpdlib python3-openssl vsftpd openssh-server openssh-client openssl
+    apache2 rclone
     dbus-daemon gnome-keyring libsecret-tools
     lintian desktop-file-utils appstream
     clang libclang-rt-14-dev
@@ -46,9 +47,9 @@ if ((${#missing[@]})); then
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Debian starts vsftpd and sshd on install; the tests run their own copies on high ports.
+# Debian starts vsftpd, sshd and Apache on install; the tests run their own copies on high ports.
 if [[ "${1:-}" == "--tests" ]]; then
-  for svc in vsftpd ssh; do
+  for svc in vsftpd ssh apache2; do
     if command -v systemctl >/dev/null 2>&1; then systemctl disable --now "$svc" >/dev/null 2>&1 || true; fi
     service "$svc" stop >/dev/null 2>&1 || true
   done

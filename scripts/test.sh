@@ -15,6 +15,8 @@ bash tests/package/check.sh
 if [[ -f tests/player/package.json ]]; then
   (cd tests/player && npm ci --no-audit --no-fund --loglevel=error)
 fi
+# The S3-compatible server of the publishing tests.
+(cd tests/publish/servers/s3 && npm ci --no-audit --no-fund --loglevel=error)
 # The three test runs go on when one fails; the script fails at the end when any did.
 failed=()
 step() {

@@ -38,6 +38,8 @@ enum class FtpProtocol : int {
     FtpSsl = 2,         // explicit TLS on the control connection only
     FtpSslData = 3,     // explicit TLS on control and data
     FtpSslImplicit = 4, // ftps://, port 990 by default
+    WebDav = 5,         // WebDAV over http or https (WebDavClient); no profile kind yet
+    S3 = 6,             // S3-compatible storage (S3Client); no profile kind yet
 };
 
 // Each connection type's names: as the windows show it, and as datelark-cli's --protocol
@@ -92,6 +94,7 @@ struct FtpConnectionSettings {
     int timeoutSecs = 60;  // > 0; bounds the connection and every wait for the server
     QString initialFolder; // listed after connecting; empty: the login folder
     ProxySettings proxy;   // no proxy when !proxy.isSet()
+    QString region;        // S3: the signing region; empty: "us-east-1"
 };
 
 // True when the text holds CR, LF or NUL: sent in a protocol command such a character ends

@@ -1,0 +1,228 @@
+#include "s3client.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace datelark {
+
+namespace {
+
+const QByteArray EmptyPayloadHash = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+
+QByteArray uriEncode(const QString& text)
+{
+    return QUrl::toPercentEncoding(text); // leaves only A-Z a-z 0-9 - . _ ~
+}
+
+QDateTime isoTime(const char* text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+}
+
+} // namespace
+
+QByteArray canonicalQuery(QList<QPair<QByteArray, QByteArray>> parameters)
+{
+    for (auto& p : parameters)
+        p = {QUrl::toPercentEncoding(QString::fromUtf8(p.first)), QUrl::toPercentEncoding(QString::fromUtf8(p.second))};
+    std::sort(parameters.begin(), parameters.end());
+    QByteArrayList parts;
+    for (const auto& p : parameters)
+        parts << p.first + '=' + p.second;
+    return parts.join('&');
+}
+
+QList<FtpEntry> parseS3Listing(const QByteArray& xml, const QString& prefix, QByteArray* continuation, bool* ok)
+{
+    QList<FtpEntry> entries;
+    pugi::xml_document doc;
+    *ok = bool(doc.load_buffer(xml.constData(), size_t(xml.size())));
+    const pugi::xml_node root = doc.document_element();
+    continuation->clear();
+    if (!*ok)
+        return entries;
+    if (std::strcmp(root.name(), "ListAllMyBucketsResult") == 0) {
+        for (pugi::xml_node bucket : root.child("Buckets").children("Bucket")) {
+            FtpEntry e;
+            e.name = QString::fromUtf8(bucket.child_value("Name"));
+            e.isFolder = true;
+            e.modified = isoTime(bucket.child_value("CreationDate"));
+            entries << e;
+        }
+        return entries;
+    }
+    if (std::strcmp(root.name(), "ListBucketResult") != 0) {
+        *ok = false;
+        return entries;
+    }
+    for (pugi::xml_node common : root.children("CommonPrefixes")) {
+        QString name = QString::fromUtf8(common.child_value("Prefix")).mid(prefix.size());
+        if (name.endsWith(u'/'))
+            name.chop(1);
+        if (!name.isEmpty())
+            entries << FtpEntry{name, true, false, -1, QDateTime(), QString()};
+    }
+    for (pugi::xml_node object : root.children("Contents")) {
+        const QString name = QString::fromUtf8(object.child_value("Key")).mid(prefix.size());
+        if (name.isEmpty() || name.contains(u'/')) // the folder's own marker object
+            continue;
+        FtpEntry e;
+        e.name = name;
+        e.size = QByteArray(object.child_value("Size")).toLongLong();
+        e.modified = isoTime(object.child_value("LastModified"));
+        entries << e;
+    }
+    if (QByteArray(root.child_value("IsTruncated")) == "true")
+        *continuation = root.child_value("NextContinuationToken");
+    return entries;
+}
+
+S3Client::S3Client(CurlHttpClientOptions options, QObject* parent) : CurlHttpClient(std::move(options), parent) {}
+
+S3Client::~S3Client()
+{
+    stopWorker();
+}
+
+FtpResult S3Client::prepare(const FtpConnectionSettings& settings)
+{
+    QString address = settings.host.trimmed();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("https://"));
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
+    m_scheme = scheme.toLatin1();
+    m_host = url.host(QUrl::FullyEncoded).toUtf8();
+    m_virtualHost = m_host.endsWith(".amazonaws.com");
+    if (m_host.contains(':'))
+        m_host = '[' + m_host + ']';
+    const int port = url.port(settings.port > 0 ? settings.port : -1);
+    if (port > 0)
+        m_host += ':' + QByteArray::number(port);
+    const QString region =
+        settings.region.trimmed().isEmpty() ? QStringLiteral("us-east-1") : settings.region.trimmed();
+    m_signing = "aws:amz:" + region.toUtf8() + ":s3";
+    return FtpResult{};
+}
+
+QByteArray S3Client::urlFor(const QString& bucket, const QString& key, const QByteArray& query) const
+{
+    QByteArray path;
+    for (const QString& s : key.split(u'/'))
+        path += '/' + uriEncode(s);
+    QByteArray url = m_scheme + "://";
+    if (bucket.isEmpty())
+        url += m_host + '/';
+    else if (m_virtualHost)
+        url += uriEncode(bucket) + '.' + m_host + (key.isEmpty() ? QByteArray("/") : path);
+    else
+        url += m_host + '/' + uriEncode(bucket) + (key.isEmpty() ? QByteArray() : path);
+    if (!query.isEmpty())
+        url += '?' + query;
+    return url;
+}
+
+CurlHttpClient::Request S3Client::request(const QByteArray& method, const QByteArray& url,
+                                          const QByteArray& payloadHash) const
+{
+    Request r;
+    r.method = method;
+    r.url = url;
+    r.headers << "x-amz-content-sha256: " + payloadHash;
+    return r;
+}
+
+FtpResult S3Client::s3Failure(const Response& response) const
+{
+    FtpResult r = failure(response);
+    pugi::xml_document doc;
+    if (response.curlCode == CURLE_OK && doc.load_buffer(response.body.constData(), size_t(response.body.size()))) {
+        const QString code = QString::fromUtf8(doc.child("Error").child_value("Code"));
+        if (code == QLatin1String("NoSuchBucket"))
+            r.errorCode = FtpRemoteNotFound;
+        if (!code.isEmpty())
+            r.errorText += QStringLiteral(" (%1)").arg(code);
+    }
+    return r;
+}
+
+FtpResult S3Client::list(const QString& folder, QList<FtpEntry>* entries)
+{
+    entries->clear();
+    const QStringList segs = folder.split(u'/', Qt::SkipEmptyParts);
+    const QString bucket = segs.value(0);
+    const QString prefix = segs.size() > 1 ? segs.mid(1).join(u'/') + u'/' : QString();
+    QByteArray token;
+    do {
+        QByteArray query;
+        if (!bucket.isEmpty()) {
+            QList<QPair<QByteArray, QByteArray>> params = {
+                {"list-type", "2"}, {"delimiter", "/"}, {"prefix", prefix.toUtf8()}};
+            if (!token.isEmpty())
+                params.append({"continuation-token", token});
+            query = canonicalQuery(params);
+        }
+        const Response r = perform(request("GET", urlFor(bucket, QString(), query), EmptyPayloadHash));
+        if (!r.ok())
+            return s3Failure(r);
+        bool ok = false;
+        *entries += parseS3Listing(r.body, prefix, &token, &ok);
+        if (!ok)
+            return FtpResult{FtpServerError, QStringLiteral("The server's folder listing could not be read.")};
+    } while (!token.isEmpty());
+    return FtpResult{};
+}
+
+FtpResult S3Client::put(const QString& localFile, const QString& target)
+{
+    const QStringList segs = target.split(u'/', Qt::SkipEmptyParts);
+    if (segs.size() < 2)
+        return FtpResult{FtpBadArgument, QStringLiteral("Files go into a bucket: %1").arg(target)};
+    QFile file(localFile);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".").arg(localFile)};
+    file.close();
+    Request r = request("PUT", urlFor(segs.first(), segs.mid(1).join(u'/')), hash.result().toHex());
+    r.uploadFile = localFile;
+    r.headers << "Content-Type: " + contentTypeFor(segs.last());
+    const Response response = perform(r);
+    return response.ok() ? FtpResult{} : s3Failure(response);
+}
+
+FtpResult S3Client::attributes(const QString& target, FtpFileAttributes* attributes, bool* found)
+{
+    const QStringList segs = target.split(u'/', Qt::SkipEmptyParts);
+    if (segs.size() < 2)
+        return FtpResult{};
+    const Response r = perform(request("HEAD", urlFor(segs.first(), segs.mid(1).join(u'/')), EmptyPayloadHash));
+    if (r.curlCode == CURLE_OK && r.status == 404)
+        return FtpResult{};
+    if (!r.ok())
+        return s3Failure(r);
+    attributes->size = r.header("Content-Length").toLongLong();
+    attributes->modified = QDateTime::fromString(QString::fromLatin1(r.header("Last-Modified")), Qt::RFC2822Date);
+    *found = true;
+    return FtpResult{};
+}
+
+void S3Client::setKindOptions(void* handle)
+{
+    CURL* curl = static_cast<CURL*>(handle);
+    const FtpConnectionSettings& s = settings();
+    if (s.user.isEmpty())
+        return; // a public bucket: nothing to sign
+    curl_easy_setopt(curl, CURLOPT_USERNAME, s.user.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, s.password.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_AWS_SIGV4, m_signing.constData());
+}
+
+} // namespace datelark

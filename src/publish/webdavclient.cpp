@@ -1,0 +1,246 @@
+#include "webdavclient.h"
+
+#include <QLocale>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <pugixml.hpp>
+
+namespace datelark {
+
+namespace {
+
+// The element's name without its namespace prefix.
+bool named(const pugi::xml_node& node, const char* localName)
+{
+    const char* name = node.name();
+    const char* colon = std::strrchr(name, ':');
+    return std::strcmp(colon ? colon + 1 : name, localName) == 0;
+}
+
+pugi::xml_node child(const pugi::xml_node& node, const char* localName)
+{
+    for (pugi::xml_node c : node.children()) {
+        if (named(c, localName))
+            return c;
+    }
+    return pugi::xml_node();
+}
+
+QString trimmedPath(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QDateTime httpDate(const QString& text)
+{
+    // RFC 1123, as DAV servers give getlastmodified: "Sun, 06 Nov 1994 08:49:37 GMT".
+    QDateTime t = QLocale::c().toDateTime(text.trimmed(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    t.setTimeZone(QTimeZone::utc());
+    return t;
+}
+
+const char PropfindBody[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                            "<D:propfind xmlns:D=\"DAV:\"><D:prop>"
+                            "<D:resourcetype/><D:getcontentlength/><D:getlastmodified/>"
+                            "</D:prop></D:propfind>";
+
+} // namespace
+
+QList<FtpEntry> parseDavListing(const QByteArray& xml, const QString& folderPath, bool* ok)
+{
+    QList<FtpEntry> entries;
+    pugi::xml_document doc;
+    *ok = doc.load_buffer(xml.constData(), size_t(xml.size())) && named(doc.document_element(), "multistatus");
+    if (!*ok)
+        return entries;
+    const QString self = trimmedPath(folderPath);
+    for (pugi::xml_node response : doc.document_element().children()) {
+        if (!named(response, "response"))
+            continue;
+        const QString href = QString::fromUtf8(child(response, "href").text().get()).trimmed();
+        const QString path = trimmedPath(QUrl::fromPercentEncoding(QUrl(href).path(QUrl::FullyEncoded).toUtf8()));
+        if (href.isEmpty() || path == self)
+            continue;
+        FtpEntry e;
+        e.name = path.mid(path.lastIndexOf(u'/') + 1);
+        for (pugi::xml_node propstat : response.children()) {
+            if (!named(propstat, "propstat"))
+                continue;
+            if (!QByteArray(child(propstat, "status").text().get()).contains(" 200"))
+                continue;
+            const pugi::xml_node prop = child(propstat, "prop");
+            if (const pugi::xml_node type = child(prop, "resourcetype"))
+                e.isFolder = bool(child(type, "collection"));
+            if (const pugi::xml_node length = child(prop, "getcontentlength")) {
+                bool numberOk = false;
+                const qint64 size = QByteArray(length.text().get()).trimmed().toLongLong(&numberOk);
+                if (numberOk)
+                    e.size = size;
+            }
+            if (const pugi::xml_node modified = child(prop, "getlastmodified"))
+                e.modified = httpDate(QString::fromUtf8(modified.text().get()));
+        }
+        if (!e.name.isEmpty())
+            entries << e;
+    }
+    return entries;
+}
+
+WebDavClient::WebDavClient(CurlHttpClientOptions options, QObject* parent) : CurlHttpClient(std::move(options), parent)
+{
+}
+
+WebDavClient::~WebDavClient()
+{
+    stopWorker();
+}
+
+FtpResult WebDavClient::prepare(const FtpConnectionSettings& settings)
+{
+    QString address = settings.host.trimmed();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("https://"));
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
+    QString host = url.host(QUrl::FullyEncoded);
+    if (host.contains(u':'))
+        host = u'[' + host + u']';
+    int port = url.port(settings.port > 0 ? settings.port : -1);
+    m_base = (scheme + QStringLiteral("://") + host).toUtf8();
+    if (port > 0)
+        m_base += ':' + QByteArray::number(port);
+    m_rootSegments = url.path().split(u'/', Qt::SkipEmptyParts);
+    return FtpResult{};
+}
+
+QByteArray WebDavClient::urlFor(const QString& path, bool folder) const
+{
+    QByteArray url = m_base;
+    for (const QString& s : m_rootSegments + path.split(u'/', Qt::SkipEmptyParts))
+        url += '/' + QUrl::toPercentEncoding(s);
+    if (folder)
+        url += '/';
+    return url;
+}
+
+CurlHttpClient::Request WebDavClient::request(const QByteArray& method, const QByteArray& url) const
+{
+    Request r;
+    r.method = method;
+    r.url = url;
+    // No "Expect: 100-continue" pause: the servers read the body anyway.
+    r.headers << "Expect:";
+    return r;
+}
+
+CurlHttpClient::Response WebDavClient::propfind(const QString& path, bool folder, int depth)
+{
+    Request r = request("PROPFIND", urlFor(path, folder));
+    r.headers << "Depth: " + QByteArray::number(depth) << "Content-Type: application/xml; charset=utf-8";
+    r.body = PropfindBody;
+    return perform(r);
+}
+
+FtpResult WebDavClient::list(const QString& folder, QList<FtpEntry>* entries)
+{
+    const Response r = propfind(folder, true, 1);
+    if (!r.ok())
+        return failure(r);
+    bool ok = false;
+    QString self = u'/' + m_rootSegments.join(u'/');
+    self = resolveRemotePath(self, folder.mid(1));
+    *entries = parseDavListing(r.body, self, &ok);
+    if (!ok)
+        return FtpResult{FtpServerError, QStringLiteral("The server's folder listing could not be read.")};
+    return FtpResult{};
+}
+
+FtpResult WebDavClient::makeFolders(const QString& folder)
+{
+    QString path;
+    for (const QString& s : folder.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + s;
+        const Response r = perform(request("MKCOL", urlFor(path, true)));
+        // 405: the folder is there already.
+        if (!r.ok() && !(r.curlCode == CURLE_OK && r.status == 405))
+            return failure(r);
+    }
+    return FtpResult{};
+}
+
+FtpResult WebDavClient::put(const QString& localFile, const QString& target)
+{
+    const QString name = lastSegment(target);
+    const QString folder = parentFolder(target);
+    const QString temp = resolveRemotePath(folder, u'.' + name + QStringLiteral(".part"));
+    Request upload = request("PUT", urlFor(temp, false));
+    upload.uploadFile = localFile;
+    upload.headers << "Content-Type: " + contentTypeFor(name);
+    Response r = perform(upload);
+    if (r.curlCode == CURLE_OK && r.status == 409) { // a parent folder is missing
+        const FtpResult made = makeFolders(folder);
+        if (!made.ok())
+            return made;
+        r = perform(upload);
+    }
+    if (!r.ok()) {
+        const FtpResult failed = failure(r);
+        if (failed.errorCode != FtpCancelled && failed.errorCode != FtpLocalFileError)
+            perform(request("DELETE", urlFor(temp, false))); // what part of it arrived
+        return failed;
+    }
+    Request move = request("MOVE", urlFor(temp, false));
+    move.headers << "Destination: " + urlFor(target, false) << "Overwrite: T";
+    r = perform(move);
+    if (!r.ok()) {
+        const FtpResult failed = failure(r);
+        perform(request("DELETE", urlFor(temp, false)));
+        return FtpResult{
+            failed.errorCode == FtpRemoteNotFound ? FtpServerError : failed.errorCode,
+            QStringLiteral("The server refused to rename the uploaded file to %1. %2").arg(name, failed.errorText)};
+    }
+    return FtpResult{};
+}
+
+FtpResult WebDavClient::attributes(const QString& target, FtpFileAttributes* attributes, bool* found)
+{
+    const Response r = propfind(target, false, 0);
+    if (r.curlCode == CURLE_OK && r.status == 404)
+        return FtpResult{};
+    if (!r.ok())
+        return failure(r);
+    bool ok = false;
+    // The file's own entry is the only one: asked for against its parent, it is listed.
+    QString parent = u'/' + m_rootSegments.join(u'/');
+    parent = resolveRemotePath(parent, parentFolder(target).mid(1));
+    const QList<FtpEntry> entries = parseDavListing(r.body, parent, &ok);
+    if (!ok)
+        return FtpResult{FtpServerError, QStringLiteral("The server's answer could not be read.")};
+    for (const FtpEntry& e : entries) {
+        if (!e.isFolder) {
+            attributes->size = e.size;
+            attributes->modified = e.modified;
+            *found = true;
+        }
+    }
+    return FtpResult{};
+}
+
+void WebDavClient::setKindOptions(void* handle)
+{
+    CURL* curl = static_cast<CURL*>(handle);
+    const FtpConnectionSettings& s = settings();
+    if (!s.user.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, s.user.toUtf8().constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, s.password.toUtf8().constData());
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC | CURLAUTH_DIGEST));
+    }
+}
+
+} // namespace datelark

@@ -1,0 +1,148 @@
+#include "httpservers.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTcpSocket>
+
+#include <unistd.h>
+
+#ifndef DATELARK_TEST_SERVERS
+#error DATELARK_TEST_SERVERS must name tests/publish/servers
+#endif
+
+namespace datelark::test {
+
+namespace {
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+} // namespace
+
+bool ApacheDav::start(const QString& workFolder, const QString& user, const QString& password, QString* error)
+{
+    const QString apache = QStringLiteral("/usr/sbin/apache2");
+    if (!(*error = missingProgram(apache, QStringLiteral("apache2"))).isEmpty())
+        return false;
+    m_files = workFolder + QStringLiteral("/www");
+    QDir().mkpath(m_files);
+    m_port = freePort();
+    const QByteArray dir = workFolder.toUtf8();
+    const QByteArray realm = "datelark";
+    const QByteArray basic =
+        user.toUtf8() + ":{SHA}" + QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1).toBase64();
+    const QByteArray digest =
+        user.toUtf8() + ':' + realm + ':' +
+        QCryptographicHash::hash(user.toUtf8() + ':' + realm + ':' + password.toUtf8(), QCryptographicHash::Md5)
+            .toHex();
+    QByteArray conf = "ServerName 127.0.0.1\nListen 127.0.0.1:" + QByteArray::number(m_port) + "\n";
+    for (const char* module : {"mpm_event", "authz_core", "authz_user", "authn_core", "authn_file", "auth_basic",
+                               "auth_digest", "alias", "dav", "dav_fs"})
+        conf += QByteArray("LoadModule ") + module + "_module /usr/lib/apache2/modules/mod_" + module + ".so\n";
+    if (::getuid() == 0)
+        conf += "User www-data\nGroup www-data\n";
+    conf += "PidFile " + dir + "/apache.pid\nErrorLog " + dir + "/error.log\nDefaultRuntimeDir " + dir +
+            "\nDAVLockDB " + dir + "/davlock\nDocumentRoot " + dir +
+            "/www\n"
+            "Alias /basic " +
+            dir + "/www\nAlias /digest " + dir +
+            "/www\n"
+            "<Directory " +
+            dir + "/www>\n  DAV On\n  Require valid-user\n  AuthName " + realm +
+            "\n</Directory>\n"
+            "<Location /basic>\n  AuthType Basic\n  AuthUserFile " +
+            dir +
+            "/basic.users\n</Location>\n"
+            "<Location /digest>\n  AuthType Digest\n  AuthDigestProvider file\n  AuthUserFile " +
+            dir + "/digest.users\n</Location>\n";
+    if (!writeText(workFolder + QStringLiteral("/apache.conf"), conf) ||
+        !writeText(workFolder + QStringLiteral("/basic.users"), basic + '\n') ||
+        !writeText(workFolder + QStringLiteral("/digest.users"), digest + '\n')) {
+        *error = QStringLiteral("Cannot write the Apache configuration.");
+        return false;
+    }
+    if (::getuid() == 0)
+        openFolderTo(workFolder, QStringLiteral("www-data"));
+    return m_process.start(
+        apache, {QStringLiteral("-f"), workFolder + QStringLiteral("/apache.conf"), QStringLiteral("-DFOREGROUND")},
+        m_port, error);
+}
+
+bool S3Server::start(const QString& workFolder, QString* error)
+{
+    const QString folder = QStringLiteral(DATELARK_TEST_SERVERS "/s3");
+    const QString s3rver = folder + QStringLiteral("/node_modules/s3rver/bin/s3rver.js");
+    if (!QFile::exists(s3rver)) {
+        *error = QStringLiteral("s3rver is missing: run npm ci in %1").arg(folder);
+        return false;
+    }
+    m_data = workFolder + QStringLiteral("/data");
+    QDir().mkpath(m_data);
+    const int serverPort = freePort();
+    if (!m_server.start(QStringLiteral("node"),
+                        {s3rver, QStringLiteral("-d"), m_data, QStringLiteral("-a"), QStringLiteral("127.0.0.1"),
+                         QStringLiteral("-p"), QString::number(serverPort), QStringLiteral("-s"),
+                         QStringLiteral("--configure-bucket"), QStringLiteral("site")},
+                        serverPort, error))
+        return false;
+    m_checkPort = freePort();
+    return m_check.start(QStringLiteral("node"),
+                         {folder + QStringLiteral("/sigv4check.js"), QString::number(m_checkPort),
+                          QString::number(serverPort), QString::fromLatin1(AccessKey), QString::fromLatin1(SecretKey)},
+                         m_checkPort, error);
+}
+
+QString S3Server::checkLog()
+{
+    m_log += m_check.output(); // each call reads what came since the last
+    return m_log;
+}
+
+QByteArray S3Server::object(const QString& key) const
+{
+    return fileBytes(m_data + QStringLiteral("/site/") + key + QStringLiteral("._S3rver_object"));
+}
+
+QString S3Server::metadata(const QString& key) const
+{
+    return QString::fromUtf8(
+        fileBytes(m_data + QStringLiteral("/site/") + key + QStringLiteral("._S3rver_metadata.json")));
+}
+
+bool CuttingRelay::start(int target, qint64 cutAfter)
+{
+    m_target = target;
+    m_cutAfter = cutAfter;
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* in = m_server.nextPendingConnection()) {
+            auto* out = new QTcpSocket(in);
+            auto* sent = new qint64(0);
+            connect(in, &QObject::destroyed, [sent] { delete sent; });
+            out->connectToHost(QStringLiteral("127.0.0.1"), quint16(m_target));
+            connect(in, &QTcpSocket::readyRead, out, [this, in, out, sent] {
+                const QByteArray data = in->readAll();
+                *sent += data.size();
+                if (*sent > m_cutAfter) {
+                    ++m_cuts;
+                    out->write(data.left(data.size() - (*sent - m_cutAfter)));
+                    out->flush();
+                    out->abort();
+                    in->abort();
+                    in->deleteLater();
+                    return;
+                }
+                out->write(data);
+            });
+            connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
+            connect(out, &QTcpSocket::disconnected, in, [in] { in->disconnectFromHost(); });
+            connect(in, &QTcpSocket::disconnected, in, [in] { in->deleteLater(); });
+        }
+    });
+    return m_server.listen(QHostAddress::LocalHost);
+}
+
+} // namespace datelark::test

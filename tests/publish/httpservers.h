@@ -1,0 +1,63 @@
+#pragma once
+
+// WebDAV and S3 servers on 127.0.0.1 for the publishing tests: Apache 2 with mod_dav (a
+// generated configuration, Basic and Digest users), and s3rver behind sigv4check.js, which
+// refuses every request whose Signature V4 or payload hash is wrong. And a TCP relay that
+// cuts a connection after a number of bytes, for the cut-transfer cases.
+
+#include "testservers.h"
+
+#include <QTcpServer>
+
+namespace datelark::test {
+
+class ApacheDav {
+public:
+    // Serves workFolder/www under /basic (Basic login) and /digest (Digest login).
+    bool start(const QString& workFolder, const QString& user, const QString& password, QString* error);
+    void stop() { m_process.stop(); }
+    int port() const { return m_port; }
+    QString files() const { return m_files; }
+
+private:
+    ServerProcess m_process;
+    int m_port = 0;
+    QString m_files;
+};
+
+class S3Server {
+public:
+    static constexpr const char* AccessKey = "S3RVER"; // s3rver's own key pair
+    static constexpr const char* SecretKey = "S3RVER";
+    // The bucket "site", stored in workFolder/data.
+    bool start(const QString& workFolder, QString* error);
+    int port() const { return m_checkPort; } // of the check in front
+    // Every line of the check so far ("OK GET /site?..." or "REFUSED ...").
+    QString checkLog();
+    QByteArray object(const QString& key) const;
+    QString metadata(const QString& key) const; // s3rver's record of the object (JSON)
+
+private:
+    ServerProcess m_server;
+    ServerProcess m_check;
+    int m_checkPort = 0;
+    QString m_data;
+    QString m_log;
+};
+
+// Forwards 127.0.0.1:port() to 127.0.0.1:target; a connection that has sent more than
+// cutAfter bytes towards the target is closed on both sides. Runs in the test's event loop.
+class CuttingRelay : public QObject {
+public:
+    bool start(int target, qint64 cutAfter);
+    int port() const { return m_server.serverPort(); }
+    int cuts() const { return m_cuts; }
+
+private:
+    QTcpServer m_server;
+    int m_target = 0;
+    qint64 m_cutAfter = 0;
+    int m_cuts = 0;
+};
+
+} // namespace datelark::test
