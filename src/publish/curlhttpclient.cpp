@@ -98,7 +98,7 @@ QByteArray contentTypeFor(const QString& fileName)
     return types.value(extension, "application/octet-stream");
 }
 
-QString resolveRemotePath(const QString& base, const QString& path)
+QString resolveHttpPath(const QString& base, const QString& path)
 {
     QStringList segs;
     if (!path.startsWith(u'/'))
@@ -123,7 +123,7 @@ QString CurlHttpClient::lastSegment(const QString& path)
 
 QString CurlHttpClient::parentFolder(const QString& path)
 {
-    return resolveRemotePath(path, QStringLiteral(".."));
+    return resolveHttpPath(path, QStringLiteral(".."));
 }
 
 QByteArray CurlHttpClient::Response::header(const QByteArray& name) const
@@ -272,7 +272,7 @@ public:
 
         // The first listing proves the login; a question answered slowly may outlast the
         // server's patience, so a trusted certificate gets one more try.
-        const QString initial = resolveRemotePath(
+        const QString initial = resolveHttpPath(
             q->homeFolder(), m_settings.initialFolder.isEmpty() ? q->homeFolder() : m_settings.initialFolder);
         QList<FtpEntry> entries;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -331,7 +331,7 @@ public:
             return;
         if (!validPath(path))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument)});
-        const QString folder = resolveRemotePath(m_currentPath, path.isEmpty() ? QStringLiteral(".") : path);
+        const QString folder = resolveHttpPath(m_currentPath, path.isEmpty() ? QStringLiteral(".") : path);
         QList<FtpEntry> entries;
         const FtpResult r = q->list(folder, &entries);
         if (r.ok())
@@ -343,7 +343,7 @@ public:
     {
         if (!requireConnection(id))
             return;
-        const QString target = resolveRemotePath(m_currentPath, remote);
+        const QString target = resolveHttpPath(m_currentPath, remote);
         if (!validPath(remote) || target == QLatin1String("/"))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote});
         if (!QFileInfo(localFile).isFile())
@@ -360,7 +360,7 @@ public:
         if (!validPath(remote))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument)});
         FtpFileAttributes attributes;
-        attributes.path = resolveRemotePath(m_currentPath, remote);
+        attributes.path = resolveHttpPath(m_currentPath, remote);
         bool found = false;
         const FtpResult r = q->attributes(attributes.path, &attributes, &found);
         if (r.ok() && found)

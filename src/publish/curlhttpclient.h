@@ -24,7 +24,7 @@ QByteArray contentTypeFor(const QString& fileName);
 
 // "/a/b/../c" against "/x" and the like: absolute, without "." and "..", without a trailing "/"
 // (except the root).
-QString resolveRemotePath(const QString& base, const QString& path);
+QString resolveHttpPath(const QString& base, const QString& path);
 
 class CurlHttpClient : public FtpClient {
     Q_OBJECT

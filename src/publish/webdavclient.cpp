@@ -154,7 +154,7 @@ FtpResult WebDavClient::list(const QString& folder, QList<FtpEntry>* entries)
         return failure(r);
     bool ok = false;
     QString self = u'/' + m_rootSegments.join(u'/');
-    self = resolveRemotePath(self, folder.mid(1));
+    self = resolveHttpPath(self, folder.mid(1));
     *entries = parseDavListing(r.body, self, &ok);
     if (!ok)
         return FtpResult{FtpServerError, QStringLiteral("The server's folder listing could not be read.")};
@@ -178,7 +178,7 @@ FtpResult WebDavClient::put(const QString& localFile, const QString& target)
 {
     const QString name = lastSegment(target);
     const QString folder = parentFolder(target);
-    const QString temp = resolveRemotePath(folder, u'.' + name + QStringLiteral(".part"));
+    const QString temp = resolveHttpPath(folder, u'.' + name + QStringLiteral(".part"));
     Request upload = request("PUT", urlFor(temp, false));
     upload.uploadFile = localFile;
     upload.headers << "Content-Type: " + contentTypeFor(name);
@@ -218,7 +218,7 @@ FtpResult WebDavClient::attributes(const QString& target, FtpFileAttributes* att
     bool ok = false;
     // The file's own entry is the only one: asked for against its parent, it is listed.
     QString parent = u'/' + m_rootSegments.join(u'/');
-    parent = resolveRemotePath(parent, parentFolder(target).mid(1));
+    parent = resolveHttpPath(parent, parentFolder(target).mid(1));
     const QList<FtpEntry> entries = parseDavListing(r.body, parent, &ok);
     if (!ok)
         return FtpResult{FtpServerError, QStringLiteral("The server's answer could not be read.")};
