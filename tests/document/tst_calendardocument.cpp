@@ -259,8 +259,8 @@ void TestCalendarDocument::dateRuleOfOddEvents()
 void TestCalendarDocument::genericAttributes()
 {
     CalendarDocument doc(AppFolders::forApplicationFolder(QDir::tempPath()));
-    QCOMPARE(CalendarDocument::calendarAttributes().size(), 122);
-    QCOMPARE(CalendarDocument::calendarAttributes().at(38).name, QStringLiteral("dayupbkfillclr"));
+    QCOMPARE(CalendarDocument::calendarAttributes().size(), 123);
+    QCOMPARE(CalendarDocument::calendarAttributes().at(39).name, QStringLiteral("dayupbkfillclr"));
     QCOMPARE(CalendarDocument::calendarAttributes().last().name, QStringLiteral("eventoverbkbdrcolor"));
     doc.setAttributeText(QStringLiteral("hdayupbkgradangle"), QStringLiteral("45"));
     QCOMPARE(doc.settings().dayStyle(DayKind::Holiday).gradientAngle, 45);
