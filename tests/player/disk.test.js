@@ -32,13 +32,15 @@ const env = h.useSite('dlk-disk-', (site) => {
       files: { 'bg.png': PNG, 'click.mp3': 'ID3' },
       settings: ['bkimage=bg.png', 'mouseoversound=click.mp3']
     });
+    // The command line takes the PNG as the background as a JPEG copy; the rows name the PNG itself.
+    fs.writeFileSync(path.join(folder, 'bg.png'), PNG);
     fs.mkdirSync(path.join(folder, 'sub'));
     fs.writeFileSync(path.join(folder, 'sub', 'bg.png'), PNG);
     fs.writeFileSync(path.join(folder, 'sub', 'click.mp3'), 'ID3');
     const parent = pathToFileURL(site).href;
     const xml = path.join(folder, 'cal.xml');
     fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8')
-      .replace('bkimage="bg.png"', 'bkimage="' + image.replace('PARENT', parent) + '"')
+      .replace(/bkimage="bg\.(png|jpg)"/, 'bkimage="' + image.replace('PARENT', parent) + '"')
       .replace('mouseoversound="click.mp3"', 'mouseoversound="' + sound.replace('PARENT', parent) + '"'));
   });
 }, { fileAccess: true });
