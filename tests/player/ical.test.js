@@ -150,8 +150,11 @@ describe('iCalendar export read by ical.js', () => {
 
   it('reads the sample feeds as ical.js does', () => {
     for (const f of fs.readdirSync(FEEDS)) {
-      const vcal = new ICAL.Component(ICAL.parse(fs.readFileSync(path.join(FEEDS, f), 'utf8')));
-      assert.ok(vcal.getAllSubcomponents('vevent').length > 3, f);
+      const text = fs.readFileSync(path.join(FEEDS, f), 'utf8');
+      const vcal = new ICAL.Component(ICAL.parse(text));
+      const written = text.split(/\r?\n/).filter((l) => l === 'BEGIN:VEVENT').length;
+      assert.ok(written > 0, f);
+      assert.equal(vcal.getAllSubcomponents('vevent').length, written, f);
     }
   });
 });

@@ -287,9 +287,8 @@ private Q_SLOTS:
         e->category = QStringLiteral("Feasts");
         d->addEvent(std::move(e));
         const QString path = m_dir.filePath(QStringLiteral("feasts.xml"));
-        d->setDocumentFolder(m_dir.path() + u'/');
-        d->setDocumentName(QStringLiteral("feasts"));
-        d->saveFiles();
+        // The calendar file alone: the fixture's program folder ships no player files to copy.
+        CalendarDocument::writeUtf8File(path, d->toXml());
 
         CalendarDocument* opened = newDocument();
         opened->loadFromFile(path);

@@ -621,7 +621,11 @@ void TestPublishServers::storeErrors()
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     commentEdit(*w)->setText(QStringLiteral("kept"));
     QTest::mouseClick(closeButton(*w), Qt::LeftButton);
-    QCOMPARE(Dialogs::shownMessages(), QStringList{QStringLiteral("Error 1: Could not save the server profiles.")});
+    // The number as users know it, then why.
+    QCOMPARE(Dialogs::shownMessages().size(), 1);
+    QVERIFY2(Dialogs::shownMessages().first().startsWith(
+                 QStringLiteral("Error 1: Could not save the server profiles. Cannot write ")),
+             qPrintable(Dialogs::shownMessages().first()));
     QCOMPARE(w->profileList().at(0).comment, QStringLiteral("kept"));
 }
 
