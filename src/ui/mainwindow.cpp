@@ -294,6 +294,7 @@ QWidget* MainWindow::buildCustomizePage()
     body->setSpacing(2);
     m_livePreview = new PreviewBrowser(appFolders().playerScript(), m_customizePage);
     m_livePreview->setObjectName(QStringLiteral("livePreview"));
+    m_livePreview->setSingleTabStop(true);
     // The browser's own widgets take drops and would show a dropped calendar file as a page:
     // a calendar file dropped there opens as on the rest of the window.
     m_livePreview->installEventFilter(this);

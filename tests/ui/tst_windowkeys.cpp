@@ -66,6 +66,14 @@ class TestWindowKeys : public QObject {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualRect(list->model()->index(0, 0)).center());
             first = nullptr;
+        } else if (window == QLatin1String("customize page")) {
+            main->pages()->setCurrentWidget(main->customizePage());
+            m_f->panel()->setCurrentIndex(0);
+            first = child<QWidget>(main, "sizeList");
+        } else if (window == QLatin1String("advanced page")) {
+            main->pages()->setCurrentWidget(main->customizePage());
+            m_f->panel()->setCurrentIndex(1);
+            first = child<QWidget>(main, "monthList");
         } else if (window == QLatin1String("event editor")) {
             shown = main->eventDialog();
             first = child<QWidget>(shown, "eventText");
@@ -124,6 +132,33 @@ private Q_SLOTS:
             << QStringList{
                    "addEventButton", "editEventButton", "deleteEventButton", "addHolidaysButton", "moveUpButton",
                    "moveDownButton", "pages",           "calendar",          "eventList"};
+        // The live preview is one stop: Tab leaves the page for the window's tabs.
+        QTest::newRow("customize page") << "customize page"
+                                        << "sizeList"
+                                        << QStringList{"languageList",
+                                                       "dateFormatList",
+                                                       "weekStartList",
+                                                       "dayTitlesBox",
+                                                       "eventListList",
+                                                       "titleEdit",
+                                                       "applyTitleButton",
+                                                       "colourSettingsButton",
+                                                       "soundBrowseButton",
+                                                       "removeSoundButton",
+                                                       "backgroundBrowseButton",
+                                                       "removeBackgroundButton",
+                                                       "showBorderBox",
+                                                       "dashedBox",
+                                                       "borderColourPicker",
+                                                       "transitionList",
+                                                       "activeContentBox",
+                                                       "livePreview",
+                                                       "pages",
+                                                       "settingsPanel",
+                                                       "sizeList"};
+        QTest::newRow("advanced page") << "advanced page"
+                                       << "monthList"
+                                       << QStringList{"dayList", "livePreview", "pages", "settingsPanel", "monthList"};
         QTest::newRow("event editor") << "event editor"
                                       << "eventText"
                                       << QStringList{"boldButton",    "italicButton",   "underlineButton",

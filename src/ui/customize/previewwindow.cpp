@@ -1,7 +1,7 @@
 #include "customize/previewwindow.h"
 
-#include "seams/dialogs.h"
 #include "paths.h"
+#include "seams/dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,6 +47,36 @@ PreviewBrowser::PreviewBrowser(const QString& playerScriptPath, QWidget* parent)
                 if (download->page() == page())
                     saveDownload(download);
             });
+}
+
+void PreviewBrowser::setSingleTabStop(bool on)
+{
+    m_singleTabStop = on;
+    // The page's widget that takes the keys is made and remade by the browser.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool PreviewBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_singleTabStop) {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+                child->installEventFilter(this);
+            }
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                if (event->type() == QEvent::KeyPress)
+                    focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void PreviewBrowser::saveDownload(QWebEngineDownloadRequest* download)

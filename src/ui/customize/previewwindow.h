@@ -21,6 +21,12 @@ public:
     void navigate(const QString& pagePath);
     // Whether the player script was found and is injected.
     bool injectsPlayer() const { return m_injects; }
+    // Makes the browser one stop of its window's Tab chain: Tab and Shift+Tab leave it for the
+    // next or previous control instead of walking the page (which never hands the focus back).
+    void setSingleTabStop(bool on);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // Emitted for every navigation the program asks for, before the page has loaded.
@@ -32,6 +38,7 @@ private:
     void saveDownload(QWebEngineDownloadRequest* download);
 
     bool m_injects = false;
+    bool m_singleTabStop = false;
 };
 
 // The separate preview window: a browser sized to the calendar, kept for the whole run.
