@@ -116,11 +116,9 @@ std::unique_ptr<CalendarDocument> openCalendar(const QString& path)
     host.messages.clear();
     host.skipped.clear();
     const AppFolders folders = AppFolders::forApplicationFolder(applicationFolder());
-    documentLoading = true;
     auto document = std::make_unique<CalendarDocument>(folders, &host);
     setCurrentDocument(document.get());
     document->setModified(false);
-    documentLoading = false;
     try {
         document->loadFromFile(path);
     } catch (const DatelarkError& e) {

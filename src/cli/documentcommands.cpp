@@ -56,9 +56,7 @@ int runNew(const QStringList& arguments)
         err(QStringLiteral("\"%1\" already exists; use --force to replace it.").arg(path));
         return 1;
     }
-    documentLoading = true;
     CalendarDocument document(AppFolders::forApplicationFolder(applicationFolder()));
-    documentLoading = false;
     const CalendarLock lock(path);
     saveCalendar(document, path);
     return 0;

@@ -11,8 +11,6 @@
 
 namespace datelark {
 
-bool documentLoading = false;
-
 namespace {
 
 CalendarDocument* g_currentDocument = nullptr;

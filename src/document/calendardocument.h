@@ -221,7 +221,5 @@ private:
 // The open document, null only while one document is being replaced by the next.
 CalendarDocument* currentDocument();
 void setCurrentDocument(CalendarDocument* document);
-// Set while a document is created or read, so that filling the controls does not write back.
-extern bool documentLoading;
 
 } // namespace datelark

@@ -135,7 +135,6 @@ bool CalendarDocument::loadFromFile(const QString& path)
         return false;
 
     m_host->clearHolidayChecks();
-    documentLoading = true;
     setDocumentName(info.fileName());
     setDocumentFolder(withTrailingSlash(info.absolutePath()));
 
@@ -156,7 +155,6 @@ bool CalendarDocument::loadFromFile(const QString& path)
             m_host->showMessage(CannotOpen);
         showSettings();
         setModified(false);
-        documentLoading = false;
         Q_EMIT appearanceChanged();
     };
 

@@ -62,12 +62,6 @@ constexpr int RecentFileCount = 8;
 // Long enough to gather a burst of changes into one write, short enough to lose little.
 constexpr int RecoveryDelay = 3000;
 
-// Clears documentLoading however the scope is left.
-struct LoadingScope {
-    LoadingScope() { documentLoading = true; }
-    ~LoadingScope() { documentLoading = false; }
-};
-
 } // namespace
 
 const QString MainWindow::ProjectFilter = QStringLiteral("Quillmoor Datelark Files (*.xml)");
@@ -189,8 +183,6 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_eventsPage->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
     connect(m_panel, &SettingsPanel::firstDayOfWeekChanged, m_eventsPage, &EventsPage::setFirstDayOfWeek);
     m_eventsPage->setFirstDayOfWeek(m_panel->firstDayOfWeek());
-
-    documentLoading = false;
 }
 
 MainWindow::~MainWindow()
@@ -417,11 +409,8 @@ void MainWindow::showDocumentState(CalendarDocument& document)
 {
     if (&document != currentDocument())
         return;
-    {
-        LoadingScope loading;
-        m_panel->showSettings(document);
-        document.markHolidayChecks();
-    }
+    m_panel->showSettings(document);
+    document.markHolidayChecks();
     m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
     document.refreshPreview();
 }
@@ -573,10 +562,7 @@ bool MainWindow::restoreRecovery(const RecoveryRecord& record)
     guarded([&] {
         if (CalendarDocument* d = currentDocument())
             d->releaseDocument();
-        {
-            LoadingScope loading;
-            createDocument();
-        }
+        createDocument();
         CalendarDocument* d = currentDocument();
         d->loadFromFile(record.calendarPath);
         // It belongs to the calendar it was made from, which stays untouched until saved.
@@ -625,12 +611,9 @@ void MainWindow::newDocument()
                 return;
             old->releaseDocument();
         }
-        {
-            LoadingScope loading;
-            createDocument();
-            m_eventsPage->showDate(Clock::today());
-            currentDocument()->setModified(false);
-        }
+        createDocument();
+        m_eventsPage->showDate(Clock::today());
+        currentDocument()->setModified(false);
         m_recoveryTimer->stop();
         m_recovery->remove();
         updateTitle();
@@ -669,11 +652,8 @@ void MainWindow::loadDocument(const QString& path)
 {
     if (CalendarDocument* old = currentDocument())
         old->releaseDocument();
-    {
-        LoadingScope loading;
-        createDocument();
-        currentDocument()->setModified(false);
-    }
+    createDocument();
+    currentDocument()->setModified(false);
     m_recoveryTimer->stop();
     m_recovery->remove();
     const bool opened = currentDocument()->loadFromFile(path);

@@ -115,7 +115,6 @@ void TestReader::roundTrip()
     auto back = fresh();
     QCOMPARE(load(*back, path), QString());
     QVERIFY(!back->modified());
-    QVERIFY(!documentLoading);
     QVERIFY(m_host.messages.isEmpty());
     QCOMPARE(back->sizePreset(), 1);
     QCOMPARE(back->settings().title, "Club & Co");
@@ -198,7 +197,6 @@ void TestReader::failures()
     QCOMPARE(doc->settings().title, label);
     // The closing steps always ran.
     QVERIFY(!doc->modified());
-    QVERIFY(!documentLoading);
     QCOMPARE(m_host.settingsShown, 2);
     QCOMPARE(doc->documentName(), "case");
 }

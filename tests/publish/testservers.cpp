@@ -392,9 +392,7 @@ SavedCalendar makeSavedCalendar(const QString& folder, qint64 bigFileSize, QStri
     const QString image = QDir(folder).filePath(QStringLiteral("source/backdrop.jpg"));
     writePatternFile(image, bigFileSize, 3);
     try {
-        documentLoading = true;
         CalendarDocument document(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR)));
-        documentLoading = false;
         document.setDocumentFolder(withTrailingSlash(QDir(folder).filePath(QStringLiteral("site"))));
         document.setDocumentName(QStringLiteral("club events.xml"));
         QDir().mkpath(document.documentFolder());

@@ -111,9 +111,7 @@ void TestWindowUpload::initTestCase()
     m_main = std::make_unique<MainWindow>(*m_settings);
 
     // The saved calendar is the open document.
-    documentLoading = true;
     m_document = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR)));
-    documentLoading = false;
     m_document->setDocumentFolder(m_calendar.folder);
     m_document->setDocumentName(QStringLiteral("club events.xml"));
     m_document->setModified(false);

@@ -96,11 +96,9 @@ inline CalendarDocument* newDocument()
 {
     if (CalendarDocument* old = currentDocument())
         old->releaseDocument();
-    documentLoading = true;
     auto* document = new CalendarDocument(appFolders(), &host());
     setCurrentDocument(document);
     document->setModified(false);
-    documentLoading = false;
     return document;
 }
 

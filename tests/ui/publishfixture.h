@@ -80,9 +80,7 @@ public:
         appFolders() = AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app")));
         settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
         main = std::make_unique<MainWindow>(*settings);
-        documentLoading = true;
         document = std::make_unique<CalendarDocument>(appFolders());
-        documentLoading = false;
         setCurrentDocument(document.get());
     }
 

@@ -283,9 +283,7 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
     SavingHost host(*f->main);
     host.path = f->dir.filePath(QStringLiteral("out/fresh.xml"));
     QDir().mkpath(f->dir.filePath(QStringLiteral("out")));
-    documentLoading = true;
     CalendarDocument doc(AppFolders::forApplicationFolder(app), &host);
-    documentLoading = false;
     setCurrentDocument(&doc);
     int opened = 0;
     QString code;
@@ -305,9 +303,7 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
 
     // A save dialog that is cancelled: the document's message and an empty code box.
     SavingHost cancelling(*f->main);
-    documentLoading = true;
     CalendarDocument unsaved(AppFolders::forApplicationFolder(app), &cancelling);
-    documentLoading = false;
     setCurrentDocument(&unsaved);
     onNextModal<FilesToUploadDialog>(close);
     f->main->showRequiredFiles(unsaved);

@@ -139,7 +139,6 @@ void TestMain::startUp()
     // The first showing made a document and showed it in the live preview.
     QVERIFY(f.doc());
     QVERIFY(!f.doc()->modified());
-    QVERIFY(!documentLoading);
     QCOMPARE(f.doc()->settings().title, QStringLiteral("My Calendar"));
     QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("My Calendar"));
     QVERIFY(QFileInfo::exists(temp + QStringLiteral("temp.xml")));
@@ -319,7 +318,6 @@ void TestMain::openCommand()
     QCOMPARE(f.doc()->documentName(), QStringLiteral("club.fall"));
     QCOMPARE(child<QLineEdit>(f.panel(), "titleEdit")->text(), QStringLiteral("Club"));
     QVERIFY(!f.doc()->modified());
-    QVERIFY(!documentLoading);
     QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/stale.png")));
     QVERIFY(!QFileInfo::exists(f.app + QStringLiteral("temp/calendar_files/stale.htm")));
     QCOMPARE(f.main->openDialogFolder(), f.dir.path() + QStringLiteral("/calendars/"));
@@ -358,7 +356,6 @@ void TestMain::openUnreadableFile()
     QVERIFY(f.doc());
     QCOMPARE(f.doc()->settings().title, QStringLiteral("My Calendar"));
     QVERIFY(!f.doc()->modified());
-    QVERIFY(!documentLoading);
     QCOMPARE(f.main->openDialogFolder(), folderBefore); // the failed Open stops before this step
 }
 

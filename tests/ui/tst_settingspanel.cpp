@@ -369,19 +369,25 @@ void TestSettings::emptyNameRefused()
 
 void TestSettings::handlersIdleWhileLoading()
 {
-    documentLoading = true;
-    child<QComboBox>(panel(), "sizeList")->setCurrentIndex(2);
-    child<QComboBox>(panel(), "dateFormatList")->setCurrentIndex(1);
-    child<QComboBox>(panel(), "transitionList")->setCurrentIndex(2);
-    child<QComboBox>(panel(), "weekStartList")->setCurrentIndex(1);
-    child<QCheckBox>(panel(), "dayTitlesBox")->click();
-    child<QComboBox>(panel(), "eventListList")->setCurrentIndex(2);
-    child<QSpinBox>(panel(), "listCountBox")->setValue(3);
-    child<QCheckBox>(panel(), "showBorderBox")->click();
-    child<QCheckBox>(panel(), "activeContentBox")->click();
-    child<QLineEdit>(panel(), "titleEdit")->setText(QStringLiteral("Other"));
-    child<QPushButton>(panel(), "applyTitleButton")->click();
-    documentLoading = false;
+    // Showing a document that differs in every control (as opening one does) writes nothing
+    // back into the current document.
+    CalendarDocument other(doc()->folders());
+    other.setSizePreset(2);
+    other.settings().dateFormat = QStringLiteral("dd/mm/yy");
+    other.settings().transition = 2;
+    other.settings().weekStart = WeekStart::Monday;
+    other.settings().dayTitles = true;
+    other.settings().eventList = EventList::Upcoming;
+    other.settings().listCount.value = 3;
+    other.settings().solidBorder = false;
+    other.settings().dashedBorder = false;
+    other.settings().embedWithScript = false;
+    other.settings().title = QStringLiteral("Other");
+    other.settings().monthNames.replace(QStringLiteral("May"), QStringLiteral("Mai"));
+    panel()->showSettings(other);
+    QCOMPARE(child<QComboBox>(panel(), "sizeList")->currentIndex(), 2);
+    QCOMPARE(child<QComboBox>(panel(), "weekStartList")->currentIndex(), 1);
+    QCOMPARE(child<QLineEdit>(panel(), "titleEdit")->text(), QStringLiteral("Other"));
     QCOMPARE(doc()->sizePreset(), 0);
     QCOMPARE(doc()->settings().dateFormat, QStringLiteral("mm/dd/yy"));
     QCOMPARE(doc()->settings().transition, 0);
@@ -392,6 +398,7 @@ void TestSettings::handlersIdleWhileLoading()
     QVERIFY(doc()->settings().dashedBorder);
     QVERIFY(doc()->settings().embedWithScript);
     QCOMPARE(doc()->settings().title, QStringLiteral("My Calendar"));
+    QVERIFY(!doc()->settings().monthNames.contains(QStringLiteral("Mai")));
     QVERIFY(!doc()->modified());
     QCOMPARE(refreshes(), 0);
 }
@@ -554,9 +561,7 @@ void TestSettings::borderRules()
 
     doc()->settings().solidBorder = solidBefore;
     doc()->settings().dashedBorder = dashedBefore;
-    documentLoading = true;
     panel()->showSettings(*doc());
-    documentLoading = false;
 
     for (const QString& click : clicks)
         QTest::mouseClick(click == QLatin1String("show") ? child<QCheckBox>(panel(), "showBorderBox")

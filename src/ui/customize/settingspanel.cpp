@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -35,12 +36,6 @@ namespace {
 
 const QString ConvertMessage = QStringLiteral("This image must be converted to work in Quillmoor Datelark\r\n"
                                               "Please choose where you want to save the converted version.");
-
-// The document a handler may change: none without a document, none while one is filled in.
-CalendarDocument* editableDocument()
-{
-    return documentLoading ? nullptr : currentDocument();
-}
 
 QString joinNames(const QListWidget* list)
 {
@@ -296,6 +291,7 @@ Qt::DayOfWeek SettingsPanel::firstDayOfWeek() const
 
 void SettingsPanel::showSettings(const CalendarDocument& d)
 {
+    const QScopedValueRollback filling(m_filling, true);
     m_sizeList->setCurrentIndex(d.sizePreset());
     m_showBorderBox->setChecked(d.settings().solidBorder || d.settings().dashedBorder);
     m_dashedBox->setChecked(d.settings().dashedBorder);
@@ -325,15 +321,23 @@ void SettingsPanel::showSettings(const CalendarDocument& d)
 
 void SettingsPanel::showMonthNames(const QString& months)
 {
+    const QScopedValueRollback filling(m_filling, true);
     fillNameList(m_monthList, months);
 }
 
 void SettingsPanel::showDayNames(const QString& days)
 {
+    const QScopedValueRollback filling(m_filling, true);
     fillNameList(m_dayList, days);
 }
 
 // ---- handlers ----------------------------------------------------------------------------
+
+// The document a handler may change: none without a document, none while the panel is filled.
+CalendarDocument* SettingsPanel::editableDocument() const
+{
+    return m_filling ? nullptr : currentDocument();
+}
 
 void SettingsPanel::applySize(int index)
 {

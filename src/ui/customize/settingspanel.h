@@ -60,6 +60,7 @@ private:
     QWidget* buildSettingsPage();
     QWidget* buildAdvancedPage();
 
+    CalendarDocument* editableDocument() const;
     void applySize(int index);
     void applyLanguage(int index);
     void applyDateFormat(int index);
@@ -106,6 +107,8 @@ private:
     QListWidget* m_dayList = nullptr;
     QString m_soundFolder;
     QString m_backgroundFolder;
+    // Set while the controls show a document, so that filling them writes nothing back.
+    bool m_filling = false;
 };
 
 } // namespace datelark::ui
