@@ -1,15 +1,15 @@
 #include "mainwindow.h"
-#include "events/icalendarimportdialog.h"
-#include "icalendarexport.h"
 
 #include "calendardocument.h"
 #include "clock.h"
 #include "customize/coloursettingsdialog.h"
 #include "customize/previewwindow.h"
 #include "customize/settingspanel.h"
+#include "documentrecovery.h"
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/holidaysdialog.h"
+#include "events/icalendaractions.h"
 #include "help/aboutdialog.h"
 #include "help/tipsdialog.h"
 #include "paths.h"
@@ -17,30 +17,24 @@
 #include "publish/publishwindows.h"
 #include "publish/remoteserverdialog.h"
 #include "publish/sitesdialog.h"
+#include "recentfiles.h"
 #include "recoveryfile.h"
 #include "seams/apphooks.h"
 #include "seams/dialogs.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
-#include "undocommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -57,10 +51,6 @@ namespace datelark::ui {
 namespace {
 
 const QString Caption = QStringLiteral("Quillmoor Datelark");
-const QString Untitled = QStringLiteral("Untitled");
-constexpr int RecentFileCount = 8;
-// Long enough to gather a burst of changes into one write, short enough to lose little.
-constexpr int RecoveryDelay = 3000;
 
 } // namespace
 
@@ -121,21 +111,6 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
         makeAction(QStringLiteral("showTipsAction"), QStringLiteral("Show Tips on Startup"), QString(), {}, QString());
     m_tipsAction->setCheckable(true);
     m_tipsAction->setChecked(true);
-    m_importICalendarAction =
-        makeAction(QStringLiteral("importICalendarAction"), QStringLiteral("&Import iCalendar\u2026"), QString(), {},
-                   QStringLiteral("Add the events of an iCalendar (.ics) file"));
-    m_exportICalendarAction =
-        makeAction(QStringLiteral("exportICalendarAction"), QStringLiteral("E&xport iCalendar\u2026"), QString(), {},
-                   QStringLiteral("Write the events as an iCalendar (.ics) file"));
-    m_publishFeedAction =
-        makeAction(QStringLiteral("publishFeedAction"), QStringLiteral("Also publish an iCalendar feed"), QString(), {},
-                   QStringLiteral("Save and upload NAME.ics beside the page"));
-    m_publishFeedAction->setCheckable(true);
-    m_publishFeedAction->setChecked(publishesFeed());
-    connect(m_importICalendarAction, &QAction::triggered, this, &MainWindow::importICalendar);
-    connect(m_exportICalendarAction, &QAction::triggered, this, &MainWindow::exportICalendar);
-    connect(m_publishFeedAction, &QAction::toggled, this, &MainWindow::setPublishesFeed);
-
     connect(m_newAction, &QAction::triggered, this, &MainWindow::newDocument);
     connect(m_openAction, &QAction::triggered, this, &MainWindow::openDocument);
     connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveDocument);
@@ -162,17 +137,16 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     addAction(m_undoAction);
     addAction(m_redoAction);
 
-    m_recovery = std::make_unique<RecoveryFile>(appFolders().recovery);
-    m_recoveryTimer = new QTimer(this);
-    m_recoveryTimer->setSingleShot(true);
-    m_recoveryTimer->setInterval(RecoveryDelay);
-    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecovery);
+    m_recovery = new DocumentRecovery(appFolders().recovery, this);
 
-    buildMenus();
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->addTab(buildEventsTab(), QStringLiteral("Events"));
     m_pages->addTab(buildCustomizePage(), QStringLiteral("Customize"));
+    m_icalendar = new ICalendarActions(m_settings, m_eventsPage, this);
+    m_icalendar->setDefaultFolders([this] { return m_openFolder; }, [this] { return m_saveFolder; });
+    connect(m_icalendar, &ICalendarActions::aboutToExport, m_panel, &SettingsPanel::applyPendingEdits);
+    buildMenus();
     m_pages->setCurrentIndex(0);
     setCentralWidget(m_pages);
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
@@ -213,19 +187,19 @@ QAction* MainWindow::makeAction(const QString& name, const QString& caption, con
 void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    m_fileMenu = file;
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(m_newAction);
     file->addAction(m_openAction);
     file->addAction(m_saveAction);
     file->addSeparator();
-    file->addAction(m_importICalendarAction);
-    file->addAction(m_exportICalendarAction);
-    file->addAction(m_publishFeedAction);
+    file->addAction(m_icalendar->importAction());
+    file->addAction(m_icalendar->exportAction());
+    file->addAction(m_icalendar->publishFeedAction());
     file->addSeparator();
-    m_recentEnd = file->addSeparator();
+    QAction* recentEnd = file->addSeparator();
     file->addAction(m_exitAction);
-    rebuildRecentMenu();
+    m_recentFiles = new RecentFiles(m_settings, file, recentEnd, this);
+    connect(m_recentFiles, &RecentFiles::openRequested, this, &MainWindow::openFile);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(m_undoAction);
     edit->addAction(m_redoAction);
@@ -365,41 +339,40 @@ QList<QColor> MainWindow::customColours()
 
 void MainWindow::guarded(const std::function<void()>& command)
 {
-    try {
-        command();
-    } catch (const DatelarkError& e) {
-        Dialogs::error(this, e.message());
-    } catch (const std::exception& e) {
-        Dialogs::error(this, QString::fromLocal8Bit(e.what()));
-    }
+    Dialogs::guarded(this, command);
 }
 
-void MainWindow::createDocument()
+CalendarDocument& MainWindow::replaceDocument()
 {
+    if (CalendarDocument* old = currentDocument())
+        old->releaseDocument();
     // Creating the document fills the settings panel and refreshes the live preview.
     auto* d = new CalendarDocument(appFolders(), &m_host);
     setCurrentDocument(d);
+    m_recovery->setDocument(d);
+    m_icalendar->setDocument(d);
     QUndoStack* history = &d->undoStack();
     m_undoGroup->addStack(history);
     m_undoGroup->setActiveStack(history);
     connect(history, &QUndoStack::indexChanged, this, &MainWindow::documentChanged);
     connect(history, &QUndoStack::cleanChanged, this, &MainWindow::updateTitle);
+    d->setModified(false);
+    m_recovery->discard();
     updateTitle();
+    return *d;
 }
 
 void MainWindow::documentChanged()
 {
     updateTitle();
     m_eventsPage->markEventDays();
-    // Not restarted by later changes: a steady stream of them still gets written every few seconds.
-    if (!m_recoveryTimer->isActive())
-        m_recoveryTimer->start();
+    m_recovery->scheduleWrite();
 }
 
 void MainWindow::updateTitle()
 {
     CalendarDocument* d = currentDocument();
-    const QString name = !d || d->documentName().isEmpty() ? Untitled : d->documentName() + QLatin1String(".xml");
+    const QString name = !d || d->documentName().isEmpty() ? untitledName() : d->documentName() + QLatin1String(".xml");
     // "[*]" shows as "*" while there are unsaved changes.
     setWindowTitle(name + QStringLiteral("[*] \u2013 ") + Caption);
     setWindowModified(d && d->modified());
@@ -419,84 +392,27 @@ void MainWindow::documentSaved(CalendarDocument& document)
 {
     if (&document != currentDocument())
         return;
-    m_recoveryTimer->stop();
-    m_recovery->remove();
+    m_recovery->discard();
     m_saveFolder = document.documentFolder();
     updateTitle();
-    addRecentFile(document.documentFolder() + document.documentName() + QLatin1String(".xml"));
+    m_recentFiles->add(document.documentFolder() + document.documentName() + QLatin1String(".xml"));
 }
-
-// ---- recent files ------------------------------------------------------------------------
 
 QStringList MainWindow::recentFiles() const
 {
-    QStringList files;
-    for (int i = 1; i <= RecentFileCount; ++i) {
-        const QString path =
-            m_settings.readString(SettingsStore::path(keys::RecentFiles), keys::RecentFilePrefix + QString::number(i));
-        if (!path.isEmpty() && !files.contains(path))
-            files << path;
-    }
-    return files;
-}
-
-void MainWindow::storeRecentFiles(const QStringList& files)
-{
-    QList<QPair<QString, QString>> values;
-    for (int i = 0; i < RecentFileCount; ++i)
-        values.append({keys::RecentFilePrefix + QString::number(i + 1), files.value(i)});
-    m_settings.writeStrings(SettingsStore::path(keys::RecentFiles), values);
-    rebuildRecentMenu();
-}
-
-void MainWindow::addRecentFile(const QString& path)
-{
-    const QString file = QFileInfo(path).absoluteFilePath();
-    QStringList files = recentFiles();
-    files.removeAll(file);
-    files.prepend(file);
-    storeRecentFiles(files.mid(0, RecentFileCount));
-}
-
-void MainWindow::rebuildRecentMenu()
-{
-    qDeleteAll(m_recentActions);
-    m_recentActions.clear();
-    const QStringList files = recentFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
-        QString name = QFileInfo(path).fileName();
-        name.replace(u'&', QLatin1String("&&"));
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), this);
-        action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
-        action->setData(path);
-        action->setToolTip(QDir::toNativeSeparators(path));
-        action->setStatusTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
-        m_fileMenu->insertAction(m_recentEnd, action);
-        m_recentActions << action;
-    }
+    return m_recentFiles->files();
 }
 
 void MainWindow::openRecentFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
-        QStringList files = recentFiles();
-        files.removeAll(path);
-        storeRecentFiles(files);
-        Dialogs::information(this, QStringLiteral("The file %1 no longer exists. It has been removed from the list "
-                                                  "of recent files.")
-                                       .arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    openFile(path);
+    m_recentFiles->open(path);
 }
 
 // ---- recovery ----------------------------------------------------------------------------
 
 void MainWindow::setRecoveryDelay(int milliseconds)
 {
-    m_recoveryTimer->setInterval(milliseconds);
+    m_recovery->setDelay(milliseconds);
 }
 
 QString MainWindow::recoveryFilePath() const
@@ -506,51 +422,12 @@ QString MainWindow::recoveryFilePath() const
 
 void MainWindow::writeRecovery()
 {
-    m_recoveryTimer->stop();
-    CalendarDocument* d = currentDocument();
-    if (!d || !d->modified()) {
-        m_recovery->remove();
-        return;
-    }
-    RecoveryRecord record;
-    if (!d->documentName().isEmpty())
-        record.filePath = d->documentFolder() + d->documentName() + QLatin1String(".xml");
-    record.title = d->documentName().isEmpty() ? Untitled : d->documentName() + QLatin1String(".xml");
-    record.savedAt = QDateTime::currentDateTime();
-    record.imageSource = d->backgroundImageSource();
-    record.soundSource = d->mouseOverSoundSource();
-    try {
-        m_recovery->write(d->toXml(), record);
-    } catch (const DatelarkError& e) {
-        // The calendar cannot be written as it stands; the next change tries again.
-        qWarning("No recovery file: %s", qPrintable(e.message()));
-    }
+    m_recovery->write();
 }
 
 void MainWindow::offerRecovery()
 {
-    const QList<RecoveryRecord> left = RecoveryFile::leftBehind(appFolders().recovery);
-    for (const RecoveryRecord& record : left) {
-        const QDateTime at = record.savedAt.toLocalTime();
-        const QString when = at.date() == QDate::currentDate() ? at.toString(QStringLiteral("HH:mm"))
-                                                               : at.toString(QStringLiteral("HH:mm 'on' M/d/yyyy"));
-        const auto answer =
-            Dialogs::message(this, QMessageBox::Question, QString(),
-                             QStringLiteral("Restore unsaved changes to %1 from %2?")
-                                 .arg(record.title.isEmpty() ? Untitled : record.title, when),
-                             QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Yes,
-                             {{QMessageBox::Yes, QStringLiteral("Restore")},
-                              {QMessageBox::Discard, QStringLiteral("Discard")},
-                              {QMessageBox::Cancel, QStringLiteral("Later")}});
-        if (answer == QMessageBox::Discard) {
-            RecoveryFile::discard(appFolders().recovery, record);
-        } else if (answer == QMessageBox::Yes) {
-            if (restoreRecovery(record)) {
-                RecoveryFile::discard(appFolders().recovery, record);
-                return;
-            }
-        }
-    }
+    m_recovery->offer([this](const RecoveryRecord& record) { return restoreRecovery(record); });
 }
 
 bool MainWindow::restoreRecovery(const RecoveryRecord& record)
@@ -560,24 +437,21 @@ bool MainWindow::restoreRecovery(const RecoveryRecord& record)
         return false;
     bool restored = false;
     guarded([&] {
-        if (CalendarDocument* d = currentDocument())
-            d->releaseDocument();
-        createDocument();
-        CalendarDocument* d = currentDocument();
-        d->loadFromFile(record.calendarPath);
+        CalendarDocument& d = replaceDocument();
+        d.loadFromFile(record.calendarPath);
         // It belongs to the calendar it was made from, which stays untouched until saved.
-        d->setDocumentPath(record.filePath);
-        if (!d->backgroundImageFile().isEmpty())
-            d->setBackgroundImageSource(record.imageSource);
-        if (!d->mouseOverSoundFile().isEmpty())
-            d->setMouseOverSoundSource(record.soundSource);
-        d->undoStack().resetClean();
+        d.setDocumentPath(record.filePath);
+        if (!d.backgroundImageFile().isEmpty())
+            d.setBackgroundImageSource(record.imageSource);
+        if (!d.mouseOverSoundFile().isEmpty())
+            d.setMouseOverSoundSource(record.soundSource);
+        d.undoStack().resetClean();
         m_eventsPage->showDate(Clock::today());
         updateTitle();
         restored = true;
     });
     if (restored)
-        writeRecovery();
+        m_recovery->write();
     return restored;
 }
 
@@ -606,17 +480,10 @@ bool MainWindow::askSaveChanges()
 void MainWindow::newDocument()
 {
     guarded([this] {
-        if (CalendarDocument* old = currentDocument()) {
-            if (old->modified() && !askSaveChanges())
-                return;
-            old->releaseDocument();
-        }
-        createDocument();
+        if (CalendarDocument* old = currentDocument(); old && old->modified() && !askSaveChanges())
+            return;
+        replaceDocument();
         m_eventsPage->showDate(Clock::today());
-        currentDocument()->setModified(false);
-        m_recoveryTimer->stop();
-        m_recovery->remove();
-        updateTitle();
     });
 }
 
@@ -650,18 +517,12 @@ void MainWindow::openFile(const QString& path)
 
 void MainWindow::loadDocument(const QString& path)
 {
-    if (CalendarDocument* old = currentDocument())
-        old->releaseDocument();
-    createDocument();
-    currentDocument()->setModified(false);
-    m_recoveryTimer->stop();
-    m_recovery->remove();
-    const bool opened = currentDocument()->loadFromFile(path);
+    const bool opened = replaceDocument().loadFromFile(path);
     m_eventsPage->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     updateTitle();
     if (opened)
-        addRecentFile(path);
+        m_recentFiles->add(path);
 }
 
 void MainWindow::saveDocument()
@@ -889,8 +750,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (CalendarDocument* d = currentDocument())
         d->releaseDocument();
     // A normal close: nothing is left to recover, whether the changes were saved or not.
-    m_recoveryTimer->stop();
-    m_recovery->remove();
+    m_recovery->discard();
     m_settings.writeString(SettingsStore::path(keys::OpenDialogFolder), keys::InitialDir, m_openFolder);
     m_settings.writeString(SettingsStore::path(keys::SaveDialogFolder), keys::InitialDir, m_saveFolder);
     if (m_previewWindow)
@@ -912,72 +772,12 @@ std::unique_ptr<MainWindow> startDatelark(const AppFolders& folders, SettingsSto
 
 bool MainWindow::publishesFeed() const
 {
-    return m_settings.readString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed) ==
-           QLatin1String("1");
+    return m_icalendar->publishesFeed();
 }
 
-void MainWindow::setPublishesFeed(bool on)
+QAction* MainWindow::publishFeedAction() const
 {
-    if (!m_settings.writeString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed,
-                                on ? QStringLiteral("1") : QStringLiteral("0")))
-        Dialogs::error(
-            this,
-            QStringLiteral("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
-    if (m_publishFeedAction->isChecked() != publishesFeed()) {
-        const QSignalBlocker blocker(m_publishFeedAction);
-        m_publishFeedAction->setChecked(publishesFeed());
-    }
-}
-
-void MainWindow::importICalendar()
-{
-    const QString folder = m_icalendarFolder.isEmpty() ? m_openFolder : m_icalendarFolder;
-    const QString path = Dialogs::openFileName(this, QStringLiteral("Import iCalendar"), folder,
-                                               QStringLiteral("iCalendar Files (*.ics *.ical *.ifb);;All Files (*)"));
-    if (path.isEmpty())
-        return;
-    m_icalendarFolder = withTrailingSlash(QFileInfo(path).absolutePath());
-    importICalendarFile(path);
-}
-
-void MainWindow::importICalendarFile(const QString& path)
-{
-    guarded([this, &path] {
-        CalendarDocument* document = currentDocument();
-        if (!document)
-            return;
-        ICalendarImportDialog dialog(readICalendarFeedFile(path), path, *document, this);
-        if (dialog.exec() != QDialog::Accepted || currentDocument() != document)
-            return;
-        auto events = dialog.takeEvents();
-        if (events.empty())
-            return;
-        // The whole import is one step to take back.
-        document->undoStack().push(
-            new AddEventsCommand(*document, std::move(events), QStringLiteral("Import iCalendar")));
-        m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
-        document->refreshPreview();
-    });
-}
-
-void MainWindow::exportICalendar()
-{
-    guarded([this] {
-        CalendarDocument* document = currentDocument();
-        if (!document)
-            return;
-        m_panel->applyPendingEdits();
-        const QString name =
-            (document->documentName().isEmpty() ? QStringLiteral("mycalendar") : document->documentName()) +
-            QLatin1String(".ics");
-        const QString folder = m_icalendarFolder.isEmpty() ? m_saveFolder : m_icalendarFolder;
-        const QString path = Dialogs::saveFileName(this, QStringLiteral("Export iCalendar"), folder, name,
-                                                   QStringLiteral("iCalendar Files (*.ics)"));
-        if (path.isEmpty())
-            return;
-        m_icalendarFolder = withTrailingSlash(QFileInfo(path).absolutePath());
-        writeICalendarFeed(*document, path);
-    });
+    return m_icalendar->publishFeedAction();
 }
 
 } // namespace datelark::ui

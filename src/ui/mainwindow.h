@@ -11,14 +11,11 @@
 #include <memory>
 
 class QAction;
-class QMenu;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 class QUndoGroup;
 
 namespace datelark {
-class RecoveryFile;
 struct RecoveryRecord;
 class SettingsStore;
 } // namespace datelark
@@ -26,12 +23,15 @@ class SettingsStore;
 namespace datelark::ui {
 
 class ColourSettingsDialog;
+class DocumentRecovery;
 class EventDialog;
 class EventsPage;
 class FilesToUploadDialog;
 class HolidaysDialog;
+class ICalendarActions;
 class PreviewBrowser;
 class PreviewWindow;
+class RecentFiles;
 class RemoteServerDialog;
 class SettingsPanel;
 class SitesDialog;
@@ -60,7 +60,7 @@ public:
     EventsPage* eventsPage() const { return m_eventsPage; }
     DocumentHost& documentHost() { return m_host; }
     QAction* showTipsAction() const { return m_tipsAction; }
-    QAction* publishFeedAction() const { return m_publishFeedAction; }
+    QAction* publishFeedAction() const;
 
     // The long-lived windows, one of each for the run. The event editor and the holidays
     // dialog come with the events page; the others are made on first use.
@@ -125,15 +125,8 @@ public Q_SLOTS:
     void addEvent();
     void showColourSettings();
     void setTipsOnStartup(bool on);
-    // File > Import iCalendar…: the open dialog, then importICalendarFile.
-    void importICalendar();
-    // Reads the feed, shows what it adds and adds it on Import; nothing changes on Cancel.
-    void importICalendarFile(const QString& path);
-    // File > Export iCalendar…
-    void exportICalendar();
     // "Also publish an iCalendar feed", kept in the user's settings.
     bool publishesFeed() const;
-    void setPublishesFeed(bool on);
     // A second start of the program asked for this window.
     void bringToFront();
 
@@ -155,13 +148,12 @@ private:
     void buildMenus();
     QWidget* buildEventsTab();
     QWidget* buildCustomizePage();
-    void createDocument();
+    // Replaces the open document with a new one, which has nothing to recover yet; the caller
+    // has asked about unsaved changes.
+    CalendarDocument& replaceDocument();
     // The title and the bold days follow every step; the recovery file is written a little later.
     void documentChanged();
     void updateTitle();
-    void addRecentFile(const QString& path);
-    void storeRecentFiles(const QStringList& files);
-    void rebuildRecentMenu();
     bool restoreRecovery(const RecoveryRecord& record);
     // Replaces the document with the one read from path; the caller has asked about changes.
     void loadDocument(const QString& path);
@@ -206,15 +198,9 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QUndoGroup* m_undoGroup = nullptr;
-    QMenu* m_fileMenu = nullptr;
-    QAction* m_recentEnd = nullptr; // the separator after the recent files
-    QList<QAction*> m_recentActions;
-    QTimer* m_recoveryTimer = nullptr;
-    std::unique_ptr<RecoveryFile> m_recovery;
-    QAction* m_importICalendarAction = nullptr;
-    QAction* m_exportICalendarAction = nullptr;
-    QAction* m_publishFeedAction = nullptr;
-    QString m_icalendarFolder;
+    RecentFiles* m_recentFiles = nullptr;
+    DocumentRecovery* m_recovery = nullptr;
+    ICalendarActions* m_icalendar = nullptr;
 };
 
 // Start-up once the application object exists: prepares the folders (creating them, emptying

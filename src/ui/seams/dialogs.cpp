@@ -1,5 +1,7 @@
 #include "seams/dialogs.h"
 
+#include "errors.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -90,6 +92,17 @@ void Dialogs::information(QWidget* parent, const QString& text, const QString& c
 void Dialogs::error(QWidget* parent, const QString& text, const QString& caption)
 {
     message(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok);
+}
+
+void Dialogs::guarded(QWidget* parent, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const DatelarkError& e) {
+        error(parent, e.message());
+    } catch (const std::exception& e) {
+        error(parent, QString::fromLocal8Bit(e.what()));
+    }
 }
 
 QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace datelark::ui {
@@ -21,6 +23,8 @@ public:
             const QList<QPair<QMessageBox::StandardButton, QString>>& buttonTexts = {});
     static void information(QWidget* parent, const QString& text, const QString& caption = QString());
     static void error(QWidget* parent, const QString& text, const QString& caption = QString());
+    // Runs a command of a window and shows the text of an error it raises.
+    static void guarded(QWidget* parent, const std::function<void()>& command);
 
     // File dialogs; an empty result means cancelled. filter uses Qt's "Name (*.a *.b)" form.
     static QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);

@@ -1,0 +1,132 @@
+#include "events/icalendaractions.h"
+
+#include "calendardocument.h"
+#include "events/eventspage.h"
+#include "events/icalendarimportdialog.h"
+#include "icalendarexport.h"
+#include "icalendarimport.h"
+#include "paths.h"
+#include "seams/dialogs.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
+#include "undocommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QWidget>
+
+namespace datelark::ui {
+
+ICalendarActions::ICalendarActions(SettingsStore& settings, EventsPage* eventsPage, QWidget* window)
+    : QObject(window), m_settings(settings), m_eventsPage(eventsPage), m_window(window)
+{
+    m_importAction = makeAction(QStringLiteral("importICalendarAction"), QStringLiteral("&Import iCalendar\u2026"),
+                                QStringLiteral("Add the events of an iCalendar (.ics) file"));
+    m_exportAction = makeAction(QStringLiteral("exportICalendarAction"), QStringLiteral("E&xport iCalendar\u2026"),
+                                QStringLiteral("Write the events as an iCalendar (.ics) file"));
+    m_publishFeedAction =
+        makeAction(QStringLiteral("publishFeedAction"), QStringLiteral("Also publish an iCalendar feed"),
+                   QStringLiteral("Save and upload NAME.ics beside the page"));
+    m_publishFeedAction->setCheckable(true);
+    m_publishFeedAction->setChecked(publishesFeed());
+    connect(m_importAction, &QAction::triggered, this, &ICalendarActions::importFeed);
+    connect(m_exportAction, &QAction::triggered, this, &ICalendarActions::exportFeed);
+    connect(m_publishFeedAction, &QAction::toggled, this, &ICalendarActions::setPublishesFeed);
+}
+
+QAction* ICalendarActions::makeAction(const QString& name, const QString& caption, const QString& hint)
+{
+    auto* a = new QAction(caption, m_window);
+    a->setObjectName(name);
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    a->setIconVisibleInMenu(false);
+    m_window->addAction(a);
+    return a;
+}
+
+void ICalendarActions::setDocument(CalendarDocument* document)
+{
+    m_document = document;
+}
+
+void ICalendarActions::setDefaultFolders(std::function<QString()> openFolder, std::function<QString()> saveFolder)
+{
+    m_openFolder = std::move(openFolder);
+    m_saveFolder = std::move(saveFolder);
+}
+
+void ICalendarActions::importFeed()
+{
+    const QString folder = !m_folder.isEmpty() ? m_folder : m_openFolder ? m_openFolder() : QString();
+    const QString path = Dialogs::openFileName(m_window, QStringLiteral("Import iCalendar"), folder,
+                                               QStringLiteral("iCalendar Files (*.ics *.ical *.ifb);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
+    importFile(path);
+}
+
+void ICalendarActions::importFile(const QString& path)
+{
+    Dialogs::guarded(m_window, [this, &path] {
+        CalendarDocument* document = m_document;
+        if (!document)
+            return;
+        ICalendarImportDialog dialog(readICalendarFeedFile(path), path, *document, m_window);
+        // The document may have been replaced while the dialog was open.
+        if (dialog.exec() != QDialog::Accepted || m_document != document)
+            return;
+        auto events = dialog.takeEvents();
+        if (events.empty())
+            return;
+        // The whole import is one step to take back.
+        document->undoStack().push(
+            new AddEventsCommand(*document, std::move(events), QStringLiteral("Import iCalendar")));
+        m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
+        document->refreshPreview();
+    });
+}
+
+void ICalendarActions::exportFeed()
+{
+    Dialogs::guarded(m_window, [this] {
+        CalendarDocument* document = m_document;
+        if (!document)
+            return;
+        Q_EMIT aboutToExport();
+        const QString name =
+            (document->documentName().isEmpty() ? QStringLiteral("mycalendar") : document->documentName()) +
+            QLatin1String(".ics");
+        const QString folder = !m_folder.isEmpty() ? m_folder : m_saveFolder ? m_saveFolder() : QString();
+        const QString path = Dialogs::saveFileName(m_window, QStringLiteral("Export iCalendar"), folder, name,
+                                                   QStringLiteral("iCalendar Files (*.ics)"));
+        if (path.isEmpty())
+            return;
+        m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
+        writeICalendarFeed(*document, path);
+    });
+}
+
+bool ICalendarActions::publishesFeed() const
+{
+    return m_settings.readString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed) ==
+           QLatin1String("1");
+}
+
+void ICalendarActions::setPublishesFeed(bool on)
+{
+    if (!m_settings.writeString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed,
+                                on ? QStringLiteral("1") : QStringLiteral("0")))
+        Dialogs::error(
+            m_window,
+            QStringLiteral("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
+    if (m_publishFeedAction->isChecked() != publishesFeed()) {
+        const QSignalBlocker blocker(m_publishFeedAction);
+        m_publishFeedAction->setChecked(publishesFeed());
+    }
+}
+
+} // namespace datelark::ui
