@@ -117,7 +117,6 @@ std::unique_ptr<CalendarDocument> openCalendar(const QString& path)
     host.skipped.clear();
     const AppFolders folders = AppFolders::forApplicationFolder(applicationFolder());
     auto document = std::make_unique<CalendarDocument>(folders, &host);
-    setCurrentDocument(document.get());
     document->setModified(false);
     try {
         document->loadFromFile(path);

@@ -143,8 +143,8 @@ void CalendarComponent::loadBackgroundImage(const QString& path)
     m_imageSource = path;
     const QString name = fileNameOf(path);
     // A stale copy in the preview folder would hide the new picture.
-    if (CalendarDocument* doc = currentDocument(); doc && !name.isEmpty())
-        QFile::remove(doc->folders().temp + name);
+    if (const QString folder = previewFolder(); !folder.isEmpty() && !name.isEmpty())
+        QFile::remove(folder + name);
     if (QFileInfo(path).isFile()) {
         QImageReader reader(path);
         QImage image = reader.read();
@@ -167,7 +167,7 @@ void CalendarComponent::exportMedia(const QString& folder) const
 
 void CalendarComponent::collectRequiredFiles(CalendarDocument& document) const
 {
-    if (m_fillsWithImage && !m_imageFile.isEmpty() && currentDocument())
+    if (m_fillsWithImage && !m_imageFile.isEmpty())
         document.addRequiredFile(m_imageFile);
 }
 

@@ -129,6 +129,8 @@ protected:
     void changed(); // sets modified and asks for a repaint
     // Called after the size or position changed.
     virtual void resized() {}
+    // Where the preview copies the component's pictures; none for a component on its own.
+    virtual QString previewFolder() const { return QString(); }
 
 private:
     int m_left = 0;

@@ -13,8 +13,6 @@ namespace datelark {
 
 namespace {
 
-CalendarDocument* g_currentDocument = nullptr;
-
 DocumentHost& quietHost()
 {
     static DocumentHost host;
@@ -346,16 +344,6 @@ bool DocumentHost::hasLivePreview() const
 void DocumentHost::showRestoredState(CalendarDocument&) {}
 void DocumentHost::documentSaved(CalendarDocument&) {}
 
-CalendarDocument* currentDocument()
-{
-    return g_currentDocument;
-}
-
-void setCurrentDocument(CalendarDocument* document)
-{
-    g_currentDocument = document;
-}
-
 // ---- construction ----------------------------------------------------------------------
 
 CalendarDocument::CalendarDocument(const AppFolders& folders, DocumentHost* host)
@@ -392,19 +380,11 @@ CalendarDocument::~CalendarDocument()
     // Clearing the history on its way out must not reach this half-destroyed document.
     m_undoStack->blockSignals(true);
     m_undoStack.reset();
-    if (g_currentDocument == this)
-        g_currentDocument = nullptr;
 }
 
 void CalendarDocument::setHost(DocumentHost* host)
 {
     m_host = host ? host : &quietHost();
-}
-
-void CalendarDocument::releaseDocument()
-{
-    setCurrentDocument(nullptr);
-    delete this;
 }
 
 // ---- size ------------------------------------------------------------------------------

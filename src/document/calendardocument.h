@@ -173,7 +173,6 @@ public:
 
     void showSettings();
     void markHolidayChecks();
-    void releaseDocument();
 
     // The history of changes. The modified flag follows its clean state; a save marks it clean.
     QUndoStack& undoStack() { return *m_undoStack; }
@@ -183,6 +182,7 @@ public:
 
 protected:
     void resized() override;
+    QString previewFolder() const override { return m_folders.temp; }
 
 private:
     void appendEventElement(QString& out, const CalendarEvent& event, const QString& extra) const;
@@ -217,9 +217,5 @@ private:
     // Last: its commands go before the events and settings they refer to.
     std::unique_ptr<QUndoStack> m_undoStack;
 };
-
-// The open document, null only while one document is being replaced by the next.
-CalendarDocument* currentDocument();
-void setCurrentDocument(CalendarDocument* document);
 
 } // namespace datelark

@@ -144,6 +144,12 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_pages->addTab(buildEventsTab(), QStringLiteral("Events"));
     m_pages->addTab(buildCustomizePage(), QStringLiteral("Customize"));
     m_icalendar = new ICalendarActions(m_settings, m_eventsPage, this);
+    handDocument(m_icalendar);
+    handDocument(m_recovery);
+    handDocument(m_eventsPage);
+    handDocument(m_eventDialog.data());
+    handDocument(m_holidaysDialog.data());
+    handDocument(m_panel);
     m_icalendar->setDefaultFolders([this] { return m_openFolder; }, [this] { return m_saveFolder; });
     connect(m_icalendar, &ICalendarActions::aboutToExport, m_panel, &SettingsPanel::applyPendingEdits);
     buildMenus();
@@ -162,8 +168,13 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
 MainWindow::~MainWindow()
 {
     // The document asks this window's host for everything; it cannot outlive it.
-    if (CalendarDocument* d = currentDocument(); d && &d->host() == &m_host)
-        d->releaseDocument();
+    closeDocument();
+}
+
+template <class Window> void MainWindow::handDocument(Window* window)
+{
+    window->setDocument(m_document.get());
+    connect(this, &MainWindow::documentReplaced, window, &Window::setDocument);
 }
 
 QAction* MainWindow::makeAction(const QString& name, const QString& caption, const QString& icon,
@@ -296,8 +307,10 @@ TipsDialog* MainWindow::tipsDialog() const
 
 ColourSettingsDialog* MainWindow::colourSettingsDialog()
 {
-    if (!m_colourSettingsDialog)
+    if (!m_colourSettingsDialog) {
         m_colourSettingsDialog = new ColourSettingsDialog(this);
+        handDocument(m_colourSettingsDialog.data());
+    }
     return m_colourSettingsDialog;
 }
 
@@ -305,6 +318,7 @@ FilesToUploadDialog* MainWindow::filesToUploadDialog()
 {
     if (!m_filesToUploadDialog) {
         m_filesToUploadDialog = new FilesToUploadDialog(this);
+        handDocument(m_filesToUploadDialog.data());
         connect(m_filesToUploadDialog, &FilesToUploadDialog::mySitesRequested, this, &MainWindow::showMySites);
     }
     return m_filesToUploadDialog;
@@ -342,15 +356,28 @@ void MainWindow::guarded(const std::function<void()>& command)
     Dialogs::guarded(this, command);
 }
 
-CalendarDocument& MainWindow::replaceDocument()
+void MainWindow::closeDocument()
 {
-    if (CalendarDocument* old = currentDocument())
-        old->releaseDocument();
+    if (!m_document)
+        return;
+    // The windows let go of it before it goes.
+    Q_EMIT documentReplaced(nullptr);
+    m_document.reset();
+}
+
+std::unique_ptr<CalendarDocument> MainWindow::makeDocument()
+{
+    closeDocument();
     // Creating the document fills the settings panel and refreshes the live preview.
-    auto* d = new CalendarDocument(appFolders(), &m_host);
-    setCurrentDocument(d);
-    m_recovery->setDocument(d);
-    m_icalendar->setDocument(d);
+    return std::make_unique<CalendarDocument>(appFolders(), &m_host);
+}
+
+CalendarDocument& MainWindow::replaceDocument(std::unique_ptr<CalendarDocument> document)
+{
+    closeDocument();
+    m_document = std::move(document);
+    CalendarDocument* d = m_document.get();
+    Q_EMIT documentReplaced(d);
     QUndoStack* history = &d->undoStack();
     m_undoGroup->addStack(history);
     m_undoGroup->setActiveStack(history);
@@ -371,7 +398,7 @@ void MainWindow::documentChanged()
 
 void MainWindow::updateTitle()
 {
-    CalendarDocument* d = currentDocument();
+    CalendarDocument* d = m_document.get();
     const QString name = !d || d->documentName().isEmpty() ? untitledName() : d->documentName() + QLatin1String(".xml");
     // "[*]" shows as "*" while there are unsaved changes.
     setWindowTitle(name + QStringLiteral("[*] \u2013 ") + Caption);
@@ -380,7 +407,7 @@ void MainWindow::updateTitle()
 
 void MainWindow::showDocumentState(CalendarDocument& document)
 {
-    if (&document != currentDocument())
+    if (&document != m_document.get())
         return;
     m_panel->showSettings(document);
     document.markHolidayChecks();
@@ -390,7 +417,7 @@ void MainWindow::showDocumentState(CalendarDocument& document)
 
 void MainWindow::documentSaved(CalendarDocument& document)
 {
-    if (&document != currentDocument())
+    if (&document != m_document.get())
         return;
     m_recovery->discard();
     m_saveFolder = document.documentFolder();
@@ -432,12 +459,12 @@ void MainWindow::offerRecovery()
 
 bool MainWindow::restoreRecovery(const RecoveryRecord& record)
 {
-    CalendarDocument* old = currentDocument();
+    CalendarDocument* old = m_document.get();
     if (old && old->modified() && !askSaveChanges())
         return false;
     bool restored = false;
     guarded([&] {
-        CalendarDocument& d = replaceDocument();
+        CalendarDocument& d = replaceDocument(makeDocument());
         d.loadFromFile(record.calendarPath);
         // It belongs to the calendar it was made from, which stays untouched until saved.
         d.setDocumentPath(record.filePath);
@@ -457,7 +484,7 @@ bool MainWindow::restoreRecovery(const RecoveryRecord& record)
 
 bool MainWindow::askSaveChanges()
 {
-    CalendarDocument* d = currentDocument();
+    CalendarDocument* d = m_document.get();
     if (!d)
         return true;
     const auto answer = Dialogs::message(this, QMessageBox::Question, QStringLiteral("Save"),
@@ -480,9 +507,9 @@ bool MainWindow::askSaveChanges()
 void MainWindow::newDocument()
 {
     guarded([this] {
-        if (CalendarDocument* old = currentDocument(); old && old->modified() && !askSaveChanges())
+        if (CalendarDocument* old = m_document.get(); old && old->modified() && !askSaveChanges())
             return;
-        replaceDocument();
+        replaceDocument(makeDocument());
         m_eventsPage->showDate(Clock::today());
     });
 }
@@ -490,7 +517,7 @@ void MainWindow::newDocument()
 void MainWindow::openDocument()
 {
     guarded([this] {
-        if (CalendarDocument* old = currentDocument(); old && old->modified() && !askSaveChanges())
+        if (CalendarDocument* old = m_document.get(); old && old->modified() && !askSaveChanges())
             return;
         appFolders().clearTemp();
         const QString path = Dialogs::openFileName(this, QStringLiteral("Open File"), m_openFolder, ProjectFilter);
@@ -508,7 +535,7 @@ void MainWindow::openFile(const QString& path)
             Dialogs::error(this, QStringLiteral("Cannot find the file %1.").arg(QDir::toNativeSeparators(path)));
             return;
         }
-        if (CalendarDocument* old = currentDocument(); old && old->modified() && !askSaveChanges())
+        if (CalendarDocument* old = m_document.get(); old && old->modified() && !askSaveChanges())
             return;
         appFolders().clearTemp();
         loadDocument(QFileInfo(path).absoluteFilePath());
@@ -517,7 +544,7 @@ void MainWindow::openFile(const QString& path)
 
 void MainWindow::loadDocument(const QString& path)
 {
-    const bool opened = replaceDocument().loadFromFile(path);
+    const bool opened = replaceDocument(makeDocument()).loadFromFile(path);
     m_eventsPage->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     updateTitle();
@@ -528,8 +555,8 @@ void MainWindow::loadDocument(const QString& path)
 void MainWindow::saveDocument()
 {
     m_panel->applyPendingEdits();
-    guarded([] {
-        if (CalendarDocument* d = currentDocument())
+    guarded([this] {
+        if (CalendarDocument* d = m_document.get())
             d->saveAs();
     });
 }
@@ -537,15 +564,15 @@ void MainWindow::saveDocument()
 void MainWindow::previewCalendar()
 {
     m_panel->applyPendingEdits();
-    guarded([] {
-        if (CalendarDocument* d = currentDocument())
+    guarded([this] {
+        if (CalendarDocument* d = m_document.get())
             d->showPreviewWindow();
     });
 }
 
 void MainWindow::publish()
 {
-    CalendarDocument* d = currentDocument();
+    CalendarDocument* d = m_document.get();
     if (!d)
         return;
     m_panel->applyPendingEdits();
@@ -585,13 +612,13 @@ void MainWindow::showAboutBox()
 
 void MainWindow::addEvent()
 {
-    if (currentDocument())
+    if (m_document.get())
         guarded([this] { m_eventsPage->addEvent(); });
 }
 
 void MainWindow::showColourSettings()
 {
-    if (currentDocument())
+    if (m_document.get())
         guarded([this] { colourSettingsDialog()->showColourSettings(); });
 }
 
@@ -614,7 +641,7 @@ void MainWindow::showMySites(const QStringList& files)
         appHooks().showMySites(files);
         return;
     }
-    CalendarDocument* doc = currentDocument();
+    CalendarDocument* doc = m_document.get();
     if (!doc || doc->documentFolder().isEmpty() || doc->modified())
         return;
     SitesDialog* sites = sitesDialog();
@@ -652,7 +679,7 @@ void MainWindow::pageChanged(int index)
 {
     if (m_pages->widget(index) != m_customizePage)
         return;
-    if (CalendarDocument* d = currentDocument())
+    if (CalendarDocument* d = m_document.get())
         d->refreshPreview();
 }
 
@@ -734,7 +761,7 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    if (!currentDocument())
+    if (!m_document.get())
         newDocument();
     offerRecovery();
     m_tipsDialog = showTips(m_tipsAction, appFolders(), this);
@@ -743,12 +770,11 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     m_panel->applyPendingEdits();
-    if (CalendarDocument* d = currentDocument(); d && d->modified() && !askSaveChanges()) {
+    if (CalendarDocument* d = m_document.get(); d && d->modified() && !askSaveChanges()) {
         event->ignore();
         return;
     }
-    if (CalendarDocument* d = currentDocument())
-        d->releaseDocument();
+    closeDocument();
     // A normal close: nothing is left to recover, whether the changes were saved or not.
     m_recovery->discard();
     m_settings.writeString(SettingsStore::path(keys::OpenDialogFolder), keys::InitialDir, m_openFolder);

@@ -41,8 +41,8 @@ class TipsDialog;
 QString makerSite();
 
 // The main window: file and publishing commands, the "Events" tab with the events page and
-// the "Customize" page with the live preview and the settings panel. It owns the lifetime of
-// the calendar document (currentDocument) and the program's other long-lived windows.
+// the "Customize" page with the live preview and the settings panel. It owns the calendar
+// document, hands it to the other windows, and owns the program's other long-lived windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,6 +50,14 @@ public:
 
     explicit MainWindow(SettingsStore& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The open document; null before the first showing and after closing.
+    CalendarDocument* document() const { return m_document.get(); }
+    // Lets go of the open document: the window has none until the next New or Open.
+    void closeDocument();
+    // Makes document the open one in place of the one open now, with nothing to recover yet;
+    // the caller has asked about unsaved changes.
+    CalendarDocument& replaceDocument(std::unique_ptr<CalendarDocument> document);
 
     // What the other windows reach.
     SettingsPanel* settingsPanel() const { return m_panel; }
@@ -131,6 +139,8 @@ public Q_SLOTS:
     void bringToFront();
 
 Q_SIGNALS:
+    // Another document is open now (null: none); every window works on it from now on.
+    void documentReplaced(CalendarDocument* document);
     // The window closed after the unsaved-changes question; the program ends.
     void closed();
 
@@ -148,9 +158,11 @@ private:
     void buildMenus();
     QWidget* buildEventsTab();
     QWidget* buildCustomizePage();
-    // Replaces the open document with a new one, which has nothing to recover yet; the caller
-    // has asked about unsaved changes.
-    CalendarDocument& replaceDocument();
+    // A new document of this window, made once the open one is gone: the windows fill from
+    // the new one as it is made.
+    std::unique_ptr<CalendarDocument> makeDocument();
+    // Gives a window the open document now and each one that replaces it.
+    template <class Window> void handDocument(Window* window);
     // The title and the bold days follow every step; the recovery file is written a little later.
     void documentChanged();
     void updateTitle();
@@ -163,6 +175,7 @@ private:
 
     SettingsStore& m_settings;
     AppHost m_host;
+    std::unique_ptr<CalendarDocument> m_document;
     QTabWidget* m_pages = nullptr;
     QWidget* m_eventsTab = nullptr;
     EventsPage* m_eventsPage = nullptr;

@@ -142,7 +142,7 @@ int main(int argc, char** argv)
                                        "attributeFilter: ['data-datelark']});"));
     main->livePreview()->page()->scripts().insert(watch);
 
-    CalendarDocument* doc = currentDocument();
+    CalendarDocument* doc = main->document();
     addEvents(*doc, 1000);
     doc->setSizePreset(1);
     main->pages()->setCurrentWidget(main->customizePage());

@@ -85,7 +85,6 @@ protected:
     {
         m_host = TestHost();
         auto doc = std::make_unique<datelark::CalendarDocument>(m_folders, &m_host);
-        datelark::setCurrentDocument(doc.get());
         return doc;
     }
 };

@@ -49,7 +49,6 @@ private:
     std::unique_ptr<CalendarDocument> fresh()
     {
         auto doc = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(m_dir.path()), &m_host);
-        setCurrentDocument(doc.get());
         return doc;
     }
 

@@ -19,11 +19,9 @@ std::unique_ptr<CalendarDocument> open(const QString& path)
     static DocumentHost host;
     static const AppFolders folders = AppFolders::forApplicationFolder(scratchFolder() + QStringLiteral("app"));
     auto document = std::make_unique<CalendarDocument>(folders, &host);
-    setCurrentDocument(document.get());
     try {
         document->loadFromFile(path);
     } catch (const DatelarkError&) {
-        setCurrentDocument(nullptr);
         return nullptr;
     }
     return document;
@@ -62,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("the second save does not open again", second);
     const QString third = save(*secondOpened);
     if (second != third)
-        fail("open and save changed the calendar", QStringLiteral("second save:\n%1\nthird save:\n%2").arg(second, third));
-    setCurrentDocument(nullptr);
+        fail("open and save changed the calendar",
+             QStringLiteral("second save:\n%1\nthird save:\n%2").arg(second, third));
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "fuzzsupport.h"
 #include "holidaylist.h"
 
-
 using namespace datelark;
 using namespace datelark::fuzz;
 
@@ -25,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)list.indexesOf(list.name(i));
     }
     CalendarDocument document(folders, &host);
-    setCurrentDocument(&document);
     for (int i = 0; i < list.count() && i < 8; ++i) {
         const int before = document.eventCount();
         int added = 0;
@@ -46,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("a calendar with holidays added cannot be saved", e.message());
     }
     CalendarDocument reopened(folders, &host);
-    setCurrentDocument(&reopened);
     try {
         reopened.loadFromFile(writeInput(QStringLiteral("calendar.xml"), saved.toUtf8()));
     } catch (const DatelarkError& e) {
@@ -54,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // A name with characters XML cannot hold is written without them (and so no longer matches).
     for (int i = 0; i < list.count() && i < 8; ++i) {
-        if (xmlCharacters(list.name(i)) == list.name(i) && list.isPresentIn(i, document) != list.isPresentIn(i, reopened))
+        if (xmlCharacters(list.name(i)) == list.name(i) &&
+            list.isPresentIn(i, document) != list.isPresentIn(i, reopened))
             fail("a holiday category was lost on saving", list.name(i) + u'\n' + saved);
     }
     // Removing takes every holiday of the category's name away.
@@ -63,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (list.holidayCount(i) > 0 && list.isPresentIn(i, reopened))
             fail("removeCategory left holidays of the category behind", list.name(i));
     }
-    setCurrentDocument(nullptr);
     return 0;
 }

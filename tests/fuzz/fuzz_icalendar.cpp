@@ -20,12 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     window.zone = size > 0 && (data[0] & 1) ? ICalendarZone::Feed : ICalendarZone::Computer;
 
     CalendarDocument document(folders, &host);
-    setCurrentDocument(&document);
     ICalendarImport import;
     try {
         import = readICalendarImport(feed, document, window, QStringLiteral("feed.ics"));
     } catch (const DatelarkError&) {
-        setCurrentDocument(nullptr);
         return 0;
     }
     const ICalendarImportSummary& s = import.summary;
@@ -51,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("a calendar with imported events cannot be saved", e.message());
     }
     CalendarDocument reopened(folders, &host);
-    setCurrentDocument(&reopened);
     try {
         reopened.loadFromFile(writeInput(QStringLiteral("calendar.xml"), saved.toUtf8()));
     } catch (const DatelarkError& e) {
@@ -68,6 +65,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const DatelarkError& e) {
         fail("the calendar's own feed is refused", e.message());
     }
-    setCurrentDocument(nullptr);
     return 0;
 }

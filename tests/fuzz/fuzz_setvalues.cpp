@@ -8,7 +8,6 @@
 #include "errors.h"
 #include "fuzzsupport.h"
 
-
 using namespace datelark;
 using namespace datelark::fuzz;
 
@@ -68,11 +67,9 @@ void checkSetting(const QString& name, const QString& value)
     static DocumentHost host;
     static const AppFolders folders = AppFolders::forApplicationFolder(scratchFolder() + QStringLiteral("app"));
     CalendarDocument document(folders, &host);
-    setCurrentDocument(&document);
     try {
         document.setAttributeText(name, value);
     } catch (const ConversionError&) {
-        setCurrentDocument(nullptr);
         return;
     }
     const QString shown = document.attributeText(name);
@@ -86,12 +83,10 @@ void checkSetting(const QString& name, const QString& value)
 
     // The title text settings and the gradient alphas are written but not read back.
     if (name.startsWith(QLatin1String("titletext")) || name.endsWith(QLatin1String("bkgradalpha"))) {
-        setCurrentDocument(nullptr);
         return;
     }
     const QString saved = document.toXml();
     CalendarDocument reopened(folders, &host);
-    setCurrentDocument(&reopened);
     try {
         reopened.loadFromFile(writeInput(QStringLiteral("set.xml"), saved.toUtf8()));
     } catch (const DatelarkError& e) {
@@ -99,7 +94,6 @@ void checkSetting(const QString& name, const QString& value)
     }
     if (reopened.toXml() != saved)
         fail("a setting changed on saving and opening", name + u'=' + value + u'\n' + saved);
-    setCurrentDocument(nullptr);
 }
 
 } // namespace

@@ -83,7 +83,6 @@ private:
     QString m_password = QStringLiteral("Wind0w-Pass");
     PyFtpServer m_plain;
     SavedCalendar m_calendar;
-    std::unique_ptr<CalendarDocument> m_document;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<MainWindow> m_main; // owns "My Sites" and "Remote Server"
 };
@@ -111,11 +110,11 @@ void TestWindowUpload::initTestCase()
     m_main = std::make_unique<MainWindow>(*m_settings);
 
     // The saved calendar is the open document.
-    m_document = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR)));
-    m_document->setDocumentFolder(m_calendar.folder);
-    m_document->setDocumentName(QStringLiteral("club events.xml"));
-    m_document->setModified(false);
-    setCurrentDocument(m_document.get());
+    CalendarDocument& document = m_main->replaceDocument(
+        std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(QStringLiteral(DATELARK_APP_DIR))));
+    document.setDocumentFolder(m_calendar.folder);
+    document.setDocumentName(QStringLiteral("club events.xml"));
+    document.setModified(false);
 }
 
 void TestWindowUpload::cleanup()
@@ -128,7 +127,6 @@ void TestWindowUpload::cleanup()
 void TestWindowUpload::cleanupTestCase()
 {
     m_main.reset();
-    setCurrentDocument(nullptr);
 }
 
 void TestWindowUpload::connectBrowseAndUpload()

@@ -37,6 +37,7 @@ struct EventWindows {
     QPointer<EventDialog> editor;
     QPointer<HolidaysDialog> holidays;
     QPointer<ColourSettingsDialog> colours;
+    CalendarDocument* document = nullptr; // the open one, replaced by newDocument
 };
 
 inline EventWindows& windows()
@@ -91,15 +92,35 @@ inline EventsPage* setUpWindows(const QString& appFolder, const QByteArray& holi
     return frame;
 }
 
+// Gives the windows a document (null: none), as the main window does when it replaces one.
+inline void handDocument(CalendarDocument* document)
+{
+    EventWindows& w = windows();
+    if (w.frame)
+        w.frame->setDocument(document);
+    if (w.editor)
+        w.editor->setDocument(document);
+    if (w.holidays)
+        w.holidays->setDocument(document);
+    if (w.colours)
+        w.colours->setDocument(document);
+}
+
+inline CalendarDocument* openDocument()
+{
+    return windows().document;
+}
+
 // What New does: a fresh document with its defaults, unmodified.
 inline CalendarDocument* newDocument()
 {
-    if (CalendarDocument* old = currentDocument())
-        old->releaseDocument();
-    auto* document = new CalendarDocument(appFolders(), &host());
-    setCurrentDocument(document);
-    document->setModified(false);
-    return document;
+    EventWindows& w = windows();
+    handDocument(nullptr);
+    delete w.document;
+    w.document = new CalendarDocument(appFolders(), &host());
+    handDocument(w.document);
+    w.document->setModified(false);
+    return w.document;
 }
 
 // Acts on the next modal dialog of type T as soon as it is shown; make it before the code that

@@ -104,7 +104,7 @@ public:
         }
     }
 
-    CalendarDocument* doc() const { return currentDocument(); }
+    CalendarDocument* doc() const { return main->document(); }
     SettingsPanel* panel() const { return main->settingsPanel(); }
 
     void trigger(const char* actionName)

@@ -2,8 +2,8 @@
 
 // Shared set-up of the publishing windows' tests: the user's store and key file in a
 // temporary folder (through XDG_CONFIG_HOME), message boxes answered by the test, a saved
-// calendar as the current document, the (hidden) main window that owns the publishing
-// windows, a recorder in place of the desktop shell, and a scripted FTP client for the
+// calendar open in the (hidden) main window, which owns it and the publishing windows, a
+// recorder in place of the desktop shell, and a scripted FTP client for the
 // upload window.
 
 #include "calendardocument.h"
@@ -80,15 +80,12 @@ public:
         appFolders() = AppFolders::forApplicationFolder(dir.filePath(QStringLiteral("app")));
         settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
         main = std::make_unique<MainWindow>(*settings);
-        document = std::make_unique<CalendarDocument>(appFolders());
-        setCurrentDocument(document.get());
+        document = &main->replaceDocument(std::make_unique<CalendarDocument>(appFolders()));
     }
 
     ~PublishFixture()
     {
         main.reset();
-        setCurrentDocument(nullptr);
-        document.reset();
         ftpClientFactory() = [] { return std::unique_ptr<FtpClient>(std::make_unique<ScriptedFtpClient>()); };
         shellOpenHandler() = [](const QUrl&) {};
         Dialogs::setTestMode(true);
@@ -152,7 +149,7 @@ public:
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<MainWindow> main;
-    std::unique_ptr<CalendarDocument> document;
+    CalendarDocument* document = nullptr; // owned by the main window
     QList<QUrl> opened;
     QList<QPointer<ScriptedFtpClient>> clients;
 };

@@ -47,7 +47,7 @@ class TestColourSettings : public QObject {
     {
         QStringList out;
         for (const CalendarAttribute& a : CalendarDocument::calendarAttributes())
-            out << a.name + u'=' + currentDocument()->attributeText(a.name);
+            out << a.name + u'=' + openDocument()->attributeText(a.name);
         return out;
     }
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void everyChooserLoadsAndStores()
     {
         QFETCH(QString, setting);
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->setAttributeText(setting, QStringLiteral("0x123456"));
         Colour shown = 0;
         throughTheDialog(
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
     void checkBoxesAndFonts()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->settings().transparent = true;
         d->settings().showViewer = false;
         d->settings().namesFont = QStringLiteral("A Font This Machine Lacks");
@@ -142,7 +142,7 @@ private Q_SLOTS:
     // No colour for a gradient turns it off and keeps the old colour; reopening shows no colour.
     void gradientNoColour()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->settings().dayStyle(DayKind::EventDay).gradientColour = 0x00FF00;
         throughTheDialog([&] { chooseNoColour("eventupbkgradclr"); }, "okButton");
         QVERIFY(!d->settings().dayStyle(DayKind::EventDay).gradient);
@@ -163,7 +163,7 @@ private Q_SLOTS:
 
     void titleNoColourIsWrittenAsWhite()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         throughTheDialog([&] { chooseNoColour("titleformatcolor"); }, "okButton");
         QCOMPARE(d->settings().namesColour, NoColour);
         QVERIFY(d->toXml().contains(QLatin1String("titleformatcolor=\"0xFFFFFF\"")));
@@ -187,7 +187,7 @@ private Q_SLOTS:
             },
             "okButton");
         QCOMPARE(firstCustom, QColor(0x11, 0x22, 0x33));
-        QCOMPARE(currentDocument()->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x804020));
+        QCOMPARE(openDocument()->settings().dayStyle(DayKind::EventDay).fillColour, Colour(0x804020));
         QVERIFY(!chooser("eventupbkfillclr")->allowsNoColour());
     }
 
@@ -195,7 +195,7 @@ private Q_SLOTS:
     {
         const QStringList before = allSettings();
         throughTheDialog([] {}, "okButton");
-        QVERIFY(currentDocument()->modified());
+        QVERIFY(openDocument()->modified());
         QCOMPARE(allSettings(), before);
     }
 
@@ -222,7 +222,7 @@ private Q_SLOTS:
         dialog()->showColourSettings();
         QVERIFY(driver.acted());
         QCOMPARE(allSettings(), before);
-        QVERIFY(!currentDocument()->modified());
+        QVERIFY(!openDocument()->modified());
         // The next opening shows the document again, not the abandoned choices.
         Colour shown = 0;
         throughTheDialog([&] { shown = chooser("bkfillclr")->colour(); }, "cancelButton");
@@ -233,7 +233,7 @@ private Q_SLOTS:
     // and settings that have no chooser, as one step that one undo takes back.
     void themeIsOneStep()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->setModified(false);
         const QString before = d->toXml();
         const int steps = d->undoStack().count();
@@ -285,7 +285,7 @@ private Q_SLOTS:
     // A colour changed after choosing a theme wins over it; the rest of the theme stays.
     void editAfterATheme()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         int indexAfterEdit = 0;
         throughTheDialog(
             [&] {
@@ -313,7 +313,7 @@ private Q_SLOTS:
             },
             "cancelButton");
         QCOMPARE(allSettings(), before);
-        QVERIFY(!currentDocument()->modified());
+        QVERIFY(!openDocument()->modified());
     }
 };
 

@@ -10,12 +10,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QUrl>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QUrl>
 
 using namespace eventstest;
 
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(shown.choice, QStringLiteral("dontRepeat"));
         QVERIFY(!shown.daysEnabled);
 
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         QCOMPARE(d->eventCount(), 1);
         const CalendarEvent* e = d->eventAt(0);
         QCOMPARE(e->dateText, QStringLiteral("3/7/2008"));
@@ -185,7 +185,7 @@ private Q_SLOTS:
         m_frame->showDate(QDate(2008, 5, 3));
         addEvent({QStringLiteral("second 5/3"), {}, 0, 0, true});
         QStringList order;
-        for (const auto& e : currentDocument()->eventList())
+        for (const auto& e : openDocument()->eventList())
             order << e->text;
         QCOMPARE(order, (QStringList{"5/1", "first 5/3", "second 5/3"}));
     }
@@ -194,23 +194,23 @@ private Q_SLOTS:
     {
         addEvent({QStringLiteral(""), QStringLiteral("daily"), 0, 1, true});
         addEvent({QStringLiteral("dropped"), QStringLiteral("daily"), 0, 1, false});
-        QCOMPARE(currentDocument()->eventCount(), 0);
-        QVERIFY(!currentDocument()->modified());
+        QCOMPARE(openDocument()->eventCount(), 0);
+        QVERIFY(!openDocument()->modified());
 
-        CalendarEvent* e = currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("keep")));
+        CalendarEvent* e = openDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("keep")));
         m_frame->showDate(QDate(2008, 3, 7));
         QCOMPARE(editRow(0, {QStringLiteral(""), QStringLiteral("weekly"), 0, 1, true}).edited, e);
         QCOMPARE(editRow(0, {QStringLiteral("changed"), QStringLiteral("weekly"), 0, 1, false}).edited, e);
         QCOMPARE(e->text, QStringLiteral("keep"));
         QVERIFY(!e->recurrent);
         QCOMPARE(e->state, QStringLiteral("event"));
-        QVERIFY(!currentDocument()->modified());
+        QVERIFY(!openDocument()->modified());
     }
 
     void linesAreJoinedWithCrLf()
     {
         addEvent({QStringLiteral("one"), {}, 0, 0, true});
-        CalendarEvent* e = currentDocument()->eventAt(0);
+        CalendarEvent* e = openDocument()->eventAt(0);
         const EditorShown shown = editRow(0, {QString(), {}, 0, -1, false});
         QCOMPARE(shown.text, QStringLiteral("one"));
         ModalDriver<EventDialog> driver([](EventDialog* ed) {
@@ -229,7 +229,7 @@ private Q_SLOTS:
     void existingEventsAndSwitchingKinds()
     {
         addEvent({QStringLiteral("Trip"), QStringLiteral("severalDays"), 3, 0, true});
-        CalendarEvent* e = currentDocument()->eventAt(0);
+        CalendarEvent* e = openDocument()->eventAt(0);
         EditorShown shown = editRow(0, {QString(), QStringLiteral("daily"), 0, -1, true});
         QCOMPARE(shown.edited, e);
         QCOMPARE(shown.choice, QStringLiteral("severalDays"));
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(!e->isRange);
         QCOMPARE(e->recurrence, QStringLiteral("day"));
         QCOMPARE(e->startDate, QDate(2008, 3, 7));
-        QCOMPARE(currentDocument()->eventCount(), 1);
+        QCOMPARE(openDocument()->eventCount(), 1);
 
         shown = editRow(0, {QString(), QStringLiteral("dontRepeat"), 0, -1, true});
         QCOMPARE(shown.choice, QStringLiteral("daily"));
@@ -261,8 +261,8 @@ private Q_SLOTS:
 
     void unknownRepeatKeepsThePreviousChoice()
     {
-        CalendarEvent* e = currentDocument()->addEvent(
-            makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("odd"), QStringLiteral("")));
+        CalendarEvent* e =
+            openDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("odd"), QStringLiteral("")));
         addEvent({QStringLiteral("weekly one"), QStringLiteral("weekly"), 0, 0, true});
         m_frame->showDate(QDate(2008, 3, 7));
         const EditorShown shown = editRow(0, {QString(), {}, 0, -1, true});
@@ -293,18 +293,18 @@ private Q_SLOTS:
         QVERIFY(stayedOpen);
         QCOMPARE(boxes.texts(),
                  QStringList{"3 days from 12/30/9999 end after 12/31/9999, the last day a calendar can hold."});
-        QCOMPARE(currentDocument()->eventCount(), 0);
+        QCOMPARE(openDocument()->eventCount(), 0);
 
         addEvent({QStringLiteral("Trip"), QStringLiteral("severalDays"), 2, 0, true});
-        QCOMPARE(currentDocument()->eventCount(), 1);
-        QCOMPARE(currentDocument()->eventAt(0)->endDateText, QStringLiteral("12/31/9999"));
+        QCOMPARE(openDocument()->eventCount(), 1);
+        QCOMPARE(openDocument()->eventAt(0)->endDateText, QStringLiteral("12/31/9999"));
     }
 
     // The file separates texts with "<Br><Br>" and "<bR><bR>"; typed, they become "<br>".
     void typedBreakSpellingsBecomeOne()
     {
         addEvent({QStringLiteral("keep<Br><Br>lost x<bR><bR>y"), {}, 0, 0, true});
-        QCOMPARE(currentDocument()->eventAt(0)->text, QStringLiteral("keep<br><br>lost x<br><br>y"));
+        QCOMPARE(openDocument()->eventAt(0)->text, QStringLiteral("keep<br><br>lost x<br><br>y"));
     }
 
     // A holiday keeps its tick when edited; a new event always starts unticked, whatever the
@@ -314,7 +314,7 @@ private Q_SLOTS:
         auto holiday = makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Feast"), QStringLiteral("year"));
         holiday->state = QStringLiteral("holiday");
         holiday->category = QStringLiteral("Feasts");
-        CalendarEvent* h = currentDocument()->addEvent(std::move(holiday));
+        CalendarEvent* h = openDocument()->addEvent(std::move(holiday));
         m_frame->showDate(QDate(2008, 3, 7));
         EditorShown shown = editRow(0, {QString(), {}, 0, -1, true});
         QVERIFY(shown.holiday);
@@ -324,22 +324,22 @@ private Q_SLOTS:
 
         shown = addEvent({QStringLiteral("new"), {}, 0, -1, true});
         QVERIFY(!shown.holiday);
-        QCOMPARE(currentDocument()->eventAt(1)->state, QStringLiteral("event"));
+        QCOMPARE(openDocument()->eventAt(1)->state, QStringLiteral("event"));
 
         // A new holiday saved, then the next new event, also in another calendar.
         addEvent({QStringLiteral("second feast"), {}, 0, 1, true});
-        QCOMPARE(currentDocument()->eventAt(2)->state, QStringLiteral("holiday"));
+        QCOMPARE(openDocument()->eventAt(2)->state, QStringLiteral("holiday"));
         QVERIFY(!addEvent({QStringLiteral("x"), {}, 0, -1, false}).holiday);
         addEvent({QStringLiteral("third feast"), {}, 0, 1, true});
         newDocument();
         m_frame->showDate(QDate(2008, 3, 7));
         QVERIFY(!addEvent({QStringLiteral("y"), {}, 0, -1, true}).holiday);
-        QCOMPARE(currentDocument()->eventAt(0)->state, QStringLiteral("event"));
+        QCOMPARE(openDocument()->eventAt(0)->state, QStringLiteral("event"));
 
         editRow(0, {QString(), {}, 0, 1, true});
-        QCOMPARE(currentDocument()->eventAt(0)->state, QStringLiteral("holiday"));
+        QCOMPARE(openDocument()->eventAt(0)->state, QStringLiteral("holiday"));
         editRow(0, {QString(), {}, 0, 0, true});
-        QCOMPARE(currentDocument()->eventAt(0)->state, QStringLiteral("event"));
+        QCOMPARE(openDocument()->eventAt(0)->state, QStringLiteral("event"));
     }
 
     void formattingButtons_data()
@@ -496,12 +496,12 @@ private Q_SLOTS:
                                << "";
         QTest::newRow("cancel") << "pics/x.png" << false << "Go party now"
                                 << "";
-        QTest::newRow("picture from the computer, browsed") << "browse:photo.png" << true
-                                                            << "Go <img src=\"photo.png\"/>party now"
-                                                            << "";
-        QTest::newRow("picture from the computer, typed") << "DIR/photo.png" << true
-                                                          << "Go <img src=\"photo.png\"/>party now"
-                                                          << "";
+        QTest::newRow("picture from the computer, browsed")
+            << "browse:photo.png" << true << "Go <img src=\"photo.png\"/>party now"
+            << "";
+        QTest::newRow("picture from the computer, typed")
+            << "DIR/photo.png" << true << "Go <img src=\"photo.png\"/>party now"
+            << "";
         QTest::newRow("picture from the computer as a file address")
             << "URL/photo.png" << true << "Go <img src=\"photo.png\"/>party now"
             << "";
@@ -558,11 +558,11 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::shownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
         // A picture from the computer in an event is copied with the calendar's other media.
         editor()->hide();
-        currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), text->toPlainText()));
+        openDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), text->toPlainText()));
         const bool local = result.contains(QLatin1String("photo.png"));
         const QString copies = m_dir.path() + QStringLiteral("/copies/%1/").arg(QLatin1String(QTest::currentDataTag()));
         QDir().mkpath(copies);
-        currentDocument()->copyMediaFiles(copies);
+        openDocument()->copyMediaFiles(copies);
         QCOMPARE(QFileInfo::exists(copies + QStringLiteral("photo.png")), local);
     }
 

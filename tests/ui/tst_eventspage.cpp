@@ -31,7 +31,7 @@ class TestEventsFrame : public QObject {
     QStringList documentOrder() const
     {
         QStringList out;
-        for (const auto& e : currentDocument()->eventList())
+        for (const auto& e : openDocument()->eventList())
             out << e->text;
         return out;
     }
@@ -72,8 +72,8 @@ private Q_SLOTS:
         QFETCH(QDate, date);
         QFETCH(QStringList, texts);
         for (const datelark::test::DayRuleEvent& e : datelark::test::dayRuleTable().events) {
-            currentDocument()->addEvent(makeEvent(e.date, e.text, e.repeat.isEmpty() ? QString() : e.repeat,
-                                                  e.days > 0 ? rangeEnd(e.date, e.days) : QString()));
+            openDocument()->addEvent(makeEvent(e.date, e.text, e.repeat.isEmpty() ? QString() : e.repeat,
+                                               e.days > 0 ? rangeEnd(e.date, e.days) : QString()));
         }
         m_frame->showDate(date);
         QStringList listed;
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void rowsShowTextAndRepeat()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Line one\r\nLine two")));
         d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Weekly"), QStringLiteral("week")));
         d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("No rule"), QStringLiteral("")));
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void emptyDateShowsPlaceholder()
     {
-        currentDocument()->addEvent(makeEvent(QStringLiteral("3/8/2008"), QStringLiteral("Other day")));
+        openDocument()->addEvent(makeEvent(QStringLiteral("3/8/2008"), QStringLiteral("Other day")));
         m_frame->showDate(QDate(2008, 3, 7));
         QCOMPARE(rowTexts(), QStringList{QStringLiteral("No Event - Click the + Add Event Button Below")});
         QCOMPARE(m_frame->rowEvent(0), nullptr);
@@ -114,7 +114,7 @@ private Q_SLOTS:
         selectRow(0);
         click(m_frame, "deleteEventButton");
         QVERIFY(Dialogs::shownMessages().isEmpty());
-        QCOMPARE(currentDocument()->eventCount(), 1);
+        QCOMPARE(openDocument()->eventCount(), 1);
 
         // Editing it opens the editor for a new event on that date.
         bool opened = false;
@@ -148,8 +148,8 @@ private Q_SLOTS:
     // The calendar drives the list: picking a day and turning the page both refresh it.
     void calendarDrivesTheList()
     {
-        currentDocument()->addEvent(makeEvent(QStringLiteral("3/9/2008"), QStringLiteral("Sunday")));
-        currentDocument()->addEvent(makeEvent(QStringLiteral("4/30/2008"), QStringLiteral("April")));
+        openDocument()->addEvent(makeEvent(QStringLiteral("3/9/2008"), QStringLiteral("Sunday")));
+        openDocument()->addEvent(makeEvent(QStringLiteral("4/30/2008"), QStringLiteral("April")));
         m_frame->showDate(QDate(2008, 3, 7));
         auto* calendar = child<QCalendarWidget>(m_frame, "calendar");
         QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
@@ -182,7 +182,7 @@ private Q_SLOTS:
 
     void buttonsAndMenuFollowTheSelection()
     {
-        currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
+        openDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
         m_frame->showDate(QDate(2008, 3, 7));
         auto* edit = child<QPushButton>(m_frame, "editEventButton");
         auto* del = child<QPushButton>(m_frame, "deleteEventButton");
@@ -225,7 +225,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(bool, yes);
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
         d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("B")));
         m_frame->showDate(QDate(2008, 3, 7));
@@ -249,7 +249,7 @@ private Q_SLOTS:
     // Moving exchanges positions in the whole event list, also with an event of another date.
     void moveExchangesInTheWholeList()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->addEvent(makeEvent(QStringLiteral("1/1/2008"), QStringLiteral("daily"), QStringLiteral("day")));
         d->addEvent(makeEvent(QStringLiteral("2/2/2008"), QStringLiteral("other date")));
         d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("B")));
@@ -281,15 +281,15 @@ private Q_SLOTS:
 
     void commandsDoNothingWithoutADocument()
     {
-        currentDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
+        openDocument()->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
         m_frame->showDate(QDate(2008, 3, 7));
         selectRow(0);
-        CalendarDocument* d = currentDocument();
-        setCurrentDocument(nullptr);
+        CalendarDocument* d = openDocument();
+        handDocument(nullptr);
         click(m_frame, "deleteEventButton");
         click(m_frame, "editEventButton");
         m_frame->listEventsForDate(QDate(2009, 1, 1));
-        setCurrentDocument(d);
+        handDocument(d);
         QVERIFY(Dialogs::shownMessages().isEmpty());
         QCOMPARE(rowTexts(), QStringList{"A"});
         QCOMPARE(m_frame->selectedDateText(), QStringLiteral("3/7/2008"));

@@ -284,7 +284,7 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
     host.path = f->dir.filePath(QStringLiteral("out/fresh.xml"));
     QDir().mkpath(f->dir.filePath(QStringLiteral("out")));
     CalendarDocument doc(AppFolders::forApplicationFolder(app), &host);
-    setCurrentDocument(&doc);
+    f->main->filesToUploadDialog()->setDocument(&doc);
     int opened = 0;
     QString code;
     const std::function<void(FilesToUploadDialog*)> close = [&](FilesToUploadDialog* w) {
@@ -304,12 +304,12 @@ void TestPublishReqFiles::neverSavedDocumentIsSavedFirstAndShownOnce()
     // A save dialog that is cancelled: the document's message and an empty code box.
     SavingHost cancelling(*f->main);
     CalendarDocument unsaved(AppFolders::forApplicationFolder(app), &cancelling);
-    setCurrentDocument(&unsaved);
+    f->main->filesToUploadDialog()->setDocument(&unsaved);
     onNextModal<FilesToUploadDialog>(close);
     f->main->showRequiredFiles(unsaved);
     QCOMPARE(opened, 2);
     QCOMPARE(code, QString());
-    setCurrentDocument(f->document.get());
+    f->main->filesToUploadDialog()->setDocument(f->document);
 }
 
 QTEST_MAIN(TestPublishReqFiles)

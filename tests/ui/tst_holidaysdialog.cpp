@@ -59,12 +59,12 @@ class TestHolidaysDialog : public QObject {
         return out;
     }
 
-    void markHolidayChecksNow() { dialog()->markHolidayChecks(*currentDocument()); }
+    void markHolidayChecksNow() { dialog()->markHolidayChecks(*openDocument()); }
 
     QStringList eventTexts() const
     {
         QStringList out;
-        for (const auto& e : currentDocument()->eventList())
+        for (const auto& e : openDocument()->eventList())
             out << e->text;
         return out;
     }
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
     void tickClearTickAgain()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         d->addEvent(makeEvent(QStringLiteral("6/1/2026"), QStringLiteral("mine")));
         throughTheDialog([&] {
             toggle(Feasts1);
@@ -148,7 +148,7 @@ private Q_SLOTS:
         m_frame->showDate(QDate(2026, 6, 15));
         QVERIFY(m_frame->rowEvent(0));
         throughTheDialog([&] { toggle(Monthly); });
-        QCOMPARE(currentDocument()->eventCount(), 0);
+        QCOMPARE(openDocument()->eventCount(), 0);
         QCOMPARE(m_frame->rowEvent(0), nullptr);
     }
 
@@ -183,10 +183,10 @@ private Q_SLOTS:
         throughTheDialog([&] {
             toggle(Feasts1);
             toggle(Feasts2);
-            QCOMPARE(currentDocument()->eventCount(), 3);
+            QCOMPARE(openDocument()->eventCount(), 3);
             toggle(Feasts2); // clears the events of both
         });
-        QCOMPARE(currentDocument()->eventCount(), 0);
+        QCOMPARE(openDocument()->eventCount(), 0);
         QCOMPARE(ticks(), (QList<bool>{true, false, false, false, false}));
     }
 
@@ -240,7 +240,7 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(bool, removed);
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         throughTheDialog([&] { toggle(Feasts1); });
         QCOMPARE(eventTexts(), (QStringList{"<b>New Year</b>", "Christmas"}));
         d->eventAt(1)->text = QStringLiteral("Christmas party at the club"); // changed by the user
@@ -266,7 +266,7 @@ private Q_SLOTS:
     // Holidays as the set made them (an older year too) go without a question.
     void unchangedHolidaysGoWithoutAQuestion()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         auto old = makeEvent(QStringLiteral("12/25/2019"), QStringLiteral("Christmas"), QStringLiteral("year"));
         old->state = QStringLiteral("holiday");
         old->category = QStringLiteral("Feasts");
@@ -281,7 +281,7 @@ private Q_SLOTS:
     // New clears the ticks.
     void openMarksTheChecks()
     {
-        CalendarDocument* d = currentDocument();
+        CalendarDocument* d = openDocument();
         auto e = makeEvent(QStringLiteral("7/4/2020"), QStringLiteral("from an old year"), QStringLiteral("year"));
         e->state = QStringLiteral("holiday");
         e->category = QStringLiteral("Feasts");

@@ -7,13 +7,13 @@
 #include "events/eventdialog.h"
 #include "events/eventspage.h"
 #include "events/insertimagedialog.h"
-#include "realboxes.h"
 #include "paths.h"
+#include "realboxes.h"
 #include "singleinstance.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -425,7 +425,7 @@ void TestMain::unsavedChanges()
     if (goesOn) {
         if (command == QLatin1String("close")) {
             QVERIFY(closed);
-            QVERIFY(!currentDocument());
+            QVERIFY(!f.doc());
         } else {
             QCOMPARE(f.doc()->settings().title,
                      command == QLatin1String("new") ? QStringLiteral("My Calendar") : QStringLiteral("Opened"));
@@ -574,7 +574,7 @@ void TestMain::commandsWithoutDocument()
 {
     MainFixture f;
     f.start();
-    f.doc()->releaseDocument();
+    f.main->closeDocument();
     QVERIFY(f.main->askSaveChanges());
     for (const char* command :
          {"saveAction", "previewAction", "uploadAction", "addEventAction", "colourSettingsAction"})
@@ -585,10 +585,10 @@ void TestMain::commandsWithoutDocument()
     QVERIFY(Dialogs::shownFileDialogs().isEmpty());
     QVERIFY(!f.main->previewWindow());
     QVERIFY(f.sitesShown.isEmpty());
-    QVERIFY(!currentDocument());
+    QVERIFY(!f.doc());
 
     f.trigger("newAction");
-    QVERIFY(currentDocument());
+    QVERIFY(f.doc());
 }
 
 void TestMain::helpCommands()

@@ -117,7 +117,7 @@ private Q_SLOTS:
     void splitNames();
 
 private:
-    CalendarDocument* doc() const { return currentDocument(); }
+    CalendarDocument* doc() const { return m_f->doc(); }
     SettingsPanel* panel() const { return m_f->panel(); }
     int refreshes() const { return int(m_navigations->size()); }
 
@@ -336,9 +336,12 @@ void TestSettings::emptyNameRefused_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("month") << "monthList" << 4 << "May" << "A month name cannot be empty.";
-    QTest::newRow("day") << "dayList" << 0 << "Sunday" << "A day name cannot be empty.";
-    QTest::newRow("day of blanks only") << "dayList" << 6 << "Saturday" << "A day name cannot be empty.";
+    QTest::newRow("month") << "monthList" << 4 << "May"
+                           << "A month name cannot be empty.";
+    QTest::newRow("day") << "dayList" << 0 << "Sunday"
+                         << "A day name cannot be empty.";
+    QTest::newRow("day of blanks only") << "dayList" << 6 << "Saturday"
+                                        << "A day name cannot be empty.";
 }
 
 // The box opens from the list's editor: answered for real, after the editor has closed.

@@ -282,7 +282,7 @@ void ColourSettingsDialog::storeInto(CalendarDocument& document) const
 
 void ColourSettingsDialog::showColourSettings()
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     if (!document)
         return;
     loadFrom(*document);
@@ -292,7 +292,7 @@ void ColourSettingsDialog::showColourSettings()
 
 void ColourSettingsDialog::accept()
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     // One step for the whole dialog, whatever it changed.
     if (document)
         SettingsCommand::record(*document,
@@ -307,6 +307,16 @@ void ColourSettingsDialog::accept()
         document->host().showRestoredState(*document);
     else
         document->refreshPreview();
+}
+
+void ColourSettingsDialog::setDocument(CalendarDocument* document)
+{
+    m_document = document;
+}
+
+CalendarDocument* ColourSettingsDialog::document() const
+{
+    return m_document;
 }
 
 } // namespace datelark::ui

@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QToolButton>
 
 class QCheckBox;
@@ -28,6 +29,10 @@ class ColourSettingsDialog : public QDialog {
 public:
     explicit ColourSettingsDialog(QWidget* parent = nullptr);
     ~ColourSettingsDialog() override;
+
+    // The open document, which the window works on; null while there is none.
+    void setDocument(CalendarDocument* document);
+    CalendarDocument* document() const;
 
     // Loads the controls from the open document and shows the dialog modally.
     void showColourSettings();
@@ -74,6 +79,7 @@ private:
     DayPage m_holidays;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
+    QPointer<CalendarDocument> m_document;
 };
 
 } // namespace datelark::ui

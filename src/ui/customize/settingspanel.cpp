@@ -336,7 +336,7 @@ void SettingsPanel::showDayNames(const QString& days)
 // The document a handler may change: none without a document, none while the panel is filled.
 CalendarDocument* SettingsPanel::editableDocument() const
 {
-    return m_filling ? nullptr : currentDocument();
+    return m_filling ? nullptr : m_document.data();
 }
 
 void SettingsPanel::applySize(int index)
@@ -460,7 +460,7 @@ void SettingsPanel::chooseSound()
 
 void SettingsPanel::removeSound()
 {
-    CalendarDocument* d = currentDocument();
+    CalendarDocument* d = m_document.data();
     if (!d)
         return;
     SettingsCommand::record(*d, QStringLiteral("Remove Click Sound"),
@@ -470,7 +470,7 @@ void SettingsPanel::removeSound()
 
 void SettingsPanel::chooseBackground()
 {
-    CalendarDocument* d = currentDocument();
+    CalendarDocument* d = m_document.data();
     if (!d)
         return;
     const QString chosen =
@@ -511,7 +511,7 @@ void SettingsPanel::chooseBackground()
 
 void SettingsPanel::removeBackground()
 {
-    CalendarDocument* d = currentDocument();
+    CalendarDocument* d = m_document.data();
     if (!d)
         return;
     SettingsCommand::record(*d, QStringLiteral("Remove Background Image"), [](CalendarDocument& doc) {
@@ -631,6 +631,16 @@ bool SettingsPanel::refuseEmptyNames(QListWidget* list, const QString& stored, c
     QMetaObject::invokeMethod(
         this, [this, message] { Dialogs::error(window(), message); }, Qt::QueuedConnection);
     return true;
+}
+
+void SettingsPanel::setDocument(CalendarDocument* document)
+{
+    m_document = document;
+}
+
+CalendarDocument* SettingsPanel::document() const
+{
+    return m_document;
 }
 
 } // namespace datelark::ui

@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
@@ -24,11 +25,15 @@ class ColourMenuButton;
 
 // The right-hand panel of the "Customize" page: the calendar's general settings on
 // "Settings" and the day and month names on "Advanced". Each control edits one setting of
-// the current document; showSettings fills the controls from a document.
+// the document it was handed; showSettings fills the controls from a document.
 class SettingsPanel : public QTabWidget {
     Q_OBJECT
 public:
     explicit SettingsPanel(QWidget* parent = nullptr);
+
+    // The open document, which the window works on; null while there is none.
+    void setDocument(CalendarDocument* document);
+    CalendarDocument* document() const;
 
     // First folders of the sound and background image dialogs.
     void setSoundsFolder(const QString& folder) { m_soundFolder = folder; }
@@ -109,6 +114,7 @@ private:
     QString m_backgroundFolder;
     // Set while the controls show a document, so that filling them writes nothing back.
     bool m_filling = false;
+    QPointer<CalendarDocument> m_document;
 };
 
 } // namespace datelark::ui

@@ -235,7 +235,7 @@ void EventDialog::editEvent(CalendarEvent* event)
 void EventDialog::accept()
 {
     const QString lines = plainLines(m_textBox->document()->toRawText());
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     if (lines.isEmpty() || !document) {
         reject();
         return;
@@ -345,6 +345,16 @@ void EventDialog::insertLink()
 void EventDialog::insertImage()
 {
     m_imageDialog->insertImage();
+}
+
+void EventDialog::setDocument(CalendarDocument* document)
+{
+    m_document = document;
+}
+
+CalendarDocument* EventDialog::document() const
+{
+    return m_document;
 }
 
 } // namespace datelark::ui

@@ -13,8 +13,9 @@ class QSpinBox;
 class QToolButton;
 
 namespace datelark {
+class CalendarDocument;
 struct CalendarEvent;
-}
+} // namespace datelark
 
 namespace datelark::ui {
 
@@ -30,6 +31,10 @@ class EventDialog : public QDialog {
 public:
     explicit EventDialog(EventsPage* eventsPage, QWidget* parent = nullptr);
     ~EventDialog() override;
+
+    // The open document, which the window works on; null while there is none.
+    void setDocument(CalendarDocument* document);
+    CalendarDocument* document() const;
 
     // Fills the dialog from an event (null: a new event) and shows it modally.
     void editEvent(CalendarEvent* event);
@@ -77,6 +82,7 @@ private:
     QCheckBox* m_holidayBox = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    QPointer<CalendarDocument> m_document;
 };
 
 } // namespace datelark::ui

@@ -276,7 +276,7 @@ void EventsPage::markEventDays()
 {
     // Cleared first: formats of other months would stay otherwise.
     m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     if (!document)
         return;
     const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
@@ -325,7 +325,7 @@ void EventsPage::followMonth(int year, int month)
 
 void EventsPage::listEventsForDate(const QDate& date)
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     if (!document || !date.isValid())
         return;
     m_dateLabel->setText(
@@ -404,13 +404,13 @@ void EventsPage::addEvent()
 
 void EventsPage::editSelectedEvent()
 {
-    if (!currentDocument())
+    if (!m_document.data())
         return;
     const int row = selectedRow();
     if (row < 0)
         return;
     CalendarEvent* event = rowEvent(row); // the placeholder row gives a new event
-    if (event && currentDocument()->indexOfEvent(event) < 0)
+    if (event && m_document.data()->indexOfEvent(event) < 0)
         return;
     if (m_eventDialog)
         m_eventDialog->editEvent(event);
@@ -418,14 +418,14 @@ void EventsPage::editSelectedEvent()
 
 void EventsPage::deleteSelectedEvent()
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     const int row = selectedRow();
     if (!document || row < 0 || !rowEvent(row))
         return;
     const auto answer = Dialogs::message(this, QMessageBox::Question, QString(),
                                          QStringLiteral("Are you sure you want to delete the selected event?"),
                                          QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes || currentDocument() != document)
+    if (answer != QMessageBox::Yes || m_document.data() != document)
         return;
     const int index = document->indexOfEvent(rowEvent(row));
     if (index < 0)
@@ -446,7 +446,7 @@ void EventsPage::moveSelectedDown()
 
 void EventsPage::moveBy(int step)
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     const int row = selectedRow();
     const int other = row + step;
     if (!document || row < 0 || other < 0 || other >= m_rowEvents.size())
@@ -469,6 +469,16 @@ void EventsPage::showHolidays()
     // that no longer exist, so then the list is rebuilt at once.
     if (holidays->eventsRemoved())
         listEventsForDate(calendarDate());
+}
+
+void EventsPage::setDocument(CalendarDocument* document)
+{
+    m_document = document;
+}
+
+CalendarDocument* EventsPage::document() const
+{
+    return m_document;
 }
 
 } // namespace datelark::ui

@@ -17,8 +17,9 @@ class QTableWidget;
 class QToolButton;
 
 namespace datelark {
+class CalendarDocument;
 struct CalendarEvent;
-}
+} // namespace datelark
 
 namespace datelark::ui {
 
@@ -32,6 +33,10 @@ class EventsPage : public QWidget {
 public:
     explicit EventsPage(QWidget* parent = nullptr);
     ~EventsPage() override;
+
+    // The open document, which the window works on; null while there is none.
+    void setDocument(CalendarDocument* document);
+    CalendarDocument* document() const;
 
     // The editor that "Add Event" and "Edit Event" open, and the dialog of "Add Holidays".
     void setDialogs(EventDialog* eventDialog, HolidaysDialog* holidaysDialog);
@@ -98,6 +103,7 @@ private:
     QPointer<HolidaysDialog> m_holidaysDialog;
     std::function<int()> m_dateFormatSource;
     QString m_selectedDateText;
+    QPointer<CalendarDocument> m_document;
 };
 
 } // namespace datelark::ui

@@ -76,7 +76,7 @@ void HolidaysDialog::itemChanged(QListWidgetItem* item)
 
 void HolidaysDialog::includeHolidays(int index, bool ticked)
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     if (!document || index < 0 || index >= m_holidays.count())
         return;
     if (ticked) {
@@ -111,7 +111,7 @@ void HolidaysDialog::includeHolidays(int index, bool ticked)
 
 void HolidaysDialog::askRemoveChanged(int index)
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     if (!document || index >= m_list->count() || m_list->item(index)->checkState() == Qt::Checked)
         return;
     const auto answer = Dialogs::message(
@@ -120,7 +120,7 @@ void HolidaysDialog::askRemoveChanged(int index)
             .arg(m_holidays.name(index)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
         {{QMessageBox::Yes, QStringLiteral("&Remove")}, {QMessageBox::No, QStringLiteral("&Keep")}});
-    if (currentDocument() != document)
+    if (m_document.data() != document)
         return;
     if (answer == QMessageBox::Yes)
         removeHolidays(index);
@@ -130,7 +130,7 @@ void HolidaysDialog::askRemoveChanged(int index)
 
 void HolidaysDialog::removeHolidays(int index)
 {
-    CalendarDocument* document = currentDocument();
+    CalendarDocument* document = m_document.data();
     if (!document)
         return;
     m_holidaysAdded = false;
@@ -181,6 +181,16 @@ void HolidaysDialog::markHolidayChecks(const CalendarDocument& document)
         if (document.hasEventOfCategory(m_list->item(i)->text()))
             setTick(i, true);
     }
+}
+
+void HolidaysDialog::setDocument(CalendarDocument* document)
+{
+    m_document = document;
+}
+
+CalendarDocument* HolidaysDialog::document() const
+{
+    return m_document;
 }
 
 } // namespace datelark::ui

@@ -4,6 +4,7 @@
 #include "paths.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QListWidget;
 class QListWidgetItem;
@@ -23,6 +24,10 @@ public:
     // Reads application folder + "holidays.xml"; a broken file is reported here.
     explicit HolidaysDialog(const QString& applicationFolder, QWidget* parent = nullptr);
     ~HolidaysDialog() override;
+
+    // The open document, which the window works on; null while there is none.
+    void setDocument(CalendarDocument* document);
+    CalendarDocument* document() const;
 
     // Shows the dialog modally.
     void showHolidays();
@@ -62,6 +67,7 @@ private:
     bool m_eventsRemoved = false;
     bool m_settingTicks = false; // ticks set from code do not add or remove holidays
     QString m_pendingError;
+    QPointer<CalendarDocument> m_document;
 };
 
 } // namespace datelark::ui

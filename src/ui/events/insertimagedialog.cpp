@@ -90,7 +90,7 @@ void InsertImageDialog::accept()
         else if (QDir::isAbsolutePath(name))
             local = name;
         if (!local.isEmpty()) {
-            CalendarDocument* document = currentDocument();
+            CalendarDocument* document = m_editor->document();
             if (!document)
                 return;
             try {

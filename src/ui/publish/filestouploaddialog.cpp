@@ -141,7 +141,7 @@ void FilesToUploadDialog::showEvent(QShowEvent* event)
 
 void FilesToUploadDialog::showDocumentFiles()
 {
-    CalendarDocument* doc = currentDocument();
+    CalendarDocument* doc = m_document.data();
     if (!doc)
         return;
     const QStringList files = doc->listRequiredFiles();
@@ -174,7 +174,7 @@ void FilesToUploadDialog::copyHtmlCode()
 
 void FilesToUploadDialog::openMySites()
 {
-    if (CalendarDocument* doc = currentDocument()) {
+    if (CalendarDocument* doc = m_document.data()) {
         const QStringList files = doc->listRequiredFiles();
         if (!doc->missingFilesMessage().isEmpty()) {
             Dialogs::error(this, doc->missingFilesMessage());
@@ -183,6 +183,16 @@ void FilesToUploadDialog::openMySites()
         Q_EMIT mySitesRequested(files);
     }
     close();
+}
+
+void FilesToUploadDialog::setDocument(CalendarDocument* document)
+{
+    m_document = document;
+}
+
+CalendarDocument* FilesToUploadDialog::document() const
+{
+    return m_document;
 }
 
 } // namespace datelark::ui

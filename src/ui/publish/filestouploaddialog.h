@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 class QLabel;
@@ -22,6 +23,10 @@ class FilesToUploadDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FilesToUploadDialog(QWidget* parent = nullptr);
+
+    // The open document, which the window works on; null while there is none.
+    void setDocument(CalendarDocument* document);
+    CalendarDocument* document() const;
 
     // Whether an entry of the required files is listed: a plain file name, no folder part.
     static bool isListed(const QString& entry);
@@ -50,6 +55,7 @@ private:
     QPlainTextEdit* m_htmlCode;
     QPushButton* m_uploadButton;
     QPushButton* m_copyButton;
+    QPointer<CalendarDocument> m_document;
 };
 
 } // namespace datelark::ui
