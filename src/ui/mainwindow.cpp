@@ -330,6 +330,10 @@ SitesDialog* MainWindow::sitesDialog()
         m_sitesDialog = new SitesDialog(this);
         connect(m_sitesDialog, &SitesDialog::uploadWindowRequested, this,
                 [this](RemoteServerDialog** window) { *window = remoteServerDialog(); });
+        connect(m_sitesDialog, &SitesDialog::siteRenamed, this, [this](const QString& oldName, const QString& newName) {
+            if (m_remoteServerDialog)
+                m_remoteServerDialog->renameSite(oldName, newName);
+        });
     }
     return m_sitesDialog;
 }

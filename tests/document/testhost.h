@@ -80,7 +80,7 @@ protected:
     datelark::AppFolders m_folders;
     TestHost m_host;
 
-    // A new document, made the current one; the host starts over with no records.
+    // A new document; the host starts over with no records.
     std::unique_ptr<datelark::CalendarDocument> fresh()
     {
         m_host = TestHost();

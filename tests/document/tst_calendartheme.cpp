@@ -40,17 +40,13 @@ Colour textColourOn(const CalendarTheme& theme, DayKind kind)
 
 } // namespace
 
-class TestThemes : public QObject {
+class TestThemes : public DocumentTest {
     Q_OBJECT
+public:
+    TestThemes() { m_folders = AppFolders::forApplicationFolder(m_dir.path()); }
 
 private:
     QTemporaryDir m_dir;
-    TestHost m_host;
-    std::unique_ptr<CalendarDocument> fresh()
-    {
-        auto doc = std::make_unique<CalendarDocument>(AppFolders::forApplicationFolder(m_dir.path()), &m_host);
-        return doc;
-    }
 
 private Q_SLOTS:
     void theTable();

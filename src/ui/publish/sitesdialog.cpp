@@ -480,11 +480,7 @@ void SitesDialog::renameProfile(int position, const QString& oldName, const QStr
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message(), Caption);
     }
-    // An upload window open on this profile goes by its new name too (made by the main window).
-    if (QWidget* main = parentWidget()) {
-        if (auto* ftp = main->findChild<RemoteServerDialog*>(QString(), Qt::FindDirectChildrenOnly))
-            ftp->renameSite(oldName, profileList().at(position).name);
-    }
+    Q_EMIT siteRenamed(oldName, profileList().at(position).name);
 }
 
 void SitesDialog::reopenRenameEditor()

@@ -78,6 +78,8 @@ Q_SIGNALS:
     // Connecting asks for the upload window, which belongs to the main window: a direct
     // connection sets *window (it stays null when no one answers).
     void uploadWindowRequested(RemoteServerDialog** window);
+    // A profile was renamed: an upload window open on it goes by the new name too.
+    void siteRenamed(const QString& oldName, const QString& newName);
 
 protected:
     void showEvent(QShowEvent* event) override;
