@@ -190,18 +190,23 @@ function renameLocals(toks) {
   };
   for (const name of names) if (name.length > 1) short.set(name, nextName());
   // Members whose names start with "_" are the player's own and shortened wherever they stand.
+  // The most used get the shortest names.
+  const memberUses = new Map();
+  for (const i of sig) {
+    if (pieces[i].code && /^_[A-Za-z]\w*$/.test(pieces[i].v)) memberUses.set(pieces[i].v, (memberUses.get(pieces[i].v) || 0) + 1);
+  }
   const members = new Map();
   let m = 0;
+  for (const [name] of [...memberUses].sort((a, b) => b[1] - a[1])) {
+    let s;
+    do s = '_' + letters[m % 52] + (m >= 52 ? letters[Math.floor(m / 52) - 1] : ''), m++;
+    while (seen.has(s));
+    members.set(name, s);
+  }
   for (let k = 0; k < sig.length; k++) {
     const p = at(k), prev = at(k - 1);
     if (!p.code) continue;
-    if (/^_[A-Za-z]\w*$/.test(p.v)) {
-      if (!members.has(p.v)) {
-        let s;
-        do s = '_' + letters[m % 52] + (m >= 52 ? letters[Math.floor(m / 52) - 1] : ''), m++;
-        while (seen.has(s));
-        members.set(p.v, s);
-      }
+    if (members.has(p.v)) {
       p.v = members.get(p.v);
     } else if (short.has(p.v) && !(prev && prev.v === '.') && !keys.has(k)) {
       p.v = short.get(p.v);
@@ -231,9 +236,37 @@ function renameLocals(toks) {
       p.v = '[' + aliases.get(p.v) + ']';
     }
   }
+  joinVars(pieces);
   // After the "use strict" directive, which must come first.
   if (decl.length) pieces.splice(pieces.findIndex((p) => p.v === ';') + 1, 0, { v: 'var ' + decl.join(',') + ';', code: true });
   return pieces;
+}
+
+// "var a = 1; var b = 2;" becomes "var a = 1, b = 2;". A statement is followed to its ";" at
+// its own nesting; a line break there (the end of a statement without ";") leaves it alone.
+function joinVars(pieces) {
+  const sig = [];
+  pieces.forEach((p, i) => { if (!p.code || !/^\s+$/.test(p.v)) sig.push(i); });
+  const at = (k) => (k >= 0 && k < sig.length ? pieces[sig[k]] : null);
+  const endOf = (k) => { // k: index in sig of the first piece after "var"
+    for (let nest = 0; k < sig.length; k++) {
+      const v = at(k).code ? at(k).v : '';
+      if (v === '(' || v === '[' || v === '{') nest++;
+      else if (v === ')' || v === ']' || v === '}') { if (--nest < 0) return -1; }
+      else if (nest === 0 && v === ';') return k;
+      // Whitespace between this piece and the next.
+      if (nest === 0) for (let i = sig[k] + 1; i < sig[k + 1]; i++) if (pieces[i].v.includes('\n')) return -1;
+    }
+    return -1;
+  };
+  for (let k = 1; k < sig.length; k++) {
+    if (!(at(k).code && at(k).v === 'var' && [';', '{', '}'].includes(at(k - 1).v))) continue;
+    for (let end = endOf(k + 1); end > 0 && at(end + 1) && at(end + 1).code && at(end + 1).v === 'var'; end = endOf(end + 2)) {
+      at(end).v = ',';
+      at(end + 1).v = '';
+      for (let i = sig[end] + 1; i < sig[end + 2]; i++) pieces[i].v = '';
+    }
+  }
 }
 
 // 'a' + 'b' becomes 'ab' where nothing after the second string binds tighter than "+".

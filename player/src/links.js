@@ -52,20 +52,33 @@ function shownMonths(cal, before) {
 }
 
 // A month change the visitor made on cal, which showed the month before: a new entry in the
-// history, so that Back returns to it.
+// history, so that Back returns to it. The entry is made once the new month is drawn: the
+// browser takes milliseconds over it, most of a slow phone's frame. Changes before then make
+// one entry.
+var pendingMonths = null;
+
 function recordMonth(cal, before) {
-  var now = monthText(cal._y, cal._m), hash = now;
-  if (calendars.length > 1) {
+  if (pendingMonths) return;
+  pendingMonths = shownMonths(cal, before);
+  var later = function () { setTimeout(guarded(null, pushMonths)); };
+  if (window.requestAnimationFrame && !document.hidden) requestAnimationFrame(later);
+  else later();
+}
+
+function pushMonths() {
+  var before = pendingMonths, now = shownMonths();
+  if (!before) return;
+  pendingMonths = null;
+  var hash = calendars.length > 1 ? '' : now[calendars[0]._key];
+  if (!hash) {
     var keyed = (linkParts() || {}).keyed || {};
-    calendars.forEach(function (c) { keyed[c._key] = monthText(c._y, c._m); });
+    for (var k in now) keyed[k] = now[k];
     hash = Object.keys(keyed).map(function (k) { return encodeURIComponent(k) + '=' + keyed[k]; }).join('&');
   }
   try {
     var state = history.state;
-    if (!state || !state.datelark) {
-      history.replaceState(Object.assign({}, state, { datelark: shownMonths(cal, before) }), '');
-    }
-    history.pushState({ datelark: shownMonths(cal, now) }, '', '#' + hash);
+    if (!state || !state.datelark) history.replaceState(Object.assign({}, state, { datelark: before }), '');
+    history.pushState({ datelark: now }, '', '#' + hash);
   } catch (e) {
     // A page the browser gives no history (a sandboxed frame) keeps its address.
   }
@@ -74,6 +87,7 @@ function recordMonth(cal, before) {
 // Back and Forward return to the months of the entry; a fragment typed or followed is read
 // as a link.
 on(window, 'popstate', function (e) {
+  pendingMonths = null;
   var months = e.state && e.state.datelark;
   calendars.forEach(function (c) {
     try {

@@ -37,11 +37,13 @@ function textsFor(tag) {
   var code = lang.split('-')[0].toLowerCase(), out = { lang: lang, code: LANGUAGES[code] ? code : 'en' };
   var list = LANGUAGES[out.code].split('|');
   TEXT_KEYS.forEach(function (key, i) { out[key] = list[i]; });
+  // Made once: a month's "+N more" asks it for dozens of days.
+  out.plural = new Intl.PluralRules(out.code);
   return out;
 }
 
 // "+N more" and its kind in the texts' language.
-function countText(forms, n, code) {
-  var f = forms.split('~'), i = ['one', 'few', 'many'].indexOf(new Intl.PluralRules(code).select(n));
+function countText(forms, n, plural) {
+  var f = forms.split('~'), i = ['one', 'few', 'many'].indexOf(plural.select(n));
   return f[i < 0 || i >= f.length ? f.length - 1 : i].replace('#', n);
 }

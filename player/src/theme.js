@@ -41,7 +41,7 @@ var BASE_CSS =
   '~vh button{border:0;background:none;font:inherit;font-size:1.3em;line-height:1;cursor:pointer;' +
   'padding:0 2px;color:inherit}' +
   '~vb{flex:1;overflow:auto;white-space:pre-line;overflow-wrap:anywhere}' +
-  '~ev img{max-width:100%;height:auto}' +
+  '~ev img{max-width:100%;height:auto}~ev a{color:inherit}' +
   '~vl{flex:none;max-height:40%;overflow:auto;margin-top:4px;padding-top:3px;border-top:1px dotted}' +
   '~vl a{display:block;color:inherit;text-decoration:underline;white-space:nowrap;overflow:hidden;' +
   'text-overflow:ellipsis;font-size:.9em;line-height:1.4}' +
@@ -91,16 +91,27 @@ function contrast(a, b) {
   return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
 }
 
+// The lowest contrast of text against a fill or both ends of its gradient.
+function worstContrast(text, f) {
+  var fills = f.bkdogradient ? [f.bkfillclr, f.bkgradclr] : [f.bkfillclr];
+  return Math.min.apply(null, fills.map(function (b) { return contrast(text, b); }));
+}
+
 // The days of the neighbouring months stay clickable, so their numbers must stay legible:
 // below 4.5:1 on the disabled fill (the default white on grey is), black or white is used.
 function readableOn(text, f) {
-  var fills = f.bkdogradient ? [f.bkfillclr, f.bkgradclr] : [f.bkfillclr];
-  function worst(c) {
-    return Math.min.apply(null, fills.map(function (b) { return contrast(c, b); }));
-  }
-  if (worst(text) >= 4.5) return text;
+  if (worstContrast(text, f) >= 4.5) return text;
   var black = [0, 0, 0], white = [255, 255, 255];
-  return worst(black) >= worst(white) ? black : white;
+  return worstContrast(black, f) >= worstContrast(white, f) ? black : white;
+}
+
+// The date viewer keeps its own fill where the calendar's text reads on it (the grey of the
+// file defaults under black text); otherwise, as under a dark theme, it takes the colours of
+// the drop-down, which every theme sets.
+function viewerCss(s) {
+  var v = s.viewer, caption = { bkfillclr: s.captionfontbkcolor };
+  if (v.bkdobk && worstContrast(s.defaulttextcolor, v) >= 4.5) return 'background:' + paint(v) + ';color:' + rgb(s.defaulttextcolor);
+  return 'background:' + rgb(s.captionfontbkcolor) + ';color:' + rgb(readableOn(s.captionfontcolor, caption));
 }
 
 function familyCss(f) {
@@ -142,5 +153,5 @@ function calendarCss(c, s, m) {
     c + ' ~d.dlk-dis,' + c + ' ~d.dlk-dis:hover{' + familyCss(f.daydis) + ';color:' + rgb(readableOn(s.disabledtextcolor, f.daydis)) + '}' +
     c + ' ~drop{color:' + rgb(s.captionfontcolor) + ';background:' + rgb(s.captionfontbkcolor) +
     ';font-size:' + m.textFont + 'px}' +
-    c + ' ~view{color:' + rgb(s.defaulttextcolor) + ';font-size:' + m.textFont + 'px}');
+    c + ' ~view{' + viewerCss(s) + ';font-size:' + m.textFont + 'px}');
 }

@@ -392,7 +392,7 @@ class Calendar {
     }
     var shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
     for (var i = 0; i < shown; i++) el('div', '', box).textContent = titles[i];
-    if (shown < titles.length) el('div', '', box).textContent = countText(this._s.texts.moreInDay, titles.length - shown, this._s.texts.code);
+    if (shown < titles.length) el('div', '', box).textContent = countText(this._s.texts.moreInDay, titles.length - shown, this._s.texts.plural);
   }
 
   // The day a cell of the grid shows; 0 for anything else.

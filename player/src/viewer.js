@@ -55,7 +55,6 @@ class DateViewer {
     this._parent = parent;
     this._view = view;
     this._moveTo(null);
-    if (v.bkdobk) view.style.background = paint(v);
     if (v.bkdobdr) view.style.border = '1px ' + (v.bkbdrsolid ? 'solid ' : 'dashed ') + rgb(v.bkbdrcolor);
     view.style.fontFamily = s.defaulttextfont;
     attr(view, 'role', 'dialog');

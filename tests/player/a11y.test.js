@@ -27,6 +27,13 @@ const env = h.useSite('dlk-a11y-', (site) => {
     const xml = path.join(site, name + '.xml');
     fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar ' + attributes));
   }
+  // The dark themes with a weekend event, so that every kind of day is drawn.
+  for (const theme of ['dark', 'high-contrast']) {
+    h.makeCalendar(site, theme, { events: [...EVENTS, { date: '5/16/2027', text: 'Market' }], settings: ['size=large'] });
+    const xml = path.join(site, theme + '.xml');
+    h.cli('theme', xml, theme);
+    fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar daytitles="t" eventlist="month"'));
+  }
   const page = fs.readFileSync(path.join(site, 'views.html'), 'utf8');
   fs.writeFileSync(path.join(site, 'phone.html'),
     page.replace('<head>', '<head><meta name="viewport" content="width=device-width, initial-scale=1">'));
@@ -82,6 +89,24 @@ describe('axe-core', () => {
       await browser.close();
     }
   });
+
+  for (const theme of ['dark', 'high-contrast']) {
+    it('finds no violation under the ' + theme + ' theme in any kind of day, the drop-down, the viewer and the list', async () => {
+      const page = await h.open(env.browser, env.server.url + theme + '.html');
+      assert.equal(await page.$$eval('.dlk-list .dlk-le', (l) => l.length), 7);
+      assert.deepEqual(await violations(page), []);
+      await page.hover(cell('2027-05-03'));
+      assert.equal(await page.$eval('.dlk-drop', (d) => d.hidden), false);
+      assert.deepEqual(await violations(page), []);
+      // Selected, today, holiday, event, weekend event, weekend and the neighbouring months.
+      await page.click(cell('2027-05-03'));
+      const kinds = await page.$$eval('.dlk-d', (l) => [...new Set(l.map((c) => c.className.replace('dlk-d', '').trim()))].sort());
+      assert.deepEqual(kinds, ['', 'dlk-dis', 'dlk-event', 'dlk-event dlk-sel', 'dlk-hday', 'dlk-special', 'dlk-weekend']);
+      assert.equal(await page.$eval('.dlk-view', (v) => v.hidden), false);
+      assert.deepEqual(await violations(page), []);
+      assert.deepEqual(page.errors, []);
+    });
+  }
 
   it('prints the month with its titles and list in black and white, without the arrows', async () => {
     const page = await h.open(env.browser, env.server.url + 'views.html');

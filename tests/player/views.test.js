@@ -61,6 +61,8 @@ const env = h.useEngineSite('dlk-views-', (site) => {
 const cell = (date, scope = '') => scope + ' .dlk-d[data-date="' + date + '"]';
 const heading = (page, n = 0) => page.eval((i) => document.querySelectorAll('.dlk-my')[i].textContent, n);
 const open = (name) => env.engine.open(env.server.url + name);
+// The address follows once the new month is drawn.
+const hashIs = (page, hash) => page.waitFor((h) => location.hash === h, hash);
 const ready = (page, n = 1) => page.waitFor((k) => document.querySelectorAll('.dlk[data-state=ready]').length >= k, n);
 
 describe(env.name, () => {
@@ -152,9 +154,9 @@ describe(env.name, () => {
     await ready(page);
     assert.equal(await heading(page), 'July 2027');
     await page.click('.dlk-next');
-    assert.equal(await page.eval(() => location.hash), '#2027-08');
+    await hashIs(page, '#2027-08');
     await page.click('.dlk-next');
-    assert.equal(await page.eval(() => location.hash), '#2027-09');
+    await hashIs(page, '#2027-09');
     await page.eval(() => history.back());
     await page.waitFor(() => document.querySelector('.dlk-my').textContent === 'August 2027');
     await page.eval(() => history.back());
@@ -174,9 +176,9 @@ describe(env.name, () => {
     assert.deepEqual([await heading(page, 0), await heading(page, 1)], ['May 2027', 'May 2027']);
     assert.equal(await page.eval(() => location.hash), '#contact');
     await page.click('#second .dlk-next');
-    assert.equal(await page.eval(() => location.hash), '#first=2027-05&second=2027-06');
+    await hashIs(page, '#first=2027-05&second=2027-06');
     await page.click('#first .dlk-prev');
-    assert.equal(await page.eval(() => location.hash), '#first=2027-04&second=2027-06');
+    await hashIs(page, '#first=2027-04&second=2027-06');
     await page.eval(() => history.back());
     await page.waitFor(() => document.querySelector('#first .dlk-my').textContent === 'May 2027');
     assert.equal(await heading(page, 1), 'June 2027');
