@@ -3,7 +3,7 @@
 // ranges and repeats of every kind), drawn in headless Chromium; prints the time of a month
 // switch (the click on the next-month button up to a laid-out grid), also under CPU throttling
 // of 4x and 6x; the same with titles in the days and the month's list (daytitles=t,
-// eventlist=month); a batch of the upcoming agenda (eventlist=upcoming); and the player's size.
+// eventlist=month) and the history entry a switch makes after its frame; a batch of the upcoming agenda (eventlist=upcoming); and the player's size.
 //   node tests/bench/player_bench.js [--app-dir build/bin]
 // Needs datelark-cli in the application folder and "npm ci" in tests/player.
 'use strict';
@@ -121,6 +121,18 @@ async function main() {
       const cdp = await context.newCDPSession(tpage);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
       throttled.push({ rate, file, cold: await measure(false, tpage), warm: await measure(false, tpage) });
+      // The history entry of a switch is made after the frame that draws the month.
+      if (file === 'views') {
+        throttled[throttled.length - 1].history = await tpage.evaluate((n) => {
+          const times = [];
+          for (let i = 0; i < n; i++) {
+            const t0 = performance.now();
+            history.pushState({ datelark: { bench: String(i) } }, '', '#2026-' + String(i % 12 + 1).padStart(2, '0'));
+            times.push(performance.now() - t0);
+          }
+          return times;
+        }, 20);
+      }
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
       await tpage.close();
     }
@@ -164,6 +176,7 @@ async function main() {
         (t.rate > 1 ? ', CPU throttled ' + t.rate + 'x' : '');
       console.log(what + ', first visit: ' + stats(t.cold));
       console.log(what + ', months seen before: ' + stats(t.warm));
+      if (t.history) console.log('  its history entry, made after the frame' + (t.rate > 1 ? ' (' + t.rate + 'x)' : '') + ': ' + stats(t.history));
     }
     console.log('agenda, a batch of ten events (' + batches.events + ' drawn): ' + stats(batches.times));
     console.log('swfobject.js: ' + player.length + ' bytes, ' + zlib.gzipSync(player, { level: 9 }).length + ' bytes gzipped');
