@@ -185,7 +185,7 @@ int runUpload(const QStringList& arguments)
 {
     const Args a = parseArgs(
         arguments, {QStringLiteral("--profile"), QStringLiteral("--remote-dir"), QStringLiteral("--trust-fingerprint")},
-        {QStringLiteral("--password-stdin")});
+        {QStringLiteral("--password-stdin"), QStringLiteral("--all"), QStringLiteral("--dry-run")});
     if (a.positional.size() != 1)
         throw UsageError(QStringLiteral("upload needs one calendar FILE"));
     if (!a.has(QStringLiteral("--profile")))
@@ -305,14 +305,25 @@ int runUpload(const QStringList& arguments)
         }
         out(QStringLiteral("Remote Path: ") + client.remotePath());
     }
-    const UploadReport report =
-        uploadRequiredFiles(client, files, folder, client.remotePath(), [](const UploadLogLine& line) {
+    UploadOptions options;
+    options.sendAll = a.has(QStringLiteral("--all"));
+    options.dryRun = a.has(QStringLiteral("--dry-run"));
+    const UploadReport report = uploadRequiredFiles(
+        client, files, folder, client.remotePath(),
+        [](const UploadLogLine& line) {
             if (line.kind == UploadLogLine::Failed)
                 err(line.text);
             else
                 out(line.text);
-        });
+        },
+        {}, options);
     client.waitForDone(client.disconnectFromServer());
+    if (options.dryRun)
+        out(QStringLiteral("Dry run: %1 to send, %2 unchanged; nothing was sent.")
+                .arg(report.sent)
+                .arg(report.unchanged));
+    else
+        out(report.summary());
     out(report.status());
     return report.failed == 0 ? 0 : 1;
 }
@@ -329,9 +340,11 @@ QList<Command> publishCommands()
              "remove NAME"),
          QStringLiteral("list, add and remove the server profiles (\"My Sites\")"), runProfiles},
         {QStringLiteral("upload"),
-         QStringLiteral(
-             "upload FILE --profile NAME [--remote-dir DIR] [--trust-fingerprint SHA256] [--password-stdin]"),
-         QStringLiteral("save FILE's file set and upload it with a server profile"), runUpload},
+         QStringLiteral("upload FILE --profile NAME [--remote-dir DIR] [--trust-fingerprint SHA256] [--password-stdin] "
+                        "[--all] [--dry-run]"),
+         QStringLiteral("save FILE's file set and upload what the server does not hold yet (--all: every file; "
+                        "--dry-run: list what would be sent)"),
+         runUpload},
     };
 }
 

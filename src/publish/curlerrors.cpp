@@ -1,5 +1,8 @@
 #include "curlerrors.h"
 
+#include <QDir>
+#include <QSaveFile>
+
 namespace datelark {
 
 QString lastReplyLine(const QString& replyText)
@@ -87,6 +90,28 @@ FtpResult resultOf(const CurlOutcome& outcome)
         return FtpResult{FtpServerError, text};
     }
     }
+}
+
+bool droppedConnection(CURLcode code)
+{
+    switch (code) {
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FtpResult writeLocal(const QString& localFile, const QByteArray& bytes)
+{
+    QSaveFile file(localFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return FtpResult{FtpLocalFileError, QStringLiteral("Cannot write the local file \"%1\": %2")
+                                                .arg(QDir::toNativeSeparators(localFile), file.errorString())};
+    return FtpResult{};
 }
 
 bool isTransportError(CURLcode code)

@@ -26,5 +26,10 @@ QString lastReplyLine(const QString& replyText);
 
 // A failure of the connection underneath rather than a refusal of the server.
 bool isTransportError(CURLcode code);
+// The connection broke under a transfer that had started: worth one more try.
+bool droppedConnection(CURLcode code);
+
+// A downloaded file written to localFile whole or not at all.
+FtpResult writeLocal(const QString& localFile, const QByteArray& bytes);
 
 } // namespace datelark

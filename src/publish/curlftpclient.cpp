@@ -689,18 +689,27 @@ public:
             return postDone(id, FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".")
                                                                  .arg(QDir::toNativeSeparators(localFile))});
 
-        setCommonOptions();
-        if (isSftp())
-            postCommand(QStringLiteral("put %1 %2").arg(QDir::toNativeSeparators(localFile), names.target));
-        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_READDATA, file);
-        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(info.size()));
-        m_uploadTotal = info.size();
-        m_progressClock.start();
-        m_lastProgress = 0;
-        post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(0, total); });
-        CURLcode rc = performWithCommands(CURLOPT_POSTQUOTE, renameCommands(m_settings.protocol, names, false),
-                                          urlFor(names.tempPath, false));
+        const auto send = [&] {
+            std::rewind(file);
+            setCommonOptions();
+            if (isSftp())
+                postCommand(QStringLiteral("put %1 %2").arg(QDir::toNativeSeparators(localFile), names.target));
+            curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(m_curl, CURLOPT_READDATA, file);
+            curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(info.size()));
+            m_uploadTotal = info.size();
+            m_progressClock.start();
+            m_lastProgress = 0;
+            post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(0, total); });
+            return performWithCommands(CURLOPT_POSTQUOTE, renameCommands(m_settings.protocol, names, false),
+                                       urlFor(names.tempPath, false));
+        };
+        CURLcode rc = send();
+        if (droppedConnection(rc) && !cancelled()) {
+            // Only the hidden temporary name was touched; the next connection starts it afresh.
+            postReply(0, QStringLiteral("The connection dropped; sending %1 once more.").arg(names.name));
+            rc = send();
+        }
         std::fclose(file);
 
         FtpResult result = failure(rc);
@@ -714,6 +723,42 @@ public:
         }
         if (result.ok() && m_lastProgress != info.size())
             post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });
+        checkConnection();
+        postDone(id, result);
+    }
+
+    void runDownload(int id, const QString& remote, const QString& localFile)
+    {
+        if (!requireConnection(id))
+            return;
+        if (!isValidRemoteName(remote))
+            return postDone(id, FtpResult::fromCode(FtpBadArgument));
+        const QString target = resolveRemotePath(m_currentPath, remote);
+        setCommonOptions();
+        if (isSftp())
+            postCommand(QStringLiteral("get %1 %2").arg(target, QDir::toNativeSeparators(localFile)));
+        const CURLcode rc = perform(urlFor(target, false));
+        FtpResult result = failure(rc);
+        if (rc == CURLE_REMOTE_FILE_NOT_FOUND)
+            result = FtpResult::fromCode(FtpRemoteNotFound, target);
+        if (result.ok())
+            result = writeLocal(localFile, m_body);
+        checkConnection();
+        postDone(id, result);
+    }
+
+    void runRemove(int id, const QString& remote)
+    {
+        if (!requireConnection(id))
+            return;
+        const UploadNames names = uploadNames(m_currentPath, remote);
+        if (!isValidRemoteName(remote) || names.name.isEmpty())
+            return postDone(id, FtpResult::fromCode(FtpBadArgument, remote));
+        setCommonOptions();
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+        const CURLcode rc =
+            performWithCommands(CURLOPT_QUOTE, {removeCommand(m_settings.protocol, names)}, urlFor(names.folder, true));
+        const FtpResult result = failure(rc);
         checkConnection();
         postDone(id, result);
     }
@@ -860,6 +905,18 @@ int CurlFtpClient::queryAttributes(const QString& remotePath)
 {
     Worker* w = m_worker.get();
     return w->enqueue([w, remotePath](int id) { w->runAttributes(id, remotePath); });
+}
+
+int CurlFtpClient::download(const QString& remotePath, const QString& localFile)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, remotePath, localFile](int id) { w->runDownload(id, remotePath, localFile); });
+}
+
+int CurlFtpClient::remove(const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, remotePath](int id) { w->runRemove(id, remotePath); });
 }
 
 int CurlFtpClient::disconnectFromServer()

@@ -37,6 +37,8 @@ public:
     int refresh() override;
     int upload(const QString& localFile, const QString& remotePath) override;
     int queryAttributes(const QString& remotePath) override;
+    int download(const QString& remotePath, const QString& localFile) override;
+    int remove(const QString& remotePath) override;
     int disconnectFromServer() override;
     void cancel() override;
     void answerCertificate(bool trust) override;

@@ -1,5 +1,7 @@
 #include "curlhttpclient.h"
 
+#include "curlerrors.h"
+
 #include "conversions.h"
 #include "hosttrust.h"
 
@@ -349,8 +351,36 @@ public:
         if (!QFileInfo(localFile).isFile())
             return postDone(id, FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".")
                                                                  .arg(QDir::toNativeSeparators(localFile))});
-        const FtpResult r = q->put(localFile, target);
+        FtpResult r = q->put(localFile, target);
+        if (r.errorCode == FtpConnectionLost && !cancelled()) {
+            // Only the temporary name was touched; a fresh connection starts it afresh.
+            postReply(0, QStringLiteral("The connection dropped; sending %1 once more.").arg(lastSegment(target)));
+            r = q->put(localFile, target);
+        }
         postDone(id, r);
+    }
+
+    void runDownload(int id, const QString& remote, const QString& localFile)
+    {
+        if (!requireConnection(id))
+            return;
+        if (!validPath(remote))
+            return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument)});
+        QByteArray bytes;
+        FtpResult r = q->fetch(resolveHttpPath(m_currentPath, remote), &bytes);
+        if (r.ok())
+            r = writeLocal(localFile, bytes);
+        postDone(id, r);
+    }
+
+    void runRemove(int id, const QString& remote)
+    {
+        if (!requireConnection(id))
+            return;
+        const QString target = resolveHttpPath(m_currentPath, remote);
+        if (!validPath(remote) || target == QLatin1String("/"))
+            return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote});
+        postDone(id, q->erase(target));
     }
 
     void runAttributes(int id, const QString& remote)
@@ -855,6 +885,18 @@ int CurlHttpClient::queryAttributes(const QString& remotePath)
 {
     Worker* w = m_worker.get();
     return w->enqueue([w, remotePath](int id) { w->runAttributes(id, remotePath); });
+}
+
+int CurlHttpClient::download(const QString& remotePath, const QString& localFile)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, remotePath, localFile](int id) { w->runDownload(id, remotePath, localFile); });
+}
+
+int CurlHttpClient::remove(const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, remotePath](int id) { w->runRemove(id, remotePath); });
 }
 
 int CurlHttpClient::disconnectFromServer()

@@ -40,6 +40,8 @@ public:
     int refresh() override;
     int upload(const QString& localFile, const QString& remotePath) override;
     int queryAttributes(const QString& remotePath) override;
+    int download(const QString& remotePath, const QString& localFile) override;
+    int remove(const QString& remotePath) override;
     int disconnectFromServer() override;
     void cancel() override;
     void answerCertificate(bool trust) override;
@@ -75,6 +77,8 @@ protected:
     virtual FtpResult list(const QString& folder, QList<FtpEntry>* entries) = 0;
     virtual FtpResult put(const QString& localFile, const QString& target) = 0;
     virtual FtpResult attributes(const QString& target, FtpFileAttributes* attributes, bool* found) = 0;
+    virtual FtpResult fetch(const QString& target, QByteArray* bytes) = 0;
+    virtual FtpResult erase(const QString& target) = 0;
     // Extra options for every request (authentication, signing).
     virtual void setKindOptions(void* curl) = 0;
 

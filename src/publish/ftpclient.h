@@ -13,6 +13,8 @@
 //   listFolder       commandSent/replyReceived..., listReceived, done
 //   upload           commandSent/replyReceived..., progressChanged..., done
 //   queryAttributes  ..., attributesReceived (only when the file exists), done
+//   download         commandSent/replyReceived..., done
+//   remove           commandSent/replyReceived..., done
 //   disconnectFromServer  ..., disconnected, done
 //
 // Operations queue behind each other; cancel() ends the running one and drops the queued
@@ -116,6 +118,7 @@ struct FtpEntry {
     qint64 size = -1;    // -1 when unknown
     QDateTime modified;  // invalid when unknown
     QString permissions; // as listed, "drwxr-xr-x"; empty when unknown
+    QByteArray md5;      // hex MD5 of the content when the server tells it (an S3 ETag); else empty
 };
 
 struct FtpFileAttributes {
@@ -174,6 +177,11 @@ public:
     // an interrupted upload never leaves a truncated file under the real name.
     virtual int upload(const QString& localFile, const QString& remotePath) = 0;
     virtual int queryAttributes(const QString& remotePath) = 0;
+    // Fetches a small remote file (a listing's worth, the upload's manifest) into localFile;
+    // FtpRemoteNotFound when the server has no such file.
+    virtual int download(const QString& remotePath, const QString& localFile) = 0;
+    // Removes a remote file.
+    virtual int remove(const QString& remotePath) = 0;
     virtual int disconnectFromServer() = 0;
     // Ends the running operation and drops the queued ones; refuses a pending question.
     virtual void cancel() = 0;
@@ -182,6 +190,10 @@ public:
     // per host and fingerprint in the user's store, host keys in the known-hosts file).
     virtual void answerCertificate(bool trust) = 0;
     virtual void answerHostKey(bool accept) = 0;
+
+    // True when every listed file carries the server's own hash of its bytes (FtpEntry::md5),
+    // so that an upload needs no manifest of its own.
+    virtual bool listsContentHash() const { return false; }
 
     static QString errorText(int code);
 

@@ -141,4 +141,11 @@ QByteArrayList renameCommands(FtpProtocol protocol, const UploadNames& names, bo
     return commands;
 }
 
+QByteArray removeCommand(FtpProtocol protocol, const UploadNames& names)
+{
+    if (protocol == FtpProtocol::Sftp)
+        return "rm " + sftpQuoted(names.target);
+    return "DELE " + names.name.toUtf8();
+}
+
 } // namespace datelark

@@ -42,5 +42,7 @@ UploadNames uploadNames(const QString& currentFolder, const QString& remote);
 // always removes the old file first; FTP only when asked (servers that refuse to rename onto
 // an existing file). A "*" prefix lets the command fail without failing the rest.
 QByteArrayList renameCommands(FtpProtocol protocol, const UploadNames& names, bool removeFirst);
+// The command that removes names.target, run in names.folder.
+QByteArray removeCommand(FtpProtocol protocol, const UploadNames& names);
 
 } // namespace datelark

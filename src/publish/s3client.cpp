@@ -66,7 +66,7 @@ QList<FtpEntry> parseS3Listing(const QByteArray& xml, const QString& prefix, QBy
         if (name.endsWith(u'/'))
             name.chop(1);
         if (!name.isEmpty())
-            entries << FtpEntry{name, true, false, -1, QDateTime(), QString()};
+            entries << FtpEntry{name, true, false, -1, QDateTime(), QString(), QByteArray()};
     }
     for (pugi::xml_node object : root.children("Contents")) {
         const QString name = QString::fromUtf8(object.child_value("Key")).mid(prefix.size());
@@ -76,6 +76,10 @@ QList<FtpEntry> parseS3Listing(const QByteArray& xml, const QString& prefix, QBy
         e.name = name;
         e.size = QByteArray(object.child_value("Size")).toLongLong();
         e.modified = isoTime(object.child_value("LastModified"));
+        // A single-part object's ETag is the MD5 of its bytes; a multipart one's holds a "-".
+        const QByteArray etag = QByteArray(object.child_value("ETag")).replace('"', "").toLower();
+        if (etag.size() == 32 && !etag.contains('-'))
+            e.md5 = etag;
         entries << e;
     }
     if (QByteArray(root.child_value("IsTruncated")) == "true")
@@ -212,6 +216,27 @@ FtpResult S3Client::attributes(const QString& target, FtpFileAttributes* attribu
     attributes->modified = QDateTime::fromString(QString::fromLatin1(r.header("Last-Modified")), Qt::RFC2822Date);
     *found = true;
     return FtpResult{};
+}
+
+FtpResult S3Client::fetch(const QString& target, QByteArray* bytes)
+{
+    const QStringList segs = target.split(u'/', Qt::SkipEmptyParts);
+    if (segs.size() < 2)
+        return FtpResult{FtpBadArgument, QStringLiteral("Files lie in a bucket: %1").arg(target)};
+    const Response r = perform(request("GET", urlFor(segs.first(), segs.mid(1).join(u'/')), EmptyPayloadHash));
+    if (!r.ok())
+        return s3Failure(r);
+    *bytes = r.body;
+    return FtpResult{};
+}
+
+FtpResult S3Client::erase(const QString& target)
+{
+    const QStringList segs = target.split(u'/', Qt::SkipEmptyParts);
+    if (segs.size() < 2)
+        return FtpResult{FtpBadArgument, QStringLiteral("Files lie in a bucket: %1").arg(target)};
+    const Response r = perform(request("DELETE", urlFor(segs.first(), segs.mid(1).join(u'/')), EmptyPayloadHash));
+    return r.ok() ? FtpResult{} : s3Failure(r);
 }
 
 void S3Client::setKindOptions(void* handle)

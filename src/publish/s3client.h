@@ -21,12 +21,15 @@ class S3Client final : public CurlHttpClient {
 public:
     explicit S3Client(CurlHttpClientOptions options = {}, QObject* parent = nullptr);
     ~S3Client() override;
+    bool listsContentHash() const override { return true; }
 
 protected:
     FtpResult prepare(const FtpConnectionSettings& settings) override;
     FtpResult list(const QString& folder, QList<FtpEntry>* entries) override;
     FtpResult put(const QString& localFile, const QString& target) override;
     FtpResult attributes(const QString& target, FtpFileAttributes* attributes, bool* found) override;
+    FtpResult fetch(const QString& target, QByteArray* bytes) override;
+    FtpResult erase(const QString& target) override;
     void setKindOptions(void* curl) override;
 
 private:

@@ -134,14 +134,76 @@ LoginChoice chooseLogin(const ServerProfile& profile)
 } // namespace datelark
 
 #include "ftpclient.h"
+#include "remotepaths.h"
+#include "uploadmanifest.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
 
 namespace datelark {
 
+namespace {
+
+// The folder's entries as the server lists them now; empty when it is missing. False when the
+// listing failed otherwise.
+bool listNow(FtpClient& client, const QString& folder, QList<FtpEntry>* entries)
+{
+    entries->clear();
+    const auto c = QObject::connect(&client, &FtpClient::listReceived,
+                                    [entries](const QString&, const QList<FtpEntry>& e) { *entries = e; });
+    const FtpResult r = client.waitForDone(client.listFolder(folder));
+    QObject::disconnect(c);
+    return r.ok() || r.errorCode == FtpRemoteNotFound;
+}
+
+const FtpEntry* findFile(const QList<FtpEntry>& entries, const QString& name)
+{
+    for (const FtpEntry& e : entries) {
+        if (e.name == name && !e.isFolder)
+            return &e;
+    }
+    return nullptr;
+}
+
+UploadManifest readManifest(FtpClient& client, const QString& folder)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("sums"));
+    if (!dir.isValid() ||
+        !client.waitForDone(client.download(joinRemotePath(folder, QLatin1String(ManifestName)), local)).ok())
+        return {};
+    QFile file(local);
+    return file.open(QIODevice::ReadOnly) ? parseManifest(file.read(1 << 20)) : UploadManifest{};
+}
+
+FtpResult writeManifest(FtpClient& client, const QString& folder, const UploadManifest& manifest)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QLatin1String(ManifestName));
+    QFile file(local);
+    const QByteArray text = formatManifest(manifest);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return FtpResult{FtpLocalFileError, QStringLiteral("Cannot write a temporary file.")};
+    file.close();
+    return client.waitForDone(client.upload(local, joinRemotePath(folder, QLatin1String(ManifestName))));
+}
+
+} // namespace
+
+QString UploadReport::summary() const
+{
+    return QStringLiteral("Sent %1 %2, %3 unchanged")
+        .arg(sent)
+        .arg(sent == 1 ? QStringLiteral("file") : QStringLiteral("files"))
+        .arg(unchanged);
+}
+
 UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredFiles, const QString& documentFolder,
                                  const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log,
-                                 const std::function<bool()>& stopRequested)
+                                 const std::function<bool()>& stopRequested, const UploadOptions& options)
 {
     UploadReport report;
     const QList<UploadStep> plan = planUpload(requiredFiles, remoteFolder);
@@ -151,6 +213,46 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
         report.failedEntries << step.entry;
         log({UploadLogLine::Failed, QStringLiteral("FAILED: %1: %2").arg(step.entry, reason)});
     };
+
+    // What the server holds now, folder by folder (the plan may name more than one).
+    QHash<QString, QList<FtpEntry>> listings;
+    QHash<QString, UploadManifest> manifests;
+    QSet<QString> unreadable; // folders whose listing failed: everything there is sent
+    const bool compare = !options.sendAll && client.state() == FtpState::Connected;
+    if (compare || !options.dryRun) {
+        QSet<QString> names;
+        for (const UploadStep& step : plan)
+            names.insert(step.remotePath);
+        for (const UploadStep& step : plan) {
+            const QString folder = parentRemotePath(step.remotePath);
+            if (listings.contains(folder) || unreadable.contains(folder) || client.state() != FtpState::Connected)
+                continue;
+            QList<FtpEntry> entries;
+            if (!listNow(client, folder, &entries)) {
+                unreadable.insert(folder);
+                continue;
+            }
+            listings.insert(folder, entries);
+            if (compare && !client.listsContentHash())
+                manifests.insert(folder, readManifest(client, folder));
+            if (options.dryRun)
+                continue;
+            // Temporary names of these files, left by an upload that was cut.
+            for (const FtpEntry& e : entries) {
+                if (e.isFolder || !e.name.startsWith(u'.') || !e.name.endsWith(QLatin1String(".part")))
+                    continue;
+                const QString real = joinRemotePath(folder, e.name.mid(1, e.name.size() - 6));
+                if (!names.contains(real) && lastRemoteSegment(real) != QLatin1String(ManifestName))
+                    continue;
+                const FtpResult r = client.waitForDone(client.remove(joinRemotePath(folder, e.name)));
+                log({r.ok() ? UploadLogLine::Skipped : UploadLogLine::Failed,
+                     r.ok() ? QStringLiteral("REMOVED: %1, left by an upload that was cut").arg(e.name)
+                            : QStringLiteral("Could not remove %1: %2").arg(e.name, r.errorText)});
+            }
+        }
+    }
+
+    QHash<QString, QByteArray> sentSums; // remote path -> SHA-256 of what arrived or was there
     for (const UploadStep& step : plan) {
         if (stopRequested && stopRequested()) {
             ++report.failed;
@@ -177,10 +279,70 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
             }
         }
         const QString local = QDir(documentFolder).filePath(step.entry);
+        const QString folder = parentRemotePath(step.remotePath);
+        const QString name = lastRemoteSegment(step.remotePath);
+        const LocalSums sums = localSums(local);
+        if (compare && listings.contains(folder)) {
+            const UploadManifest& manifest = manifests[folder];
+            const auto recorded = manifest.constFind(name);
+            if (serverHoldsSame(findFile(listings.value(folder), name),
+                                recorded == manifest.cend() ? nullptr : &recorded.value(), sums)) {
+                ++report.unchanged;
+                sentSums.insert(step.remotePath, sums.sha256);
+                log({UploadLogLine::Skipped, QStringLiteral("UNCHANGED: ") + step.entry});
+                continue;
+            }
+        }
+        if (options.dryRun) {
+            ++report.sent;
+            log({UploadLogLine::Uploading, QStringLiteral("WOULD SEND: ") + local});
+            continue;
+        }
         log({UploadLogLine::Uploading, QStringLiteral("UPLOADING: ") + local});
         const FtpResult r = client.waitForDone(client.upload(local, step.remotePath));
-        if (!r.ok())
+        if (!r.ok()) {
             fail(step, r.errorText);
+            continue;
+        }
+        ++report.sent;
+        if (sums.ok())
+            sentSums.insert(step.remotePath, sums.sha256);
+    }
+
+    // The manifest, after the files: each file as the server lists it now, with the sum of
+    // the bytes sent. Entries of other files still listed as they were are kept.
+    if (options.dryRun || client.listsContentHash() || report.sent == 0)
+        return report;
+    QStringList folders = listings.keys();
+    folders.sort();
+    for (const QString& folder : folders) {
+        if (client.state() != FtpState::Connected)
+            break;
+        QList<FtpEntry> entries;
+        if (!listNow(client, folder, &entries))
+            continue;
+        UploadManifest manifest;
+        const UploadManifest old = manifests.value(folder);
+        for (auto it = old.cbegin(); it != old.cend(); ++it) {
+            const FtpEntry* now = findFile(entries, it.key());
+            if (now && !sentSums.contains(joinRemotePath(folder, it.key())) &&
+                manifestEntry(*now, it->sha256).size == it->size &&
+                manifestEntry(*now, it->sha256).modified == it->modified)
+                manifest.insert(it.key(), *it);
+        }
+        for (auto it = sentSums.cbegin(); it != sentSums.cend(); ++it) {
+            if (parentRemotePath(it.key()) != folder)
+                continue;
+            const QString name = lastRemoteSegment(it.key());
+            if (const FtpEntry* now = findFile(entries, name))
+                manifest.insert(name, manifestEntry(*now, it.value()));
+        }
+        const FtpResult r = writeManifest(client, folder, manifest);
+        if (!r.ok())
+            log({UploadLogLine::Failed,
+                 QStringLiteral("The list of sent files could not be written (%1); the next upload sends every file "
+                                "again.")
+                     .arg(r.errorText)});
     }
     return report;
 }

@@ -97,10 +97,19 @@ struct UploadLogLine {
 };
 
 struct UploadReport {
-    int total = 0;  // files of the plan
-    int failed = 0; // files that did not arrive
+    int total = 0;     // files of the plan
+    int failed = 0;    // files that did not arrive
+    int sent = 0;      // files sent (or, in a dry run, that would be sent)
+    int unchanged = 0; // files the server already held, byte for byte
     QStringList failedEntries;
     QString status() const { return uploadDoneStatus(failed, total); }
+    // "Sent 1 file, 3 unchanged" (the windows say it through tr()).
+    QString summary() const;
+};
+
+struct UploadOptions {
+    bool sendAll = false; // send every file, held by the server or not
+    bool dryRun = false;  // only report what would be sent; nothing on the server changes
 };
 
 // "Upload Files Here" without the window: uploads planUpload(requiredFiles, remoteFolder)
@@ -109,8 +118,13 @@ struct UploadReport {
 // before each file, each failure with its reason, and skipped ".flv" files. A failed file
 // does not stop the others. When stopRequested answers true before a file, the run ends there
 // and the files not sent count as failed.
+//
+// Unless options.sendAll, a file the server already holds is left alone ("UNCHANGED: name"):
+// the folder is listed afresh and each file compared by size and content hash (the server's
+// own, or the manifest ManifestName that the upload writes after its files). Temporary names
+// that an earlier, cut upload left for these files are removed first.
 UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredFiles, const QString& documentFolder,
                                  const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log,
-                                 const std::function<bool()>& stopRequested = {});
+                                 const std::function<bool()>& stopRequested = {}, const UploadOptions& options = {});
 
 } // namespace datelark

@@ -232,6 +232,21 @@ FtpResult WebDavClient::attributes(const QString& target, FtpFileAttributes* att
     return FtpResult{};
 }
 
+FtpResult WebDavClient::fetch(const QString& target, QByteArray* bytes)
+{
+    const Response r = perform(request("GET", urlFor(target, false)));
+    if (!r.ok())
+        return failure(r);
+    *bytes = r.body;
+    return FtpResult{};
+}
+
+FtpResult WebDavClient::erase(const QString& target)
+{
+    const Response r = perform(request("DELETE", urlFor(target, false)));
+    return r.ok() || (r.curlCode == CURLE_OK && r.status == 404) ? FtpResult{} : failure(r);
+}
+
 void WebDavClient::setKindOptions(void* handle)
 {
     CURL* curl = static_cast<CURL*>(handle);

@@ -25,6 +25,8 @@ protected:
     FtpResult list(const QString& folder, QList<FtpEntry>* entries) override;
     FtpResult put(const QString& localFile, const QString& target) override;
     FtpResult attributes(const QString& target, FtpFileAttributes* attributes, bool* found) override;
+    FtpResult fetch(const QString& target, QByteArray* bytes) override;
+    FtpResult erase(const QString& target) override;
     void setKindOptions(void* curl) override;
 
 private:

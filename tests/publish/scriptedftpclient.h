@@ -94,6 +94,17 @@ public:
             Q_EMIT done(id, 0, QString());
         });
     }
+    // Keeps nothing: every download finds no file.
+    int download(const QString& remote, const QString&) override
+    {
+        calls << QStringLiteral("get ") + remote;
+        return later([this](int id) { Q_EMIT done(id, FtpRemoteNotFound, errorText(FtpRemoteNotFound)); });
+    }
+    int remove(const QString& remote) override
+    {
+        calls << QStringLiteral("rm ") + remote;
+        return later([this](int id) { Q_EMIT done(id, 0, QString()); });
+    }
     int disconnectFromServer() override
     {
         calls << QStringLiteral("disconnect");

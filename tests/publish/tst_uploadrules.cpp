@@ -4,6 +4,7 @@
 #include "hosttrust.h"
 #include "scriptedftpclient.h"
 #include "serverprofiles.h"
+#include "uploadmanifest.h"
 #include "uploadrules.h"
 
 #include <QSignalSpy>
@@ -39,6 +40,10 @@ private Q_SLOTS:
     void uploadRunReportsFailuresAndKeepsTheList();
     void uploadRunSkipsExistingFlv();
     void uploadRunAfterLostConnection();
+    void serverHoldsSameBytes_data();
+    void serverHoldsSameBytes();
+    void manifestLines();
+    void uploadSummary();
 };
 
 void TestUploadRules::fileSizes_data()
@@ -334,7 +339,10 @@ void TestUploadRules::uploadRunReportsFailuresAndKeepsTheList()
     QCOMPARE(first.failed, 2);
     QCOMPARE(first.status(), QStringLiteral("Done with errors: 2 of 4 files failed."));
     QCOMPARE(first.failedEntries, (QStringList{QStringLiteral("cal.xml"), QStringLiteral("cal.swf")}));
-    QCOMPARE(client.uploaded, (QStringList{QStringLiteral("/www/swfobject.js"), QStringLiteral("/www/cal.html")}));
+    // The manifest of sums follows the files that arrived.
+    QCOMPARE(client.uploaded, (QStringList{QStringLiteral("/www/swfobject.js"), QStringLiteral("/www/cal.html"),
+                                           QStringLiteral("/www/.datelark-sums")}));
+    QCOMPARE(first.sent, 2);
     QCOMPARE(log.at(0).kind, UploadLogLine::Uploading);
     QCOMPARE(log.at(0).text, QStringLiteral("UPLOADING: ") + QDir(folder).filePath(QStringLiteral("swfobject.js")));
     int failedLines = 0;
@@ -352,7 +360,7 @@ void TestUploadRules::uploadRunReportsFailuresAndKeepsTheList()
     const UploadReport second = uploadRequiredFiles(client, files, folder, QStringLiteral("/other"), [](auto&) {});
     QCOMPARE(second.failed, 0);
     QCOMPARE(second.status(), QStringLiteral("Done."));
-    QCOMPARE(client.uploaded.size(), 4);
+    QCOMPARE(client.uploaded.size(), 5);
 }
 
 void TestUploadRules::uploadRunSkipsExistingFlv()
@@ -374,7 +382,7 @@ void TestUploadRules::uploadRunSkipsExistingFlv()
     QCOMPARE(skipped.size(), 1);
     QVERIFY(skipped.at(0).contains(QStringLiteral("media/old.flv")));
     QCOMPARE(client.uploaded, (QStringList{QStringLiteral("/www/cal.xml"), QStringLiteral("/www/new.flv"),
-                                           QStringLiteral("/www/up.FLV")}));
+                                           QStringLiteral("/www/up.FLV"), QStringLiteral("/www/.datelark-sums")}));
     // Only lower-case ".flv" entries are looked up.
     QCOMPARE(client.calls.filter(QStringLiteral("stat ")),
              (QStringList{QStringLiteral("stat /www/old.flv"), QStringLiteral("stat /www/new.flv")}));
@@ -397,7 +405,90 @@ void TestUploadRules::uploadRunAfterLostConnection()
     client.failingUploads.clear();
     client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
     QCOMPARE(uploadRequiredFiles(client, files, folder, QStringLiteral("/"), [](auto&) {}).failed, 0);
-    QCOMPARE(client.uploaded.size(), 3);
+    QCOMPARE(client.uploaded.size(), 4); // with the manifest
+}
+
+void TestUploadRules::serverHoldsSameBytes_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<qint64>("listedSize");
+    QTest::addColumn<QByteArray>("listedMd5");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QByteArray>("recordedSha");
+    QTest::addColumn<int>("recordedTimeShift"); // seconds against the listed time
+    QTest::addColumn<bool>("withTimes");
+    QTest::addColumn<bool>("same");
+
+    const LocalSums local{5, QByteArray(64, 'a'), QByteArray(32, 'b')};
+    const QByteArray sha = local.sha256;
+    QTest::newRow("manifest and listing agree")
+        << true << qint64(5) << QByteArray() << true << sha << 0 << true << true;
+    QTest::newRow("deleted on the server") << false << qint64(5) << QByteArray() << true << sha << 0 << true << false;
+    QTest::newRow("resized on the server") << true << qint64(6) << QByteArray() << true << sha << 0 << true << false;
+    QTest::newRow("replaced by hand, same size")
+        << true << qint64(5) << QByteArray() << true << sha << 120 << true << false;
+    QTest::newRow("changed locally") << true << qint64(5) << QByteArray() << true << QByteArray(64, 'c') << 0 << true
+                                     << false;
+    QTest::newRow("no manifest entry") << true << qint64(5) << QByteArray() << false << sha << 0 << true << false;
+    QTest::newRow("server lists no times") << true << qint64(5) << QByteArray() << true << sha << 0 << false << true;
+    QTest::newRow("server's own hash agrees")
+        << true << qint64(5) << QByteArray(32, 'b') << false << QByteArray() << 0 << true << true;
+    // The server's hash wins over a manifest that would say the same.
+    QTest::newRow("server's own hash differs")
+        << true << qint64(5) << QByteArray(32, 'd') << true << sha << 0 << true << false;
+}
+
+void TestUploadRules::serverHoldsSameBytes()
+{
+    QFETCH(bool, listed);
+    QFETCH(qint64, listedSize);
+    QFETCH(QByteArray, listedMd5);
+    QFETCH(bool, recorded);
+    QFETCH(QByteArray, recordedSha);
+    QFETCH(int, recordedTimeShift);
+    QFETCH(bool, withTimes);
+    QFETCH(bool, same);
+    const LocalSums local{5, QByteArray(64, 'a'), QByteArray(32, 'b')};
+    const QDateTime when(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    FtpEntry entry;
+    entry.name = QStringLiteral("cal.xml");
+    entry.size = listedSize;
+    entry.md5 = listedMd5;
+    if (withTimes)
+        entry.modified = when;
+    ManifestEntry record = manifestEntry(entry, recordedSha);
+    record.size = 5;
+    if (withTimes)
+        record.modified = when.addSecs(recordedTimeShift);
+    QCOMPARE(serverHoldsSame(listed ? &entry : nullptr, recorded ? &record : nullptr, local), same);
+}
+
+void TestUploadRules::manifestLines()
+{
+    UploadManifest m;
+    m.insert(QStringLiteral("cal endar.xml"),
+             {QByteArray(64, 'e'), 12, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC)});
+    m.insert(QStringLiteral("index.html"), {QByteArray(64, 'f'), 0, QDateTime()});
+    const QByteArray text = formatManifest(m);
+    QCOMPARE(text, QByteArray(QByteArray(64, 'e') + " 12 2026-01-02T03:04:05Z cal endar.xml\n" + QByteArray(64, 'f') +
+                              " 0 - index.html\n"));
+    const UploadManifest back =
+        parseManifest("garbage line\n" + text + "abc 1 - short.xml\n" + QByteArray(64, 'a') + " x - nosize.xml\n");
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back.value(QStringLiteral("cal endar.xml")).modified, m.value(QStringLiteral("cal endar.xml")).modified);
+    QCOMPARE(back.value(QStringLiteral("index.html")).sha256, QByteArray(64, 'f'));
+    QVERIFY(!back.value(QStringLiteral("index.html")).modified.isValid());
+}
+
+void TestUploadRules::uploadSummary()
+{
+    UploadReport r;
+    r.sent = 1;
+    r.unchanged = 3;
+    QCOMPARE(r.summary(), QStringLiteral("Sent 1 file, 3 unchanged"));
+    r.sent = 0;
+    r.unchanged = 1;
+    QCOMPARE(r.summary(), QStringLiteral("Sent 0 files, 1 unchanged"));
 }
 
 QTEST_GUILESS_MAIN(TestUploadRules)

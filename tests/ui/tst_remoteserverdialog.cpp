@@ -265,8 +265,8 @@ void TestPublishFtp::connectFailures()
     // A reconnect that fails: nothing of the server listed before stays on show.
     ServerProfile before = profile(QStringLiteral("Before"));
     QVERIFY(w.connectToServer(before));
-    Q_EMIT client()->listReceived(QStringLiteral("/www"),
-                                  {FtpEntry{QStringLiteral("index.html"), false, false, 10, QDateTime(), QString()}});
+    Q_EMIT client()->listReceived(QStringLiteral("/www"), {FtpEntry{QStringLiteral("index.html"), false, false, 10,
+                                                                    QDateTime(), QString(), QByteArray()}});
     QCOMPARE(pathLine(w)->text(), QStringLiteral("Remote Path: /www"));
     QCOMPARE(remoteView(w)->topLevelItemCount(), 2);
     client()->failConnect = code;

@@ -324,6 +324,8 @@ void RemoteServerDialog::uploadFiles()
     m_fileProgress->hide();
     m_uploading = false;
     if (generation == m_generation) {
+        appendLog(tr("Sent %n file(s), %1 unchanged", "upload summary", report.sent).arg(report.unchanged),
+                  UploadColour);
         if (m_client->state() == FtpState::Connected)
             refreshRemoteFolder();
         setStatusLine(report.status());
