@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <optional>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <optional>
 
 namespace datelark {
 
@@ -58,6 +58,27 @@ void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
     file.commit();
 }
 
+namespace {
+
+// The player id is drawn anew on every build. A saved page that differs in nothing else
+// stays as it is (and its id with it), so that an upload of only what changed need not send
+// it again.
+bool keepPageWithOtherId(const QString& path, const QString& page, QString* playerId)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * page.size() + 4096)
+        return false;
+    const QString old = QString::fromUtf8(file.readAll());
+    static const QRegularExpression id(QStringLiteral("QM\\d{1,7}"));
+    const QString oldId = id.match(old).captured(0);
+    if (oldId.isEmpty() || playerId->isEmpty() || QString(page).replace(*playerId, oldId) != old)
+        return false;
+    *playerId = oldId;
+    return true;
+}
+
+} // namespace
+
 void CalendarDocument::exportFiles(const QString& folder, const QString& baseName, bool preview)
 {
     const QString htmlPath = makeFilePath(folder, baseName, QStringLiteral(".html"));
@@ -73,7 +94,9 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
         lock.emplace(xmlPath);
     writeUtf8File(xmlPath, toXml());
     const QString movie = baseName + QLatin1String(".swf");
-    writeUtf8File(htmlPath, preview ? buildPreviewEmbedCode(movie) : buildEmbedCode(movie));
+    const QString page = preview ? buildPreviewEmbedCode(movie) : buildEmbedCode(movie);
+    if (preview || !keepPageWithOtherId(htmlPath, page, &m_playerId))
+        writeUtf8File(htmlPath, page);
 
     // The player copy always replaces an older one.
     copyFileAtomically(m_folders.swf + QLatin1String("ravirareda.diz"), swfPath);

@@ -714,12 +714,25 @@ public:
 
         FtpResult result = failure(rc);
         if (rc == CURLE_QUOTE_ERROR && !isSftp() && m_connected) {
-            // Some servers refuse to rename onto an existing file: remove it, then rename.
+            // Some servers refuse to rename onto an existing file: move it aside, then rename.
             setCommonOptions();
             curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
             rc = performWithCommands(CURLOPT_QUOTE, renameCommands(m_settings.protocol, names, true),
                                      urlFor(names.folder, true));
             result = failure(rc);
+        }
+        if (rc == CURLE_QUOTE_ERROR && m_connected) {
+            // The new file could not be put in place: the old one goes back under its name.
+            const QString answer = lastReplyLine(m_lastReplyText);
+            setCommonOptions();
+            curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+            performWithCommands(CURLOPT_QUOTE, restoreCommands(m_settings.protocol, names), urlFor(names.folder, true));
+            result =
+                FtpResult{FtpServerError,
+                          QStringLiteral("The server refused to put the uploaded file in place as %1%2; the file "
+                                         "on the server was left as it was.")
+                              .arg(names.name,
+                                   answer.isEmpty() ? QString() : QStringLiteral(" (it answered \"%1\")").arg(answer))};
         }
         if (result.ok() && m_lastProgress != info.size())
             post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });

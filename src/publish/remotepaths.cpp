@@ -125,20 +125,32 @@ UploadNames uploadNames(const QString& currentFolder, const QString& remote)
     n.folder = parentRemotePath(n.target);
     n.tempName = u'.' + n.name + QStringLiteral(".part");
     n.tempPath = n.folder.isEmpty() ? n.tempName : joinRemotePath(n.folder, n.tempName);
+    n.oldName = u'.' + n.name + QStringLiteral(".old");
+    n.oldPath = n.folder.isEmpty() ? n.oldName : joinRemotePath(n.folder, n.oldName);
     return n;
 }
 
-QByteArrayList renameCommands(FtpProtocol protocol, const UploadNames& names, bool removeFirst)
+QByteArrayList renameCommands(FtpProtocol protocol, const UploadNames& names, bool moveAside)
 {
     if (protocol == FtpProtocol::Sftp)
-        return {"*rm " + sftpQuoted(names.target),
-                "rename " + sftpQuoted(names.tempPath) + ' ' + sftpQuoted(names.target)};
-    // FTP renames within the folder the transfer changed into.
-    QByteArrayList commands;
-    if (removeFirst)
-        commands << "*DELE " + names.name.toUtf8();
-    commands << "RNFR " + names.tempName.toUtf8() << "RNTO " + names.name.toUtf8();
-    return commands;
+        return {"*rm " + sftpQuoted(names.oldPath),
+                "*rename " + sftpQuoted(names.target) + ' ' + sftpQuoted(names.oldPath),
+                "rename " + sftpQuoted(names.tempPath) + ' ' + sftpQuoted(names.target),
+                "*rm " + sftpQuoted(names.oldPath)};
+    // After the transfer FTP renames within the folder it changed into. The commands run
+    // before a transfer come before that change, on a connection libcurl may have opened
+    // afresh after a refusal: they name whole paths.
+    if (!moveAside)
+        return {"RNFR " + names.tempName.toUtf8(), "RNTO " + names.name.toUtf8()};
+    const QByteArray temp = names.tempPath.toUtf8(), target = names.target.toUtf8(), old = names.oldPath.toUtf8();
+    return {"*DELE " + old, "*RNFR " + target, "*RNTO " + old, "RNFR " + temp, "RNTO " + target, "*DELE " + old};
+}
+
+QByteArrayList restoreCommands(FtpProtocol protocol, const UploadNames& names)
+{
+    if (protocol == FtpProtocol::Sftp)
+        return {"*rename " + sftpQuoted(names.oldPath) + ' ' + sftpQuoted(names.target)};
+    return {"*RNFR " + names.oldPath.toUtf8(), "*RNTO " + names.target.toUtf8()};
 }
 
 QByteArray removeCommand(FtpProtocol protocol, const UploadNames& names)

@@ -35,13 +35,18 @@ struct UploadNames {
     QString folder;   // its folder
     QString tempName; // ".name.part"
     QString tempPath; // tempName in folder
+    QString oldName;  // ".name.old": the old file while the new one is put in place
+    QString oldPath;  // oldName in folder
 };
 UploadNames uploadNames(const QString& currentFolder, const QString& remote);
 
 // The commands that rename the finished upload onto its name, run after the transfer. SFTP
-// always removes the old file first; FTP only when asked (servers that refuse to rename onto
-// an existing file). A "*" prefix lets the command fail without failing the rest.
-QByteArrayList renameCommands(FtpProtocol protocol, const UploadNames& names, bool removeFirst);
+// always, and FTP when asked (servers that refuse to rename onto an existing file), first move
+// the old file aside to oldName and remove it once the new one stands, so that a refused
+// rename loses nothing: restoreCommands puts it back. A "*" prefix lets the command fail
+// without failing the rest.
+QByteArrayList renameCommands(FtpProtocol protocol, const UploadNames& names, bool moveAside);
+QByteArrayList restoreCommands(FtpProtocol protocol, const UploadNames& names);
 // The command that removes names.target, run in names.folder.
 QByteArray removeCommand(FtpProtocol protocol, const UploadNames& names);
 

@@ -143,6 +143,8 @@ LoginChoice chooseLogin(const ServerProfile& profile)
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace datelark {
 
 namespace {
@@ -282,6 +284,14 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
         const QString folder = parentRemotePath(step.remotePath);
         const QString name = lastRemoteSegment(step.remotePath);
         const LocalSums sums = localSums(local);
+        const QList<FtpEntry> listed = listings.value(folder);
+        const auto sameName = std::find_if(listed.cbegin(), listed.cend(),
+                                           [&name](const FtpEntry& e) { return e.name == name && e.isFolder; });
+        if (sameName != listed.cend()) {
+            // Never moved aside or replaced: it is the user's.
+            fail(step, QStringLiteral("A folder on the server has the name %1; it was left as it is.").arg(name));
+            continue;
+        }
         if (compare && listings.contains(folder)) {
             const UploadManifest& manifest = manifests[folder];
             const auto recorded = manifest.constFind(name);

@@ -183,7 +183,8 @@ FtpResult WebDavClient::put(const QString& localFile, const QString& target)
     upload.uploadFile = localFile;
     upload.headers << "Content-Type: " + contentTypeFor(name);
     Response r = perform(upload);
-    if (r.curlCode == CURLE_OK && r.status == 409) { // a parent folder is missing
+    // A parent folder is missing: 409 says so, rclone's server says 404.
+    if (r.curlCode == CURLE_OK && (r.status == 409 || r.status == 404)) {
         const FtpResult made = makeFolders(folder);
         if (!made.ok())
             return made;

@@ -113,10 +113,31 @@ QString S3Server::metadata(const QString& key) const
         fileBytes(m_data + QStringLiteral("/site/") + key + QStringLiteral("._S3rver_metadata.json")));
 }
 
-bool CuttingRelay::start(int target, qint64 cutAfter)
+bool RcloneDav::start(const QString& workFolder, const QString& user, const QString& password, QString* error)
+{
+    const QString rclone = QStringLiteral("/usr/bin/rclone");
+    if (!(*error = missingProgram(rclone, QStringLiteral("rclone"))).isEmpty())
+        return false;
+    m_files = workFolder + QStringLiteral("/www");
+    QDir().mkpath(m_files);
+    const QString config = workFolder + QStringLiteral("/rclone.conf");
+    if (!writeText(config, QByteArray()))
+        return false;
+    m_port = freePort();
+    return m_process.start(rclone,
+                           {QStringLiteral("serve"), QStringLiteral("webdav"), m_files, QStringLiteral("--config"),
+                            config, QStringLiteral("--addr"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                            QStringLiteral("--user"), user, QStringLiteral("--pass"), password,
+                            // Files changed behind its back (by the tests) show at once.
+                            QStringLiteral("--dir-cache-time"), QStringLiteral("0s")},
+                           m_port, error);
+}
+
+bool CuttingRelay::start(int target, qint64 cutAfter, int times)
 {
     m_target = target;
     m_cutAfter = cutAfter;
+    m_times = times;
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* in = m_server.nextPendingConnection()) {
             auto* out = new QTcpSocket(in);
@@ -126,7 +147,7 @@ bool CuttingRelay::start(int target, qint64 cutAfter)
             connect(in, &QTcpSocket::readyRead, out, [this, in, out, sent] {
                 const QByteArray data = in->readAll();
                 *sent += data.size();
-                if (*sent > m_cutAfter) {
+                if (*sent > m_cutAfter && (m_times < 0 || m_cuts < m_times)) {
                     ++m_cuts;
                     out->write(data.left(data.size() - (*sent - m_cutAfter)));
                     out->flush();

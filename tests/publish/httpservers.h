@@ -25,6 +25,20 @@ private:
     QString m_files;
 };
 
+// `rclone serve webdav` of a folder, with one Basic login; the address's path is the root.
+class RcloneDav {
+public:
+    bool start(const QString& workFolder, const QString& user, const QString& password, QString* error);
+    void stop() { m_process.stop(); }
+    int port() const { return m_port; }
+    QString files() const { return m_files; }
+
+private:
+    ServerProcess m_process;
+    int m_port = 0;
+    QString m_files;
+};
+
 class S3Server {
 public:
     static constexpr const char* AccessKey = "S3RVER"; // s3rver's own key pair
@@ -49,7 +63,8 @@ private:
 // cutAfter bytes towards the target is closed on both sides. Runs in the test's event loop.
 class CuttingRelay : public QObject {
 public:
-    bool start(int target, qint64 cutAfter);
+    // Cuts the first `times` connections that go past cutAfter bytes (-1: every one).
+    bool start(int target, qint64 cutAfter, int times = -1);
     int port() const { return m_server.serverPort(); }
     int cuts() const { return m_cuts; }
 
@@ -57,6 +72,7 @@ private:
     QTcpServer m_server;
     int m_target = 0;
     qint64 m_cutAfter = 0;
+    int m_times = -1;
     int m_cuts = 0;
 };
 

@@ -319,6 +319,8 @@ bool PyFtpServer::start(Mode mode, const QString& root, const QString& user, con
         args << QStringLiteral("--throttle") << QString::number(throttle);
     if (!failUploadsWith.isEmpty())
         args << QStringLiteral("--fail-uploads") << failUploadsWith;
+    if (!m_refuseRenames.isEmpty())
+        args << QStringLiteral("--refuse-renames") << m_refuseRenames;
     return m_process.start(python, args, m_port, error);
 }
 

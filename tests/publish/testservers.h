@@ -74,10 +74,13 @@ public:
                const QString& failUploadsWith = QString());
     void stop() { m_process.stop(); }
     int port() const { return m_port; }
+    // Before start: every rename of an upload's temporary name is refused with reply.
+    void refuseRenamesOfUploads(const QString& reply) { m_refuseRenames = reply; }
 
 private:
     ServerProcess m_process;
     int m_port = 0;
+    QString m_refuseRenames;
 };
 
 class Vsftpd {

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void lineBreaksNeverReachTheServer();
     void uploadEndingReplies_data();
     void uploadEndingReplies();
+    void refusedRenameLeavesTheOldFile();
     void hangUpIsExplained();
     void missingInitialFolderIsNamed();
     void sftpAgainstAnFtpServer();
@@ -208,7 +209,7 @@ void TestFtp::uploadSavedCalendar()
     QVERIFY(rec.progress.contains(qMakePair(big, big)));
     QVERIFY(rec.progress.contains(qMakePair(qint64(0), big)));
 
-    // Every upload sends every file again, and an existing file is replaced.
+    // The next upload sends what changed, and the changed file replaces the old one.
     QVERIFY(writePatternFile(cal.folder + QStringLiteral("backdrop.jpg"), 1024 * 1024, 5));
     log.clear();
     QCOMPARE(uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(),
@@ -216,7 +217,8 @@ void TestFtp::uploadSavedCalendar()
                  .failed,
              0);
     // Both ".flv" files are on the server now: both skipped.
-    QCOMPARE(log.filter(QStringLiteral("UPLOADING")).size(), cal.requiredFiles.size() - 2);
+    QCOMPARE(log.filter(QStringLiteral("UPLOADING")).size(), 1);
+    QCOMPARE(log.filter(QStringLiteral("UNCHANGED")).size(), cal.requiredFiles.size() - 3);
     QCOMPARE(fileBytes(serverPath(remote + QStringLiteral("/backdrop.jpg"))),
              fileBytes(cal.folder + QStringLiteral("backdrop.jpg")));
     QVERIFY(!rec.dump().contains(m_password));
@@ -560,6 +562,44 @@ void TestFtp::uploadEndingReplies()
     QCOMPARE(r.errorCode, code);
     QCOMPARE(r.errorText, text);
     QVERIFY(!QFileInfo::exists(serverPath(QStringLiteral("/refused.bin"))));
+}
+
+void TestFtp::refusedRenameLeavesTheOldFile()
+{
+    const QString folder = QStringLiteral("/refusing");
+    QVERIFY(writePatternFile(serverPath(folder + QStringLiteral("/cal.xml")), 300, 1));
+    const QByteArray old = fileBytes(serverPath(folder + QStringLiteral("/cal.xml")));
+    const QString local = m_work.filePath(QStringLiteral("refusing"));
+    QVERIFY(writePatternFile(local + QStringLiteral("/cal.xml"), 400, 2));
+    PyFtpServer refusing;
+    refusing.refuseRenamesOfUploads(QStringLiteral("550 Renaming is not allowed here."));
+    QString error;
+    QVERIFY2(refusing.start(PyFtpServer::Plain, m_root, m_user, m_password, {}, &error), qPrintable(error));
+    {
+        CurlFtpClient client(options());
+        ClientRecorder rec(client);
+        QVERIFY(client.waitForDone(client.connectToServer(settings(refusing.port()))).ok());
+        QStringList log;
+        const UploadReport r = uploadRequiredFiles(client, {QStringLiteral("cal.xml")}, local, folder,
+                                                   [&log](const UploadLogLine& l) { log << l.text; });
+        QCOMPARE(r.failed, 1);
+        QVERIFY2(log.contains(QStringLiteral("FAILED: cal.xml: The server refused to put the uploaded file in place as "
+                                             "cal.xml (it answered \"550 Renaming is not allowed here.\"); the file "
+                                             "on the server was left as it was.")),
+                 qPrintable(log.join(u'\n') + rec.dump()));
+        // Also after the move-aside fallback for servers that refuse to rename onto a file.
+        QCOMPARE(fileBytes(serverPath(folder + QStringLiteral("/cal.xml"))), old);
+    }
+    CurlFtpClient client(options());
+    QVERIFY(client.waitForDone(client.connectToServer(settings(m_plain.port()))).ok());
+    QStringList log;
+    const UploadReport r = uploadRequiredFiles(client, {QStringLiteral("cal.xml")}, local, folder,
+                                               [&log](const UploadLogLine& l) { log << l.text; });
+    QCOMPARE(r.summary(), QStringLiteral("Sent 1 file, 0 unchanged"));
+    QVERIFY(log.contains(QStringLiteral("REMOVED: .cal.xml.part, left by an upload that was cut")));
+    QCOMPARE(fileBytes(serverPath(folder + QStringLiteral("/cal.xml"))), fileBytes(local + QStringLiteral("/cal.xml")));
+    QCOMPARE(QDir(serverPath(folder)).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral(".datelark-sums"), QStringLiteral("cal.xml")}));
 }
 
 void TestFtp::hangUpIsExplained()

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void uploadSendsTheFileSet();
     void uploadSendsTheFeedWhenChosen();
     void uploadFailuresExitNonZero();
+    void uploadSendsOnlyWhatChanged();
+    void fullDiskLeavesTheSiteAndTheNextUploadCompletes();
     void uploadRefusesAMissingPicture();
     void uploadAsksToTrustCertificate();
     void lineBreaksAreRefused_data();
@@ -222,6 +224,122 @@ void TestCli::uploadFailuresExitNonZero()
     QVERIFY(r.err.contains(QStringLiteral("FAILED: cal.html")));
     QCOMPARE(fileBytes(m_root + QStringLiteral("/failing/cal.xml")),
              fileBytes(m_work.filePath(QStringLiteral("fail/cal.xml"))));
+}
+
+void TestCli::uploadSendsOnlyWhatChanged()
+{
+    const QString calendar = m_work.filePath(QStringLiteral("sync/fair.xml"));
+    const QString local = QFileInfo(calendar).absolutePath() + u'/';
+    const QString remote = m_root + QStringLiteral("/sync/");
+    QDir().mkpath(local);
+    QDir().mkpath(remote);
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    QCOMPARE(
+        cli(addProfile(QStringLiteral("Sync"), m_ftp.port(), QStringLiteral("--remote-dir /sync")), m_password + '\n')
+            .code,
+        0);
+    const QStringList upload{QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Sync")};
+    Result r = cli(upload);
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    const int files = int(r.out.count(QStringLiteral("UPLOADING: ")));
+    QVERIFY(files >= 4);
+    QVERIFY2(r.out.contains(QStringLiteral("Sent %1 files, 0 unchanged").arg(files)), qPrintable(r.out));
+
+    // Nothing changed: nothing is sent.
+    r = cli(upload);
+    QVERIFY2(r.code == 0 && r.out.contains(QStringLiteral("Sent 0 files, %1 unchanged").arg(files)),
+             qPrintable(r.out + r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("UPLOADING: ")));
+
+    // One event more: a dry run names the calendar file alone and sends nothing; then it goes.
+    QCOMPARE(cli({QStringLiteral("add"), calendar, QStringLiteral("--date"), QStringLiteral("6/21/2027"),
+                  QStringLiteral("--text"), QStringLiteral("Midsummer")})
+                 .code,
+             0);
+    r = cli(upload + QStringList{QStringLiteral("--dry-run")});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out.count(QStringLiteral("WOULD SEND: ")), 1);
+    QVERIFY(r.out.contains(QStringLiteral("fair.xml\n")));
+    QVERIFY(!r.out.contains(QStringLiteral("UPLOADING: ")));
+    QVERIFY(!fileBytes(remote + QStringLiteral("fair.xml")).contains("Midsummer"));
+    r = cli(upload);
+    QVERIFY2(r.out.contains(QStringLiteral("Sent 1 file, %1 unchanged").arg(files - 1)), qPrintable(r.out + r.err));
+    QCOMPARE(fileBytes(remote + QStringLiteral("fair.xml")), fileBytes(calendar));
+
+    // By hand on the server: a file deleted, one cut short, one replaced by as many other bytes
+    // at another time, and the temporary name of a cut upload.
+    QVERIFY(QFile::remove(remote + QStringLiteral("fair.html")));
+    QVERIFY(QFile::resize(remote + QStringLiteral("swfobject.js"), 10));
+    {
+        QFile swf(remote + QStringLiteral("fair.swf"));
+        QVERIFY(swf.open(QIODevice::ReadWrite));
+        swf.write(QByteArray(int(swf.size()), 'x'));
+        QVERIFY(swf.flush());
+        QVERIFY(swf.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-7200), QFileDevice::FileModificationTime));
+        QFile part(remote + QStringLiteral(".fair.xml.part"));
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write("<cal");
+    }
+    r = cli(upload);
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QCOMPARE(r.out.count(QStringLiteral("UPLOADING: ")), 3);
+    QVERIFY2(r.out.contains(QStringLiteral("Sent 3 files, %1 unchanged").arg(files - 3)), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("REMOVED: .fair.xml.part")));
+    QVERIFY(!QFileInfo::exists(remote + QStringLiteral(".fair.xml.part")));
+    for (const QString& name :
+         {QStringLiteral("fair.html"), QStringLiteral("swfobject.js"), QStringLiteral("fair.swf")})
+        QCOMPARE(fileBytes(remote + name), fileBytes(local + name));
+
+    r = cli(upload + QStringList{QStringLiteral("--all")});
+    QVERIFY2(r.out.contains(QStringLiteral("Sent %1 files, 0 unchanged").arg(files)), qPrintable(r.out + r.err));
+}
+
+void TestCli::fullDiskLeavesTheSiteAndTheNextUploadCompletes()
+{
+    const QString calendar = m_work.filePath(QStringLiteral("full/cal.xml"));
+    const QString remote = m_root + QStringLiteral("/full/");
+    QDir().mkpath(QFileInfo(calendar).absolutePath());
+    QDir().mkpath(remote);
+    QCOMPARE(cli({QStringLiteral("new"), calendar}).code, 0);
+    QString error;
+    PyFtpServer full;
+    QVERIFY2(full.start(PyFtpServer::Plain, m_root, m_user, QString::fromLatin1(m_password), {}, &error, 0, 0,
+                        QStringLiteral("452 Insufficient storage space.")),
+             qPrintable(error));
+    QCOMPARE(
+        cli(addProfile(QStringLiteral("Roomy"), m_ftp.port(), QStringLiteral("--remote-dir /full")), m_password + '\n')
+            .code,
+        0);
+    QCOMPARE(
+        cli(addProfile(QStringLiteral("Full"), full.port(), QStringLiteral("--remote-dir /full")), m_password + '\n')
+            .code,
+        0);
+    Result r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Roomy")});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    const auto site = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(remote).entryList(QDir::Files))
+            files.insert(name, fileBytes(remote + name));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = site();
+    QVERIFY(before.contains(QStringLiteral("cal.xml")));
+
+    QCOMPARE(cli({QStringLiteral("add"), calendar, QStringLiteral("--date"), QStringLiteral("6/21/2027"),
+                  QStringLiteral("--text"), QStringLiteral("Midsummer")})
+                 .code,
+             0);
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Full")});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("FAILED: cal.xml: The server has no room for the file")), qPrintable(r.err));
+    QCOMPARE(site(), before);
+
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Roomy")});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QVERIFY(r.out.contains(QStringLiteral("REMOVED: .cal.xml.part")));
+    QVERIFY(r.out.contains(QStringLiteral("Sent 1 file, ")));
+    QCOMPARE(fileBytes(remote + QStringLiteral("cal.xml")), fileBytes(calendar));
+    QCOMPARE(QDir(remote).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestCli::uploadAsksToTrustCertificate()

@@ -130,30 +130,37 @@ void TestRemotePaths::urls()
 void TestRemotePaths::uploadRenames_data()
 {
     QTest::addColumn<FtpProtocol>("protocol");
-    QTest::addColumn<bool>("removeFirst");
+    QTest::addColumn<bool>("moveAside");
     QTest::addColumn<QByteArrayList>("commands");
     QTest::newRow("ftp") << FtpProtocol::Ftp << false << QByteArrayList{"RNFR .a b.xml.part", "RNTO a b.xml"};
+    // The old file is moved aside, not removed: a refused rename can put it back.
     QTest::newRow("ftp onto a refusing server")
-        << FtpProtocol::FtpSsl << true << QByteArrayList{"*DELE a b.xml", "RNFR .a b.xml.part", "RNTO a b.xml"};
-    // SFTP names whole paths, quoted; the old file goes first in any case.
+        << FtpProtocol::FtpSsl << true
+        << QByteArrayList{"*DELE /www/.a b.xml.old", "*RNFR /www/a b.xml", "*RNTO /www/.a b.xml.old",
+                          "RNFR /www/.a b.xml.part", "RNTO /www/a b.xml",  "*DELE /www/.a b.xml.old"};
+    // SFTP names whole paths, quoted, and cannot rename onto an existing file.
     QTest::newRow("sftp") << FtpProtocol::Sftp << false
-                          << QByteArrayList{"*rm \"/www/a b.xml\"", "rename \"/www/.a b.xml.part\" \"/www/a b.xml\""};
+                          << QByteArrayList{
+                                 "*rm \"/www/.a b.xml.old\"", "*rename \"/www/a b.xml\" \"/www/.a b.xml.old\"",
+                                 "rename \"/www/.a b.xml.part\" \"/www/a b.xml\"", "*rm \"/www/.a b.xml.old\""};
 }
 
 void TestRemotePaths::uploadRenames()
 {
     QFETCH(FtpProtocol, protocol);
-    QFETCH(bool, removeFirst);
+    QFETCH(bool, moveAside);
     const UploadNames names = uploadNames(QStringLiteral("/www/cal"), QStringLiteral("../a b.xml"));
     QCOMPARE(names.target, QStringLiteral("/www/a b.xml"));
     QCOMPARE(names.folder, QStringLiteral("/www"));
     QCOMPARE(names.tempPath, QStringLiteral("/www/.a b.xml.part"));
-    QTEST(renameCommands(protocol, names, removeFirst), "commands");
+    QTEST(renameCommands(protocol, names, moveAside), "commands");
     // A relative login folder keeps the names relative; quotes and backslashes are escaped.
     const UploadNames relative = uploadNames(QString(), QStringLiteral("say \"hi\\\".xml"));
     QCOMPARE(relative.tempPath, QStringLiteral(".say \"hi\\\".xml.part"));
-    QCOMPARE(renameCommands(FtpProtocol::Sftp, relative, false).constLast(),
+    QCOMPARE(renameCommands(FtpProtocol::Sftp, relative, false).at(2),
              QByteArray("rename \".say \\\"hi\\\\\\\".xml.part\" \"say \\\"hi\\\\\\\".xml\""));
+    QCOMPARE(restoreCommands(FtpProtocol::Ftp, names),
+             (QByteArrayList{"*RNFR /www/.a b.xml.old", "*RNTO /www/a b.xml"}));
 }
 
 QTEST_GUILESS_MAIN(TestRemotePaths)

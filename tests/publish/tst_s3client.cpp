@@ -3,6 +3,7 @@
 
 #include "httpservers.h"
 #include "s3client.h"
+#include "uploadrules.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -109,6 +110,40 @@ private Q_SLOTS:
         QVERIFY2(!log.contains(QLatin1String("REFUSED")), qPrintable(log));
         QVERIFY2(log.contains(QLatin1String("OK PUT /site/pre%20fix/cal/a%20b%2Bc%20%281%29.jpg")), qPrintable(log));
         QVERIFY2(log.contains(QLatin1String("list-type=2&prefix=pre%20fix%2Fcal%2F")), qPrintable(log));
+    }
+
+    // The server's own hash (the ETag of a single-part PUT) decides; no manifest is written.
+    void uploadSendsOnlyWhatChanged()
+    {
+        const QString local = m_dir.filePath(QStringLiteral("site"));
+        const QStringList required{QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("pic.jpg")};
+        localFile(QStringLiteral("../site/cal.xml"), "<calendar/>");
+        localFile(QStringLiteral("../site/cal.html"), "<html/>");
+        localFile(QStringLiteral("../site/pic.jpg"), QByteArray(50000, 'p'));
+        S3Client client;
+        QVERIFY(client.waitForDone(client.connectToServer(settings())).ok());
+        const QString remote = QStringLiteral("/site/sync");
+        QStringList log;
+        const auto upload = [&] {
+            log.clear();
+            return uploadRequiredFiles(client, required, local, remote,
+                                       [&log](const UploadLogLine& l) { log << l.text; });
+        };
+        QCOMPARE(upload().summary(), QStringLiteral("Sent 3 files, 0 unchanged"));
+        const UploadReport again = upload();
+        QVERIFY2(again.summary() == QStringLiteral("Sent 0 files, 3 unchanged"),
+                 qPrintable(log.join(u'\n') + m_server.checkLog()));
+        QCOMPARE(m_server.object(QStringLiteral("sync/.datelark-sums")), QByteArray("<missing>"));
+
+        // Another program puts as many other bytes under one name: its ETag tells.
+        QVERIFY(client
+                    .waitForDone(client.upload(localFile(QStringLiteral("other.jpg"), QByteArray(50000, 'o')),
+                                               remote + QStringLiteral("/pic.jpg")))
+                    .ok());
+        QCOMPARE(upload().summary(), QStringLiteral("Sent 1 file, 2 unchanged"));
+        QCOMPARE(log.filter(QStringLiteral("UPLOADING: ")).size(), 1);
+        QCOMPARE(m_server.object(QStringLiteral("sync/pic.jpg")), QByteArray(50000, 'p'));
+        QVERIFY(!m_server.checkLog().contains(QLatin1String("REFUSED")));
     }
 
     void refusesAWrongSecret()

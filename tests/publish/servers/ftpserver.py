@@ -33,6 +33,20 @@ def failing_uploads(base, reply):
     return Handler
 
 
+def refusing_renames(base, reply):
+    """A handler that refuses to rename an upload's temporary name (".NAME.part") onto its name,
+    as a server whose policy forbids it; other renames go through."""
+
+    class Handler(base):
+        def ftp_RNTO(self, path):
+            if self._rnfr and self._rnfr.endswith(".part"):
+                self._rnfr = None
+                return self.respond(reply)
+            return super().ftp_RNTO(path)
+
+    return Handler
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--port", type=int, required=True)
@@ -43,6 +57,7 @@ def main():
     p.add_argument("--cert", help="PEM file with the certificate and its key (explicit mode)")
     p.add_argument("--throttle", type=int, default=0, help="bytes per second a data connection reads")
     p.add_argument("--fail-uploads", help="the reply that ends every upload in place of 226")
+    p.add_argument("--refuse-renames", help="the reply to renames of a .part file")
     p.add_argument("--verbose", action="store_true")
     a = p.parse_args()
 
@@ -62,6 +77,8 @@ def main():
         handler = FTPHandler
     if a.fail_uploads:
         handler = failing_uploads(handler, a.fail_uploads)
+    if a.refuse_renames:
+        handler = refusing_renames(handler, a.refuse_renames)
     handler.authorizer = authorizer
     handler.permit_foreign_addresses = False
     handler.banner = "Datelark test server ready."
