@@ -61,9 +61,9 @@ void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
 namespace {
 
 // The player id is drawn anew on every build. A saved page that differs in nothing else
-// stays as it is (and its id with it), so that an upload of only what changed need not send
-// it again.
-bool keepPageWithOtherId(const QString& path, const QString& page, QString* playerId)
+// stays as it is (its id need not match the build's), so that an upload of only what changed
+// need not send it again.
+bool keepPageWithOtherId(const QString& path, const QString& page, const QString& playerId)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * page.size() + 4096)
@@ -71,10 +71,7 @@ bool keepPageWithOtherId(const QString& path, const QString& page, QString* play
     const QString old = QString::fromUtf8(file.readAll());
     static const QRegularExpression id(QStringLiteral("QM\\d{1,7}"));
     const QString oldId = id.match(old).captured(0);
-    if (oldId.isEmpty() || playerId->isEmpty() || QString(page).replace(*playerId, oldId) != old)
-        return false;
-    *playerId = oldId;
-    return true;
+    return !oldId.isEmpty() && !playerId.isEmpty() && QString(page).replace(playerId, oldId) == old;
 }
 
 } // namespace
@@ -95,7 +92,7 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
     writeUtf8File(xmlPath, toXml());
     const QString movie = baseName + QLatin1String(".swf");
     const QString page = preview ? buildPreviewEmbedCode(movie) : buildEmbedCode(movie);
-    if (preview || !keepPageWithOtherId(htmlPath, page, &m_playerId))
+    if (preview || !keepPageWithOtherId(htmlPath, page, m_playerId))
         writeUtf8File(htmlPath, page);
 
     // The player copy always replaces an older one.

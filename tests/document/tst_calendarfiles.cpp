@@ -54,6 +54,7 @@ private Q_SLOTS:
     void pageTitleAndLanguage();
     void idsDifferBetweenBuilds();
     void saveWritesTheFileSet();
+    void saveKeepsAPageThatDiffersOnlyInItsId();
     void copiesNeverReplaceButThePlayerDoes();
     void removedImageIsNeitherCopiedNorListed();
     void missingMediaIsReportedNotListed();
@@ -275,6 +276,27 @@ void TestFiles::idsDifferBetweenBuilds()
         normalised = code;
     }
     QVERIFY(ids.size() > 1);
+}
+
+// An upload sends only what changed: the page must not change with every save.
+void TestFiles::saveKeepsAPageThatDiffersOnlyInItsId()
+{
+    QTemporaryDir project;
+    auto doc = fresh();
+    doc->setDocumentFolder(withTrailingSlash(project.path()));
+    doc->setDocumentName("party.xml");
+    doc->saveFiles();
+    const QByteArray first = readAll(project.filePath("party.html"));
+    for (int i = 0; i < 3; ++i) {
+        doc->saveFiles();
+        QCOMPARE(readAll(project.filePath("party.html")), first);
+    }
+    // Any other change of the page is saved, with the new id.
+    doc->setSizePreset(2);
+    doc->saveFiles();
+    const QByteArray changed = readAll(project.filePath("party.html"));
+    QVERIFY(changed != first);
+    QVERIFY(changed.contains(doc->playerId().toUtf8()));
 }
 
 void TestFiles::saveWritesTheFileSet()
