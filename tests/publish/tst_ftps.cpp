@@ -115,11 +115,16 @@ void TestFtps::connectListAndUpload()
     QCOMPARE(client.remotePath(), folder);
     QVERIFY(rec.lastList.isEmpty()); // an empty folder is no error
 
-    // Twice over the same connection: the second round needs the TLS session reused.
+    // Twice over the same connection: the second round (every file sent again) needs the TLS
+    // session reused.
     for (int round = 0; round < 2; ++round) {
         QStringList log;
-        const UploadReport report = uploadRequiredFiles(client, cal.requiredFiles, cal.folder, client.remotePath(),
-                                                        [&log](const UploadLogLine& l) { log << l.text; });
+        UploadOptions options;
+        options.sendAll = round == 1;
+        const UploadReport report = uploadRequiredFiles(
+            client, cal.requiredFiles, cal.folder, client.remotePath(),
+            [&log](const UploadLogLine& l) { log << l.text; }, {}, options);
+        QCOMPARE(report.sent, int(cal.requiredFiles.size()));
         QVERIFY2(report.failed == 0, qPrintable(log.join(u'\n') + u'\n' + rec.dump()));
         for (const QString& entry : cal.requiredFiles)
             QVERIFY2(fileBytes(folder + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));

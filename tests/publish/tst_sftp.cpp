@@ -142,7 +142,8 @@ void TestSftp::connectListAndUpload()
     QCOMPARE(client.remotePath(), folder);
 
     for (int round = 0; round < 2; ++round) {
-        // The second round replaces every file (SFTP cannot rename onto an existing one).
+        // The second round replaces the changed file (SFTP cannot rename onto an existing one:
+        // the old file is moved aside first).
         if (round == 1)
             QVERIFY(writePatternFile(cal.folder + QStringLiteral("backdrop.jpg"), 2 * 1024 * 1024, 8));
         QStringList log;
@@ -150,6 +151,8 @@ void TestSftp::connectListAndUpload()
                                                         [&log](const UploadLogLine& l) { log << l.text; });
         QVERIFY2(report.failed == 0, qPrintable(log.join(u'\n') + u'\n' + rec.dump()));
         QCOMPARE(log.filter(QStringLiteral("SKIPPED")).size(), round == 0 ? 1 : 2);
+        if (round == 1)
+            QCOMPARE(log.filter(QStringLiteral("UPLOADING")).size(), 1);
         for (const QString& entry : cal.requiredFiles)
             QVERIFY2(fileBytes(folder + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));
         QCOMPARE(fileBytes(folder + QStringLiteral("/new.flv")),
