@@ -46,7 +46,7 @@ QString makerSite();
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static const QString ProjectFilter;
+    static QString projectFilter();
 
     explicit MainWindow(SettingsStore& settings, QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -32,7 +32,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(266, 238);
 
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +48,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     m_titleLabel->setFont(bold);
     layout->addWidget(m_titleLabel);
 
-    auto* notice = new QLabel(QStringLiteral("Copyright \u00A9 Quillmoor Software.\nAll rights reserved."), this);
+    auto* notice = new QLabel(tr("Copyright \u00A9 Quillmoor Software.\nAll rights reserved."), this);
     notice->setAlignment(Qt::AlignCenter);
     layout->addWidget(notice);
 
@@ -68,7 +68,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->addWidget(m_linkLabel);
     layout->addStretch(1);
 
-    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setDefault(true);
     layout->addWidget(m_closeButton, 0, Qt::AlignHCenter);
