@@ -23,8 +23,10 @@
 #include "seams/dialogs.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "uilanguage.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
@@ -220,8 +222,43 @@ void MainWindow::buildMenus()
     help->addAction(m_contactAction);
     help->addSeparator();
     help->addAction(m_tipsAction);
+    buildLanguageMenu(help);
     help->addSeparator();
     help->addAction(m_aboutAction);
+}
+
+void MainWindow::buildLanguageMenu(QMenu* help)
+{
+    QMenu* menu = help->addMenu(tr("&Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = chosenUiLanguage(m_settings);
+    auto add = [this, menu, group, &chosen](const QString& code, const QString& name) {
+        QAction* action = menu->addAction(name);
+        action->setObjectName(QStringLiteral("languageAction_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { chooseUiLanguage(code); });
+    };
+    add(QString(), tr("System Language"));
+    menu->addSeparator();
+    // Each language in its own words, so that a user can find theirs whatever the windows speak.
+    add(QStringLiteral("en"), QStringLiteral("English"));
+    for (const UiLanguage& language : uiLanguages())
+        add(language.code, language.name);
+}
+
+void MainWindow::chooseUiLanguage(const QString& code)
+{
+    if (code == chosenUiLanguage(m_settings))
+        return;
+    if (!storeUiLanguage(m_settings, code)) {
+        Dialogs::error(this,
+                       tr("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
+        return;
+    }
+    Dialogs::information(this, tr("The new language is used the next time you start Quillmoor Datelark."));
 }
 
 QToolBar* MainWindow::makeToolBar(QWidget* page, QAction* middle)

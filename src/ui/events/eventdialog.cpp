@@ -268,8 +268,8 @@ void EventDialog::accept()
     if (choice == m_severalDays) {
         // A later end would need a five-digit year, which no calendar file can hold.
         if (event->startDate.daysTo(lastDateTextDay()) < m_daysSpinner->value() - 1) {
-            Dialogs::error(this, tr("%1 days from %2 end after %3, the last day a calendar can hold.")
-                                     .arg(m_daysSpinner->value())
+            Dialogs::error(this, tr("%n days from %1 end after %2, the last day a calendar can hold.", nullptr,
+                                    m_daysSpinner->value())
                                      .arg(formatDateText(event->startDate), formatDateText(lastDateTextDay())));
             return;
         }
