@@ -4,6 +4,7 @@
 #include "settingsstore.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -52,7 +53,9 @@ QString installTranslations(const QString& code)
         else
             delete qt;
     }
-    return program->language();
+    // ":/i18n/datelark_pt_BR.qm" -> "pt_BR"
+    const QString file = QFileInfo(program->filePath()).completeBaseName();
+    return file.mid(file.indexOf(u'_') + 1);
 }
 
 } // namespace datelark::ui
