@@ -316,7 +316,8 @@ QWidget* MainWindow::buildCustomizePage()
         child->installEventFilter(this);
     body->addWidget(m_livePreview, 1);
     m_panel = new SettingsPanel(m_customizePage);
-    m_panel->setFixedWidth(274);
+    // 274 as designed, wider where a translation needs it.
+    m_panel->setFixedWidth(qMax(274, m_panel->sizeHint().width()));
     body->addWidget(m_panel);
     layout->addLayout(body, 1);
     return m_customizePage;

@@ -245,7 +245,9 @@ QWidget* SettingsPanel::buildAdvancedPage()
     pageLayout->setContentsMargins(6, 6, 6, 6);
     auto* group = new QGroupBox(tr("Day and Month Names"), page);
     auto* layout = new QVBoxLayout(group);
-    layout->addWidget(new QLabel(tr("Click a Day or Month Name to Edit:"), group));
+    auto* hint = new QLabel(tr("Click a Day or Month Name to Edit:"), group);
+    hint->setWordWrap(true); // longer in some languages than the panel is wide
+    layout->addWidget(hint);
     auto* lists = new QHBoxLayout;
     m_monthList = new QListWidget(group);
     m_monthList->setObjectName(QStringLiteral("monthList"));

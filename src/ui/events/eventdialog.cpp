@@ -162,7 +162,6 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
     layout->addLayout(choices);
     layout->addStretch();
     layout->addLayout(buttons);
-    setFixedSize(361, 363);
 
     m_dontRepeat->setChecked(true);
 
@@ -177,6 +176,7 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
 
     m_linkDialog = new InsertLinkDialog(this);
     m_imageDialog = new InsertImageDialog(this);
+    setDesignedSize(this, 361, 363);
 }
 
 EventDialog::~EventDialog() = default;

@@ -182,11 +182,12 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     header->setMinimumSectionSize(82);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The event column takes the width the frame offers (327 at the main window's first size,
-    // never under 100); the repeat column keeps 82.
+    // never under 100); the repeat column keeps 82, or the width its translated caption needs.
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Fixed);
-    header->resizeSection(1, 82);
-    m_eventList->setMinimumWidth(100 + 82 + 4);
+    const int repeatWidth = qMax(82, header->sectionSizeHint(1));
+    header->resizeSection(1, repeatWidth);
+    m_eventList->setMinimumWidth(100 + repeatWidth + 4);
     // Tab goes on to the buttons; the arrow keys move between the rows.
     m_eventList->setTabKeyNavigation(false);
     m_eventList->setContextMenuPolicy(Qt::CustomContextMenu);

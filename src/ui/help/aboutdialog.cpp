@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 #include "seams/apphooks.h"
+#include "widgets/dialogparts.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,7 +34,6 @@ AboutDialog::AboutDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(tr("About"));
-    setFixedSize(266, 238);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 14, 12, 12);
@@ -75,6 +75,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     connect(m_linkLabel, &LinkLabel::clicked, this, [site] { shellOpen(QUrl(site + QLatin1Char('/'))); });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    setDesignedSize(this, 266, 238);
 }
 
 void AboutDialog::setTitle(const QString& title)

@@ -1,5 +1,6 @@
 #include "help/tipsdialog.h"
 
+#include "widgets/dialogparts.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -44,7 +45,6 @@ TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int fir
     setObjectName(QStringLiteral("tipsDialog"));
     setWindowTitle(tr("Quick Tips"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(479, 236);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -90,6 +90,7 @@ TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int fir
     connect(m_showTipsBox, &QCheckBox::clicked, this, &TipsDialog::setTipsOnStartup);
     connect(this, &QDialog::finished, this, &TipsDialog::closing);
     showTip();
+    setDesignedSize(this, 479, 236);
 }
 
 QString TipsDialog::shownTip() const

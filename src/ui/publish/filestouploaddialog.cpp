@@ -6,6 +6,7 @@
 #include "publish/sitesdialog.h"
 #include "seams/apphooks.h"
 #include "seams/dialogs.h"
+#include "widgets/dialogparts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +26,6 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     ensurePublishResources();
     setObjectName(QStringLiteral("filesToUploadDialog"));
     setWindowTitle(tr("Files to Upload"));
-    setFixedSize(642, 342);
 
     // Header band
     auto* header = new QWidget(this);
@@ -123,6 +123,7 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     connect(m_folderLink, &LinkLabel::clicked, this, &FilesToUploadDialog::openFolder);
     connect(m_copyButton, &QPushButton::clicked, this, &FilesToUploadDialog::copyHtmlCode);
     connect(m_uploadButton, &QPushButton::clicked, this, &FilesToUploadDialog::openMySites);
+    setDesignedSize(this, 642, 342);
 }
 
 bool FilesToUploadDialog::isListed(const QString& entry)

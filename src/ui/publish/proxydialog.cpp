@@ -44,7 +44,6 @@ ProxyDialog::ProxyDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("proxyDialog"));
     setWindowTitle(tr("Proxy Server"));
-    setFixedSize(237, 184);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -88,6 +87,7 @@ ProxyDialog::ProxyDialog(QWidget* parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &ProxyDialog::reject);
 
     loadSettings();
+    setDesignedSize(this, 237, 184);
 }
 
 void ProxyDialog::loadSettings()

@@ -63,7 +63,6 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     ensurePublishResources();
     setObjectName(QStringLiteral("serverProfileWizard"));
     setWindowTitle(tr("Server Profile Wizard"));
-    setFixedSize(469, 298);
 
     // The pages fill the window and have no tabs; only the buttons move.
     m_pages = new QStackedWidget(this);
@@ -213,6 +212,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     connect(m_hostEdit, &QLineEdit::textChanged, this, &ServerProfileWizard::enableHostNext);
 
     goToPage(1);
+    setDesignedSize(this, 469, 298);
 }
 
 QWidget* ServerProfileWizard::makePage(int step, const QString& subtitle)

@@ -8,6 +8,7 @@
 #include "publish/serverprofilewizard.h"
 #include "seams/dialogs.h"
 #include "uploadrules.h"
+#include "widgets/dialogparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +53,6 @@ SitesDialog::SitesDialog(QWidget* parent)
     ensurePublishResources();
     setObjectName(QStringLiteral("sitesDialog"));
     setWindowTitle(caption());
-    setFixedSize(511, 386);
 
     // ---- the tree of profiles ----
     auto* sitesTabs = new QTabWidget(this);
@@ -311,6 +311,7 @@ SitesDialog::SitesDialog(QWidget* parent)
     }
     m_profileTree->setCurrentItem(nullptr);
     showProfile(-1);
+    setDesignedSize(this, 511, 386);
 }
 
 SitesDialog::~SitesDialog()

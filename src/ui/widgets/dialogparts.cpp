@@ -25,6 +25,12 @@ QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel
     return row;
 }
 
+void setDesignedSize(QWidget* window, int width, int height)
+{
+    const QSize needed = window->minimumSizeHint();
+    window->setFixedSize(qMax(width, needed.width()), qMax(height, needed.height()));
+}
+
 QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints)
 {
     auto* label = new QLabel(text, parent);

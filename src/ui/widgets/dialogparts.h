@@ -16,6 +16,10 @@ QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel
                          const QString& cancelText = QString(), const QString& okName = QStringLiteral("okButton"),
                          const QString& cancelName = QStringLiteral("cancelButton"));
 
+// Fixes a window at the size it was designed for, or larger where its texts need more room
+// (a longer translation); call once its layout is complete.
+void setDesignedSize(QWidget* window, int width, int height);
+
 // A label in the bold face of its parent's font, extraPoints larger.
 QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints = 0);
 
