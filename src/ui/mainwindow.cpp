@@ -317,7 +317,7 @@ QWidget* MainWindow::buildCustomizePage()
     body->addWidget(m_livePreview, 1);
     m_panel = new SettingsPanel(m_customizePage);
     // 274 as designed, wider where a translation needs it.
-    m_panel->setFixedWidth(qMax(274, m_panel->sizeHint().width()));
+    m_panel->setFixedWidth(qMax(274, m_panel->minimumSizeHint().width()));
     body->addWidget(m_panel);
     layout->addLayout(body, 1);
     return m_customizePage;
