@@ -223,6 +223,33 @@ Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;Uhr am&apos; d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Ungesicherte Änderungen an %1 vom %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -474,6 +501,53 @@ Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>iCalendar &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Die Termine einer iCalendar-Datei (.ics) hinzufügen</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>iCalendar e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Die Termine als iCalendar-Datei (.ics) schreiben</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Auch einen iCalendar-Feed veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>NAME.ics neben der Seite speichern und hochladen</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>iCalendar importieren</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>iCalendar-Dateien (*.ics *.ical *.ifb);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>iCalendar exportieren</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Die Einstellung kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -573,10 +647,6 @@ Alle Rechte vorbehalten.</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>Quillmoor-Datelark-Dateien (*.xml)</translation>
     </message>
@@ -665,30 +735,6 @@ Alle Rechte vorbehalten.</translation>
         <translation>Tipps beim Start zeigen</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>iCalendar &amp;importieren…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>Die Termine einer iCalendar-Datei (.ics) hinzufügen</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>iCalendar e&amp;xportieren…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>Die Termine als iCalendar-Datei (.ics) schreiben</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>Auch einen iCalendar-Feed veröffentlichen</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>NAME.ics neben der Seite speichern und hochladen</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Termine</translation>
     </message>
@@ -725,30 +771,6 @@ Alle Rechte vorbehalten.</translation>
         <translation>Die neue Sprache gilt ab dem nächsten Start von Quillmoor Datelark.</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>HH:mm &apos;Uhr am&apos; d.M.yyyy</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>Ungesicherte Änderungen an %1 vom %2 wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Später</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>Änderungen an Ihrer Datei speichern?</translation>
     </message>
@@ -763,22 +785,6 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>Sie müssen Ihre Datei vor dem Hochladen speichern!</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>iCalendar importieren</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>iCalendar-Dateien (*.ics *.ical *.ifb);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>iCalendar exportieren</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -824,6 +830,13 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Type:</source>
         <translation>Typ:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>

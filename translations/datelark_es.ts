@@ -223,6 +223,33 @@ Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;del&apos; d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>¿Restaurar los cambios sin guardar de %1 de las %2?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -474,6 +501,53 @@ Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importar iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Añadir los eventos de un archivo iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;xportar iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Escribir los eventos en un archivo iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Publicar también un canal iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Guardar y subir NOMBRE.ics junto a la página</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importar iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>Archivos iCalendar (*.ics *.ical *.ifb);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Exportar iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>No se puede guardar la configuración en «%1».</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -573,10 +647,6 @@ Todos los derechos reservados.</translation>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Sin título</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>Archivos de Quillmoor Datelark (*.xml)</translation>
     </message>
@@ -665,30 +735,6 @@ Todos los derechos reservados.</translation>
         <translation>Mostrar consejos al iniciar</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>&amp;Importar iCalendar…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>Añadir los eventos de un archivo iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>E&amp;xportar iCalendar…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>Escribir los eventos en un archivo iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>Publicar también un canal iCalendar</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>Guardar y subir NOMBRE.ics junto a la página</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
@@ -725,30 +771,6 @@ Todos los derechos reservados.</translation>
         <translation>El nuevo idioma se usará la próxima vez que inicie Quillmoor Datelark.</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>El archivo %1 ya no existe. Se ha quitado de la lista de archivos recientes.</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>HH:mm &apos;del&apos; d/M/yyyy</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>¿Restaurar los cambios sin guardar de %1 de las %2?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Más tarde</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>¿Guardar los cambios en su archivo?</translation>
     </message>
@@ -763,22 +785,6 @@ Todos los derechos reservados.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>¡Debe guardar su archivo antes de subirlo!</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>Importar iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>Archivos iCalendar (*.ics *.ical *.ifb);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>Exportar iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>Archivos iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -824,6 +830,13 @@ Todos los derechos reservados.</translation>
     <message>
         <source>Type:</source>
         <translation>Tipo:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>El archivo %1 ya no existe. Se ha quitado de la lista de archivos recientes.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,33 @@ Tous droits réservés.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;le&apos; d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Restaurer les modifications non enregistrées de %1 datant de %2 ?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -474,6 +501,53 @@ Tous droits réservés.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importer un iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Ajouter les événements d’un fichier iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;xporter en iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Écrire les événements dans un fichier iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Publier aussi un flux iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Enregistrer et envoyer NOM.ics à côté de la page</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importer un iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>Fichiers iCalendar (*.ics *.ical *.ifb);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Exporter en iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Impossible d’enregistrer le paramètre dans « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -573,10 +647,6 @@ Tous droits réservés.</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Sans titre</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>Fichiers Quillmoor Datelark (*.xml)</translation>
     </message>
@@ -665,30 +735,6 @@ Tous droits réservés.</translation>
         <translation>Afficher les astuces au démarrage</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>&amp;Importer un iCalendar…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>Ajouter les événements d’un fichier iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>E&amp;xporter en iCalendar…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>Écrire les événements dans un fichier iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>Publier aussi un flux iCalendar</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>Enregistrer et envoyer NOM.ics à côté de la page</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Événements</translation>
     </message>
@@ -725,30 +771,6 @@ Tous droits réservés.</translation>
         <translation>La nouvelle langue sera utilisée au prochain démarrage de Quillmoor Datelark.</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>Le fichier %1 n’existe plus. Il a été retiré de la liste des fichiers récents.</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>HH:mm &apos;le&apos; d/M/yyyy</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>Restaurer les modifications non enregistrées de %1 datant de %2 ?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Abandonner</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Plus tard</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>Enregistrer les modifications de votre fichier ?</translation>
     </message>
@@ -763,22 +785,6 @@ Tous droits réservés.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>Vous devez enregistrer votre fichier avant de l’envoyer !</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>Importer un iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>Fichiers iCalendar (*.ics *.ical *.ifb);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>Exporter en iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -824,6 +830,13 @@ Tous droits réservés.</translation>
     <message>
         <source>Type:</source>
         <translation>Type :</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Le fichier %1 n’existe plus. Il a été retiré de la liste des fichiers récents.</translation>
     </message>
 </context>
 <context>

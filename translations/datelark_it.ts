@@ -223,6 +223,33 @@ Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;del&apos; d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Ripristinare le modifiche non salvate a %1 delle %2?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -474,6 +501,53 @@ Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importa iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Aggiunge gli eventi di un file iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;sporta iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Scrive gli eventi in un file iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Pubblica anche un feed iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Salva e carica NOME.ics accanto alla pagina</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importa iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>File iCalendar (*.ics *.ical *.ifb);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Esporta iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>File iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Impossibile salvare l&apos;impostazione in «%1».</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -573,10 +647,6 @@ Tutti i diritti riservati.</translation>
         <translation>Salva file</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Senza titolo</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>File di Quillmoor Datelark (*.xml)</translation>
     </message>
@@ -665,30 +735,6 @@ Tutti i diritti riservati.</translation>
         <translation>Mostra suggerimenti all&apos;avvio</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>&amp;Importa iCalendar…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>Aggiunge gli eventi di un file iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>E&amp;sporta iCalendar…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>Scrive gli eventi in un file iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>Pubblica anche un feed iCalendar</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>Salva e carica NOME.ics accanto alla pagina</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Eventi</translation>
     </message>
@@ -725,30 +771,6 @@ Tutti i diritti riservati.</translation>
         <translation>La nuova lingua verrà usata al prossimo avvio di Quillmoor Datelark.</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>Il file %1 non esiste più. È stato rimosso dall&apos;elenco dei file recenti.</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>HH:mm &apos;del&apos; d/M/yyyy</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>Ripristinare le modifiche non salvate a %1 delle %2?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Scarta</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Più tardi</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>Salvare le modifiche al file?</translation>
     </message>
@@ -763,22 +785,6 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>Deve salvare il file prima di caricarlo!</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>Importa iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>File iCalendar (*.ics *.ical *.ifb);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>Esporta iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>File iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -824,6 +830,13 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>Type:</source>
         <translation>Tipo:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Il file %1 non esiste più. È stato rimosso dall&apos;elenco dei file recenti.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,33 @@ All rights reserved.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>yyyy/M/d HH:mm</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>%2 時点の %1 の保存されていない変更を復元しますか?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -473,6 +500,53 @@ All rights reserved.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>iCalendar をインポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>iCalendar (.ics) ファイルの予定を追加します</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>iCalendar をエクスポート(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>予定を iCalendar (.ics) ファイルに書き出します</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>iCalendar フィードも公開</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>NAME.ics をページと同じ場所に保存してアップロードします</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>iCalendar のインポート</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>iCalendar ファイル (*.ics *.ical *.ifb);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>iCalendar のエクスポート</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>iCalendar ファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>「%1」に設定を保存できません。</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -572,10 +646,6 @@ All rights reserved.</translation>
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>無題</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>Quillmoor Datelark ファイル (*.xml)</translation>
     </message>
@@ -664,30 +734,6 @@ All rights reserved.</translation>
         <translation>起動時にヒントを表示</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>iCalendar をインポート(&amp;I)…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>iCalendar (.ics) ファイルの予定を追加します</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>iCalendar をエクスポート(&amp;X)…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>予定を iCalendar (.ics) ファイルに書き出します</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>iCalendar フィードも公開</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>NAME.ics をページと同じ場所に保存してアップロードします</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>予定</translation>
     </message>
@@ -724,30 +770,6 @@ All rights reserved.</translation>
         <translation>新しい言語は Quillmoor Datelark の次回起動時から使われます。</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>ファイル %1 はもう存在しません。最近使ったファイルの一覧から削除しました。</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>yyyy/M/d HH:mm</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>%2 時点の %1 の保存されていない変更を復元しますか?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>復元</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>破棄</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>後で</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>ファイルへの変更を保存しますか?</translation>
     </message>
@@ -762,22 +784,6 @@ All rights reserved.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>アップロードする前にファイルを保存してください。</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>iCalendar のインポート</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>iCalendar ファイル (*.ics *.ical *.ifb);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>iCalendar のエクスポート</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>iCalendar ファイル (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -823,6 +829,13 @@ All rights reserved.</translation>
     <message>
         <source>Type:</source>
         <translation>種類:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>ファイル %1 はもう存在しません。最近使ったファイルの一覧から削除しました。</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,33 @@ Alle rechten voorbehouden.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;op&apos; d-M-yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Niet-opgeslagen wijzigingen aan %1 van %2 herstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -474,6 +501,53 @@ Alle rechten voorbehouden.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>iCalendar &amp;importeren…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>De activiteiten uit een iCalendar-bestand (.ics) toevoegen</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>iCalendar e&amp;xporteren…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>De activiteiten als iCalendar-bestand (.ics) opslaan</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Ook een iCalendar-feed publiceren</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>NAAM.ics naast de pagina opslaan en uploaden</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>iCalendar importeren</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>iCalendar-bestanden (*.ics *.ical *.ifb);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>iCalendar exporteren</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>iCalendar-bestanden (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Kan de instelling niet opslaan in ‘%1’.</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -573,10 +647,6 @@ Alle rechten voorbehouden.</translation>
         <translation>Bestand opslaan</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Naamloos</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>Quillmoor Datelark-bestanden (*.xml)</translation>
     </message>
@@ -665,30 +735,6 @@ Alle rechten voorbehouden.</translation>
         <translation>Tips tonen bij opstarten</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>iCalendar &amp;importeren…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>De activiteiten uit een iCalendar-bestand (.ics) toevoegen</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>iCalendar e&amp;xporteren…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>De activiteiten als iCalendar-bestand (.ics) opslaan</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>Ook een iCalendar-feed publiceren</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>NAAM.ics naast de pagina opslaan en uploaden</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Activiteiten</translation>
     </message>
@@ -725,30 +771,6 @@ Alle rechten voorbehouden.</translation>
         <translation>De nieuwe taal wordt gebruikt wanneer u Quillmoor Datelark opnieuw start.</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>Het bestand %1 bestaat niet meer. Het is uit de lijst met recente bestanden verwijderd.</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>HH:mm &apos;op&apos; d-M-yyyy</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>Niet-opgeslagen wijzigingen aan %1 van %2 herstellen?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerpen</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Later</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>Wijzigingen in uw bestand opslaan?</translation>
     </message>
@@ -763,22 +785,6 @@ Alle rechten voorbehouden.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>U moet uw bestand opslaan voordat u het uploadt!</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>iCalendar importeren</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>iCalendar-bestanden (*.ics *.ical *.ifb);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>iCalendar exporteren</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>iCalendar-bestanden (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -824,6 +830,13 @@ Alle rechten voorbehouden.</translation>
     <message>
         <source>Type:</source>
         <translation>Type:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Het bestand %1 bestaat niet meer. Het is uit de lijst met recente bestanden verwijderd.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,33 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;dnia&apos; d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Przywrócić niezapisane zmiany w %1 z %2?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -475,6 +502,53 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importuj iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Dodaj wydarzenia z pliku iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;ksportuj iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Zapisz wydarzenia jako plik iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Publikuj także kanał iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Zapisz i wyślij NAZWA.ics obok strony</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importuj iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>Pliki iCalendar (*.ics *.ical *.ifb);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Eksportuj iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>Pliki iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Nie można zapisać ustawienia w „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -574,10 +648,6 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Zapisz plik</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Bez tytułu</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>Pliki Quillmoor Datelark (*.xml)</translation>
     </message>
@@ -666,30 +736,6 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Pokazuj porady przy uruchomieniu</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>&amp;Importuj iCalendar…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>Dodaj wydarzenia z pliku iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>E&amp;ksportuj iCalendar…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>Zapisz wydarzenia jako plik iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>Publikuj także kanał iCalendar</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>Zapisz i wyślij NAZWA.ics obok strony</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Wydarzenia</translation>
     </message>
@@ -726,30 +772,6 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Nowy język zostanie użyty przy następnym uruchomieniu Quillmoor Datelark.</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>Plik %1 już nie istnieje. Usunięto go z listy ostatnich plików.</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>HH:mm &apos;dnia&apos; d.M.yyyy</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>Przywrócić niezapisane zmiany w %1 z %2?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Odrzuć</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Później</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>Zapisać zmiany w pliku?</translation>
     </message>
@@ -764,22 +786,6 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>Przed wysłaniem musisz zapisać plik!</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>Importuj iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>Pliki iCalendar (*.ics *.ical *.ifb);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>Eksportuj iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>Pliki iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -825,6 +831,13 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>Type:</source>
         <translation>Typ:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Plik %1 już nie istnieje. Usunięto go z listy ostatnich plików.</translation>
     </message>
 </context>
 <context>

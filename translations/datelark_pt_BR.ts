@@ -223,6 +223,33 @@ Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;de&apos; d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Restaurar as alterações não salvas em %1 de %2?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::EventDialog</name>
     <message>
         <source>Calendar Event</source>
@@ -474,6 +501,53 @@ Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importar iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Adicionar os eventos de um arquivo iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;xportar iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Gravar os eventos em um arquivo iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Publicar também um feed iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Salvar e enviar NOME.ics ao lado da página</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importar iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>Arquivos iCalendar (*.ics *.ical *.ifb);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Exportar iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>Arquivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Não é possível salvar a configuração em &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::ICalendarImportDialog</name>
     <message>
         <source>Import iCalendar</source>
@@ -573,10 +647,6 @@ Todos os direitos reservados.</translation>
         <translation>Salvar arquivo</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Sem título</translation>
-    </message>
-    <message>
         <source>Quillmoor Datelark Files (*.xml)</source>
         <translation>Arquivos do Quillmoor Datelark (*.xml)</translation>
     </message>
@@ -665,30 +735,6 @@ Todos os direitos reservados.</translation>
         <translation>Mostrar dicas ao iniciar</translation>
     </message>
     <message>
-        <source>&amp;Import iCalendar…</source>
-        <translation>&amp;Importar iCalendar…</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar (.ics) file</source>
-        <translation>Adicionar os eventos de um arquivo iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>E&amp;xport iCalendar…</source>
-        <translation>E&amp;xportar iCalendar…</translation>
-    </message>
-    <message>
-        <source>Write the events as an iCalendar (.ics) file</source>
-        <translation>Gravar os eventos em um arquivo iCalendar (.ics)</translation>
-    </message>
-    <message>
-        <source>Also publish an iCalendar feed</source>
-        <translation>Publicar também um feed iCalendar</translation>
-    </message>
-    <message>
-        <source>Save and upload NAME.ics beside the page</source>
-        <translation>Salvar e enviar NOME.ics ao lado da página</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
@@ -725,30 +771,6 @@ Todos os direitos reservados.</translation>
         <translation>O novo idioma será usado na próxima vez que você iniciar o Quillmoor Datelark.</translation>
     </message>
     <message>
-        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>O arquivo %1 não existe mais. Ele foi removido da lista de arquivos recentes.</translation>
-    </message>
-    <message>
-        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
-        <translation>HH:mm &apos;de&apos; d/M/yyyy</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes to %1 from %2?</source>
-        <translation>Restaurar as alterações não salvas em %1 de %2?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Mais tarde</translation>
-    </message>
-    <message>
         <source>Save changes to your file?</source>
         <translation>Salvar as alterações no seu arquivo?</translation>
     </message>
@@ -763,22 +785,6 @@ Todos os direitos reservados.</translation>
     <message>
         <source>You must save your file before uploading!</source>
         <translation>Você precisa salvar o arquivo antes de enviá-lo!</translation>
-    </message>
-    <message>
-        <source>Import iCalendar</source>
-        <translation>Importar iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
-        <translation>Arquivos iCalendar (*.ics *.ical *.ifb);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>Export iCalendar</source>
-        <translation>Exportar iCalendar</translation>
-    </message>
-    <message>
-        <source>iCalendar Files (*.ics)</source>
-        <translation>Arquivos iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -824,6 +830,13 @@ Todos os direitos reservados.</translation>
     <message>
         <source>Type:</source>
         <translation>Tipo:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>O arquivo %1 não existe mais. Ele foi removido da lista de arquivos recentes.</translation>
     </message>
 </context>
 <context>
