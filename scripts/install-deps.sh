@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential g++ cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6webenginecore6-bin libqt6svg6 qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev
   libpugixml-dev libcurl4-openssl-dev libssl-dev libsodium-dev libssh2-1-dev curl

@@ -3,6 +3,7 @@
 #include "paths.h"
 #include "settingsstore.h"
 #include "singleinstance.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
         return 0;
 
     SettingsStore settings;
+    ui::installTranslations(ui::chosenUiLanguage(settings));
     const AppFolders folders = AppFolders::forApplicationFolder(applicationFolder());
     std::unique_ptr<ui::MainWindow> mainWindow = ui::startDatelark(folders, settings);
     QObject::connect(&instance, &ui::SingleInstance::activationRequested, mainWindow.get(),

@@ -16,10 +16,13 @@ namespace datelark {
 struct ServerProfile;
 
 // Fixed texts of the upload window.
-inline const char* const LoginErrorMessage = "Login Error: The Username and/or Password supplied are incorrect.\r\n"
-                                             "Please check your server settings and try again.";
-inline const char* const SiteNotFoundMessage =
-    "Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.";
+// Marked for the desktop program's translations; the command line prints them as they are.
+inline const char* const LoginErrorMessage = QT_TRANSLATE_NOOP(
+    "datelark::ui::RemoteServerDialog", "Login Error: The Username and/or Password supplied are incorrect.\r\n"
+                                        "Please check your server settings and try again.");
+inline const char* const SiteNotFoundMessage = QT_TRANSLATE_NOOP(
+    "datelark::ui::RemoteServerDialog",
+    "Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.");
 inline const char* const HostNotFoundText = "Host not found."; // FtpClient's text for an unknown host
 inline const char* const AnonymousUser = "anonymous";
 // Sent as the password of anonymous logins (profiles window and upload window).

@@ -48,7 +48,8 @@ QString AppHost::chooseSaveFileName(const QString& initialFolder, const QString&
     const QString folder = initialFolder.isEmpty() ? m_main.saveDialogFolder() : initialFolder;
     // The dialog opens next time in the project's folder, once the save there has worked
     // (MainWindow::documentSaved).
-    return Dialogs::saveFileName(&m_main, QStringLiteral("Save File"), folder, initialName, MainWindow::ProjectFilter);
+    return Dialogs::saveFileName(&m_main, MainWindow::tr("Save File"), folder, initialName,
+                                 MainWindow::projectFilter());
 }
 
 void AppHost::showRequiredFiles(CalendarDocument& document)

@@ -17,7 +17,7 @@ constexpr int RecoveryDelay = 3000;
 
 QString untitledName()
 {
-    return QStringLiteral("Untitled");
+    return DocumentRecovery::tr("Untitled");
 }
 
 DocumentRecovery::DocumentRecovery(const QString& folder, QWidget* window)
@@ -70,7 +70,8 @@ void DocumentRecovery::write()
     RecoveryRecord record;
     if (!d->documentName().isEmpty())
         record.filePath = d->documentFolder() + d->documentName() + QLatin1String(".xml");
-    record.title = d->documentName().isEmpty() ? untitledName() : d->documentName() + QLatin1String(".xml");
+    // Stored in English; shown in the language of the run that offers it.
+    record.title = d->documentName().isEmpty() ? QStringLiteral("Untitled") : d->documentName() + QLatin1String(".xml");
     record.savedAt = QDateTime::currentDateTime();
     record.imageSource = d->backgroundImageSource();
     record.soundSource = d->mouseOverSoundSource();
@@ -88,15 +89,17 @@ void DocumentRecovery::offer(const std::function<bool(const RecoveryRecord&)>& r
     for (const RecoveryRecord& record : left) {
         const QDateTime at = record.savedAt.toLocalTime();
         const QString when = at.date() == QDate::currentDate() ? at.toString(QStringLiteral("HH:mm"))
-                                                               : at.toString(QStringLiteral("HH:mm 'on' M/d/yyyy"));
-        const auto answer =
-            Dialogs::message(m_window, QMessageBox::Question, QString(),
-                             QStringLiteral("Restore unsaved changes to %1 from %2?")
-                                 .arg(record.title.isEmpty() ? untitledName() : record.title, when),
-                             QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Yes,
-                             {{QMessageBox::Yes, QStringLiteral("Restore")},
-                              {QMessageBox::Discard, QStringLiteral("Discard")},
-                              {QMessageBox::Cancel, QStringLiteral("Later")}});
+                                                               : at.toString(tr("HH:mm 'on' M/d/yyyy"));
+        const auto answer = Dialogs::message(
+            m_window, QMessageBox::Question, QString(),
+            tr("Restore unsaved changes to %1 from %2?")
+                .arg(record.title.isEmpty() || record.title == QLatin1String("Untitled") ? untitledName()
+                                                                                         : record.title,
+                     when),
+            QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Yes,
+            {{QMessageBox::Yes, tr("Restore")},
+             {QMessageBox::Discard, tr("Discard")},
+             {QMessageBox::Cancel, tr("Later")}});
         if (answer == QMessageBox::Cancel)
             continue;
         const bool restored = answer == QMessageBox::Yes && restore(record);

@@ -23,8 +23,10 @@
 #include "seams/dialogs.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "uilanguage.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
@@ -54,7 +56,10 @@ const QString Caption = QStringLiteral("Quillmoor Datelark");
 
 } // namespace
 
-const QString MainWindow::ProjectFilter = QStringLiteral("Quillmoor Datelark Files (*.xml)");
+QString MainWindow::projectFilter()
+{
+    return tr("Quillmoor Datelark Files (*.xml)");
+}
 
 QString makerSite()
 {
@@ -85,30 +90,27 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     if (m_saveFolder.isEmpty())
         m_saveFolder = documentsFolder();
 
-    m_newAction = makeAction(QStringLiteral("newAction"), QStringLiteral("&New"), QStringLiteral("new"),
-                             QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("New"));
-    m_openAction = makeAction(QStringLiteral("openAction"), QStringLiteral("&Open"), QStringLiteral("open"),
-                              QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("Open a File"));
-    m_saveAction = makeAction(QStringLiteral("saveAction"), QStringLiteral("&Save"), QStringLiteral("save"),
-                              QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Save"));
-    m_previewAction = makeAction(QStringLiteral("previewAction"), QStringLiteral("&Preview"), QStringLiteral("preview"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("Preview Flash"));
-    m_uploadAction = makeAction(QStringLiteral("uploadAction"), QStringLiteral("&Upload"), QStringLiteral("upload"),
-                                QKeySequence(Qt::CTRL | Qt::Key_U), QStringLiteral("Upload to your Website"));
-    m_exitAction = makeAction(QStringLiteral("exitAction"), QStringLiteral("Exit"), QString(), {}, QString());
-    m_helpAction = makeAction(QStringLiteral("helpAction"), QStringLiteral("Help (PDF)"), QStringLiteral("help"),
-                              QKeySequence(Qt::Key_F1), QStringLiteral("Show Help File"));
-    m_onlineHelpAction =
-        makeAction(QStringLiteral("onlineHelpAction"), QStringLiteral("Online Help"), QString(), {}, QString());
-    m_contactAction =
-        makeAction(QStringLiteral("contactAction"), QStringLiteral("Contact Us"), QString(), {}, QString());
-    m_aboutAction = makeAction(QStringLiteral("aboutAction"), QStringLiteral("About"), QString(), {}, QString());
-    m_addEventAction = makeAction(QStringLiteral("addEventAction"), QStringLiteral("Add &Event"),
-                                  QStringLiteral("addevent"), {}, QStringLiteral("Add an event to your Calendar"));
-    m_colourSettingsAction = makeAction(QStringLiteral("colourSettingsAction"), QStringLiteral("Color Settin&gs"),
-                                        QStringLiteral("colours"), {}, QStringLiteral("Change Calendar Colors"));
-    m_tipsAction =
-        makeAction(QStringLiteral("showTipsAction"), QStringLiteral("Show Tips on Startup"), QString(), {}, QString());
+    m_newAction = makeAction(QStringLiteral("newAction"), tr("&New"), QStringLiteral("new"),
+                             QKeySequence(Qt::CTRL | Qt::Key_N), tr("New"));
+    m_openAction = makeAction(QStringLiteral("openAction"), tr("&Open"), QStringLiteral("open"),
+                              QKeySequence(Qt::CTRL | Qt::Key_O), tr("Open a File"));
+    m_saveAction = makeAction(QStringLiteral("saveAction"), tr("&Save"), QStringLiteral("save"),
+                              QKeySequence(Qt::CTRL | Qt::Key_S), tr("Save"));
+    m_previewAction = makeAction(QStringLiteral("previewAction"), tr("&Preview"), QStringLiteral("preview"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), tr("Preview Flash"));
+    m_uploadAction = makeAction(QStringLiteral("uploadAction"), tr("&Upload"), QStringLiteral("upload"),
+                                QKeySequence(Qt::CTRL | Qt::Key_U), tr("Upload to your Website"));
+    m_exitAction = makeAction(QStringLiteral("exitAction"), tr("Exit"), QString(), {}, QString());
+    m_helpAction = makeAction(QStringLiteral("helpAction"), tr("Help (PDF)"), QStringLiteral("help"),
+                              QKeySequence(Qt::Key_F1), tr("Show Help File"));
+    m_onlineHelpAction = makeAction(QStringLiteral("onlineHelpAction"), tr("Online Help"), QString(), {}, QString());
+    m_contactAction = makeAction(QStringLiteral("contactAction"), tr("Contact Us"), QString(), {}, QString());
+    m_aboutAction = makeAction(QStringLiteral("aboutAction"), tr("About"), QString(), {}, QString());
+    m_addEventAction = makeAction(QStringLiteral("addEventAction"), tr("Add &Event"), QStringLiteral("addevent"), {},
+                                  tr("Add an event to your Calendar"));
+    m_colourSettingsAction = makeAction(QStringLiteral("colourSettingsAction"), tr("Color Settin&gs"),
+                                        QStringLiteral("colours"), {}, tr("Change Calendar Colors"));
+    m_tipsAction = makeAction(QStringLiteral("showTipsAction"), tr("Show Tips on Startup"), QString(), {}, QString());
     m_tipsAction->setCheckable(true);
     m_tipsAction->setChecked(true);
     connect(m_newAction, &QAction::triggered, this, &MainWindow::newDocument);
@@ -141,8 +143,8 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->addTab(buildEventsTab(), QStringLiteral("Events"));
-    m_pages->addTab(buildCustomizePage(), QStringLiteral("Customize"));
+    m_pages->addTab(buildEventsTab(), tr("Events"));
+    m_pages->addTab(buildCustomizePage(), tr("Customize"));
     m_icalendar = new ICalendarActions(m_settings, m_eventsPage, this);
     handDocument(m_icalendar);
     handDocument(m_recovery);
@@ -197,7 +199,7 @@ QAction* MainWindow::makeAction(const QString& name, const QString& caption, con
 
 void MainWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(m_newAction);
     file->addAction(m_openAction);
@@ -211,17 +213,52 @@ void MainWindow::buildMenus()
     file->addAction(m_exitAction);
     m_recentFiles = new RecentFiles(m_settings, file, recentEnd, this);
     connect(m_recentFiles, &RecentFiles::openRequested, this, &MainWindow::openFile);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_undoAction);
     edit->addAction(m_redoAction);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_helpAction);
     help->addAction(m_onlineHelpAction);
     help->addAction(m_contactAction);
     help->addSeparator();
     help->addAction(m_tipsAction);
+    buildLanguageMenu(help);
     help->addSeparator();
     help->addAction(m_aboutAction);
+}
+
+void MainWindow::buildLanguageMenu(QMenu* help)
+{
+    QMenu* menu = help->addMenu(tr("&Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = chosenUiLanguage(m_settings);
+    auto add = [this, menu, group, &chosen](const QString& code, const QString& name) {
+        QAction* action = menu->addAction(name);
+        action->setObjectName(QStringLiteral("languageAction_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { chooseUiLanguage(code); });
+    };
+    add(QString(), tr("System Language"));
+    menu->addSeparator();
+    // Each language in its own words, so that a user can find theirs whatever the windows speak.
+    add(QStringLiteral("en"), QStringLiteral("English"));
+    for (const UiLanguage& language : uiLanguages())
+        add(language.code, language.name);
+}
+
+void MainWindow::chooseUiLanguage(const QString& code)
+{
+    if (code == chosenUiLanguage(m_settings))
+        return;
+    if (!storeUiLanguage(m_settings, code)) {
+        Dialogs::error(this,
+                       tr("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
+        return;
+    }
+    Dialogs::information(this, tr("The new language is used the next time you start Quillmoor Datelark."));
 }
 
 QToolBar* MainWindow::makeToolBar(QWidget* page, QAction* middle)
@@ -279,7 +316,8 @@ QWidget* MainWindow::buildCustomizePage()
         child->installEventFilter(this);
     body->addWidget(m_livePreview, 1);
     m_panel = new SettingsPanel(m_customizePage);
-    m_panel->setFixedWidth(274);
+    // 274 as designed, wider where a translation needs it.
+    m_panel->setFixedWidth(qMax(274, m_panel->minimumSizeHint().width()));
     body->addWidget(m_panel);
     layout->addLayout(body, 1);
     return m_customizePage;
@@ -491,8 +529,7 @@ bool MainWindow::askSaveChanges()
     CalendarDocument* d = m_document.get();
     if (!d)
         return true;
-    const auto answer = Dialogs::message(this, QMessageBox::Question, QStringLiteral("Save"),
-                                         QStringLiteral("Save changes to your file?"),
+    const auto answer = Dialogs::message(this, QMessageBox::Question, tr("Save"), tr("Save changes to your file?"),
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::No)
         return true;
@@ -524,7 +561,7 @@ void MainWindow::openDocument()
         if (CalendarDocument* old = m_document.get(); old && old->modified() && !askSaveChanges())
             return;
         appFolders().clearTemp();
-        const QString path = Dialogs::openFileName(this, QStringLiteral("Open File"), m_openFolder, ProjectFilter);
+        const QString path = Dialogs::openFileName(this, tr("Open File"), m_openFolder, projectFilter());
         if (path.isEmpty())
             return;
         loadDocument(path);
@@ -536,7 +573,7 @@ void MainWindow::openFile(const QString& path)
     guarded([this, &path] {
         // Checked before the question: a stale path must not cost the open document.
         if (!QFileInfo(path).isFile()) {
-            Dialogs::error(this, QStringLiteral("Cannot find the file %1.").arg(QDir::toNativeSeparators(path)));
+            Dialogs::error(this, tr("Cannot find the file %1.").arg(QDir::toNativeSeparators(path)));
             return;
         }
         if (CalendarDocument* old = m_document.get(); old && old->modified() && !askSaveChanges())
@@ -583,7 +620,7 @@ void MainWindow::publish()
     if (d->modified())
         guarded([d] { d->saveAs(); });
     if (d->documentFolder().isEmpty() || d->modified()) {
-        Dialogs::information(this, QStringLiteral("You must save your file before uploading!"));
+        Dialogs::information(this, tr("You must save your file before uploading!"));
         return;
     }
     guarded([this, d] {

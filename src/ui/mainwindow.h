@@ -46,7 +46,7 @@ QString makerSite();
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static const QString ProjectFilter;
+    static QString projectFilter();
 
     explicit MainWindow(SettingsStore& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -156,6 +156,10 @@ private:
                         const QString& hint);
     QToolBar* makeToolBar(QWidget* page, QAction* middle);
     void buildMenus();
+    // Help > Language: the system's language, English, and each translation.
+    void buildLanguageMenu(QMenu* help);
+    // Stores the choice for the next start; the windows built already keep their texts.
+    void chooseUiLanguage(const QString& code);
     QWidget* buildEventsTab();
     QWidget* buildCustomizePage();
     // A new document of this window, made once the open one is gone: the windows fill from

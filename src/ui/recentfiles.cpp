@@ -79,8 +79,8 @@ void RecentFiles::open(const QString& path)
         QStringList list = files();
         list.removeAll(path);
         store(list);
-        Dialogs::information(m_window, QStringLiteral("The file %1 no longer exists. It has been removed from the list "
-                                                      "of recent files.")
+        Dialogs::information(m_window, tr("The file %1 no longer exists. It has been removed from the list "
+                                          "of recent files.")
                                            .arg(QDir::toNativeSeparators(path)));
         return;
     }

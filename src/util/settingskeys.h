@@ -22,6 +22,9 @@ inline const QString RecentFilePrefix = QStringLiteral("File");
 inline const QString MainWindow = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain");
 // "Also publish an iCalendar feed": NAME.ics beside the page; off when missing.
 inline const QString PublishICalendarFeed = QStringLiteral("PublishICalendarFeed");
+// The language of the windows chosen in Help > Language ("de", "pt_BR", "en"); the system's
+// language when missing or empty.
+inline const QString UiLanguage = QStringLiteral("Language");
 
 // One subkey per server profile, named after the profile.
 inline const QString Profiles = QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");

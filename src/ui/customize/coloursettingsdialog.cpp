@@ -28,25 +28,24 @@ namespace datelark::ui {
 ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("colourSettingsDialog"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setModal(true);
 
     auto* header = new QLabel(
-        QStringLiteral("Here you can change the color settings for the different types of days in your calendar."),
-        this);
+        tr("Here you can change the color settings for the different types of days in your calendar."), this);
     header->setWordWrap(true);
 
     // The list shows the theme the colours match; "Custom" when they match none.
     m_themeList = new QComboBox(this);
     m_themeList->setObjectName(QStringLiteral("themeList"));
-    m_themeList->setPlaceholderText(QStringLiteral("Custom"));
+    m_themeList->setPlaceholderText(tr("Custom"));
     for (const CalendarTheme& theme : calendarThemes())
         m_themeList->addItem(theme.caption);
-    m_themeList->setToolTip(QStringLiteral("Sets the colors of every kind of day, the fonts and the border"));
+    m_themeList->setToolTip(tr("Sets the colors of every kind of day, the fonts and the border"));
     auto* themeRow = new QHBoxLayout;
-    auto* themeLabel = new QLabel(QStringLiteral("&Theme:"), this);
+    auto* themeLabel = new QLabel(tr("&Theme:"), this);
     themeLabel->setBuddy(m_themeList);
     themeRow->addWidget(themeLabel);
     themeRow->addWidget(m_themeList);
@@ -59,19 +58,19 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
     // Background and Fonts
     m_backgroundColour = new ColourDialogButton(false, this);
     m_backgroundColour->setObjectName(QStringLiteral("bkfillclr"));
-    m_transparentBox = new QCheckBox(QStringLiteral("Transparent"), this);
+    m_transparentBox = new QCheckBox(tr("Transparent"), this);
     m_transparentBox->setObjectName(QStringLiteral("transparent"));
-    auto* background = new QGroupBox(QStringLiteral("Calendar Background"), this);
+    auto* background = new QGroupBox(tr("Calendar Background"), this);
     auto* backgroundForm = new QFormLayout(background);
-    backgroundForm->addRow(QStringLiteral("Calendar Background Color:"), m_backgroundColour);
+    backgroundForm->addRow(tr("Calendar Background Color:"), m_backgroundColour);
     backgroundForm->addRow(QString(), m_transparentBox);
 
     m_titleColour = new ColourDialogButton(true, this);
     m_titleColour->setObjectName(QStringLiteral("titleformatcolor"));
     m_titleFont = makeFontList(QStringLiteral("titleformatfont"));
-    auto* names = new QGroupBox(QStringLiteral("Month and Day Names:"), this);
+    auto* names = new QGroupBox(tr("Month and Day Names:"), this);
     auto* namesRow = new QHBoxLayout(names);
-    namesRow->addWidget(new QLabel(QStringLiteral("Month and Day Names:"), names));
+    namesRow->addWidget(new QLabel(tr("Month and Day Names:"), names));
     namesRow->addWidget(m_titleColour);
     namesRow->addWidget(m_titleFont, 1);
 
@@ -80,14 +79,14 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
     m_captionFont = makeFontList(QStringLiteral("captionfont"));
     m_captionBackgroundColour = new ColourDialogButton(false, this);
     m_captionBackgroundColour->setObjectName(QStringLiteral("captionfontbkcolor"));
-    m_showCaption = new QCheckBox(QStringLiteral("Show Viewer"), this);
+    m_showCaption = new QCheckBox(tr("Show Viewer"), this);
     m_showCaption->setObjectName(QStringLiteral("docaption"));
-    auto* dropDown = new QGroupBox(QStringLiteral("Mouse Over Drop Down"), this);
+    auto* dropDown = new QGroupBox(tr("Mouse Over Drop Down"), this);
     auto* dropDownGrid = new QGridLayout(dropDown);
-    dropDownGrid->addWidget(new QLabel(QStringLiteral("Font Color:"), dropDown), 0, 0);
+    dropDownGrid->addWidget(new QLabel(tr("Font Color:"), dropDown), 0, 0);
     dropDownGrid->addWidget(m_captionColour, 0, 1);
     dropDownGrid->addWidget(m_captionFont, 0, 2);
-    dropDownGrid->addWidget(new QLabel(QStringLiteral("Background:"), dropDown), 1, 0);
+    dropDownGrid->addWidget(new QLabel(tr("Background:"), dropDown), 1, 0);
     dropDownGrid->addWidget(m_captionBackgroundColour, 1, 1);
     dropDownGrid->addWidget(m_showCaption, 2, 0, 1, 3);
     dropDownGrid->setColumnStretch(2, 1);
@@ -96,43 +95,40 @@ ColourSettingsDialog::ColourSettingsDialog(QWidget* parent) : QDialog(parent)
     fontsContent->addWidget(background);
     fontsContent->addWidget(names);
     fontsContent->addWidget(dropDown);
-    m_tabs->addTab(makePage(QStringLiteral("Background and Font Settings"),
-                            QStringLiteral("Here are the settings for the background of your calendar."), fontsContent),
-                   QStringLiteral("Background and Fonts"));
+    m_tabs->addTab(makePage(tr("Background and Font Settings"),
+                            tr("Here are the settings for the background of your calendar."), fontsContent),
+                   tr("Background and Fonts"));
 
     // Default Days, with the mouse-over border and the current day.
     m_hoverBorderColour = new ColourDialogButton(false, this);
     m_hoverBorderColour->setObjectName(QStringLiteral("dayoverbkbdrcolor"));
     m_specialFillColour = new ColourDialogButton(false, this);
     m_specialFillColour->setObjectName(QStringLiteral("specialupbkfillclr"));
-    auto* over = new QGroupBox(QStringLiteral("Mouse Over Border Color"), this);
+    auto* over = new QGroupBox(tr("Mouse Over Border Color"), this);
     auto* overForm = new QFormLayout(over);
-    overForm->addRow(QStringLiteral("Mouse Over Color:"), m_hoverBorderColour);
-    auto* current = new QGroupBox(QStringLiteral("Current Day Color"), this);
+    overForm->addRow(tr("Mouse Over Color:"), m_hoverBorderColour);
+    auto* current = new QGroupBox(tr("Current Day Color"), this);
     auto* currentForm = new QFormLayout(current);
-    currentForm->addRow(QStringLiteral("Current Day Color:"), m_specialFillColour);
+    currentForm->addRow(tr("Current Day Color:"), m_specialFillColour);
     auto* dayExtra = new QVBoxLayout;
     dayExtra->addWidget(over);
     dayExtra->addWidget(current);
-    m_tabs->addTab(
-        makeDayPage(QStringLiteral("dayup"), QStringLiteral("Default Day Settings"),
-                    QStringLiteral("These are the colors that will be used for days that have no scheduled events."),
-                    m_normalDays, dayExtra),
-        QStringLiteral("Default Days"));
-    m_tabs->addTab(makeDayPage(QStringLiteral("daysel"), QStringLiteral("Selected Day Settings"),
-                               QStringLiteral("These are the colors that will be used for the selected day."),
-                               m_selectedDay),
-                   QStringLiteral("Selected Days"));
-    m_tabs->addTab(
-        makeDayPage(QStringLiteral("eventup"), QStringLiteral("Event Settings"),
-                    QStringLiteral("These are the colors that will be used for days that have scheduled events."),
-                    m_eventDays),
-        QStringLiteral("Events"));
-    m_tabs->addTab(makeDayPage(QStringLiteral("hdayup"), QStringLiteral("Holiday Settings"),
-                               QStringLiteral("These are the colors that will be used for holidays."), m_holidays),
-                   QStringLiteral("Holidays"));
+    m_tabs->addTab(makeDayPage(QStringLiteral("dayup"), tr("Default Day Settings"),
+                               tr("These are the colors that will be used for days that have no scheduled events."),
+                               m_normalDays, dayExtra),
+                   tr("Default Days"));
+    m_tabs->addTab(makeDayPage(QStringLiteral("daysel"), tr("Selected Day Settings"),
+                               tr("These are the colors that will be used for the selected day."), m_selectedDay),
+                   tr("Selected Days"));
+    m_tabs->addTab(makeDayPage(QStringLiteral("eventup"), tr("Event Settings"),
+                               tr("These are the colors that will be used for days that have scheduled events."),
+                               m_eventDays),
+                   tr("Events"));
+    m_tabs->addTab(makeDayPage(QStringLiteral("hdayup"), tr("Holiday Settings"),
+                               tr("These are the colors that will be used for holidays."), m_holidays),
+                   tr("Holidays"));
 
-    auto* buttons = okCancelRow(this, &m_ok, &m_cancel, QStringLiteral("&Ok"), QStringLiteral("&Cancel"));
+    auto* buttons = okCancelRow(this, &m_ok, &m_cancel, tr("&Ok"), tr("&Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
@@ -176,11 +172,11 @@ QWidget* ColourSettingsDialog::makeDayPage(const QString& name, const QString& h
     page.gradient->setObjectName(name + QStringLiteral("bkgradclr"));
     page.border = new ColourDialogButton(false, this);
     page.border->setObjectName(name + QStringLiteral("bkbdrcolor"));
-    auto* colours = new QGroupBox(QStringLiteral("Colors"), this);
+    auto* colours = new QGroupBox(tr("Colors"), this);
     auto* form = new QFormLayout(colours);
-    form->addRow(QStringLiteral("Background Color:"), page.fill);
-    form->addRow(QStringLiteral("Gradient Color:"), page.gradient);
-    form->addRow(QStringLiteral("Border Color:"), page.border);
+    form->addRow(tr("Background Color:"), page.fill);
+    form->addRow(tr("Gradient Color:"), page.gradient);
+    form->addRow(tr("Border Color:"), page.border);
     auto* content = new QVBoxLayout;
     content->addWidget(colours);
     if (extra)
@@ -295,8 +291,7 @@ void ColourSettingsDialog::accept()
     CalendarDocument* document = m_document.data();
     // One step for the whole dialog, whatever it changed.
     if (document)
-        SettingsCommand::record(*document,
-                                m_chosenTheme ? QStringLiteral("Apply Theme") : QStringLiteral("Change Colors"),
+        SettingsCommand::record(*document, m_chosenTheme ? tr("Apply Theme") : tr("Change Colors"),
                                 [this](CalendarDocument& d) { storeInto(d); });
     QDialog::accept();
     if (!document)

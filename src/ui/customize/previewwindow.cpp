@@ -85,8 +85,8 @@ void PreviewBrowser::saveDownload(QWebEngineDownloadRequest* download)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = documentsFolder();
-    const QString path = Dialogs::saveFileName(window(), QStringLiteral("Save Download"), withTrailingSlash(folder),
-                                               download->suggestedFileName(), QStringLiteral("All Files (*)"));
+    const QString path = Dialogs::saveFileName(window(), tr("Save Download"), withTrailingSlash(folder),
+                                               download->suggestedFileName(), tr("All Files (*)"));
     if (path.isEmpty()) {
         download->cancel();
         return;
@@ -108,7 +108,7 @@ PreviewWindow::PreviewWindow(const QString& playerScriptPath, QWidget* mainWindo
     : QWidget(mainWindow, Qt::Window), m_browser(new PreviewBrowser(playerScriptPath, this)), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("previewWindow"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
     setMinimumSize(400, 200);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

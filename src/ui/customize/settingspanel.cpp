@@ -34,8 +34,11 @@ namespace datelark::ui {
 
 namespace {
 
-const QString ConvertMessage = QStringLiteral("This image must be converted to work in Quillmoor Datelark\r\n"
-                                              "Please choose where you want to save the converted version.");
+QString convertMessage()
+{
+    return SettingsPanel::tr("This image must be converted to work in Quillmoor Datelark\r\n"
+                             "Please choose where you want to save the converted version.");
+}
 
 QString joinNames(const QListWidget* list)
 {
@@ -73,8 +76,8 @@ void cleanNames(QListWidget* list, const QString& characters)
 SettingsPanel::SettingsPanel(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("settingsPanel"));
-    addTab(buildSettingsPage(), QStringLiteral("Settings"));
-    addTab(buildAdvancedPage(), QStringLiteral("Advanced"));
+    addTab(buildSettingsPage(), tr("Settings"));
+    addTab(buildAdvancedPage(), tr("Advanced"));
 }
 
 QWidget* SettingsPanel::buildSettingsPage()
@@ -91,49 +94,48 @@ QWidget* SettingsPanel::buildSettingsPage()
 
     m_sizeList = new QComboBox(group);
     m_sizeList->setObjectName(QStringLiteral("sizeList"));
-    m_sizeList->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
-    form->addRow(QStringLiteral("Calendar Size:"), m_sizeList);
+    m_sizeList->addItems({tr("Small"), tr("Medium"), tr("Large")});
+    form->addRow(tr("Calendar Size:"), m_sizeList);
 
     // The visitors' language, each in its own words; the tag is the item's data.
     m_languageList = new QComboBox(group);
     m_languageList->setObjectName(QStringLiteral("languageList"));
     for (const QString& tag : calendarLanguages())
         m_languageList->addItem(calendarLanguageName(tag), tag);
-    form->addRow(QStringLiteral("Calendar language:"), m_languageList);
+    form->addRow(tr("Calendar language:"), m_languageList);
 
     m_dateFormatList = new QComboBox(group);
     m_dateFormatList->setObjectName(QStringLiteral("dateFormatList"));
-    m_dateFormatList->addItems({QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")});
-    form->addRow(QStringLiteral("Date Format:"), m_dateFormatList);
+    m_dateFormatList->addItems({tr("mm/dd/yy"), tr("dd/mm/yy")});
+    form->addRow(tr("Date Format:"), m_dateFormatList);
 
     // In the order of WeekStart.
     m_weekStartList = new QComboBox(group);
     m_weekStartList->setObjectName(QStringLiteral("weekStartList"));
-    m_weekStartList->addItems({QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Saturday")});
-    form->addRow(QStringLiteral("Week Starts On:"), m_weekStartList);
+    m_weekStartList->addItems({tr("Sunday"), tr("Monday"), tr("Saturday")});
+    form->addRow(tr("Week Starts On:"), m_weekStartList);
 
-    m_dayTitlesBox = new QCheckBox(QStringLiteral("Show Event Titles in the Days"), group);
+    m_dayTitlesBox = new QCheckBox(tr("Show Event Titles in the Days"), group);
     m_dayTitlesBox->setObjectName(QStringLiteral("dayTitlesBox"));
     form->addRow(m_dayTitlesBox);
 
     // In the order of EventList.
     m_eventListList = new QComboBox(group);
     m_eventListList->setObjectName(QStringLiteral("eventListList"));
-    m_eventListList->addItems(
-        {QStringLiteral("None"), QStringLiteral("The Month's Events"), QStringLiteral("Upcoming Events")});
-    form->addRow(QStringLiteral("Event List:"), m_eventListList);
+    m_eventListList->addItems({tr("None"), tr("The Month's Events"), tr("Upcoming Events")});
+    form->addRow(tr("Event List:"), m_eventListList);
 
     // Without keyboard tracking a typed number is one change, not one per digit.
     m_listCountBox = new QSpinBox(group);
     m_listCountBox->setObjectName(QStringLiteral("listCountBox"));
     m_listCountBox->setRange(ListCount::Minimum, ListCount::Maximum);
     m_listCountBox->setKeyboardTracking(false);
-    m_listCountBox->setToolTip(QStringLiteral("How many upcoming events the list shows before \"More events\""));
-    form->addRow(QStringLiteral("Events Listed:"), m_listCountBox);
+    m_listCountBox->setToolTip(tr("How many upcoming events the list shows before \"More events\""));
+    form->addRow(tr("Events Listed:"), m_listCountBox);
 
     m_titleEdit = new QLineEdit(group);
     m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
-    m_applyTitleButton = new QPushButton(QStringLiteral("Apply"), group);
+    m_applyTitleButton = new QPushButton(tr("Apply"), group);
     m_applyTitleButton->setObjectName(QStringLiteral("applyTitleButton"));
     m_applyTitleButton->setAutoDefault(false);
     {
@@ -142,14 +144,14 @@ QWidget* SettingsPanel::buildSettingsPage()
         row->addWidget(m_titleEdit, 1);
         row->addWidget(m_applyTitleButton);
         // The title gets the whole width of the panel, below its label.
-        form->addRow(new QLabel(QStringLiteral("Calendar Title:"), group));
+        form->addRow(new QLabel(tr("Calendar Title:"), group));
         form->addRow(row);
     }
 
-    m_colourSettingsButton = new QPushButton(QStringLiteral("Choose Colors"), group);
+    m_colourSettingsButton = new QPushButton(tr("Choose Colors"), group);
     m_colourSettingsButton->setObjectName(QStringLiteral("colourSettingsButton"));
     m_colourSettingsButton->setAutoDefault(false);
-    form->addRow(QStringLiteral("Color Settings:"), m_colourSettingsButton);
+    form->addRow(tr("Color Settings:"), m_colourSettingsButton);
 
     auto removeButton = [&](const QString& name, const QString& hint) {
         auto* b = new QToolButton(group);
@@ -158,34 +160,33 @@ QWidget* SettingsPanel::buildSettingsPage()
         b->setToolTip(hint);
         return b;
     };
-    m_soundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
+    m_soundBrowseButton = new QPushButton(tr("Browse"), group);
     m_soundBrowseButton->setObjectName(QStringLiteral("soundBrowseButton"));
     m_soundBrowseButton->setAutoDefault(false);
-    m_removeSoundButton = removeButton(QStringLiteral("removeSoundButton"), QStringLiteral("Remove Sound"));
+    m_removeSoundButton = removeButton(QStringLiteral("removeSoundButton"), tr("Remove Sound"));
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
         row->addWidget(m_soundBrowseButton, 1);
         row->addWidget(m_removeSoundButton);
-        form->addRow(QStringLiteral("Mouse Click Sound:"), row);
+        form->addRow(tr("Mouse Click Sound:"), row);
     }
 
-    m_backgroundBrowseButton = new QPushButton(QStringLiteral("Browse"), group);
+    m_backgroundBrowseButton = new QPushButton(tr("Browse"), group);
     m_backgroundBrowseButton->setObjectName(QStringLiteral("backgroundBrowseButton"));
     m_backgroundBrowseButton->setAutoDefault(false);
-    m_removeBackgroundButton =
-        removeButton(QStringLiteral("removeBackgroundButton"), QStringLiteral("Remove Background Image"));
+    m_removeBackgroundButton = removeButton(QStringLiteral("removeBackgroundButton"), tr("Remove Background Image"));
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
         row->addWidget(m_backgroundBrowseButton, 1);
         row->addWidget(m_removeBackgroundButton);
-        form->addRow(QStringLiteral("Background Image:"), row);
+        form->addRow(tr("Background Image:"), row);
     }
 
-    m_showBorderBox = new QCheckBox(QStringLiteral("Show Border"), group);
+    m_showBorderBox = new QCheckBox(tr("Show Border"), group);
     m_showBorderBox->setObjectName(QStringLiteral("showBorderBox"));
-    m_dashedBox = new QCheckBox(QStringLiteral("Dashed"), group);
+    m_dashedBox = new QCheckBox(tr("Dashed"), group);
     m_dashedBox->setObjectName(QStringLiteral("dashedBox"));
     {
         auto* row = new QHBoxLayout;
@@ -198,18 +199,17 @@ QWidget* SettingsPanel::buildSettingsPage()
     m_borderColourPicker = new ColourMenuButton(group);
     m_borderColourPicker->setObjectName(QStringLiteral("borderColourPicker"));
     m_borderColourPicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    form->addRow(QStringLiteral("Border Color:"), m_borderColourPicker);
+    form->addRow(tr("Border Color:"), m_borderColourPicker);
 
     m_transitionList = new QComboBox(group);
     m_transitionList->setObjectName(QStringLiteral("transitionList"));
-    m_transitionList->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left"),
-                                QStringLiteral("Top to Bottom"), QStringLiteral("Bottom to Top")});
-    form->addRow(QStringLiteral("Event Transition:"), m_transitionList);
+    m_transitionList->addItems({tr("Left to Right"), tr("Right to Left"), tr("Top to Bottom"), tr("Bottom to Top")});
+    form->addRow(tr("Event Transition:"), m_transitionList);
     pageLayout->addWidget(group);
 
-    auto* ieGroup = new QGroupBox(QStringLiteral("Internet Explorer/WordPress"), page);
+    auto* ieGroup = new QGroupBox(tr("Internet Explorer/WordPress"), page);
     auto* ieLayout = new QVBoxLayout(ieGroup);
-    m_activeContentBox = new QCheckBox(QStringLiteral("Fix for Displaying Active Content:"), ieGroup);
+    m_activeContentBox = new QCheckBox(tr("Fix for Displaying Active Content:"), ieGroup);
     m_activeContentBox->setObjectName(QStringLiteral("activeContentBox"));
     m_activeContentBox->setLayoutDirection(Qt::RightToLeft); // the box stands after its caption
     ieLayout->addWidget(m_activeContentBox, 0, Qt::AlignLeft);
@@ -243,9 +243,11 @@ QWidget* SettingsPanel::buildAdvancedPage()
     auto* page = new QWidget(this);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(6, 6, 6, 6);
-    auto* group = new QGroupBox(QStringLiteral("Day and Month Names"), page);
+    auto* group = new QGroupBox(tr("Day and Month Names"), page);
     auto* layout = new QVBoxLayout(group);
-    layout->addWidget(new QLabel(QStringLiteral("Click a Day or Month Name to Edit:"), group));
+    auto* hint = new QLabel(tr("Click a Day or Month Name to Edit:"), group);
+    hint->setWordWrap(true); // longer in some languages than the panel is wide
+    layout->addWidget(hint);
     auto* lists = new QHBoxLayout;
     m_monthList = new QListWidget(group);
     m_monthList->setObjectName(QStringLiteral("monthList"));
@@ -344,8 +346,7 @@ void SettingsPanel::applySize(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Size"),
-                            [index](CalendarDocument& doc) { doc.setSizePreset(index); });
+    SettingsCommand::record(*d, tr("Change Size"), [index](CalendarDocument& doc) { doc.setSizePreset(index); });
     d->refreshPreview();
 }
 
@@ -355,7 +356,7 @@ void SettingsPanel::applyLanguage(int index)
     if (!d || index < 0)
         return;
     const QString tag = m_languageList->itemData(index).toString();
-    if (!SettingsCommand::record(*d, QStringLiteral("Change Language"),
+    if (!SettingsCommand::record(*d, tr("Change Language"),
                                  [&tag](CalendarDocument& doc) { applyCalendarLanguage(doc.settings(), tag); }))
         return;
     // The names and the date format it set, shown without a step of their own.
@@ -371,7 +372,7 @@ void SettingsPanel::applyDateFormat(int index)
     if (!d || index < 0)
         return;
     SettingsCommand::record(
-        *d, QStringLiteral("Change Date Format"),
+        *d, tr("Change Date Format"),
         [text = m_dateFormatList->itemText(index)](CalendarDocument& doc) { doc.settings().dateFormat = text; });
     Q_EMIT dateFormatChanged(index);
     d->refreshPreview();
@@ -386,7 +387,7 @@ void SettingsPanel::applyWeekStart(int index)
     CalendarDocument* d = editableDocument();
     if (!d || d->settings().weekStart == WeekStart(index))
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Week Start"),
+    SettingsCommand::record(*d, tr("Change Week Start"),
                             [index](CalendarDocument& doc) { doc.settings().weekStart = WeekStart(index); });
     d->refreshPreview();
 }
@@ -396,7 +397,7 @@ void SettingsPanel::setDayTitles(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Event Titles"),
+    SettingsCommand::record(*d, tr("Change Event Titles"),
                             [checked](CalendarDocument& doc) { doc.settings().dayTitles = checked; });
     d->refreshPreview();
 }
@@ -409,7 +410,7 @@ void SettingsPanel::applyEventList(int index)
     CalendarDocument* d = editableDocument();
     if (!d || d->settings().eventList == EventList(index))
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Event List"),
+    SettingsCommand::record(*d, tr("Change Event List"),
                             [index](CalendarDocument& doc) { doc.settings().eventList = EventList(index); });
     d->refreshPreview();
 }
@@ -419,7 +420,7 @@ void SettingsPanel::applyListCount(int count)
     CalendarDocument* d = editableDocument();
     if (!d || d->settings().listCount.value == count)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Upcoming Events Shown"),
+    SettingsCommand::record(*d, tr("Change Upcoming Events Shown"),
                             [count](CalendarDocument& doc) { doc.settings().listCount.value = count; });
     d->refreshPreview();
 }
@@ -438,7 +439,7 @@ void SettingsPanel::applyTitle()
     m_titleEdit->setModified(false);
     if (!d || m_titleEdit->text() == d->settings().title)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Title"),
+    SettingsCommand::record(*d, tr("Change Title"),
                             [title = m_titleEdit->text()](CalendarDocument& doc) { doc.settings().title = title; });
     d->refreshPreview();
 }
@@ -448,12 +449,12 @@ void SettingsPanel::chooseSound()
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    const QString path = Dialogs::openFileName(window(), QStringLiteral("Mouse Click Sound"), m_soundFolder,
-                                               QStringLiteral("MP3 Files (*.mp3)"));
+    const QString path =
+        Dialogs::openFileName(window(), tr("Mouse Click Sound"), m_soundFolder, tr("MP3 Files (*.mp3)"));
     if (path.isEmpty())
         return;
     m_soundFolder = withTrailingSlash(QFileInfo(path).absolutePath());
-    SettingsCommand::record(*d, QStringLiteral("Change Click Sound"),
+    SettingsCommand::record(*d, tr("Change Click Sound"),
                             [&path](CalendarDocument& doc) { doc.setMouseOverSound(path); });
     d->refreshPreview();
 }
@@ -463,7 +464,7 @@ void SettingsPanel::removeSound()
     CalendarDocument* d = m_document.data();
     if (!d)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Remove Click Sound"),
+    SettingsCommand::record(*d, tr("Remove Click Sound"),
                             [](CalendarDocument& doc) { doc.setMouseOverSound(QString()); });
     d->refreshPreview();
 }
@@ -473,9 +474,8 @@ void SettingsPanel::chooseBackground()
     CalendarDocument* d = m_document.data();
     if (!d)
         return;
-    const QString chosen =
-        Dialogs::openFileName(window(), QStringLiteral("Background Image"), m_backgroundFolder,
-                              QStringLiteral("All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)"));
+    const QString chosen = Dialogs::openFileName(window(), tr("Background Image"), m_backgroundFolder,
+                                                 tr("All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)"));
     if (chosen.isEmpty())
         return;
     const QFileInfo chosenInfo(chosen);
@@ -483,15 +483,15 @@ void SettingsPanel::chooseBackground()
 
     QString use = chosen;
     if (backgroundPictureKind(chosen) != BackgroundPictureKind::BaselineJpeg) {
-        Dialogs::information(window(), ConvertMessage);
+        Dialogs::information(window(), convertMessage());
         QString suggested =
             chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() + QLatin1String(".jpg");
         if (QFileInfo(suggested) == chosenInfo)
             suggested = chosenInfo.absolutePath() + QLatin1Char('/') + chosenInfo.completeBaseName() +
                         QLatin1String("-baseline.jpg");
-        const QString target = Dialogs::savePictureName(
-            window(), QStringLiteral("Save Converted Image"), chosenInfo.absolutePath(),
-            QFileInfo(suggested).fileName(), QStringLiteral("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"), chosen);
+        const QString target = Dialogs::savePictureName(window(), tr("Save Converted Image"), chosenInfo.absolutePath(),
+                                                        QFileInfo(suggested).fileName(),
+                                                        tr("JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)"), chosen);
         if (target.isEmpty()) {
             use.clear();
         } else {
@@ -504,7 +504,7 @@ void SettingsPanel::chooseBackground()
             use = target;
         }
     }
-    SettingsCommand::record(*d, QStringLiteral("Change Background Image"),
+    SettingsCommand::record(*d, tr("Change Background Image"),
                             [&use](CalendarDocument& doc) { doc.setBackgroundImage(use); });
     d->refreshPreview();
 }
@@ -514,7 +514,7 @@ void SettingsPanel::removeBackground()
     CalendarDocument* d = m_document.data();
     if (!d)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Remove Background Image"), [](CalendarDocument& doc) {
+    SettingsCommand::record(*d, tr("Remove Background Image"), [](CalendarDocument& doc) {
         doc.setBackgroundImage(QString());
         doc.setImageFile(QString());
     });
@@ -528,7 +528,7 @@ void SettingsPanel::setBorderShown(bool checked)
         return;
     if (!checked)
         m_dashedBox->setChecked(false);
-    SettingsCommand::record(*d, QStringLiteral("Change Border"),
+    SettingsCommand::record(*d, tr("Change Border"),
                             [checked, dashed = m_dashedBox->isChecked()](CalendarDocument& doc) {
                                 doc.settings().solidBorder = checked;
                                 doc.settings().dashedBorder = checked && dashed;
@@ -544,7 +544,7 @@ void SettingsPanel::setBorderDashed(bool checked)
     const bool showBorder = checked && !m_showBorderBox->isChecked();
     if (showBorder)
         m_showBorderBox->setChecked(true);
-    SettingsCommand::record(*d, QStringLiteral("Change Border"), [checked, showBorder](CalendarDocument& doc) {
+    SettingsCommand::record(*d, tr("Change Border"), [checked, showBorder](CalendarDocument& doc) {
         if (showBorder)
             doc.settings().solidBorder = true;
         doc.settings().dashedBorder = checked;
@@ -557,7 +557,7 @@ void SettingsPanel::applyBorderColour(const QColor& colour)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Border Color"),
+    SettingsCommand::record(*d, tr("Change Border Color"),
                             [value = toColour(colour)](CalendarDocument& doc) { doc.settings().borderColour = value; });
     d->refreshPreview();
 }
@@ -567,7 +567,7 @@ void SettingsPanel::applyTransition(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Transition"),
+    SettingsCommand::record(*d, tr("Change Transition"),
                             [index](CalendarDocument& doc) { doc.settings().transition = index; });
     d->refreshPreview();
 }
@@ -577,7 +577,7 @@ void SettingsPanel::setActiveContent(bool checked)
     CalendarDocument* d = editableDocument();
     if (!d)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Active Content Fix"),
+    SettingsCommand::record(*d, tr("Change Active Content Fix"),
                             [checked](CalendarDocument& doc) { doc.settings().embedWithScript = checked; });
     d->refreshPreview();
 }
@@ -589,12 +589,12 @@ void SettingsPanel::applyMonthNames()
         return;
     // A comma typed into a month name would split it into two months in the file.
     cleanNames(m_monthList, QStringLiteral(","));
-    if (refuseEmptyNames(m_monthList, d->settings().monthNames, QStringLiteral("A month name cannot be empty.")))
+    if (refuseEmptyNames(m_monthList, d->settings().monthNames, tr("A month name cannot be empty.")))
         return;
     const QString months = joinNames(m_monthList);
     if (months == d->settings().monthNames)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Month Names"),
+    SettingsCommand::record(*d, tr("Change Month Names"),
                             [&months](CalendarDocument& doc) { doc.settings().monthNames = months; });
     d->refreshPreview();
 }
@@ -605,12 +605,12 @@ void SettingsPanel::applyDayNames()
     if (!d)
         return;
     cleanNames(m_dayList, QStringLiteral(",."));
-    if (refuseEmptyNames(m_dayList, d->settings().dayNames, QStringLiteral("A day name cannot be empty.")))
+    if (refuseEmptyNames(m_dayList, d->settings().dayNames, tr("A day name cannot be empty.")))
         return;
     const QString days = joinNames(m_dayList);
     if (days == d->settings().dayNames)
         return;
-    SettingsCommand::record(*d, QStringLiteral("Change Day Names"),
+    SettingsCommand::record(*d, tr("Change Day Names"),
                             [&days](CalendarDocument& doc) { doc.settings().dayNames = days; });
     d->refreshPreview();
 }

@@ -56,7 +56,7 @@ QString plainLines(QString text)
 EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(parent), m_eventsPage(eventsPage)
 {
     setObjectName(QStringLiteral("eventDialog"));
-    setWindowTitle(QStringLiteral("Calendar Event"));
+    setWindowTitle(tr("Calendar Event"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     // The fixed client area was laid out for a small dialog font; keep to it so that every
@@ -72,31 +72,31 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
     m_textBox->setFixedSize(327, 142);
     m_textBox->setTabChangesFocus(true);
 
-    m_boldButton = glyphButton(QStringLiteral("B"), QStringLiteral("Bold"), QStringLiteral("boldButton"), this,
+    m_boldButton = glyphButton(QStringLiteral("B"), tr("Bold"), QStringLiteral("boldButton"), this,
                                [](QFont& f) { f.setBold(true); });
-    m_italicButton = glyphButton(QStringLiteral("I"), QStringLiteral("Italic"), QStringLiteral("italicButton"), this,
+    m_italicButton = glyphButton(QStringLiteral("I"), tr("Italic"), QStringLiteral("italicButton"), this,
                                  [](QFont& f) { f.setItalic(true); });
-    m_underlineButton = glyphButton(QStringLiteral("U"), QStringLiteral("Underline"), QStringLiteral("underlineButton"),
-                                    this, [](QFont& f) { f.setUnderline(true); });
-    m_addLinkButton = new QPushButton(QStringLiteral("Add Link"), this);
+    m_underlineButton = glyphButton(QStringLiteral("U"), tr("Underline"), QStringLiteral("underlineButton"), this,
+                                    [](QFont& f) { f.setUnderline(true); });
+    m_addLinkButton = new QPushButton(tr("Add Link"), this);
     m_addLinkButton->setObjectName(QStringLiteral("addLinkButton"));
     m_addLinkButton->setAutoDefault(false);
-    m_addImageButton = new QPushButton(QStringLiteral("Add Image"), this);
+    m_addImageButton = new QPushButton(tr("Add Image"), this);
     m_addImageButton->setObjectName(QStringLiteral("addImageButton"));
-    m_addImageButton->setToolTip(QStringLiteral("Add an image to your event"));
+    m_addImageButton->setToolTip(tr("Add an image to your event"));
     m_addImageButton->setAutoDefault(false);
 
-    m_dontRepeat = new QRadioButton(QStringLiteral("Don't Repeat"), this);
+    m_dontRepeat = new QRadioButton(tr("Don't Repeat"), this);
     m_dontRepeat->setObjectName(QStringLiteral("dontRepeat"));
-    m_daily = new QRadioButton(QStringLiteral("Daily"), this);
+    m_daily = new QRadioButton(tr("Daily"), this);
     m_daily->setObjectName(QStringLiteral("daily"));
-    m_weekly = new QRadioButton(QStringLiteral("Weekly"), this);
+    m_weekly = new QRadioButton(tr("Weekly"), this);
     m_weekly->setObjectName(QStringLiteral("weekly"));
-    m_monthly = new QRadioButton(QStringLiteral("Monthly"), this);
+    m_monthly = new QRadioButton(tr("Monthly"), this);
     m_monthly->setObjectName(QStringLiteral("monthly"));
-    m_yearly = new QRadioButton(QStringLiteral("Yearly"), this);
+    m_yearly = new QRadioButton(tr("Yearly"), this);
     m_yearly->setObjectName(QStringLiteral("yearly"));
-    m_severalDays = new QRadioButton(QStringLiteral("This Event Lasts Several Days:"), this);
+    m_severalDays = new QRadioButton(tr("This Event Lasts Several Days:"), this);
     m_severalDays->setObjectName(QStringLiteral("severalDays"));
     m_choices = new QButtonGroup(this);
     m_choices->setExclusive(true);
@@ -110,7 +110,7 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
     m_daysSpinner->setEnabled(false);
     m_daysSpinner->setFixedWidth(60);
 
-    m_holidayBox = new QCheckBox(QStringLiteral("This Event is a Holiday"), this);
+    m_holidayBox = new QCheckBox(tr("This Event is a Holiday"), this);
     m_holidayBox->setObjectName(QStringLiteral("holidayBox"));
 
     QHBoxLayout* buttons = okCancelRow(this, &m_okButton, &m_cancelButton);
@@ -128,19 +128,19 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
 
     auto* repeat = new QVBoxLayout;
     repeat->setSpacing(2);
-    repeat->addWidget(boldLabel(QStringLiteral("Repeat this Event:"), this));
+    repeat->addWidget(boldLabel(tr("Repeat this Event:"), this));
     for (QRadioButton* r : {m_dontRepeat, m_daily, m_weekly, m_monthly, m_yearly})
         repeat->addWidget(r);
     repeat->addStretch();
 
     auto* daysRow = new QHBoxLayout;
     daysRow->addSpacing(20);
-    daysRow->addWidget(new QLabel(QStringLiteral("Days:"), this));
+    daysRow->addWidget(new QLabel(tr("Days:"), this));
     daysRow->addWidget(m_daysSpinner);
     daysRow->addStretch();
     auto* length = new QVBoxLayout;
     length->setSpacing(2);
-    length->addWidget(boldLabel(QStringLiteral("Event Length:"), this));
+    length->addWidget(boldLabel(tr("Event Length:"), this));
     length->addWidget(m_severalDays);
     length->addLayout(daysRow);
     length->addSpacing(10);
@@ -155,14 +155,13 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(17, 10, 17, 10);
     layout->setSpacing(4);
-    layout->addWidget(boldLabel(QStringLiteral("Event Description:"), this));
+    layout->addWidget(boldLabel(tr("Event Description:"), this));
     layout->addWidget(m_textBox);
     layout->addLayout(formatRow);
     layout->addSpacing(4);
     layout->addLayout(choices);
     layout->addStretch();
     layout->addLayout(buttons);
-    setFixedSize(361, 363);
 
     m_dontRepeat->setChecked(true);
 
@@ -177,6 +176,7 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
 
     m_linkDialog = new InsertLinkDialog(this);
     m_imageDialog = new InsertImageDialog(this);
+    setDesignedSize(this, 361, 363);
 }
 
 EventDialog::~EventDialog() = default;
@@ -268,8 +268,8 @@ void EventDialog::accept()
     if (choice == m_severalDays) {
         // A later end would need a five-digit year, which no calendar file can hold.
         if (event->startDate.daysTo(lastDateTextDay()) < m_daysSpinner->value() - 1) {
-            Dialogs::error(this, QStringLiteral("%1 days from %2 end after %3, the last day a calendar can hold.")
-                                     .arg(m_daysSpinner->value())
+            Dialogs::error(this, tr("%n days from %1 end after %2, the last day a calendar can hold.", nullptr,
+                                    m_daysSpinner->value())
                                      .arg(formatDateText(event->startDate), formatDateText(lastDateTextDay())));
             return;
         }
@@ -292,12 +292,11 @@ void EventDialog::accept()
     event->state = m_holidayBox->isChecked() ? QStringLiteral("holiday") : QStringLiteral("event");
 
     if (m_editedEvent) {
-        document->undoStack().push(
-            new EditEventCommand(*document, index, std::move(data), QStringLiteral("Edit Event")));
+        document->undoStack().push(new EditEventCommand(*document, index, std::move(data), tr("Edit Event")));
     } else {
         std::vector<std::unique_ptr<CalendarEvent>> added;
         added.push_back(std::make_unique<CalendarEvent>(std::move(data)));
-        document->undoStack().push(new AddEventsCommand(*document, std::move(added), QStringLiteral("Add Event")));
+        document->undoStack().push(new AddEventsCommand(*document, std::move(added), tr("Add Event")));
     }
     if (m_eventsPage)
         m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());

@@ -32,7 +32,23 @@ namespace datelark::ui {
 
 namespace {
 
-const QString PlaceholderText = QStringLiteral("No Event - Click the + Add Event Button Below");
+QString recurrenceText(const QString& recurrence)
+{
+    if (recurrence == QLatin1String("day"))
+        return EventsPage::tr("Every day");
+    if (recurrence == QLatin1String("week"))
+        return EventsPage::tr("Every week");
+    if (recurrence == QLatin1String("month"))
+        return EventsPage::tr("Every month");
+    if (recurrence == QLatin1String("year"))
+        return EventsPage::tr("Every year");
+    return EventsPage::tr("Every %1").arg(recurrence);
+}
+
+QString placeholderText()
+{
+    return EventsPage::tr("No Event - Click the + Add Event Button Below");
+}
 
 QImage drawDayPicture(int day)
 {
@@ -116,7 +132,7 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     // Beside the picture, the date; no stretch here, so the row keeps the picture's height.
     auto* dateBox = new QVBoxLayout;
     dateBox->setSpacing(2);
-    dateBox->addWidget(boldLabel(QStringLiteral("Selected Date:"), this));
+    dateBox->addWidget(boldLabel(tr("Selected Date:"), this));
     dateBox->addWidget(m_dateLabel);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(m_dayPicture);
@@ -140,16 +156,16 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     auto* left = new QVBoxLayout;
     left->addLayout(pictureRow);
     left->addSpacing(6);
-    left->addWidget(boldLabel(QStringLiteral("Click On A Date To Create An Event."), this));
+    left->addWidget(boldLabel(tr("Click On A Date To Create An Event."), this));
     left->addWidget(m_calendar);
     left->addStretch();
 
     // Right: the events panel.
-    auto* panel = new QGroupBox(QStringLiteral("Events:"), this);
+    auto* panel = new QGroupBox(tr("Events:"), this);
     panel->setObjectName(QStringLiteral("eventsPanel"));
     m_eventList = new QTableWidget(0, 2, panel);
     m_eventList->setObjectName(QStringLiteral("eventList"));
-    m_eventList->setHorizontalHeaderLabels({QStringLiteral("Event "), QStringLiteral("Recur")});
+    m_eventList->setHorizontalHeaderLabels({tr("Event "), tr("Recur")});
     m_eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_eventList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_eventList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -166,33 +182,34 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     header->setMinimumSectionSize(82);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The event column takes the width the frame offers (327 at the main window's first size,
-    // never under 100); the repeat column keeps 82.
+    // never under 100); the repeat column keeps 82, or the width its translated caption needs.
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Fixed);
-    header->resizeSection(1, 82);
-    m_eventList->setMinimumWidth(100 + 82 + 4);
+    const int repeatWidth = qMax(82, header->sectionSizeHint(1));
+    header->resizeSection(1, repeatWidth);
+    m_eventList->setMinimumWidth(100 + repeatWidth + 4);
     // Tab goes on to the buttons; the arrow keys move between the rows.
     m_eventList->setTabKeyNavigation(false);
     m_eventList->setContextMenuPolicy(Qt::CustomContextMenu);
     m_eventList->installEventFilter(this);
 
-    m_addButton = new QPushButton(QStringLiteral("Add Event"), panel);
+    m_addButton = new QPushButton(tr("Add Event"), panel);
     m_addButton->setObjectName(QStringLiteral("addEventButton"));
-    m_editButton = new QPushButton(QStringLiteral("Edit Event"), panel);
+    m_editButton = new QPushButton(tr("Edit Event"), panel);
     m_editButton->setObjectName(QStringLiteral("editEventButton"));
-    m_deleteButton = new QPushButton(QStringLiteral("Delete Event"), panel);
+    m_deleteButton = new QPushButton(tr("Delete Event"), panel);
     m_deleteButton->setObjectName(QStringLiteral("deleteEventButton"));
-    m_holidaysButton = new QPushButton(QStringLiteral("Add Holidays"), panel);
+    m_holidaysButton = new QPushButton(tr("Add Holidays"), panel);
     m_holidaysButton->setObjectName(QStringLiteral("addHolidaysButton"));
-    m_holidaysButton->setToolTip(QStringLiteral("Add or Remove Holidays from your Calendar"));
+    m_holidaysButton->setToolTip(tr("Add or Remove Holidays from your Calendar"));
     m_upButton = new QToolButton(panel);
     m_upButton->setObjectName(QStringLiteral("moveUpButton"));
     m_upButton->setArrowType(Qt::UpArrow);
-    m_upButton->setToolTip(QStringLiteral("Move Up"));
+    m_upButton->setToolTip(tr("Move Up"));
     m_downButton = new QToolButton(panel);
     m_downButton->setObjectName(QStringLiteral("moveDownButton"));
     m_downButton->setArrowType(Qt::DownArrow);
-    m_downButton->setToolTip(QStringLiteral("Move Down"));
+    m_downButton->setToolTip(tr("Move Down"));
     m_editButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
 
@@ -216,11 +233,11 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("eventListMenu"));
-    m_editAction = m_contextMenu->addAction(QStringLiteral("Edit"), this, &EventsPage::editSelectedEvent);
-    m_deleteAction = m_contextMenu->addAction(QStringLiteral("Delete"), this, &EventsPage::deleteSelectedEvent);
+    m_editAction = m_contextMenu->addAction(tr("Edit"), this, &EventsPage::editSelectedEvent);
+    m_deleteAction = m_contextMenu->addAction(tr("Delete"), this, &EventsPage::deleteSelectedEvent);
     m_contextMenu->addSeparator();
-    m_moveUpAction = m_contextMenu->addAction(QStringLiteral("Move Up"), this, &EventsPage::moveSelectedUp);
-    m_moveDownAction = m_contextMenu->addAction(QStringLiteral("Move Down"), this, &EventsPage::moveSelectedDown);
+    m_moveUpAction = m_contextMenu->addAction(tr("Move Up"), this, &EventsPage::moveSelectedUp);
+    m_moveDownAction = m_contextMenu->addAction(tr("Move Down"), this, &EventsPage::moveSelectedDown);
 
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &EventsPage::listSelectedDate);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &EventsPage::followMonth);
@@ -350,10 +367,10 @@ void EventsPage::listEventsForDate(const QDate& date)
         QString text = event->text;
         text.replace(u'\r', u' ');
         text.replace(u'\n', u' ');
-        addRow(text, event->recurrent ? QStringLiteral("Every ") + event->recurrence : QString(), event);
+        addRow(text, event->recurrent ? recurrenceText(event->recurrence) : QString(), event);
     }
     if (m_rowEvents.isEmpty())
-        addRow(PlaceholderText, QString(), nullptr);
+        addRow(placeholderText(), QString(), nullptr);
     m_eventList->setCurrentItem(nullptr);
     m_eventList->clearSelection();
 }
@@ -422,15 +439,15 @@ void EventsPage::deleteSelectedEvent()
     const int row = selectedRow();
     if (!document || row < 0 || !rowEvent(row))
         return;
-    const auto answer = Dialogs::message(this, QMessageBox::Question, QString(),
-                                         QStringLiteral("Are you sure you want to delete the selected event?"),
-                                         QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        Dialogs::message(this, QMessageBox::Question, QString(),
+                         tr("Are you sure you want to delete the selected event?"), QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes || m_document.data() != document)
         return;
     const int index = document->indexOfEvent(rowEvent(row));
     if (index < 0)
         return;
-    document->undoStack().push(new RemoveEventsCommand(*document, {index}, QStringLiteral("Delete Event")));
+    document->undoStack().push(new RemoveEventsCommand(*document, {index}, tr("Delete Event")));
     listEventsForDate(calendarDate());
 }
 
@@ -455,7 +472,7 @@ void EventsPage::moveBy(int step)
     const int b = document->indexOfEvent(rowEvent(other));
     if (a < 0 || b < 0)
         return;
-    document->undoStack().push(new SwapEventsCommand(*document, a, b, QStringLiteral("Move Event")));
+    document->undoStack().push(new SwapEventsCommand(*document, a, b, tr("Move Event")));
     listEventsForDate(calendarDate());
 }
 

@@ -18,13 +18,13 @@ namespace datelark::ui {
 HolidaysDialog::HolidaysDialog(const QString& applicationFolder, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("holidaysDialog"));
-    setWindowTitle(QStringLiteral("Holidays"));
+    setWindowTitle(tr("Holidays"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("holidayList"));
-    m_ok = new QPushButton(QStringLiteral("&Ok"), this);
+    m_ok = new QPushButton(tr("&Ok"), this);
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -93,7 +93,7 @@ void HolidaysDialog::includeHolidays(int index, bool ticked)
                     error = e.message();
                 }
             },
-            QStringLiteral("Add Holidays")));
+            tr("Add Holidays")));
         if (!error.isEmpty()) {
             // The box waits for the next turn: this runs inside the list's own handling of the tick.
             m_pendingError = error;
@@ -114,12 +114,12 @@ void HolidaysDialog::askRemoveChanged(int index)
     CalendarDocument* document = m_document.data();
     if (!document || index >= m_list->count() || m_list->item(index)->checkState() == Qt::Checked)
         return;
-    const auto answer = Dialogs::message(
-        this, QMessageBox::Question, QStringLiteral("Holidays"),
-        QStringLiteral("Some holidays of \"%1\" have been changed in this calendar. Remove them as well?")
-            .arg(m_holidays.name(index)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-        {{QMessageBox::Yes, QStringLiteral("&Remove")}, {QMessageBox::No, QStringLiteral("&Keep")}});
+    const auto answer =
+        Dialogs::message(this, QMessageBox::Question, tr("Holidays"),
+                         tr("Some holidays of \"%1\" have been changed in this calendar. Remove them as well?")
+                             .arg(m_holidays.name(index)),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                         {{QMessageBox::Yes, tr("&Remove")}, {QMessageBox::No, tr("&Keep")}});
     if (m_document.data() != document)
         return;
     if (answer == QMessageBox::Yes)
@@ -141,7 +141,7 @@ void HolidaysDialog::removeHolidays(int index)
             indexes << i;
     }
     if (!indexes.isEmpty()) {
-        document->undoStack().push(new RemoveEventsCommand(*document, indexes, QStringLiteral("Remove Holidays")));
+        document->undoStack().push(new RemoveEventsCommand(*document, indexes, tr("Remove Holidays")));
         m_eventsRemoved = true;
     }
 }
@@ -156,8 +156,8 @@ void HolidaysDialog::accept()
 {
     showPendingError();
     if (m_holidaysAdded)
-        Dialogs::information(
-            this, QStringLiteral("These holidays have been added to your calendar. To remove them uncheck the box."));
+        Dialogs::information(this,
+                             tr("These holidays have been added to your calendar. To remove them uncheck the box."));
     QDialog::accept();
 }
 

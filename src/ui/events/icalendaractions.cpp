@@ -22,13 +22,12 @@ namespace datelark::ui {
 ICalendarActions::ICalendarActions(SettingsStore& settings, EventsPage* eventsPage, QWidget* window)
     : QObject(window), m_settings(settings), m_eventsPage(eventsPage), m_window(window)
 {
-    m_importAction = makeAction(QStringLiteral("importICalendarAction"), QStringLiteral("&Import iCalendar\u2026"),
-                                QStringLiteral("Add the events of an iCalendar (.ics) file"));
-    m_exportAction = makeAction(QStringLiteral("exportICalendarAction"), QStringLiteral("E&xport iCalendar\u2026"),
-                                QStringLiteral("Write the events as an iCalendar (.ics) file"));
-    m_publishFeedAction =
-        makeAction(QStringLiteral("publishFeedAction"), QStringLiteral("Also publish an iCalendar feed"),
-                   QStringLiteral("Save and upload NAME.ics beside the page"));
+    m_importAction = makeAction(QStringLiteral("importICalendarAction"), tr("&Import iCalendar\u2026"),
+                                tr("Add the events of an iCalendar (.ics) file"));
+    m_exportAction = makeAction(QStringLiteral("exportICalendarAction"), tr("E&xport iCalendar\u2026"),
+                                tr("Write the events as an iCalendar (.ics) file"));
+    m_publishFeedAction = makeAction(QStringLiteral("publishFeedAction"), tr("Also publish an iCalendar feed"),
+                                     tr("Save and upload NAME.ics beside the page"));
     m_publishFeedAction->setCheckable(true);
     m_publishFeedAction->setChecked(publishesFeed());
     connect(m_importAction, &QAction::triggered, this, &ICalendarActions::importFeed);
@@ -61,8 +60,8 @@ void ICalendarActions::setDefaultFolders(std::function<QString()> openFolder, st
 void ICalendarActions::importFeed()
 {
     const QString folder = !m_folder.isEmpty() ? m_folder : m_openFolder ? m_openFolder() : QString();
-    const QString path = Dialogs::openFileName(m_window, QStringLiteral("Import iCalendar"), folder,
-                                               QStringLiteral("iCalendar Files (*.ics *.ical *.ifb);;All Files (*)"));
+    const QString path = Dialogs::openFileName(m_window, tr("Import iCalendar"), folder,
+                                               tr("iCalendar Files (*.ics *.ical *.ifb);;All Files (*)"));
     if (path.isEmpty())
         return;
     m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
@@ -83,8 +82,7 @@ void ICalendarActions::importFile(const QString& path)
         if (events.empty())
             return;
         // The whole import is one step to take back.
-        document->undoStack().push(
-            new AddEventsCommand(*document, std::move(events), QStringLiteral("Import iCalendar")));
+        document->undoStack().push(new AddEventsCommand(*document, std::move(events), tr("Import iCalendar")));
         m_eventsPage->listEventsForDate(m_eventsPage->calendarDate());
         document->refreshPreview();
     });
@@ -101,8 +99,8 @@ void ICalendarActions::exportFeed()
             (document->documentName().isEmpty() ? QStringLiteral("mycalendar") : document->documentName()) +
             QLatin1String(".ics");
         const QString folder = !m_folder.isEmpty() ? m_folder : m_saveFolder ? m_saveFolder() : QString();
-        const QString path = Dialogs::saveFileName(m_window, QStringLiteral("Export iCalendar"), folder, name,
-                                                   QStringLiteral("iCalendar Files (*.ics)"));
+        const QString path =
+            Dialogs::saveFileName(m_window, tr("Export iCalendar"), folder, name, tr("iCalendar Files (*.ics)"));
         if (path.isEmpty())
             return;
         m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
@@ -120,9 +118,8 @@ void ICalendarActions::setPublishesFeed(bool on)
 {
     if (!m_settings.writeString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed,
                                 on ? QStringLiteral("1") : QStringLiteral("0")))
-        Dialogs::error(
-            m_window,
-            QStringLiteral("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
+        Dialogs::error(m_window,
+                       tr("Cannot store the setting in \"%1\".").arg(QDir::toNativeSeparators(m_settings.fileName())));
     if (m_publishFeedAction->isChecked() != publishesFeed()) {
         const QSignalBlocker blocker(m_publishFeedAction);
         m_publishFeedAction->setChecked(publishesFeed());

@@ -22,13 +22,13 @@ ICalendarImportDialog::ICalendarImportDialog(const QByteArray& feed, const QStri
       m_document(document)
 {
     setObjectName(QStringLiteral("icalendarImportDialog"));
-    setWindowTitle(QStringLiteral("Import iCalendar"));
+    setWindowTitle(tr("Import iCalendar"));
     const ICalendarImportWindow window = ICalendarImportWindow::around(Clock::today());
     // Read once before the window is built: a broken feed never shows it.
     m_import = readICalendarImport(m_feed, m_document, window, m_fileName);
 
     auto* layout = new QVBoxLayout(this);
-    auto* file = new QLabel(QStringLiteral("Events from \"%1\"").arg(QFileInfo(fileName).fileName()), this);
+    auto* file = new QLabel(tr("Events from \"%1\"").arg(QFileInfo(fileName).fileName()), this);
     file->setTextFormat(Qt::PlainText);
     layout->addWidget(file);
 
@@ -41,15 +41,15 @@ ICalendarImportDialog::ICalendarImportDialog(const QByteArray& feed, const QStri
     m_to->setObjectName(QStringLiteral("toDate"));
     m_to->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_to->setCalendarPopup(true);
-    form->addRow(QStringLiteral("Repeats unrolled from:"), m_from);
-    form->addRow(QStringLiteral("to:"), m_to);
+    form->addRow(tr("Repeats unrolled from:"), m_from);
+    form->addRow(tr("to:"), m_to);
     // The day an event lands on depends on it: an event just after midnight in the feed's zone
     // may fall on the day before in this computer's.
     m_zone = new QComboBox(this);
     m_zone->setObjectName(QStringLiteral("zoneChoice"));
     m_zone->addItem(m_import.summary.zoneText(ICalendarZone::Computer), int(ICalendarZone::Computer));
     m_zone->addItem(m_import.summary.zoneText(ICalendarZone::Feed), int(ICalendarZone::Feed));
-    form->addRow(QStringLiteral("Times shown in:"), m_zone);
+    form->addRow(tr("Times shown in:"), m_zone);
     layout->addLayout(form);
 
     m_summary = new QLabel(this);
@@ -57,7 +57,7 @@ ICalendarImportDialog::ICalendarImportDialog(const QByteArray& feed, const QStri
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_summary);
-    layout->addLayout(okCancelRow(this, &m_ok, &m_cancel, QStringLiteral("Import")));
+    layout->addLayout(okCancelRow(this, &m_ok, &m_cancel, tr("Import")));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_from, &QDateEdit::dateChanged, this, &ICalendarImportDialog::readAgain);

@@ -21,14 +21,14 @@ namespace datelark::ui {
 InsertImageDialog::InsertImageDialog(EventDialog* editor) : QDialog(editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("imageWindow"));
-    setWindowTitle(QStringLiteral("Insert Image"));
+    setWindowTitle(tr("Insert Image"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    auto* group = new QGroupBox(QStringLiteral("Image Options"), this);
+    auto* group = new QGroupBox(tr("Image Options"), this);
     m_fileName = new QLineEdit(group);
     m_fileName->setObjectName(QStringLiteral("fileNameBox"));
-    m_browse = new QPushButton(QStringLiteral("Browse..."), group);
+    m_browse = new QPushButton(tr("Browse..."), group);
     m_browse->setObjectName(QStringLiteral("imageBrowseButton"));
     m_browse->setAutoDefault(false);
     auto* row = new QHBoxLayout;
@@ -37,7 +37,7 @@ InsertImageDialog::InsertImageDialog(EventDialog* editor) : QDialog(editor), m_e
     row->addWidget(m_browse);
     auto* form = new QFormLayout(group);
     form->setContentsMargins(8, 2, 8, 4);
-    form->addRow(QStringLiteral("File Name:"), row);
+    form->addRow(tr("File Name:"), row);
 
     auto* buttons = okCancelRow(this, &m_ok, &m_cancel);
 
@@ -69,9 +69,8 @@ void InsertImageDialog::insertImage()
 
 void InsertImageDialog::choosePicture()
 {
-    const QString path =
-        Dialogs::openFileName(this, QStringLiteral("Insert Image"), m_folder,
-                              QStringLiteral("Pictures (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)"));
+    const QString path = Dialogs::openFileName(this, tr("Insert Image"), m_folder,
+                                               tr("Pictures (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)"));
     if (path.isEmpty())
         return;
     m_folder = withTrailingSlash(QFileInfo(path).absolutePath());

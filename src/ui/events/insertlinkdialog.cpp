@@ -24,11 +24,11 @@ struct TargetEntry {
 };
 
 const TargetEntry Targets[] = {
-    {"Page Default (none)", ""},
-    {"Same Frame (TARGET=_self)", "_self"},
-    {"Whole Page (TARGET=_top)", "_top"},
-    {"New Browser Window (TARGET=_blank)", "_blank"},
-    {"Parent Frame (TARGET=_parent)", "_parent"},
+    {QT_TRANSLATE_NOOP("datelark::ui::InsertLinkDialog", "Page Default (none)"), ""},
+    {QT_TRANSLATE_NOOP("datelark::ui::InsertLinkDialog", "Same Frame (TARGET=_self)"), "_self"},
+    {QT_TRANSLATE_NOOP("datelark::ui::InsertLinkDialog", "Whole Page (TARGET=_top)"), "_top"},
+    {QT_TRANSLATE_NOOP("datelark::ui::InsertLinkDialog", "New Browser Window (TARGET=_blank)"), "_blank"},
+    {QT_TRANSLATE_NOOP("datelark::ui::InsertLinkDialog", "Parent Frame (TARGET=_parent)"), "_parent"},
 };
 
 } // namespace
@@ -36,11 +36,11 @@ const TargetEntry Targets[] = {
 InsertLinkDialog::InsertLinkDialog(EventDialog* editor) : QDialog(editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("linkWindow"));
-    setWindowTitle(QStringLiteral("Insert Link"));
+    setWindowTitle(tr("Insert Link"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    auto* textGroup = new QGroupBox(QStringLiteral("Link Text"), this);
+    auto* textGroup = new QGroupBox(tr("Link Text"), this);
     m_linkText = new QPlainTextEdit(textGroup);
     m_linkText->setObjectName(QStringLiteral("linkText"));
     m_linkText->setTabChangesFocus(true);
@@ -48,7 +48,7 @@ InsertLinkDialog::InsertLinkDialog(EventDialog* editor) : QDialog(editor), m_edi
     textLayout->setContentsMargins(8, 4, 8, 8);
     textLayout->addWidget(m_linkText);
 
-    auto* optionsGroup = new QGroupBox(QStringLiteral("Link Options"), this);
+    auto* optionsGroup = new QGroupBox(tr("Link Options"), this);
     m_url = new QLineEdit(optionsGroup);
     m_url->setObjectName(QStringLiteral("urlBox"));
     m_target = new QComboBox(optionsGroup);
@@ -58,12 +58,12 @@ InsertLinkDialog::InsertLinkDialog(EventDialog* editor) : QDialog(editor), m_edi
     // The entries are long: the box asks for the width of the longest.
     m_target->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const TargetEntry& t : Targets)
-        m_target->addItem(QString::fromLatin1(t.caption));
+        m_target->addItem(tr(t.caption));
     m_target->setCurrentIndex(-1); // no entry until the first choice
     auto* options = new QFormLayout(optionsGroup);
     options->setContentsMargins(8, 4, 8, 8);
-    options->addRow(QStringLiteral("URL:"), m_url);
-    options->addRow(QStringLiteral("Target:"), m_target);
+    options->addRow(tr("URL:"), m_url);
+    options->addRow(tr("Target:"), m_target);
 
     auto* buttons = okCancelRow(this, &m_ok, &m_cancel);
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 #include "seams/apphooks.h"
+#include "widgets/dialogparts.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -32,8 +33,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About"));
-    setFixedSize(266, 238);
+    setWindowTitle(tr("About"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 14, 12, 12);
@@ -48,7 +48,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     m_titleLabel->setFont(bold);
     layout->addWidget(m_titleLabel);
 
-    auto* notice = new QLabel(QStringLiteral("Copyright \u00A9 Quillmoor Software.\nAll rights reserved."), this);
+    auto* notice = new QLabel(tr("Copyright \u00A9 Quillmoor Software.\nAll rights reserved."), this);
     notice->setAlignment(Qt::AlignCenter);
     layout->addWidget(notice);
 
@@ -68,13 +68,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->addWidget(m_linkLabel);
     layout->addStretch(1);
 
-    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setDefault(true);
     layout->addWidget(m_closeButton, 0, Qt::AlignHCenter);
 
     connect(m_linkLabel, &LinkLabel::clicked, this, [site] { shellOpen(QUrl(site + QLatin1Char('/'))); });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    setDesignedSize(this, 266, 238);
 }
 
 void AboutDialog::setTitle(const QString& title)

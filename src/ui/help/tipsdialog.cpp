@@ -1,5 +1,6 @@
 #include "help/tipsdialog.h"
 
+#include "widgets/dialogparts.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -42,9 +43,8 @@ TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int fir
       m_tipsFile(tipsFile), m_tipsList(tips), m_tipIndex(firstTip), m_tipsMenuItem(tipsMenuItem)
 {
     setObjectName(QStringLiteral("tipsDialog"));
-    setWindowTitle(QStringLiteral("Quick Tips"));
+    setWindowTitle(tr("Quick Tips"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(479, 236);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -61,16 +61,16 @@ TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int fir
     f.setPointSizeF(f.pointSizeF() * 1.1);
     m_tipLabel->setFont(f);
     panelLayout->addWidget(m_tipLabel, 1);
-    pages->addTab(panel, QStringLiteral("Tip of the Day"));
+    pages->addTab(panel, tr("Tip of the Day"));
     layout->addWidget(pages, 1);
 
     auto* row = new QHBoxLayout;
-    m_showTipsBox = new QCheckBox(QStringLiteral("Show Tips on Startup"), this);
+    m_showTipsBox = new QCheckBox(tr("Show Tips on Startup"), this);
     m_showTipsBox->setObjectName(QStringLiteral("showTipsBox"));
     m_showTipsBox->setChecked(true);
-    m_previousButton = new QPushButton(QStringLiteral("Previous"), this);
-    m_nextButton = new QPushButton(QStringLiteral("Next"), this);
-    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_previousButton = new QPushButton(tr("Previous"), this);
+    m_nextButton = new QPushButton(tr("Next"), this);
+    m_closeButton = new QPushButton(tr("Close"), this);
     m_previousButton->setObjectName(QStringLiteral("previousButton"));
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -90,6 +90,7 @@ TipsDialog::TipsDialog(const QString& tipsFile, const QStringList& tips, int fir
     connect(m_showTipsBox, &QCheckBox::clicked, this, &TipsDialog::setTipsOnStartup);
     connect(this, &QDialog::finished, this, &TipsDialog::closing);
     showTip();
+    setDesignedSize(this, 479, 236);
 }
 
 QString TipsDialog::shownTip() const

@@ -6,6 +6,7 @@
 #include "publish/sitesdialog.h"
 #include "seams/apphooks.h"
 #include "seams/dialogs.h"
+#include "widgets/dialogparts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,8 +25,7 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
 {
     ensurePublishResources();
     setObjectName(QStringLiteral("filesToUploadDialog"));
-    setWindowTitle(QStringLiteral("Files to Upload"));
-    setFixedSize(642, 342);
+    setWindowTitle(tr("Files to Upload"));
 
     // Header band
     auto* header = new QWidget(this);
@@ -40,7 +40,7 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     headerLayout->setContentsMargins(12, 6, 12, 6);
     auto* icon = new QLabel(header);
     icon->setPixmap(QIcon(QStringLiteral(":/datelark/icons/upload.svg")).pixmap(32, 32));
-    auto* title = new QLabel(QStringLiteral("Files to Upload"), header);
+    auto* title = new QLabel(tr("Files to Upload"), header);
     title->setObjectName(QStringLiteral("title"));
     QFont big = title->font();
     big.setBold(true);
@@ -50,15 +50,14 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     headerLayout->addWidget(title, 1);
 
     // Required files
-    auto* filesGroup = new QGroupBox(QStringLiteral("Required Files"), this);
+    auto* filesGroup = new QGroupBox(tr("Required Files"), this);
     auto* filesLayout = new QVBoxLayout(filesGroup);
     filesLayout->setSpacing(4);
-    auto* intro =
-        new QLabel(QStringLiteral("For your calendar to work properly on your website, upload all of these files now."),
-                   filesGroup);
+    auto* intro = new QLabel(tr("For your calendar to work properly on your website, upload all of these files now."),
+                             filesGroup);
     intro->setWordWrap(true);
     filesLayout->addWidget(intro);
-    filesLayout->addWidget(new QLabel(QStringLiteral("These files are located in:"), filesGroup));
+    filesLayout->addWidget(new QLabel(tr("These files are located in:"), filesGroup));
     m_folderLink = new LinkLabel(QString(), filesGroup);
     m_folderLink->setObjectName(QStringLiteral("folderLink"));
     m_folderLink->setWordWrap(true);
@@ -82,10 +81,10 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     filesLayout->addWidget(m_missingFiles);
 
     // HTML code
-    auto* htmlGroup = new QGroupBox(QStringLiteral("HTML"), this);
+    auto* htmlGroup = new QGroupBox(tr("HTML"), this);
     auto* htmlLayout = new QVBoxLayout(htmlGroup);
-    QLabel* must = new QLabel(
-        QStringLiteral("You must copy and paste this code on every page you want your calendar to appear."), htmlGroup);
+    QLabel* must =
+        new QLabel(tr("You must copy and paste this code on every page you want your calendar to appear."), htmlGroup);
     QFont bold = must->font();
     bold.setBold(true);
     must->setFont(bold);
@@ -97,10 +96,10 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     m_htmlCode->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     htmlLayout->addWidget(m_htmlCode, 1);
 
-    m_uploadButton = new QPushButton(QStringLiteral("Upload Now"), this);
+    m_uploadButton = new QPushButton(tr("Upload Now"), this);
     m_uploadButton->setObjectName(QStringLiteral("uploadButton"));
     m_uploadButton->setIcon(QIcon(QStringLiteral(":/datelark/icons/upload.svg")));
-    m_copyButton = new QPushButton(QStringLiteral("Copy to Clipboard"), this);
+    m_copyButton = new QPushButton(tr("Copy to Clipboard"), this);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
     for (QPushButton* b : {m_uploadButton, m_copyButton})
         b->setAutoDefault(false);
@@ -124,6 +123,7 @@ FilesToUploadDialog::FilesToUploadDialog(QWidget* parent)
     connect(m_folderLink, &LinkLabel::clicked, this, &FilesToUploadDialog::openFolder);
     connect(m_copyButton, &QPushButton::clicked, this, &FilesToUploadDialog::copyHtmlCode);
     connect(m_uploadButton, &QPushButton::clicked, this, &FilesToUploadDialog::openMySites);
+    setDesignedSize(this, 642, 342);
 }
 
 bool FilesToUploadDialog::isListed(const QString& entry)

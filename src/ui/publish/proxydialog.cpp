@@ -43,8 +43,7 @@ ProxyDialog::ProxyDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("proxyDialog"));
-    setWindowTitle(QStringLiteral("Proxy Server"));
-    setFixedSize(237, 184);
+    setWindowTitle(tr("Proxy Server"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -70,11 +69,11 @@ ProxyDialog::ProxyDialog(QWidget* parent)
     m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
     m_typeCombo->addItems(proxyTypeNames());
     m_typeCombo->setCurrentIndex(-1);
-    addRow(0, QStringLiteral("Proxy Hostname:"), m_hostEdit);
-    addRow(1, QStringLiteral("Proxy Login:"), m_loginEdit);
-    addRow(2, QStringLiteral("Proxy Password:"), m_passwordEdit);
-    addRow(3, QStringLiteral("Port:"), m_portSpin);
-    addRow(4, QStringLiteral("Type:"), m_typeCombo);
+    addRow(0, tr("Proxy Hostname:"), m_hostEdit);
+    addRow(1, tr("Proxy Login:"), m_loginEdit);
+    addRow(2, tr("Proxy Password:"), m_passwordEdit);
+    addRow(3, tr("Port:"), m_portSpin);
+    addRow(4, tr("Type:"), m_typeCombo);
 
     auto* buttons = okCancelRow(this, &m_okButton, &m_cancelButton);
 
@@ -88,6 +87,7 @@ ProxyDialog::ProxyDialog(QWidget* parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &ProxyDialog::reject);
 
     loadSettings();
+    setDesignedSize(this, 237, 184);
 }
 
 void ProxyDialog::loadSettings()

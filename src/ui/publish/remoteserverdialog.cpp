@@ -30,7 +30,10 @@ namespace datelark::ui {
 
 namespace {
 
-const QString Caption = QStringLiteral("Remote Server");
+QString caption()
+{
+    return RemoteServerDialog::tr("Remote Server");
+}
 
 enum RemoteColumn { NameColumn, SizeColumn, ModifiedColumn };
 constexpr int IsFolderRole = Qt::UserRole + 1;
@@ -41,7 +44,7 @@ QString validity(const FtpCertificateInfo& c)
     const auto when = [&locale](const QDateTime& t) {
         return t.isValid() ? locale.toString(t.toLocalTime(), QLocale::ShortFormat) : QStringLiteral("?");
     };
-    return when(c.notBefore) + QStringLiteral(" to ") + when(c.notAfter);
+    return RemoteServerDialog::tr("%1 to %2").arg(when(c.notBefore), when(c.notAfter));
 }
 
 // "/a/b" -> "/a", "/a" -> "/"
@@ -59,7 +62,7 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
 {
     ensurePublishResources();
     setObjectName(QStringLiteral("remoteServerDialog"));
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     setMinimumSize(400, 300);
     resize(560, 440);
     setModal(false);
@@ -71,19 +74,19 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
     m_parentButton = new QToolButton(directoryPage);
     m_parentButton->setObjectName(QStringLiteral("parentButton"));
     m_parentButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
-    m_parentButton->setText(QStringLiteral("Up"));
-    m_parentButton->setToolTip(QStringLiteral("Parent Folder"));
+    m_parentButton->setText(tr("Up"));
+    m_parentButton->setToolTip(tr("Parent Folder"));
     m_parentButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_refreshButton = new QToolButton(directoryPage);
     m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
     m_refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    m_refreshButton->setText(QStringLiteral("Refresh"));
+    m_refreshButton->setText(tr("Refresh"));
     m_refreshButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_remoteView = new QTreeWidget(directoryPage);
     m_remoteView->setObjectName(QStringLiteral("remoteView"));
     m_remoteView->setRootIsDecorated(false);
     m_remoteView->setUniformRowHeights(true);
-    m_remoteView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Modified")});
+    m_remoteView->setHeaderLabels({tr("Name"), tr("Size"), tr("Modified")});
     m_remoteView->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_remoteView->header()->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
     m_remoteView->header()->setSectionResizeMode(ModifiedColumn, QHeaderView::ResizeToContents);
@@ -98,7 +101,7 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
     directoryLayout->setSpacing(2);
     directoryLayout->addLayout(viewBar);
     directoryLayout->addWidget(m_remoteView, 1);
-    m_tabs->addTab(directoryPage, QStringLiteral("Server Directory"));
+    m_tabs->addTab(directoryPage, tr("Server Directory"));
 
     // The log
     m_log = new QTextEdit;
@@ -106,13 +109,13 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
     m_log->setReadOnly(true);
     m_log->setLineWrapMode(QTextEdit::NoWrap);
     m_log->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_tabs->addTab(m_log, QStringLiteral("Log"));
+    m_tabs->addTab(m_log, tr("Log"));
 
-    m_statusLine = new QLabel(QStringLiteral("Status:"), this);
+    m_statusLine = new QLabel(tr("Status:"), this);
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
     m_progressLine = new QLabel(this);
     m_progressLine->setObjectName(QStringLiteral("progressLine"));
-    m_pathLine = new QLabel(QStringLiteral("Remote Path:"), this);
+    m_pathLine = new QLabel(tr("Remote Path:"), this);
     m_pathLine->setObjectName(QStringLiteral("pathLine"));
     for (QLabel* l : {m_statusLine, m_progressLine, m_pathLine}) {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -127,10 +130,10 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
     m_fileProgress->setValue(0);
     m_fileProgress->hide();
 
-    m_uploadButton = new QPushButton(QStringLiteral("Upload Files Here"), this);
+    m_uploadButton = new QPushButton(tr("Upload Files Here"), this);
     m_uploadButton->setObjectName(QStringLiteral("uploadButton"));
     m_uploadButton->setIcon(QIcon(QStringLiteral(":/datelark/icons/upload.svg")));
-    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton* b : {m_uploadButton, m_closeButton})
         b->setAutoDefault(false);
@@ -236,7 +239,7 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
     m_shownPath.clear();
     m_folderOperations.clear();
     setPathLine(QString());
-    setStatusLine(QStringLiteral("Connecting to ") + profile.host);
+    setStatusLine(tr("Connecting to %1").arg(profile.host));
     m_log->clear();
     m_logLines = 0;
     appendLog(connectingLogLine(profile.host), ReplyColour);
@@ -244,10 +247,10 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
     LoginChoice login = chooseLogin(profile);
     if (login.askPassword) {
         QString typed;
-        const QString prompt = QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
-        if (!Dialogs::textInput(this, Caption, prompt, true, &typed)) {
-            setStatusLine(QStringLiteral("Error Connecting"));
-            appendLog(QStringLiteral("No password given; not connected."), ErrorColour);
+        const QString prompt = tr("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
+        if (!Dialogs::textInput(this, caption(), prompt, true, &typed)) {
+            setStatusLine(tr("Error Connecting"));
+            appendLog(tr("No password given; not connected."), ErrorColour);
             return false;
         }
         profile.password = typed;
@@ -269,21 +272,21 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
     if (!r.ok()) {
         if (m_client->state() != FtpState::Disconnected)
             m_client->disconnectFromServer();
-        setStatusLine(QStringLiteral("Error Connecting"));
+        setStatusLine(tr("Error Connecting"));
         appendLog(r.errorText, ErrorColour);
         if (r.errorText == QLatin1String(HostNotFoundText))
-            Dialogs::error(this, QString::fromLatin1(SiteNotFoundMessage), Caption);
+            Dialogs::error(this, tr(SiteNotFoundMessage), caption());
         updateControls();
         return false;
     }
     m_siteName = itemName;
-    setWindowTitle(Caption + QStringLiteral(" - ") + itemName);
-    setStatusLine(QStringLiteral("Connected"));
-    appendLog(QStringLiteral("Connected."), ReplyColour);
+    setWindowTitle(caption() + QStringLiteral(" - ") + itemName);
+    setStatusLine(tr("Connected"));
+    appendLog(tr("Connected."), ReplyColour);
     updateControls();
     // Connected, but not where the profile said (its folder is missing, say).
     if (!r.errorText.isEmpty())
-        Dialogs::error(this, r.errorText, Caption);
+        Dialogs::error(this, r.errorText, caption());
     return true;
 }
 
@@ -306,7 +309,7 @@ void RemoteServerDialog::uploadFiles()
             switch (line.kind) {
             case UploadLogLine::Uploading: {
                 const QString local = line.text.mid(line.text.indexOf(u' ') + 1);
-                setStatusLine(QStringLiteral("Uploading ") + local + QStringLiteral("..."));
+                setStatusLine(tr("Uploading %1...").arg(local));
                 appendLog(line.text, UploadColour);
                 break;
             }
@@ -352,7 +355,7 @@ void RemoteServerDialog::renameSite(const QString& oldName, const QString& newNa
     if (m_siteName.isEmpty() || m_siteName != oldName)
         return;
     m_siteName = newName;
-    setWindowTitle(Caption + QStringLiteral(" - ") + newName);
+    setWindowTitle(caption() + QStringLiteral(" - ") + newName);
 }
 
 void RemoteServerDialog::openRemoteFolder(const QString& name)
@@ -375,7 +378,7 @@ void RemoteServerDialog::setStatusLine(const QString& text)
 
 void RemoteServerDialog::setPathLine(const QString& path)
 {
-    const QString text = QStringLiteral("Remote Path:") + (path.isEmpty() ? QString() : u' ' + path);
+    const QString text = tr("Remote Path:") + (path.isEmpty() ? QString() : u' ' + path);
     m_pathLine->setText(text);
     m_pathLine->setToolTip(text);
 }
@@ -414,7 +417,7 @@ void RemoteServerDialog::updateAfterConnect()
 
 void RemoteServerDialog::showDisconnected()
 {
-    setStatusLine(QStringLiteral("Disconnected"));
+    setStatusLine(tr("Disconnected"));
     updateControls();
 }
 
@@ -466,7 +469,7 @@ void RemoteServerDialog::logReply(const QString&, int replyCode, const QString& 
 {
     appendLog(replyText, ReplyColour);
     if (replyCode == 530)
-        Dialogs::error(this, QString::fromLatin1(LoginErrorMessage), Caption);
+        Dialogs::error(this, tr(LoginErrorMessage), caption());
 }
 
 void RemoteServerDialog::logOperationDone(int operationId, int errorCode, const QString& errorText)
@@ -486,48 +489,47 @@ void RemoteServerDialog::showProgress(qint64 position, qint64 total)
 
 void RemoteServerDialog::askToTrustCertificate(const FtpCertificateInfo& c)
 {
-    appendLog(QStringLiteral("The certificate of %1 could not be verified: %2").arg(c.host, c.problem), ErrorColour);
+    appendLog(tr("The certificate of %1 could not be verified: %2").arg(c.host, c.problem), ErrorColour);
     const QString text =
-        QStringLiteral("The server's certificate could not be verified:\n%1\n\n"
-                       "Host: %2:%3\nSubject: %4\nIssuer: %5\nValid: %6\nSHA-256 fingerprint:\n%7\n\n"
-                       "Connect only if you know this certificate to be the server's own. "
-                       "Do you trust it and want to connect?")
+        tr("The server's certificate could not be verified:\n%1\n\n"
+           "Host: %2:%3\nSubject: %4\nIssuer: %5\nValid: %6\nSHA-256 fingerprint:\n%7\n\n"
+           "Connect only if you know this certificate to be the server's own. "
+           "Do you trust it and want to connect?")
             .arg(c.problem, c.host, QString::number(c.port), c.subject, c.issuer, validity(c), c.sha256Fingerprint);
-    const bool trust = Dialogs::message(this, QMessageBox::Warning, Caption, text, QMessageBox::Yes | QMessageBox::No,
+    const bool trust = Dialogs::message(this, QMessageBox::Warning, caption(), text, QMessageBox::Yes | QMessageBox::No,
                                         QMessageBox::No) == QMessageBox::Yes;
-    appendLog(trust ? QStringLiteral("Certificate trusted by the user.") : QStringLiteral("Certificate refused."),
+    appendLog(trust ? tr("Certificate trusted by the user.") : tr("Certificate refused."),
               trust ? ReplyColour : ErrorColour);
     m_client->answerCertificate(trust);
 }
 
 void RemoteServerDialog::askToAcceptHostKey(const FtpHostKeyInfo& k)
 {
-    appendLog(
-        QStringLiteral("The host key of %1 is not known yet (%2 %3).").arg(k.host, k.keyType, k.sha256Fingerprint),
-        ErrorColour);
-    const QString text = QStringLiteral("The server's host key is not known yet.\n\n"
-                                        "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint:\n%4\n\n"
-                                        "Compare the fingerprint with the one your host gives you. "
-                                        "Do you accept this key and want to connect?")
+    appendLog(tr("The host key of %1 is not known yet (%2 %3).").arg(k.host, k.keyType, k.sha256Fingerprint),
+              ErrorColour);
+    const QString text = tr("The server's host key is not known yet.\n\n"
+                            "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint:\n%4\n\n"
+                            "Compare the fingerprint with the one your host gives you. "
+                            "Do you accept this key and want to connect?")
                              .arg(k.host, QString::number(k.port), k.keyType, k.sha256Fingerprint);
-    const bool accept = Dialogs::message(this, QMessageBox::Warning, Caption, text, QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::No) == QMessageBox::Yes;
-    appendLog(accept ? QStringLiteral("Host key accepted by the user.") : QStringLiteral("Host key refused."),
+    const bool accept = Dialogs::message(this, QMessageBox::Warning, caption(), text,
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    appendLog(accept ? tr("Host key accepted by the user.") : tr("Host key refused."),
               accept ? ReplyColour : ErrorColour);
     m_client->answerHostKey(accept);
 }
 
 void RemoteServerDialog::warnHostKeyChanged(const FtpHostKeyInfo& k)
 {
-    appendLog(QStringLiteral("The host key of %1 has changed (%2 %3); connection refused.")
-                  .arg(k.host, k.keyType, k.sha256Fingerprint),
-              ErrorColour);
-    Dialogs::message(this, QMessageBox::Critical, Caption,
-                     QStringLiteral("WARNING: the server's host key has changed!\n\n"
-                                    "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint now:\n%4\n\n"
-                                    "Someone may be pretending to be your server, so the connection was refused. "
-                                    "If your host has really changed its key, remove the line of %1 from %5 and "
-                                    "connect again.")
+    appendLog(
+        tr("The host key of %1 has changed (%2 %3); connection refused.").arg(k.host, k.keyType, k.sha256Fingerprint),
+        ErrorColour);
+    Dialogs::message(this, QMessageBox::Critical, caption(),
+                     tr("WARNING: the server's host key has changed!\n\n"
+                        "Host: %1:%2\nKey type: %3\nSHA-256 fingerprint now:\n%4\n\n"
+                        "Someone may be pretending to be your server, so the connection was refused. "
+                        "If your host has really changed its key, remove the line of %1 from %5 and "
+                        "connect again.")
                          .arg(k.host, QString::number(k.port), k.keyType, k.sha256Fingerprint, k.knownHostsFile));
 }
 

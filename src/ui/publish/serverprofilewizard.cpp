@@ -62,8 +62,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
 {
     ensurePublishResources();
     setObjectName(QStringLiteral("serverProfileWizard"));
-    setWindowTitle(QStringLiteral("Server Profile Wizard"));
-    setFixedSize(469, 298);
+    setWindowTitle(tr("Server Profile Wizard"));
 
     // The pages fill the window and have no tabs; only the buttons move.
     m_pages = new QStackedWidget(this);
@@ -73,7 +72,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     layout->addWidget(m_pages);
 
     const auto cancel = [this](QWidget* page) {
-        QPushButton* b = button(QStringLiteral("Cancel"), "cancelButton", page);
+        QPushButton* b = button(tr("Cancel"), "cancelButton", page);
         m_cancelButtons << b;
         connect(b, &QPushButton::clicked, this, &ServerProfileWizard::reject);
         return b;
@@ -95,24 +94,23 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     };
 
     // Page 1: the name
-    QWidget* p1 = makePage(1, QStringLiteral("Server Profile Name"));
+    QWidget* p1 = makePage(1, tr("Server Profile Name"));
     QVBoxLayout* c1 = content(p1);
-    c1->addWidget(wrappedBoldLabel(QStringLiteral("What would you like to name this server profile?"), p1));
+    c1->addWidget(wrappedBoldLabel(tr("What would you like to name this server profile?"), p1));
     c1->addSpacing(8);
-    c1->addWidget(new QLabel(QStringLiteral("Profile Name: (example: My Home Site)"), p1));
+    c1->addWidget(new QLabel(tr("Profile Name: (example: My Home Site)"), p1));
     m_nameEdit = new QLineEdit(p1);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     c1->addWidget(m_nameEdit);
     c1->addStretch(1);
-    m_nameNextButton = button(QStringLiteral("Next >>"), "nameNextButton", p1);
+    m_nameNextButton = button(tr("Next >>"), "nameNextButton", p1);
     m_nameNextButton->setEnabled(false);
     buttonRow(p1, {m_nameNextButton, cancel(p1)});
 
     // Page 2: the login
-    QWidget* p2 = makePage(2, QStringLiteral("Username and Password"));
+    QWidget* p2 = makePage(2, tr("Username and Password"));
     QVBoxLayout* c2 = content(p2);
-    c2->addWidget(
-        wrappedBoldLabel(QStringLiteral("What is your username and password used to connect to this server?"), p2));
+    c2->addWidget(wrappedBoldLabel(tr("What is your username and password used to connect to this server?"), p2));
     c2->addSpacing(8);
     auto* g2 = new QGridLayout;
     g2->setHorizontalSpacing(10);
@@ -121,62 +119,62 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     m_passwordEdit = new QLineEdit(p2);
     m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_anonymousCheck = new QCheckBox(QStringLiteral("Anonymous"), p2);
+    m_anonymousCheck = new QCheckBox(tr("Anonymous"), p2);
     m_anonymousCheck->setObjectName(QStringLiteral("anonymousCheck"));
-    m_savePasswordCheck = new QCheckBox(QStringLiteral("Save Password"), p2);
+    m_savePasswordCheck = new QCheckBox(tr("Save Password"), p2);
     m_savePasswordCheck->setObjectName(QStringLiteral("savePasswordCheck"));
     m_savePasswordCheck->setChecked(true);
-    g2->addWidget(new QLabel(QStringLiteral("Username:"), p2), 0, 0);
+    g2->addWidget(new QLabel(tr("Username:"), p2), 0, 0);
     g2->addWidget(m_userNameEdit, 0, 1);
     g2->addWidget(m_anonymousCheck, 0, 2);
-    g2->addWidget(new QLabel(QStringLiteral("Password:"), p2), 1, 0);
+    g2->addWidget(new QLabel(tr("Password:"), p2), 1, 0);
     g2->addWidget(m_passwordEdit, 1, 1);
     g2->addWidget(m_savePasswordCheck, 1, 2);
     g2->setColumnStretch(1, 1);
     c2->addLayout(g2);
     c2->addStretch(1);
-    m_loginBackButton = button(QStringLiteral("<< Back"), "loginBackButton", p2);
-    m_loginNextButton = button(QStringLiteral("Next >>"), "loginNextButton", p2);
+    m_loginBackButton = button(tr("<< Back"), "loginBackButton", p2);
+    m_loginNextButton = button(tr("Next >>"), "loginNextButton", p2);
     buttonRow(p2, {m_loginBackButton, m_loginNextButton, cancel(p2)});
 
     // Page 3: the host
-    QWidget* p3 = makePage(3, QStringLiteral("Hostname"));
+    QWidget* p3 = makePage(3, tr("Hostname"));
     QVBoxLayout* c3 = content(p3);
-    c3->addWidget(wrappedBoldLabel(QStringLiteral("What is the default Hostname for this server?"), p3));
+    c3->addWidget(wrappedBoldLabel(tr("What is the default Hostname for this server?"), p3));
     c3->addSpacing(4);
-    c3->addWidget(new QLabel(QStringLiteral("Hostname: (example: ftp.mysite.com)"), p3));
+    c3->addWidget(new QLabel(tr("Hostname: (example: ftp.mysite.com)"), p3));
     m_hostEdit = new QLineEdit(p3);
     m_hostEdit->setObjectName(QStringLiteral("hostEdit"));
     c3->addWidget(m_hostEdit);
-    c3->addWidget(new QLabel(QStringLiteral("Default folder on host: (optional)"), p3));
+    c3->addWidget(new QLabel(tr("Default folder on host: (optional)"), p3));
     m_remoteFolderEdit = new QLineEdit(p3);
     m_remoteFolderEdit->setObjectName(QStringLiteral("remoteFolderEdit"));
     refuseProtocolBreaks({m_userNameEdit, m_passwordEdit, m_hostEdit, m_remoteFolderEdit});
     c3->addWidget(m_remoteFolderEdit);
     c3->addStretch(1);
-    m_hostBackButton = button(QStringLiteral("<< Back"), "hostBackButton", p3);
-    m_hostNextButton = button(QStringLiteral("Next >>"), "hostNextButton", p3);
+    m_hostBackButton = button(tr("<< Back"), "hostBackButton", p3);
+    m_hostNextButton = button(tr("Next >>"), "hostNextButton", p3);
     m_hostNextButton->setEnabled(false);
     buttonRow(p3, {m_hostBackButton, m_hostNextButton, cancel(p3)});
 
     // Page 4: the proxy question
-    QWidget* p4 = makePage(4, QStringLiteral("Advanced Settings"));
+    QWidget* p4 = makePage(4, tr("Advanced Settings"));
     QVBoxLayout* c4 = content(p4);
-    c4->addWidget(wrappedBoldLabel(QStringLiteral("Do you use a proxy or socks server to access the internet?"), p4));
+    c4->addWidget(wrappedBoldLabel(tr("Do you use a proxy or socks server to access the internet?"), p4));
     c4->addSpacing(8);
-    m_noProxyButton = button(QStringLiteral("No, I don't even  know what that is."), "noProxyButton", p4);
-    m_proxyButton = button(QStringLiteral("Yes, I use a proxy or socks server."), "proxyButton", p4);
+    m_noProxyButton = button(tr("No, I don't even  know what that is."), "noProxyButton", p4);
+    m_proxyButton = button(tr("Yes, I use a proxy or socks server."), "proxyButton", p4);
     for (QPushButton* b : {m_noProxyButton, m_proxyButton}) {
         b->setMinimumHeight(30);
         c4->addWidget(b);
     }
     c4->addStretch(1);
-    m_proxyBackButton = button(QStringLiteral("<< Back"), "proxyBackButton", p4);
-    m_proxyNextButton = button(QStringLiteral("Next >>"), "proxyNextButton", p4);
+    m_proxyBackButton = button(tr("<< Back"), "proxyBackButton", p4);
+    m_proxyNextButton = button(tr("Next >>"), "proxyNextButton", p4);
     buttonRow(p4, {m_proxyBackButton, m_proxyNextButton, cancel(p4)});
 
     // Page 5: the end
-    QWidget* p5 = makePage(5, QStringLiteral("Congratulations, you have sucessfully completed the server setup."));
+    QWidget* p5 = makePage(5, tr("Congratulations, you have sucessfully completed the server setup."));
     QVBoxLayout* c5 = content(p5);
     m_hostingPicture = new QPushButton(p5);
     m_hostingPicture->setObjectName(QStringLiteral("hostingPicture"));
@@ -190,8 +188,8 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     c5->addStretch(1);
     c5->addWidget(m_hostingPicture, 0, Qt::AlignHCenter);
     c5->addStretch(1);
-    m_finishBackButton = button(QStringLiteral("<< Back"), "finishBackButton", p5);
-    m_finishButton = button(QStringLiteral("Finish"), "finishButton", p5);
+    m_finishBackButton = button(tr("<< Back"), "finishBackButton", p5);
+    m_finishButton = button(tr("Finish"), "finishButton", p5);
     buttonRow(p5, {m_finishBackButton, m_finishButton});
 
     for (QWidget* w : std::initializer_list<QWidget*>{m_nameEdit, m_userNameEdit, m_passwordEdit, m_anonymousCheck,
@@ -214,6 +212,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     connect(m_hostEdit, &QLineEdit::textChanged, this, &ServerProfileWizard::enableHostNext);
 
     goToPage(1);
+    setDesignedSize(this, 469, 298);
 }
 
 QWidget* ServerProfileWizard::makePage(int step, const QString& subtitle)
@@ -236,7 +235,7 @@ QWidget* ServerProfileWizard::makePage(int step, const QString& subtitle)
     bannerLayout->setContentsMargins(14, 6, 10, 6);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QLabel* title = wrappedBoldLabel(QStringLiteral("Server Profile Wizard (Step %1 of 5)").arg(step), banner);
+    QLabel* title = wrappedBoldLabel(tr("Server Profile Wizard (Step %1 of 5)").arg(step), banner);
     title->setObjectName(QStringLiteral("stepTitle"));
     auto* sub = new QLabel(subtitle, banner);
     sub->setObjectName(QStringLiteral("stepSubtitle"));
@@ -317,7 +316,7 @@ void ServerProfileWizard::nextFromNamePage()
     if (name.isEmpty())
         return;
     if (m_sites.profiles().contains(name)) {
-        Dialogs::information(this, QStringLiteral("A site with that name already exists, please choose another one."),
+        Dialogs::information(this, tr("A site with that name already exists, please choose another one."),
                              windowTitle());
         return;
     }

@@ -8,6 +8,7 @@
 #include "publish/serverprofilewizard.h"
 #include "seams/dialogs.h"
 #include "uploadrules.h"
+#include "widgets/dialogparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +30,10 @@ namespace datelark::ui {
 
 namespace {
 
-const QString Caption = QStringLiteral("My Sites");
+QString caption()
+{
+    return SitesDialog::tr("My Sites");
+}
 
 bool readInt(const QString& text, qint32* value)
 {
@@ -48,13 +52,12 @@ SitesDialog::SitesDialog(QWidget* parent)
 {
     ensurePublishResources();
     setObjectName(QStringLiteral("sitesDialog"));
-    setWindowTitle(Caption);
-    setFixedSize(511, 386);
+    setWindowTitle(caption());
 
     // ---- the tree of profiles ----
     auto* sitesTabs = new QTabWidget(this);
     auto* sitesPage = new QWidget;
-    sitesTabs->addTab(sitesPage, QStringLiteral("My Sites"));
+    sitesTabs->addTab(sitesPage, tr("My Sites"));
     m_profileTree = new QTreeWidget(sitesPage);
     m_profileTree->setObjectName(QStringLiteral("profileTree"));
     m_profileTree->setHeaderHidden(true);
@@ -64,10 +67,10 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_profileTree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_profileTree->installEventFilter(this);
     m_profileTree->viewport()->installEventFilter(this);
-    m_addButton = new QPushButton(QStringLiteral("Add"), sitesPage);
+    m_addButton = new QPushButton(tr("Add"), sitesPage);
     m_addButton->setObjectName(QStringLiteral("addButton"));
     m_addButton->setFlat(true);
-    m_deleteButton = new QPushButton(QStringLiteral("Delete"), sitesPage);
+    m_deleteButton = new QPushButton(tr("Delete"), sitesPage);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
     m_deleteButton->setFlat(true);
     auto* treeButtons = new QHBoxLayout;
@@ -81,7 +84,7 @@ SitesDialog::SitesDialog(QWidget* parent)
     // ---- the settings of the selected profile ----
     auto* settingsTabs = new QTabWidget(this);
     auto* settingsPage = new QWidget;
-    settingsTabs->addTab(settingsPage, QStringLiteral("Settings"));
+    settingsTabs->addTab(settingsPage, tr("Settings"));
     auto* grid = new QGridLayout(settingsPage);
     grid->setContentsMargins(6, 6, 6, 4);
     grid->setHorizontalSpacing(4);
@@ -106,10 +109,10 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_userNameEdit = edit("userNameEdit");
     m_passwordEdit = edit("passwordEdit");
     m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_anonymousCheck = check(QStringLiteral("Anonymous"), "anonymousCheck");
-    m_passiveModeCheck = check(QStringLiteral("Passive Mode"), "passiveModeCheck");
-    m_savePasswordCheck = check(QStringLiteral("Save Password"), "savePasswordCheck");
-    m_keepAliveCheck = check(QStringLiteral("Stay Connected"), "keepAliveCheck");
+    m_anonymousCheck = check(tr("Anonymous"), "anonymousCheck");
+    m_passiveModeCheck = check(tr("Passive Mode"), "passiveModeCheck");
+    m_savePasswordCheck = check(tr("Save Password"), "savePasswordCheck");
+    m_keepAliveCheck = check(tr("Stay Connected"), "keepAliveCheck");
     m_portEdit = edit("portEdit");
     m_portEdit->setText(QStringLiteral("21"));
     m_timeoutEdit = edit("timeoutEdit");
@@ -136,16 +139,16 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_browseButton = new QToolButton(settingsPage);
     m_browseButton->setObjectName(QStringLiteral("browseButton"));
     m_browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    m_browseButton->setToolTip(QStringLiteral("Browse"));
+    m_browseButton->setToolTip(tr("Browse"));
     m_commentEdit = edit("commentEdit");
     refuseProtocolBreaks({m_hostEdit, m_userNameEdit, m_passwordEdit, m_remoteFolderEdit});
 
     int row = 0;
-    grid->addWidget(label(QStringLiteral("Host Name"), m_hostEdit), row, 0);
+    grid->addWidget(label(tr("Host Name"), m_hostEdit), row, 0);
     grid->addWidget(m_hostEdit, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Username"), m_userNameEdit), row, 0);
+    grid->addWidget(label(tr("Username"), m_userNameEdit), row, 0);
     grid->addWidget(m_userNameEdit, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Password"), m_passwordEdit), row, 0);
+    grid->addWidget(label(tr("Password"), m_passwordEdit), row, 0);
     grid->addWidget(m_passwordEdit, row++, 1, 1, 3);
     auto* checks = new QGridLayout;
     checks->setContentsMargins(0, 0, 0, 0);
@@ -165,38 +168,38 @@ SitesDialog::SitesDialog(QWidget* parent)
     upDown->addWidget(m_timeoutDownButton);
     portRow->addWidget(m_portEdit);
     portRow->addSpacing(6);
-    portRow->addWidget(label(QStringLiteral("Timeout (secs)"), m_timeoutEdit));
+    portRow->addWidget(label(tr("Timeout (secs)"), m_timeoutEdit));
     portRow->addWidget(m_timeoutEdit);
     portRow->addLayout(upDown);
     portRow->addStretch(1);
-    grid->addWidget(label(QStringLiteral("Port"), m_portEdit), row, 0);
+    grid->addWidget(label(tr("Port"), m_portEdit), row, 0);
     grid->addLayout(portRow, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Connection Type:"), m_protocolCombo), row, 0);
+    grid->addWidget(label(tr("Connection Type:"), m_protocolCombo), row, 0);
     grid->addWidget(m_protocolCombo, row++, 1, 1, 3);
     grid->addWidget(m_protocolNote, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Initial Host Folder"), m_remoteFolderEdit), row, 0);
+    grid->addWidget(label(tr("Initial Host Folder"), m_remoteFolderEdit), row, 0);
     grid->addWidget(m_remoteFolderEdit, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Initial Local Folder"), m_localFolderEdit), row, 0);
+    grid->addWidget(label(tr("Initial Local Folder"), m_localFolderEdit), row, 0);
     auto* localRow = new QHBoxLayout;
     localRow->setSpacing(2);
     localRow->addWidget(m_localFolderEdit, 1);
     localRow->addWidget(m_browseButton);
     grid->addLayout(localRow, row++, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Comment"), m_commentEdit), row, 0);
+    grid->addWidget(label(tr("Comment"), m_commentEdit), row, 0);
     grid->addWidget(m_commentEdit, row++, 1, 1, 3);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
     // ---- the window's buttons ----
-    m_proxyButton = new QPushButton(QStringLiteral("Proxy Setup"), this);
+    m_proxyButton = new QPushButton(tr("Proxy Setup"), this);
     m_proxyButton->setObjectName(QStringLiteral("proxyButton"));
-    m_connectButton = new QPushButton(QStringLiteral("Connect"), this);
+    m_connectButton = new QPushButton(tr("Connect"), this);
     m_connectButton->setObjectName(QStringLiteral("connectButton"));
     QFont bold = m_connectButton->font();
     bold.setBold(true);
     m_connectButton->setFont(bold);
-    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     // Enter is this window's own key (released in a box it connects); no button takes it.
     for (QPushButton* b : {m_addButton, m_deleteButton, m_proxyButton, m_connectButton, m_closeButton}) {
@@ -292,8 +295,8 @@ SitesDialog::SitesDialog(QWidget* parent)
 
     m_profiles = std::make_unique<ServerProfiles>();
     m_passwordPlaceLabel->setText(m_profiles->vault().usesKeyring()
-                                      ? QStringLiteral("Passwords are kept in the system keyring.")
-                                      : QStringLiteral("Passwords are kept enciphered in your settings file."));
+                                      ? tr("Passwords are kept in the system keyring.")
+                                      : tr("Passwords are kept enciphered in your settings file."));
     disableSettings();
     try {
         m_profiles->load();
@@ -308,6 +311,7 @@ SitesDialog::SitesDialog(QWidget* parent)
     }
     m_profileTree->setCurrentItem(nullptr);
     showProfile(-1);
+    setDesignedSize(this, 511, 386);
 }
 
 SitesDialog::~SitesDialog()
@@ -470,15 +474,14 @@ void SitesDialog::renameProfile(int position, const QString& oldName, const QStr
         return;
     // The profile's own unchanged name counts too: the user must type another one.
     if (m_profiles->contains(text)) {
-        Dialogs::information(this, QStringLiteral("A site with that name already exists, please choose another one."),
-                             Caption);
+        Dialogs::information(this, tr("A site with that name already exists, please choose another one."), caption());
         m_renameTimer.start();
         return;
     }
     try {
         m_profiles->rename(position, text);
     } catch (const DatelarkError& e) {
-        Dialogs::error(this, e.message(), Caption);
+        Dialogs::error(this, e.message(), caption());
     }
     Q_EMIT siteRenamed(oldName, profileList().at(position).name);
 }
@@ -523,10 +526,9 @@ void SitesDialog::deleteProfile()
     if (m_selectedProfile == -1 || m_selectedProfile >= profileList().size())
         return;
     const QString name = profileList().at(m_selectedProfile).name;
-    const auto answer =
-        Dialogs::message(this, QMessageBox::Question, Caption,
-                         QStringLiteral("Are you sure you want to delete the site profile ") + name + QLatin1Char('?'),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = Dialogs::message(this, QMessageBox::Question, caption(),
+                                         tr("Are you sure you want to delete the site profile %1?").arg(name),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::No)
         return;
     try {
@@ -588,7 +590,7 @@ void SitesDialog::saveProfiles()
     try {
         m_profiles->save();
     } catch (const DatelarkError& e) {
-        Dialogs::error(this, e.message(), Caption);
+        Dialogs::error(this, e.message(), caption());
     }
 }
 
@@ -599,7 +601,7 @@ void SitesDialog::setUpProxy()
 
 void SitesDialog::browseLocalFolder()
 {
-    const QString folder = Dialogs::folderName(this, QStringLiteral("Initial Local Folder"), m_localFolderEdit->text());
+    const QString folder = Dialogs::folderName(this, tr("Initial Local Folder"), m_localFolderEdit->text());
     if (!folder.isEmpty())
         m_localFolderEdit->setText(folder);
 }

@@ -104,8 +104,8 @@ ColourDialogButton::ColourDialogButton(bool allowNoColour, QWidget* parent)
     setMinimumWidth(130);
     if (m_allowNoColour) {
         m_menu = new QMenu(this);
-        m_menu->addAction(QStringLiteral("No Color"), this, [this] { setColour(NoColour); });
-        m_menu->addAction(QStringLiteral("More Colors..."), this, &ColourDialogButton::chooseColour);
+        m_menu->addAction(tr("No Color"), this, [this] { setColour(NoColour); });
+        m_menu->addAction(tr("More Colors..."), this, &ColourDialogButton::chooseColour);
     }
     connect(this, &QToolButton::clicked, this, &ColourDialogButton::clickedChooser);
     updateLook();
@@ -136,7 +136,7 @@ void ColourDialogButton::chooseColour()
     // offers the same sixteen.
     QColorDialog dialog(m_colour == NoColour ? QColor(Qt::white) : toQColor(m_colour), this);
     dialog.setObjectName(QStringLiteral("colourDialog"));
-    dialog.setWindowTitle(QStringLiteral("Color"));
+    dialog.setWindowTitle(tr("Color"));
     dialog.setOption(QColorDialog::DontUseNativeDialog); // a desktop's own dialog has other custom colours
     if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
         setColour(toColour(dialog.selectedColor()));
@@ -153,7 +153,7 @@ void ColourDialogButton::updateLook()
         p.setRenderHint(QPainter::Antialiasing);
         p.drawLine(box.bottomLeft(), box.topRight());
         p.setRenderHint(QPainter::Antialiasing, false);
-        setText(QStringLiteral("No Color"));
+        setText(tr("No Color"));
     } else {
         p.fillRect(swatch.rect(), toQColor(m_colour));
         setText(QStringLiteral("#") + colorToRgbHex(m_colour));

@@ -1,5 +1,6 @@
 #include "widgets/dialogparts.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,10 +10,12 @@ namespace datelark::ui {
 QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel, const QString& okText,
                          const QString& cancelText, const QString& okName, const QString& cancelName)
 {
-    *ok = new QPushButton(okText, parent);
+    *ok = new QPushButton(okText.isEmpty() ? QCoreApplication::translate("datelark::ui::DialogParts", "Ok") : okText,
+                          parent);
     (*ok)->setObjectName(okName);
     (*ok)->setDefault(true);
-    *cancel = new QPushButton(cancelText, parent);
+    *cancel = new QPushButton(
+        cancelText.isEmpty() ? QCoreApplication::translate("datelark::ui::DialogParts", "Cancel") : cancelText, parent);
     (*cancel)->setObjectName(cancelName);
     (*cancel)->setAutoDefault(false);
     auto* row = new QHBoxLayout;
@@ -20,6 +23,12 @@ QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel
     row->addWidget(*ok);
     row->addWidget(*cancel);
     return row;
+}
+
+void setDesignedSize(QWidget* window, int width, int height)
+{
+    const QSize needed = window->minimumSizeHint();
+    window->setFixedSize(qMax(width, needed.width()), qMax(height, needed.height()));
 }
 
 QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints)

@@ -10,12 +10,15 @@ class QWidget;
 namespace datelark::ui {
 
 // The right-aligned OK and Cancel row of a dialog: OK is the default button, Cancel never
-// takes Enter. The buttons get the object names given (tests find them by name).
-QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel,
-                         const QString& okText = QStringLiteral("Ok"),
-                         const QString& cancelText = QStringLiteral("Cancel"),
-                         const QString& okName = QStringLiteral("okButton"),
+// takes Enter. The buttons get the object names given (tests find them by name); empty texts
+// stand for "Ok" and "Cancel".
+QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel, const QString& okText = QString(),
+                         const QString& cancelText = QString(), const QString& okName = QStringLiteral("okButton"),
                          const QString& cancelName = QStringLiteral("cancelButton"));
+
+// Fixes a window at the size it was designed for, or larger where its texts need more room
+// (a longer translation); call once its layout is complete.
+void setDesignedSize(QWidget* window, int width, int height);
 
 // A label in the bold face of its parent's font, extraPoints larger.
 QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints = 0);

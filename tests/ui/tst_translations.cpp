@@ -1,0 +1,165 @@
+// The windows' languages: each built-in translation loads and changes the main window's texts,
+// Qt's own texts follow where Debian's translations are installed, English stays as written,
+// and Help > Language stores the choice for the next start.
+#include "mainfixture.h"
+#include "settingskeys.h"
+#include "uilanguage.h"
+
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTranslator>
+
+using namespace maintest;
+
+namespace {
+
+void removeTranslators()
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+QString fileMenuTitle(const MainFixture& f)
+{
+    auto* menu = f.main->findChild<QMenu*>(QStringLiteral("fileMenu"));
+    return menu ? menu->title() : QString();
+}
+
+QString qtCancel()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { removeTranslators(); }
+
+    void translationChangesMainWindow_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("eventsTab");
+        QTest::addColumn<QString>("qtCancel");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("&Datei") << QStringLiteral("&Speichern")
+                                << QStringLiteral("Termine") << QStringLiteral("Abbrechen");
+        QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("&Fichier") << QStringLiteral("&Enregistrer")
+                                << QStringLiteral("\u00C9v\u00E9nements") << QStringLiteral("Annuler");
+        QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("&Archivo") << QStringLiteral("&Guardar")
+                                 << QStringLiteral("Eventos") << QStringLiteral("Cancelar");
+        QTest::newRow("Italian") << QStringLiteral("it") << QStringLiteral("&File") << QStringLiteral("&Salva")
+                                 << QStringLiteral("Eventi") << QStringLiteral("Annulla");
+        QTest::newRow("Dutch") << QStringLiteral("nl") << QStringLiteral("&Bestand") << QStringLiteral("Op&slaan")
+                               << QStringLiteral("Activiteiten") << QStringLiteral("Annuleren");
+        QTest::newRow("Brazilian Portuguese")
+            << QStringLiteral("pt_BR") << QStringLiteral("&Arquivo") << QStringLiteral("&Salvar")
+            << QStringLiteral("Eventos") << QStringLiteral("Cancelar");
+        QTest::newRow("Polish") << QStringLiteral("pl") << QStringLiteral("&Plik") << QStringLiteral("&Zapisz")
+                                << QStringLiteral("Wydarzenia") << QStringLiteral("Anuluj");
+        QTest::newRow("Japanese") << QStringLiteral("ja") << QStringLiteral("\u30D5\u30A1\u30A4\u30EB(&F)")
+                                  << QStringLiteral("\u4FDD\u5B58(&S)") << QStringLiteral("\u4E88\u5B9A")
+                                  << QStringLiteral("\u30AD\u30E3\u30F3\u30BB\u30EB");
+    }
+
+    void translationChangesMainWindow()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, save);
+        QFETCH(QString, eventsTab);
+        QFETCH(QString, qtCancel);
+        QVERIFY(QFileInfo::exists(QStringLiteral(":/i18n/datelark_%1.qm").arg(code)));
+        QCOMPARE(installTranslations(code), code);
+
+        MainFixture f;
+        f.start(false);
+        QCOMPARE(fileMenuTitle(f), fileMenu);
+        QCOMPARE(f.main->findChild<QAction*>(QStringLiteral("saveAction"))->text(), save);
+        QCOMPARE(f.main->findChild<QTabWidget*>(QStringLiteral("pages"))->tabText(0), eventsTab);
+
+        // Qt's buttons and dialogs speak the same language when Debian's translations are there.
+        const QString qtFile =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(code);
+        if (QFileInfo::exists(qtFile))
+            QCOMPARE(::qtCancel(), qtCancel);
+    }
+
+    // The menu lists a translation for each language built in, and nothing else.
+    void everyLanguageHasItsTranslation()
+    {
+        QStringList listed;
+        for (const UiLanguage& language : uiLanguages())
+            listed << QStringLiteral("datelark_%1.qm").arg(language.code);
+        QStringList built = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("datelark_*.qm")});
+        listed.sort();
+        built.sort();
+        QCOMPARE(built, listed);
+        QCOMPARE(listed.size(), 8);
+    }
+
+    void englishKeepsTheTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English chosen") << QStringLiteral("en");
+        QTest::newRow("a language without translation") << QStringLiteral("sw");
+    }
+
+    void englishKeepsTheTexts()
+    {
+        QFETCH(QString, code);
+        QCOMPARE(installTranslations(code), QString());
+        MainFixture f;
+        f.start(false);
+        QCOMPARE(fileMenuTitle(f), QStringLiteral("&File"));
+        QCOMPARE(f.main->findChild<QTabWidget*>(QStringLiteral("pages"))->tabText(0), QStringLiteral("Events"));
+        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+    }
+
+    // The choice is stored for the next start, says so, and leaves the open windows as they are.
+    void languageMenuStoresTheChoice()
+    {
+        MainFixture f;
+        f.start(false);
+        auto* system = f.main->findChild<QAction*>(QStringLiteral("languageAction_system"));
+        QVERIFY(system);
+        QVERIFY(system->isChecked());
+
+        Dialogs::clearRecords();
+        f.trigger("languageAction_pt_BR");
+        QCOMPARE(chosenUiLanguage(*f.settings), QStringLiteral("pt_BR"));
+        QCOMPARE(
+            SettingsStore(f.settings->fileName()).readString(SettingsStore::path(keys::MainWindow), keys::UiLanguage),
+            QStringLiteral("pt_BR"));
+        QCOMPARE(Dialogs::shownMessages(),
+                 QStringList{QStringLiteral("The new language is used the next time you start Quillmoor Datelark.")});
+        QCOMPARE(fileMenuTitle(f), QStringLiteral("&File"));
+        QVERIFY(f.main->findChild<QAction*>(QStringLiteral("languageAction_pt_BR"))->isChecked());
+        QVERIFY(!system->isChecked());
+
+        // Choosing the language already chosen changes nothing and says nothing.
+        Dialogs::clearRecords();
+        f.trigger("languageAction_pt_BR");
+        QVERIFY(Dialogs::shownMessages().isEmpty());
+
+        // The next start finds the choice: the menu shows it, and the windows speak it.
+        f.trigger("languageAction_system");
+        QCOMPARE(chosenUiLanguage(*f.settings), QString());
+        f.trigger("languageAction_ja");
+        MainFixture next;
+        next.settings = std::make_unique<SettingsStore>(f.settings->fileName());
+        QCOMPARE(installTranslations(chosenUiLanguage(*next.settings)), QStringLiteral("ja"));
+        next.start(false);
+        QVERIFY(next.main->findChild<QAction*>(QStringLiteral("languageAction_ja"))->isChecked());
+        QCOMPARE(fileMenuTitle(next), QStringLiteral("\u30D5\u30A1\u30A4\u30EB(&F)"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

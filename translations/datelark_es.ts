@@ -1,0 +1,1541 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>datelark::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Copyright © Quillmoor Software.
+All rights reserved.</source>
+        <translation>Copyright © Quillmoor Software.
+Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourDialogButton</name>
+    <message>
+        <source>No Color</source>
+        <translation>Sin color</translation>
+    </message>
+    <message>
+        <source>More Colors...</source>
+        <translation>Más colores...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourMenuButton</name>
+    <message>
+        <source>Custom colours</source>
+        <translation>Colores personalizados</translation>
+    </message>
+    <message>
+        <source>More Colors...</source>
+        <translation>Más colores...</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Color del borde</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Here you can change the color settings for the different types of days in your calendar.</source>
+        <translation>Aquí puede cambiar los colores de los distintos tipos de días de su calendario.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Sets the colors of every kind of day, the fonts and the border</source>
+        <translation>Define los colores de cada tipo de día, las fuentes y el borde</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Calendar Background</source>
+        <translation>Fondo del calendario</translation>
+    </message>
+    <message>
+        <source>Calendar Background Color:</source>
+        <translation>Color de fondo del calendario:</translation>
+    </message>
+    <message>
+        <source>Month and Day Names:</source>
+        <translation>Nombres de meses y días:</translation>
+    </message>
+    <message>
+        <source>Show Viewer</source>
+        <translation>Mostrar visor</translation>
+    </message>
+    <message>
+        <source>Mouse Over Drop Down</source>
+        <translation>Lista desplegable al pasar el ratón</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>Color de fuente:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Background and Font Settings</source>
+        <translation>Configuración de fondo y fuentes</translation>
+    </message>
+    <message>
+        <source>Here are the settings for the background of your calendar.</source>
+        <translation>Aquí está la configuración del fondo de su calendario.</translation>
+    </message>
+    <message>
+        <source>Background and Fonts</source>
+        <translation>Fondo y fuentes</translation>
+    </message>
+    <message>
+        <source>Mouse Over Border Color</source>
+        <translation>Color del borde al pasar el ratón</translation>
+    </message>
+    <message>
+        <source>Mouse Over Color:</source>
+        <translation>Color al pasar el ratón:</translation>
+    </message>
+    <message>
+        <source>Current Day Color</source>
+        <translation>Color del día actual</translation>
+    </message>
+    <message>
+        <source>Current Day Color:</source>
+        <translation>Color del día actual:</translation>
+    </message>
+    <message>
+        <source>Default Day Settings</source>
+        <translation>Configuración de días normales</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for days that have no scheduled events.</source>
+        <translation>Estos son los colores de los días sin eventos programados.</translation>
+    </message>
+    <message>
+        <source>Default Days</source>
+        <translation>Días normales</translation>
+    </message>
+    <message>
+        <source>Selected Day Settings</source>
+        <translation>Configuración del día seleccionado</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for the selected day.</source>
+        <translation>Estos son los colores del día seleccionado.</translation>
+    </message>
+    <message>
+        <source>Selected Days</source>
+        <translation>Días seleccionados</translation>
+    </message>
+    <message>
+        <source>Event Settings</source>
+        <translation>Configuración de eventos</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for days that have scheduled events.</source>
+        <translation>Estos son los colores de los días con eventos programados.</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Configuración de festivos</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for holidays.</source>
+        <translation>Estos son los colores de los días festivos.</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festivos</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Color de fondo:</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Color del degradado:</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Color del borde:</translation>
+    </message>
+    <message>
+        <source>Apply Theme</source>
+        <translation>Aplicar tema</translation>
+    </message>
+    <message>
+        <source>Change Colors</source>
+        <translation>Cambiar colores</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::DialogParts</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;del&apos; d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>¿Restaurar los cambios sin guardar de %1 de las %2?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::EventDialog</name>
+    <message>
+        <source>Calendar Event</source>
+        <translation>Evento del calendario</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Añadir enlace</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>Add an image to your event</source>
+        <translation>Añadir una imagen a su evento</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Repeat</source>
+        <translation>No repetir</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>This Event Lasts Several Days:</source>
+        <translation>Este evento dura varios días:</translation>
+    </message>
+    <message>
+        <source>This Event is a Holiday</source>
+        <translation>Este evento es un festivo</translation>
+    </message>
+    <message>
+        <source>Repeat this Event:</source>
+        <translation>Repetir este evento:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>Event Length:</source>
+        <translation>Duración del evento:</translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation>Descripción del evento:</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Editar evento</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Añadir evento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 end after %2, the last day a calendar can hold.</source>
+        <translation>
+            <numerusform>%n día desde el %1 termina después del %2, el último día que puede contener un calendario.</numerusform>
+            <numerusform>%n días desde el %1 terminan después del %2, el último día que puede contener un calendario.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::EventsPage</name>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Cada año</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <translation>Cada %1</translation>
+    </message>
+    <message>
+        <source>No Event - Click the + Add Event Button Below</source>
+        <translation>Ningún evento: pulse el botón «Añadir evento» de abajo</translation>
+    </message>
+    <message>
+        <source>Selected Date:</source>
+        <translation>Fecha seleccionada:</translation>
+    </message>
+    <message>
+        <source>Click On A Date To Create An Event.</source>
+        <translation>Pulse en una fecha para crear un evento.</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Eventos:</translation>
+    </message>
+    <message>
+        <source>Event </source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Recur</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Añadir evento</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Editar evento</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Eliminar evento</translation>
+    </message>
+    <message>
+        <source>Add Holidays</source>
+        <translation>Añadir festivos</translation>
+    </message>
+    <message>
+        <source>Add or Remove Holidays from your Calendar</source>
+        <translation>Añadir o quitar festivos de su calendario</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event?</source>
+        <translation>¿Seguro que desea eliminar el evento seleccionado?</translation>
+    </message>
+    <message>
+        <source>Move Event</source>
+        <translation>Mover evento</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::FilesToUploadDialog</name>
+    <message>
+        <source>Files to Upload</source>
+        <translation>Archivos para subir</translation>
+    </message>
+    <message>
+        <source>Required Files</source>
+        <translation>Archivos necesarios</translation>
+    </message>
+    <message>
+        <source>For your calendar to work properly on your website, upload all of these files now.</source>
+        <translation>Para que su calendario funcione correctamente en su sitio web, suba ahora todos estos archivos.</translation>
+    </message>
+    <message>
+        <source>These files are located in:</source>
+        <translation>Estos archivos se encuentran en:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>You must copy and paste this code on every page you want your calendar to appear.</source>
+        <translation>Copie y pegue este código en cada página donde quiera que aparezca su calendario.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Subir ahora</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::HolidaysDialog</name>
+    <message>
+        <source>Holidays</source>
+        <translation>Festivos</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Add Holidays</source>
+        <translation>Añadir festivos</translation>
+    </message>
+    <message>
+        <source>Some holidays of &quot;%1&quot; have been changed in this calendar. Remove them as well?</source>
+        <translation>Algunos festivos de «%1» se han cambiado en este calendario. ¿Quitarlos también?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+    <message>
+        <source>Remove Holidays</source>
+        <translation>Quitar festivos</translation>
+    </message>
+    <message>
+        <source>These holidays have been added to your calendar. To remove them uncheck the box.</source>
+        <translation>Estos festivos se han añadido a su calendario. Para quitarlos, desmarque la casilla.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importar iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Añadir los eventos de un archivo iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;xportar iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Escribir los eventos en un archivo iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Publicar también un canal iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Guardar y subir NOMBRE.ics junto a la página</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importar iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>Archivos iCalendar (*.ics *.ical *.ifb);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Exportar iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>No se puede guardar la configuración en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ICalendarImportDialog</name>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importar iCalendar</translation>
+    </message>
+    <message>
+        <source>Events from &quot;%1&quot;</source>
+        <translation>Eventos de «%1»</translation>
+    </message>
+    <message>
+        <source>Repeats unrolled from:</source>
+        <translation>Repeticiones desplegadas desde:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>hasta:</translation>
+    </message>
+    <message>
+        <source>Times shown in:</source>
+        <translation>Horas mostradas en:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::InsertImageDialog</name>
+    <message>
+        <source>Insert Image</source>
+        <translation>Insertar imagen</translation>
+    </message>
+    <message>
+        <source>Image Options</source>
+        <translation>Opciones de imagen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::InsertLinkDialog</name>
+    <message>
+        <source>Page Default (none)</source>
+        <translation>Predeterminado de la página (ninguno)</translation>
+    </message>
+    <message>
+        <source>Same Frame (TARGET=_self)</source>
+        <translation>Mismo marco (TARGET=_self)</translation>
+    </message>
+    <message>
+        <source>Whole Page (TARGET=_top)</source>
+        <translation>Página completa (TARGET=_top)</translation>
+    </message>
+    <message>
+        <source>New Browser Window (TARGET=_blank)</source>
+        <translation>Nueva ventana del navegador (TARGET=_blank)</translation>
+    </message>
+    <message>
+        <source>Parent Frame (TARGET=_parent)</source>
+        <translation>Marco superior (TARGET=_parent)</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Insertar enlace</translation>
+    </message>
+    <message>
+        <source>Link Text</source>
+        <translation>Texto del enlace</translation>
+    </message>
+    <message>
+        <source>Link Options</source>
+        <translation>Opciones del enlace</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Destino:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::MainWindow</name>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Quillmoor Datelark Files (*.xml)</source>
+        <translation>Archivos de Quillmoor Datelark (*.xml)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Abrir un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview Flash</source>
+        <translation>Mostrar vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Upload to your Website</source>
+        <translation>Subir a su sitio web</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help (PDF)</source>
+        <translation>Ayuda (PDF)</translation>
+    </message>
+    <message>
+        <source>Show Help File</source>
+        <translation>Mostrar el archivo de ayuda</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Add &amp;Event</source>
+        <translation>Añadir &amp;evento</translation>
+    </message>
+    <message>
+        <source>Add an event to your Calendar</source>
+        <translation>Añadir un evento a su calendario</translation>
+    </message>
+    <message>
+        <source>Color Settin&amp;gs</source>
+        <translation>Configuración de co&amp;lores</translation>
+    </message>
+    <message>
+        <source>Change Calendar Colors</source>
+        <translation>Cambiar los colores del calendario</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostrar consejos al iniciar</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>No se puede guardar la configuración en «%1».</translation>
+    </message>
+    <message>
+        <source>The new language is used the next time you start Quillmoor Datelark.</source>
+        <translation>El nuevo idioma se usará la próxima vez que inicie Quillmoor Datelark.</translation>
+    </message>
+    <message>
+        <source>Save changes to your file?</source>
+        <translation>¿Guardar los cambios en su archivo?</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Cannot find the file %1.</source>
+        <translation>No se encuentra el archivo %1.</translation>
+    </message>
+    <message>
+        <source>You must save your file before uploading!</source>
+        <translation>¡Debe guardar su archivo antes de subirlo!</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::PreviewBrowser</name>
+    <message>
+        <source>Save Download</source>
+        <translation>Guardar descarga</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ProxyDialog</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Servidor proxy</translation>
+    </message>
+    <message>
+        <source>Proxy Hostname:</source>
+        <translation>Nombre de host del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Login:</source>
+        <translation>Usuario del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Password:</source>
+        <translation>Contraseña del proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>El archivo %1 ya no existe. Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RemoteServerDialog</name>
+    <message>
+        <source>Remote Server</source>
+        <translation>Servidor remoto</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir nivel</translation>
+    </message>
+    <message>
+        <source>Parent Folder</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>Directorio del servidor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>Ruta remota:</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>Subir archivos aquí</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Conectando con %1</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation>Contraseña de %1 en %2:</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>Error al conectar</translation>
+    </message>
+    <message>
+        <source>No password given; not connected.</source>
+        <translation>No se indicó contraseña; sin conexión.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Conectado.</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <translation>Subiendo %1...</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>No se pudo verificar el certificado de %1: %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified:
+%1
+
+Host: %2:%3
+Subject: %4
+Issuer: %5
+Valid: %6
+SHA-256 fingerprint:
+%7
+
+Connect only if you know this certificate to be the server&apos;s own. Do you trust it and want to connect?</source>
+        <translation>No se pudo verificar el certificado del servidor:
+%1
+
+Host: %2:%3
+Sujeto: %4
+Emisor: %5
+Validez: %6
+Huella SHA-256:
+%7
+
+Conéctese solo si sabe que este certificado es el del servidor. ¿Confía en él y desea conectarse?</translation>
+    </message>
+    <message>
+        <source>Certificate trusted by the user.</source>
+        <translation>Certificado aceptado por el usuario.</translation>
+    </message>
+    <message>
+        <source>Certificate refused.</source>
+        <translation>Certificado rechazado.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 is not known yet (%2 %3).</source>
+        <translation>La clave de host de %1 aún no es conocida (%2 %3).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is not known yet.
+
+Host: %1:%2
+Key type: %3
+SHA-256 fingerprint:
+%4
+
+Compare the fingerprint with the one your host gives you. Do you accept this key and want to connect?</source>
+        <translation>La clave de host del servidor aún no es conocida.
+
+Host: %1:%2
+Tipo de clave: %3
+Huella SHA-256:
+%4
+
+Compare la huella con la que le indique su proveedor. ¿Acepta esta clave y desea conectarse?</translation>
+    </message>
+    <message>
+        <source>Host key accepted by the user.</source>
+        <translation>Clave de host aceptada por el usuario.</translation>
+    </message>
+    <message>
+        <source>Host key refused.</source>
+        <translation>Clave de host rechazada.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has changed (%2 %3); connection refused.</source>
+        <translation>La clave de host de %1 ha cambiado (%2 %3); conexión rechazada.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server&apos;s host key has changed!
+
+Host: %1:%2
+Key type: %3
+SHA-256 fingerprint now:
+%4
+
+Someone may be pretending to be your server, so the connection was refused. If your host has really changed its key, remove the line of %1 from %5 and connect again.</source>
+        <translation>ADVERTENCIA: ¡la clave de host del servidor ha cambiado!
+
+Host: %1:%2
+Tipo de clave: %3
+Huella SHA-256 actual:
+%4
+
+Alguien podría estar haciéndose pasar por su servidor, por lo que se rechazó la conexión. Si su proveedor ha cambiado realmente la clave, quite la línea de %1 de %5 y vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.<byte value="xd"/>
+Please check your server settings and try again.</source>
+        <translation>Error de inicio de sesión: el usuario y/o la contraseña no son correctos.<byte value="xd"/>
+Compruebe la configuración del servidor e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>No se encontró el sitio. Compruebe que está conectado a Internet y que el nombre de host está bien escrito.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ServerProfileWizard</name>
+    <message>
+        <source>Server Profile Wizard</source>
+        <translation>Asistente de perfil de servidor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Server Profile Name</source>
+        <translation>Nombre del perfil de servidor</translation>
+    </message>
+    <message>
+        <source>What would you like to name this server profile?</source>
+        <translation>¿Qué nombre quiere dar a este perfil de servidor?</translation>
+    </message>
+    <message>
+        <source>Profile Name: (example: My Home Site)</source>
+        <translation>Nombre del perfil: (ejemplo: Mi sitio personal)</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Siguiente &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Username and Password</source>
+        <translation>Usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>What is your username and password used to connect to this server?</source>
+        <translation>¿Qué usuario y contraseña usa para conectarse a este servidor?</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Nombre de host</translation>
+    </message>
+    <message>
+        <source>What is the default Hostname for this server?</source>
+        <translation>¿Cuál es el nombre de host predeterminado de este servidor?</translation>
+    </message>
+    <message>
+        <source>Hostname: (example: ftp.mysite.com)</source>
+        <translation>Nombre de host: (ejemplo: ftp.misitio.es)</translation>
+    </message>
+    <message>
+        <source>Default folder on host: (optional)</source>
+        <translation>Carpeta predeterminada en el host: (opcional)</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Configuración avanzada</translation>
+    </message>
+    <message>
+        <source>Do you use a proxy or socks server to access the internet?</source>
+        <translation>¿Usa un servidor proxy o SOCKS para acceder a Internet?</translation>
+    </message>
+    <message>
+        <source>No, I don&apos;t even  know what that is.</source>
+        <translation>No, ni siquiera sé qué es eso.</translation>
+    </message>
+    <message>
+        <source>Yes, I use a proxy or socks server.</source>
+        <translation>Sí, uso un servidor proxy o SOCKS.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have sucessfully completed the server setup.</source>
+        <translation>Enhorabuena, ha completado correctamente la configuración del servidor.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Server Profile Wizard (Step %1 of 5)</source>
+        <translation>Asistente de perfil de servidor (paso %1 de 5)</translation>
+    </message>
+    <message>
+        <source>A site with that name already exists, please choose another one.</source>
+        <translation>Ya existe un sitio con ese nombre; elija otro.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::SettingsPanel</name>
+    <message>
+        <source>This image must be converted to work in Quillmoor Datelark<byte value="xd"/>
+Please choose where you want to save the converted version.</source>
+        <translation>Esta imagen debe convertirse para funcionar en Quillmoor Datelark.<byte value="xd"/>
+Elija dónde quiere guardar la versión convertida.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Calendar Size:</source>
+        <translation>Tamaño del calendario:</translation>
+    </message>
+    <message>
+        <source>Calendar language:</source>
+        <translation>Idioma del calendario:</translation>
+    </message>
+    <message>
+        <source>mm/dd/yy</source>
+        <translation>mm/dd/aa</translation>
+    </message>
+    <message>
+        <source>dd/mm/yy</source>
+        <translation>dd/mm/aa</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Formato de fecha:</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Week Starts On:</source>
+        <translation>La semana empieza el:</translation>
+    </message>
+    <message>
+        <source>Show Event Titles in the Days</source>
+        <translation>Mostrar los títulos de los eventos en los días</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>The Month&apos;s Events</source>
+        <translation>Los eventos del mes</translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>Próximos eventos</translation>
+    </message>
+    <message>
+        <source>Event List:</source>
+        <translation>Lista de eventos:</translation>
+    </message>
+    <message>
+        <source>How many upcoming events the list shows before &quot;More events&quot;</source>
+        <translation>Cuántos próximos eventos muestra la lista antes del enlace a más eventos</translation>
+    </message>
+    <message>
+        <source>Events Listed:</source>
+        <translation>Eventos listados:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Calendar Title:</source>
+        <translation>Título del calendario:</translation>
+    </message>
+    <message>
+        <source>Choose Colors</source>
+        <translation>Elegir colores</translation>
+    </message>
+    <message>
+        <source>Color Settings:</source>
+        <translation>Configuración de colores:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Quitar sonido</translation>
+    </message>
+    <message>
+        <source>Mouse Click Sound:</source>
+        <translation>Sonido al hacer clic:</translation>
+    </message>
+    <message>
+        <source>Remove Background Image</source>
+        <translation>Quitar imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Imagen de fondo:</translation>
+    </message>
+    <message>
+        <source>Show Border</source>
+        <translation>Mostrar borde</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Discontinuo</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Color del borde:</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>De arriba abajo</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>De abajo arriba</translation>
+    </message>
+    <message>
+        <source>Event Transition:</source>
+        <translation>Transición de eventos:</translation>
+    </message>
+    <message>
+        <source>Internet Explorer/WordPress</source>
+        <translation>Internet Explorer/WordPress</translation>
+    </message>
+    <message>
+        <source>Fix for Displaying Active Content:</source>
+        <translation>Corrección para mostrar contenido activo:</translation>
+    </message>
+    <message>
+        <source>Day and Month Names</source>
+        <translation>Nombres de días y meses</translation>
+    </message>
+    <message>
+        <source>Click a Day or Month Name to Edit:</source>
+        <translation>Pulse en un nombre de día o mes para editarlo:</translation>
+    </message>
+    <message>
+        <source>Change Size</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message>
+        <source>Change Date Format</source>
+        <translation>Cambiar formato de fecha</translation>
+    </message>
+    <message>
+        <source>Change Week Start</source>
+        <translation>Cambiar inicio de semana</translation>
+    </message>
+    <message>
+        <source>Change Event Titles</source>
+        <translation>Cambiar títulos de eventos</translation>
+    </message>
+    <message>
+        <source>Change Event List</source>
+        <translation>Cambiar lista de eventos</translation>
+    </message>
+    <message>
+        <source>Change Upcoming Events Shown</source>
+        <translation>Cambiar próximos eventos mostrados</translation>
+    </message>
+    <message>
+        <source>Change Title</source>
+        <translation>Cambiar título</translation>
+    </message>
+    <message>
+        <source>Mouse Click Sound</source>
+        <translation>Sonido al hacer clic</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3)</source>
+        <translation>Archivos MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Change Click Sound</source>
+        <translation>Cambiar sonido del clic</translation>
+    </message>
+    <message>
+        <source>Remove Click Sound</source>
+        <translation>Quitar sonido del clic</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)</source>
+        <translation>Todas las imágenes (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Save Converted Image</source>
+        <translation>Guardar imagen convertida</translation>
+    </message>
+    <message>
+        <source>JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG (JPG, JPEG) (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Change Background Image</source>
+        <translation>Cambiar imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Change Border</source>
+        <translation>Cambiar borde</translation>
+    </message>
+    <message>
+        <source>Change Border Color</source>
+        <translation>Cambiar color del borde</translation>
+    </message>
+    <message>
+        <source>Change Transition</source>
+        <translation>Cambiar transición</translation>
+    </message>
+    <message>
+        <source>Change Active Content Fix</source>
+        <translation>Cambiar corrección de contenido activo</translation>
+    </message>
+    <message>
+        <source>A month name cannot be empty.</source>
+        <translation>El nombre de un mes no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Change Month Names</source>
+        <translation>Cambiar nombres de meses</translation>
+    </message>
+    <message>
+        <source>A day name cannot be empty.</source>
+        <translation>El nombre de un día no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Change Day Names</source>
+        <translation>Cambiar nombres de días</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::SitesDialog</name>
+    <message>
+        <source>My Sites</source>
+        <translation>Mis sitios</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Modo pasivo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Stay Connected</source>
+        <translation>Mantener conexión</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Nombre de host</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Timeout (secs)</source>
+        <translation>Tiempo de espera (s)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Connection Type:</source>
+        <translation>Tipo de conexión:</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder</source>
+        <translation>Carpeta inicial en el host</translation>
+    </message>
+    <message>
+        <source>Initial Local Folder</source>
+        <translation>Carpeta local inicial</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Proxy Setup</source>
+        <translation>Configurar proxy</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Passwords are kept in the system keyring.</source>
+        <translation>Las contraseñas se guardan en el llavero del sistema.</translation>
+    </message>
+    <message>
+        <source>Passwords are kept enciphered in your settings file.</source>
+        <translation>Las contraseñas se guardan cifradas en su archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>A site with that name already exists, please choose another one.</source>
+        <translation>Ya existe un sitio con ese nombre; elija otro.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the site profile %1?</source>
+        <translation>¿Seguro que desea eliminar el perfil de sitio %1?</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::TipsDialog</name>
+    <message>
+        <source>Quick Tips</source>
+        <translation>Consejos rápidos</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Consejo del día</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostrar consejos al iniciar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+</TS>

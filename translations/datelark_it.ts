@@ -1,0 +1,1541 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>datelark::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Copyright © Quillmoor Software.
+All rights reserved.</source>
+        <translation>Copyright © Quillmoor Software.
+Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourDialogButton</name>
+    <message>
+        <source>No Color</source>
+        <translation>Nessun colore</translation>
+    </message>
+    <message>
+        <source>More Colors...</source>
+        <translation>Altri colori...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourMenuButton</name>
+    <message>
+        <source>Custom colours</source>
+        <translation>Colori personalizzati</translation>
+    </message>
+    <message>
+        <source>More Colors...</source>
+        <translation>Altri colori...</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Colore del bordo</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Here you can change the color settings for the different types of days in your calendar.</source>
+        <translation>Qui può cambiare i colori dei diversi tipi di giorni del calendario.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Sets the colors of every kind of day, the fonts and the border</source>
+        <translation>Imposta i colori di ogni tipo di giorno, i caratteri e il bordo</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Trasparente</translation>
+    </message>
+    <message>
+        <source>Calendar Background</source>
+        <translation>Sfondo del calendario</translation>
+    </message>
+    <message>
+        <source>Calendar Background Color:</source>
+        <translation>Colore di sfondo del calendario:</translation>
+    </message>
+    <message>
+        <source>Month and Day Names:</source>
+        <translation>Nomi dei mesi e dei giorni:</translation>
+    </message>
+    <message>
+        <source>Show Viewer</source>
+        <translation>Mostra anteprima</translation>
+    </message>
+    <message>
+        <source>Mouse Over Drop Down</source>
+        <translation>Menu a discesa al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>Colore del testo:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Sfondo:</translation>
+    </message>
+    <message>
+        <source>Background and Font Settings</source>
+        <translation>Impostazioni di sfondo e caratteri</translation>
+    </message>
+    <message>
+        <source>Here are the settings for the background of your calendar.</source>
+        <translation>Qui si trovano le impostazioni dello sfondo del calendario.</translation>
+    </message>
+    <message>
+        <source>Background and Fonts</source>
+        <translation>Sfondo e caratteri</translation>
+    </message>
+    <message>
+        <source>Mouse Over Border Color</source>
+        <translation>Colore del bordo al passaggio del mouse</translation>
+    </message>
+    <message>
+        <source>Mouse Over Color:</source>
+        <translation>Colore al passaggio del mouse:</translation>
+    </message>
+    <message>
+        <source>Current Day Color</source>
+        <translation>Colore del giorno corrente</translation>
+    </message>
+    <message>
+        <source>Current Day Color:</source>
+        <translation>Colore del giorno corrente:</translation>
+    </message>
+    <message>
+        <source>Default Day Settings</source>
+        <translation>Impostazioni dei giorni normali</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for days that have no scheduled events.</source>
+        <translation>Questi colori vengono usati per i giorni senza eventi in programma.</translation>
+    </message>
+    <message>
+        <source>Default Days</source>
+        <translation>Giorni normali</translation>
+    </message>
+    <message>
+        <source>Selected Day Settings</source>
+        <translation>Impostazioni del giorno selezionato</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for the selected day.</source>
+        <translation>Questi colori vengono usati per il giorno selezionato.</translation>
+    </message>
+    <message>
+        <source>Selected Days</source>
+        <translation>Giorni selezionati</translation>
+    </message>
+    <message>
+        <source>Event Settings</source>
+        <translation>Impostazioni degli eventi</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for days that have scheduled events.</source>
+        <translation>Questi colori vengono usati per i giorni con eventi in programma.</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Impostazioni delle festività</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for holidays.</source>
+        <translation>Questi colori vengono usati per le festività.</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festività</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Colore di sfondo:</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Colore della sfumatura:</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Colore del bordo:</translation>
+    </message>
+    <message>
+        <source>Apply Theme</source>
+        <translation>Applica tema</translation>
+    </message>
+    <message>
+        <source>Change Colors</source>
+        <translation>Cambia colori</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::DialogParts</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;del&apos; d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Ripristinare le modifiche non salvate a %1 delle %2?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::EventDialog</name>
+    <message>
+        <source>Calendar Event</source>
+        <translation>Evento del calendario</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Aggiungi link</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>Add an image to your event</source>
+        <translation>Aggiunge un&apos;immagine all&apos;evento</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Repeat</source>
+        <translation>Non ripetere</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Ogni anno</translation>
+    </message>
+    <message>
+        <source>This Event Lasts Several Days:</source>
+        <translation>Questo evento dura più giorni:</translation>
+    </message>
+    <message>
+        <source>This Event is a Holiday</source>
+        <translation>Questo evento è una festività</translation>
+    </message>
+    <message>
+        <source>Repeat this Event:</source>
+        <translation>Ripeti questo evento:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Giorni:</translation>
+    </message>
+    <message>
+        <source>Event Length:</source>
+        <translation>Durata dell&apos;evento:</translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation>Descrizione dell&apos;evento:</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Modifica evento</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Aggiungi evento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 end after %2, the last day a calendar can hold.</source>
+        <translation>
+            <numerusform>%n giorno dal %1 finisce dopo il %2, l&apos;ultimo giorno che un calendario può contenere.</numerusform>
+            <numerusform>%n giorni dal %1 finiscono dopo il %2, l&apos;ultimo giorno che un calendario può contenere.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::EventsPage</name>
+    <message>
+        <source>Every day</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Ogni anno</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <translation>Ogni %1</translation>
+    </message>
+    <message>
+        <source>No Event - Click the + Add Event Button Below</source>
+        <translation>Nessun evento - fare clic sul pulsante «Aggiungi evento» qui sotto</translation>
+    </message>
+    <message>
+        <source>Selected Date:</source>
+        <translation>Data selezionata:</translation>
+    </message>
+    <message>
+        <source>Click On A Date To Create An Event.</source>
+        <translation>Fare clic su una data per creare un evento.</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Eventi:</translation>
+    </message>
+    <message>
+        <source>Event </source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Recur</source>
+        <translation>Ripetizione</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Aggiungi evento</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Modifica evento</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Elimina evento</translation>
+    </message>
+    <message>
+        <source>Add Holidays</source>
+        <translation>Aggiungi festività</translation>
+    </message>
+    <message>
+        <source>Add or Remove Holidays from your Calendar</source>
+        <translation>Aggiunge o rimuove festività dal calendario</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event?</source>
+        <translation>Eliminare davvero l&apos;evento selezionato?</translation>
+    </message>
+    <message>
+        <source>Move Event</source>
+        <translation>Sposta evento</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::FilesToUploadDialog</name>
+    <message>
+        <source>Files to Upload</source>
+        <translation>File da caricare</translation>
+    </message>
+    <message>
+        <source>Required Files</source>
+        <translation>File necessari</translation>
+    </message>
+    <message>
+        <source>For your calendar to work properly on your website, upload all of these files now.</source>
+        <translation>Perché il calendario funzioni correttamente sul sito, carichi ora tutti questi file.</translation>
+    </message>
+    <message>
+        <source>These files are located in:</source>
+        <translation>Questi file si trovano in:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>You must copy and paste this code on every page you want your calendar to appear.</source>
+        <translation>Copi e incolli questo codice in ogni pagina in cui deve apparire il calendario.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Carica ora</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::HolidaysDialog</name>
+    <message>
+        <source>Holidays</source>
+        <translation>Festività</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Add Holidays</source>
+        <translation>Aggiungi festività</translation>
+    </message>
+    <message>
+        <source>Some holidays of &quot;%1&quot; have been changed in this calendar. Remove them as well?</source>
+        <translation>Alcune festività di «%1» sono state modificate in questo calendario. Rimuovere anche quelle?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Mantieni</translation>
+    </message>
+    <message>
+        <source>Remove Holidays</source>
+        <translation>Rimuovi festività</translation>
+    </message>
+    <message>
+        <source>These holidays have been added to your calendar. To remove them uncheck the box.</source>
+        <translation>Queste festività sono state aggiunte al calendario. Per rimuoverle, tolga il segno di spunta.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importa iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Aggiunge gli eventi di un file iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;sporta iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Scrive gli eventi in un file iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Pubblica anche un feed iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Salva e carica NOME.ics accanto alla pagina</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importa iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>File iCalendar (*.ics *.ical *.ifb);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Esporta iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>File iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Impossibile salvare l&apos;impostazione in «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ICalendarImportDialog</name>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importa iCalendar</translation>
+    </message>
+    <message>
+        <source>Events from &quot;%1&quot;</source>
+        <translation>Eventi da «%1»</translation>
+    </message>
+    <message>
+        <source>Repeats unrolled from:</source>
+        <translation>Ripetizioni espanse dal:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>al:</translation>
+    </message>
+    <message>
+        <source>Times shown in:</source>
+        <translation>Orari mostrati in:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::InsertImageDialog</name>
+    <message>
+        <source>Insert Image</source>
+        <translation>Inserisci immagine</translation>
+    </message>
+    <message>
+        <source>Image Options</source>
+        <translation>Opzioni immagine</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)</source>
+        <translation>Immagini (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::InsertLinkDialog</name>
+    <message>
+        <source>Page Default (none)</source>
+        <translation>Predefinito della pagina (nessuno)</translation>
+    </message>
+    <message>
+        <source>Same Frame (TARGET=_self)</source>
+        <translation>Stesso frame (TARGET=_self)</translation>
+    </message>
+    <message>
+        <source>Whole Page (TARGET=_top)</source>
+        <translation>Pagina intera (TARGET=_top)</translation>
+    </message>
+    <message>
+        <source>New Browser Window (TARGET=_blank)</source>
+        <translation>Nuova finestra del browser (TARGET=_blank)</translation>
+    </message>
+    <message>
+        <source>Parent Frame (TARGET=_parent)</source>
+        <translation>Frame superiore (TARGET=_parent)</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Inserisci link</translation>
+    </message>
+    <message>
+        <source>Link Text</source>
+        <translation>Testo del link</translation>
+    </message>
+    <message>
+        <source>Link Options</source>
+        <translation>Opzioni del link</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Destinazione:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::MainWindow</name>
+    <message>
+        <source>Save File</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>Quillmoor Datelark Files (*.xml)</source>
+        <translation>File di Quillmoor Datelark (*.xml)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Apri un file</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>A&amp;nteprima</translation>
+    </message>
+    <message>
+        <source>Preview Flash</source>
+        <translation>Mostra anteprima</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Carica</translation>
+    </message>
+    <message>
+        <source>Upload to your Website</source>
+        <translation>Carica sul sito web</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Help (PDF)</source>
+        <translation>Guida (PDF)</translation>
+    </message>
+    <message>
+        <source>Show Help File</source>
+        <translation>Mostra il file della guida</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Guida in linea</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Add &amp;Event</source>
+        <translation>Aggiungi &amp;evento</translation>
+    </message>
+    <message>
+        <source>Add an event to your Calendar</source>
+        <translation>Aggiunge un evento al calendario</translation>
+    </message>
+    <message>
+        <source>Color Settin&amp;gs</source>
+        <translation>Impostazioni colo&amp;ri</translation>
+    </message>
+    <message>
+        <source>Change Calendar Colors</source>
+        <translation>Cambia i colori del calendario</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostra suggerimenti all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizza</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Impossibile salvare l&apos;impostazione in «%1».</translation>
+    </message>
+    <message>
+        <source>The new language is used the next time you start Quillmoor Datelark.</source>
+        <translation>La nuova lingua verrà usata al prossimo avvio di Quillmoor Datelark.</translation>
+    </message>
+    <message>
+        <source>Save changes to your file?</source>
+        <translation>Salvare le modifiche al file?</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Cannot find the file %1.</source>
+        <translation>Impossibile trovare il file %1.</translation>
+    </message>
+    <message>
+        <source>You must save your file before uploading!</source>
+        <translation>Deve salvare il file prima di caricarlo!</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::PreviewBrowser</name>
+    <message>
+        <source>Save Download</source>
+        <translation>Salva download</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ProxyDialog</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Server proxy</translation>
+    </message>
+    <message>
+        <source>Proxy Hostname:</source>
+        <translation>Nome host del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Login:</source>
+        <translation>Utente del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Password:</source>
+        <translation>Password del proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Il file %1 non esiste più. È stato rimosso dall&apos;elenco dei file recenti.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RemoteServerDialog</name>
+    <message>
+        <source>Remote Server</source>
+        <translation>Server remoto</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Parent Folder</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>Cartella del server</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>Percorso remoto:</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>Carica file qui</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Connessione a %1</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation>Password per %1 su %2:</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>Errore di connessione</translation>
+    </message>
+    <message>
+        <source>No password given; not connected.</source>
+        <translation>Nessuna password inserita; non connesso.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Connesso.</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <translation>Caricamento di %1...</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>Impossibile verificare il certificato di %1: %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified:
+%1
+
+Host: %2:%3
+Subject: %4
+Issuer: %5
+Valid: %6
+SHA-256 fingerprint:
+%7
+
+Connect only if you know this certificate to be the server&apos;s own. Do you trust it and want to connect?</source>
+        <translation>Impossibile verificare il certificato del server:
+%1
+
+Host: %2:%3
+Soggetto: %4
+Emittente: %5
+Validità: %6
+Impronta SHA-256:
+%7
+
+Si connetta solo se sa che questo certificato è proprio quello del server. Considerarlo attendibile e connettersi?</translation>
+    </message>
+    <message>
+        <source>Certificate trusted by the user.</source>
+        <translation>Certificato accettato dall&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Certificate refused.</source>
+        <translation>Certificato rifiutato.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 is not known yet (%2 %3).</source>
+        <translation>La chiave host di %1 non è ancora nota (%2 %3).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is not known yet.
+
+Host: %1:%2
+Key type: %3
+SHA-256 fingerprint:
+%4
+
+Compare the fingerprint with the one your host gives you. Do you accept this key and want to connect?</source>
+        <translation>La chiave host del server non è ancora nota.
+
+Host: %1:%2
+Tipo di chiave: %3
+Impronta SHA-256:
+%4
+
+Confronti l&apos;impronta con quella fornita dal suo provider. Accettare questa chiave e connettersi?</translation>
+    </message>
+    <message>
+        <source>Host key accepted by the user.</source>
+        <translation>Chiave host accettata dall&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Host key refused.</source>
+        <translation>Chiave host rifiutata.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has changed (%2 %3); connection refused.</source>
+        <translation>La chiave host di %1 è cambiata (%2 %3); connessione rifiutata.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server&apos;s host key has changed!
+
+Host: %1:%2
+Key type: %3
+SHA-256 fingerprint now:
+%4
+
+Someone may be pretending to be your server, so the connection was refused. If your host has really changed its key, remove the line of %1 from %5 and connect again.</source>
+        <translation>ATTENZIONE: la chiave host del server è cambiata!
+
+Host: %1:%2
+Tipo di chiave: %3
+Impronta SHA-256 attuale:
+%4
+
+Qualcuno potrebbe fingersi il suo server, perciò la connessione è stata rifiutata. Se il provider ha davvero cambiato la chiave, rimuova la riga di %1 da %5 e si connetta di nuovo.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.<byte value="xd"/>
+Please check your server settings and try again.</source>
+        <translation>Errore di accesso: nome utente e/o password non corretti.<byte value="xd"/>
+Controlli le impostazioni del server e riprovi.</translation>
+    </message>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>Sito non trovato. Verifichi di essere connesso a Internet e che il nome host sia scritto correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ServerProfileWizard</name>
+    <message>
+        <source>Server Profile Wizard</source>
+        <translation>Procedura guidata profilo server</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Server Profile Name</source>
+        <translation>Nome del profilo server</translation>
+    </message>
+    <message>
+        <source>What would you like to name this server profile?</source>
+        <translation>Che nome vuole dare a questo profilo server?</translation>
+    </message>
+    <message>
+        <source>Profile Name: (example: My Home Site)</source>
+        <translation>Nome profilo: (esempio: Il mio sito)</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Avanti &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Username and Password</source>
+        <translation>Nome utente e password</translation>
+    </message>
+    <message>
+        <source>What is your username and password used to connect to this server?</source>
+        <translation>Quali nome utente e password usa per connettersi a questo server?</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonimo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Salva password</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Indietro</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Nome host</translation>
+    </message>
+    <message>
+        <source>What is the default Hostname for this server?</source>
+        <translation>Qual è il nome host predefinito di questo server?</translation>
+    </message>
+    <message>
+        <source>Hostname: (example: ftp.mysite.com)</source>
+        <translation>Nome host: (esempio: ftp.miosito.it)</translation>
+    </message>
+    <message>
+        <source>Default folder on host: (optional)</source>
+        <translation>Cartella predefinita sull&apos;host: (facoltativa)</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Do you use a proxy or socks server to access the internet?</source>
+        <translation>Usa un server proxy o SOCKS per accedere a Internet?</translation>
+    </message>
+    <message>
+        <source>No, I don&apos;t even  know what that is.</source>
+        <translation>No, non so nemmeno cosa sia.</translation>
+    </message>
+    <message>
+        <source>Yes, I use a proxy or socks server.</source>
+        <translation>Sì, uso un server proxy o SOCKS.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have sucessfully completed the server setup.</source>
+        <translation>Congratulazioni, la configurazione del server è stata completata.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Server Profile Wizard (Step %1 of 5)</source>
+        <translation>Procedura guidata profilo server (passo %1 di 5)</translation>
+    </message>
+    <message>
+        <source>A site with that name already exists, please choose another one.</source>
+        <translation>Esiste già un sito con questo nome, ne scelga un altro.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::SettingsPanel</name>
+    <message>
+        <source>This image must be converted to work in Quillmoor Datelark<byte value="xd"/>
+Please choose where you want to save the converted version.</source>
+        <translation>Questa immagine deve essere convertita per funzionare in Quillmoor Datelark.<byte value="xd"/>
+Scelga dove salvare la versione convertita.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Calendar Size:</source>
+        <translation>Dimensione del calendario:</translation>
+    </message>
+    <message>
+        <source>Calendar language:</source>
+        <translation>Lingua del calendario:</translation>
+    </message>
+    <message>
+        <source>mm/dd/yy</source>
+        <translation>mm/gg/aa</translation>
+    </message>
+    <message>
+        <source>dd/mm/yy</source>
+        <translation>gg/mm/aa</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Formato data:</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Week Starts On:</source>
+        <translation>La settimana inizia di:</translation>
+    </message>
+    <message>
+        <source>Show Event Titles in the Days</source>
+        <translation>Mostra i titoli degli eventi nei giorni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>The Month&apos;s Events</source>
+        <translation>Gli eventi del mese</translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>Prossimi eventi</translation>
+    </message>
+    <message>
+        <source>Event List:</source>
+        <translation>Elenco eventi:</translation>
+    </message>
+    <message>
+        <source>How many upcoming events the list shows before &quot;More events&quot;</source>
+        <translation>Quanti prossimi eventi mostra l&apos;elenco prima del link ad altri eventi</translation>
+    </message>
+    <message>
+        <source>Events Listed:</source>
+        <translation>Eventi elencati:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Calendar Title:</source>
+        <translation>Titolo del calendario:</translation>
+    </message>
+    <message>
+        <source>Choose Colors</source>
+        <translation>Scegli colori</translation>
+    </message>
+    <message>
+        <source>Color Settings:</source>
+        <translation>Impostazioni colori:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Rimuovi suono</translation>
+    </message>
+    <message>
+        <source>Mouse Click Sound:</source>
+        <translation>Suono del clic:</translation>
+    </message>
+    <message>
+        <source>Remove Background Image</source>
+        <translation>Rimuovi immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Immagine di sfondo:</translation>
+    </message>
+    <message>
+        <source>Show Border</source>
+        <translation>Mostra bordo</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tratteggiato</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Colore del bordo:</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Dall&apos;alto in basso</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Dal basso in alto</translation>
+    </message>
+    <message>
+        <source>Event Transition:</source>
+        <translation>Transizione degli eventi:</translation>
+    </message>
+    <message>
+        <source>Internet Explorer/WordPress</source>
+        <translation>Internet Explorer/WordPress</translation>
+    </message>
+    <message>
+        <source>Fix for Displaying Active Content:</source>
+        <translation>Correzione per la visualizzazione dei contenuti attivi:</translation>
+    </message>
+    <message>
+        <source>Day and Month Names</source>
+        <translation>Nomi dei giorni e dei mesi</translation>
+    </message>
+    <message>
+        <source>Click a Day or Month Name to Edit:</source>
+        <translation>Fare clic sul nome di un giorno o di un mese per modificarlo:</translation>
+    </message>
+    <message>
+        <source>Change Size</source>
+        <translation>Cambia dimensione</translation>
+    </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Cambia lingua</translation>
+    </message>
+    <message>
+        <source>Change Date Format</source>
+        <translation>Cambia formato data</translation>
+    </message>
+    <message>
+        <source>Change Week Start</source>
+        <translation>Cambia inizio settimana</translation>
+    </message>
+    <message>
+        <source>Change Event Titles</source>
+        <translation>Cambia titoli degli eventi</translation>
+    </message>
+    <message>
+        <source>Change Event List</source>
+        <translation>Cambia elenco eventi</translation>
+    </message>
+    <message>
+        <source>Change Upcoming Events Shown</source>
+        <translation>Cambia numero di prossimi eventi</translation>
+    </message>
+    <message>
+        <source>Change Title</source>
+        <translation>Cambia titolo</translation>
+    </message>
+    <message>
+        <source>Mouse Click Sound</source>
+        <translation>Suono del clic</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3)</source>
+        <translation>File MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Change Click Sound</source>
+        <translation>Cambia suono del clic</translation>
+    </message>
+    <message>
+        <source>Remove Click Sound</source>
+        <translation>Rimuovi suono del clic</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)</source>
+        <translation>Tutte le immagini (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Save Converted Image</source>
+        <translation>Salva immagine convertita</translation>
+    </message>
+    <message>
+        <source>JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG (JPG, JPEG) (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Change Background Image</source>
+        <translation>Cambia immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Change Border</source>
+        <translation>Cambia bordo</translation>
+    </message>
+    <message>
+        <source>Change Border Color</source>
+        <translation>Cambia colore del bordo</translation>
+    </message>
+    <message>
+        <source>Change Transition</source>
+        <translation>Cambia transizione</translation>
+    </message>
+    <message>
+        <source>Change Active Content Fix</source>
+        <translation>Cambia correzione contenuti attivi</translation>
+    </message>
+    <message>
+        <source>A month name cannot be empty.</source>
+        <translation>Il nome di un mese non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Change Month Names</source>
+        <translation>Cambia nomi dei mesi</translation>
+    </message>
+    <message>
+        <source>A day name cannot be empty.</source>
+        <translation>Il nome di un giorno non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Change Day Names</source>
+        <translation>Cambia nomi dei giorni</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::SitesDialog</name>
+    <message>
+        <source>My Sites</source>
+        <translation>I miei siti</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonimo</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Modalità passiva</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Salva password</translation>
+    </message>
+    <message>
+        <source>Stay Connected</source>
+        <translation>Resta connesso</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Nome host</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Timeout (secs)</source>
+        <translation>Timeout (s)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Connection Type:</source>
+        <translation>Tipo di connessione:</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder</source>
+        <translation>Cartella iniziale sull&apos;host</translation>
+    </message>
+    <message>
+        <source>Initial Local Folder</source>
+        <translation>Cartella locale iniziale</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Proxy Setup</source>
+        <translation>Configura proxy</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Passwords are kept in the system keyring.</source>
+        <translation>Le password sono conservate nel portachiavi del sistema.</translation>
+    </message>
+    <message>
+        <source>Passwords are kept enciphered in your settings file.</source>
+        <translation>Le password sono conservate cifrate nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>A site with that name already exists, please choose another one.</source>
+        <translation>Esiste già un sito con questo nome, ne scelga un altro.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the site profile %1?</source>
+        <translation>Eliminare davvero il profilo del sito %1?</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::TipsDialog</name>
+    <message>
+        <source>Quick Tips</source>
+        <translation>Suggerimenti rapidi</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Suggerimento del giorno</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostra suggerimenti all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1542 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>datelark::ui::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Copyright © Quillmoor Software.
+All rights reserved.</source>
+        <translation>Copyright © Quillmoor Software.
+Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourDialogButton</name>
+    <message>
+        <source>No Color</source>
+        <translation>Brak koloru</translation>
+    </message>
+    <message>
+        <source>More Colors...</source>
+        <translation>Więcej kolorów...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourMenuButton</name>
+    <message>
+        <source>Custom colours</source>
+        <translation>Kolory niestandardowe</translation>
+    </message>
+    <message>
+        <source>More Colors...</source>
+        <translation>Więcej kolorów...</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Kolor obramowania</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ColourSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Here you can change the color settings for the different types of days in your calendar.</source>
+        <translation>Tutaj można zmienić kolory różnych rodzajów dni w kalendarzu.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Sets the colors of every kind of day, the fonts and the border</source>
+        <translation>Ustawia kolory każdego rodzaju dnia, czcionki i obramowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Motyw:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Przezroczyste</translation>
+    </message>
+    <message>
+        <source>Calendar Background</source>
+        <translation>Tło kalendarza</translation>
+    </message>
+    <message>
+        <source>Calendar Background Color:</source>
+        <translation>Kolor tła kalendarza:</translation>
+    </message>
+    <message>
+        <source>Month and Day Names:</source>
+        <translation>Nazwy miesięcy i dni:</translation>
+    </message>
+    <message>
+        <source>Show Viewer</source>
+        <translation>Pokaż podgląd</translation>
+    </message>
+    <message>
+        <source>Mouse Over Drop Down</source>
+        <translation>Lista rozwijana po najechaniu</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>Kolor czcionki:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Tło:</translation>
+    </message>
+    <message>
+        <source>Background and Font Settings</source>
+        <translation>Ustawienia tła i czcionek</translation>
+    </message>
+    <message>
+        <source>Here are the settings for the background of your calendar.</source>
+        <translation>Tutaj znajdują się ustawienia tła kalendarza.</translation>
+    </message>
+    <message>
+        <source>Background and Fonts</source>
+        <translation>Tło i czcionki</translation>
+    </message>
+    <message>
+        <source>Mouse Over Border Color</source>
+        <translation>Kolor obramowania po najechaniu</translation>
+    </message>
+    <message>
+        <source>Mouse Over Color:</source>
+        <translation>Kolor po najechaniu:</translation>
+    </message>
+    <message>
+        <source>Current Day Color</source>
+        <translation>Kolor bieżącego dnia</translation>
+    </message>
+    <message>
+        <source>Current Day Color:</source>
+        <translation>Kolor bieżącego dnia:</translation>
+    </message>
+    <message>
+        <source>Default Day Settings</source>
+        <translation>Ustawienia zwykłych dni</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for days that have no scheduled events.</source>
+        <translation>Te kolory będą używane dla dni bez zaplanowanych wydarzeń.</translation>
+    </message>
+    <message>
+        <source>Default Days</source>
+        <translation>Zwykłe dni</translation>
+    </message>
+    <message>
+        <source>Selected Day Settings</source>
+        <translation>Ustawienia wybranego dnia</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for the selected day.</source>
+        <translation>Te kolory będą używane dla wybranego dnia.</translation>
+    </message>
+    <message>
+        <source>Selected Days</source>
+        <translation>Wybrane dni</translation>
+    </message>
+    <message>
+        <source>Event Settings</source>
+        <translation>Ustawienia wydarzeń</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for days that have scheduled events.</source>
+        <translation>Te kolory będą używane dla dni z zaplanowanymi wydarzeniami.</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Wydarzenia</translation>
+    </message>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Ustawienia świąt</translation>
+    </message>
+    <message>
+        <source>These are the colors that will be used for holidays.</source>
+        <translation>Te kolory będą używane dla świąt.</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Święta</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Kolor tła:</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Kolor gradientu:</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Kolor obramowania:</translation>
+    </message>
+    <message>
+        <source>Apply Theme</source>
+        <translation>Zastosuj motyw</translation>
+    </message>
+    <message>
+        <source>Change Colors</source>
+        <translation>Zmień kolory</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::DialogParts</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::DocumentRecovery</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>HH:mm &apos;on&apos; M/d/yyyy</source>
+        <translation>HH:mm &apos;dnia&apos; d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes to %1 from %2?</source>
+        <translation>Przywrócić niezapisane zmiany w %1 z %2?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::EventDialog</name>
+    <message>
+        <source>Calendar Event</source>
+        <translation>Wydarzenie w kalendarzu</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Podkreślenie</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Dodaj odnośnik</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Add an image to your event</source>
+        <translation>Dodaj obraz do wydarzenia</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Repeat</source>
+        <translation>Nie powtarzaj</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Co miesiąc</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Co rok</translation>
+    </message>
+    <message>
+        <source>This Event Lasts Several Days:</source>
+        <translation>To wydarzenie trwa kilka dni:</translation>
+    </message>
+    <message>
+        <source>This Event is a Holiday</source>
+        <translation>To wydarzenie jest świętem</translation>
+    </message>
+    <message>
+        <source>Repeat this Event:</source>
+        <translation>Powtarzaj to wydarzenie:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Dni:</translation>
+    </message>
+    <message>
+        <source>Event Length:</source>
+        <translation>Czas trwania wydarzenia:</translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation>Opis wydarzenia:</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Edytuj wydarzenie</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Dodaj wydarzenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 end after %2, the last day a calendar can hold.</source>
+        <translation>
+            <numerusform>%n dzień od %1 kończy się po %2, ostatnim dniu, jaki może zawierać kalendarz.</numerusform>
+            <numerusform>%n dni od %1 kończą się po %2, ostatnim dniu, jaki może zawierać kalendarz.</numerusform>
+            <numerusform>%n dni od %1 kończy się po %2, ostatnim dniu, jaki może zawierać kalendarz.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::EventsPage</name>
+    <message>
+        <source>Every day</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Co miesiąc</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Co rok</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <translation>Co %1</translation>
+    </message>
+    <message>
+        <source>No Event - Click the + Add Event Button Below</source>
+        <translation>Brak wydarzeń – kliknij poniżej przycisk „Dodaj wydarzenie”</translation>
+    </message>
+    <message>
+        <source>Selected Date:</source>
+        <translation>Wybrana data:</translation>
+    </message>
+    <message>
+        <source>Click On A Date To Create An Event.</source>
+        <translation>Kliknij datę, aby utworzyć wydarzenie.</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Wydarzenia:</translation>
+    </message>
+    <message>
+        <source>Event </source>
+        <translation>Wydarzenie</translation>
+    </message>
+    <message>
+        <source>Recur</source>
+        <translation>Powtarzanie</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Dodaj wydarzenie</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Edytuj wydarzenie</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Usuń wydarzenie</translation>
+    </message>
+    <message>
+        <source>Add Holidays</source>
+        <translation>Dodaj święta</translation>
+    </message>
+    <message>
+        <source>Add or Remove Holidays from your Calendar</source>
+        <translation>Dodaj święta do kalendarza lub je usuń</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected event?</source>
+        <translation>Czy na pewno usunąć wybrane wydarzenie?</translation>
+    </message>
+    <message>
+        <source>Move Event</source>
+        <translation>Przenieś wydarzenie</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::FilesToUploadDialog</name>
+    <message>
+        <source>Files to Upload</source>
+        <translation>Pliki do wysłania</translation>
+    </message>
+    <message>
+        <source>Required Files</source>
+        <translation>Wymagane pliki</translation>
+    </message>
+    <message>
+        <source>For your calendar to work properly on your website, upload all of these files now.</source>
+        <translation>Aby kalendarz działał poprawnie na stronie, wyślij teraz wszystkie te pliki.</translation>
+    </message>
+    <message>
+        <source>These files are located in:</source>
+        <translation>Te pliki znajdują się w:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>You must copy and paste this code on every page you want your calendar to appear.</source>
+        <translation>Skopiuj i wklej ten kod na każdej stronie, na której ma się pojawić kalendarz.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Wyślij teraz</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::HolidaysDialog</name>
+    <message>
+        <source>Holidays</source>
+        <translation>Święta</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Add Holidays</source>
+        <translation>Dodaj święta</translation>
+    </message>
+    <message>
+        <source>Some holidays of &quot;%1&quot; have been changed in this calendar. Remove them as well?</source>
+        <translation>Niektóre święta z „%1” zostały zmienione w tym kalendarzu. Usunąć je również?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+    <message>
+        <source>Remove Holidays</source>
+        <translation>Usuń święta</translation>
+    </message>
+    <message>
+        <source>These holidays have been added to your calendar. To remove them uncheck the box.</source>
+        <translation>Te święta zostały dodane do kalendarza. Aby je usunąć, odznacz pole.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ICalendarActions</name>
+    <message>
+        <source>&amp;Import iCalendar…</source>
+        <translation>&amp;Importuj iCalendar…</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar (.ics) file</source>
+        <translation>Dodaj wydarzenia z pliku iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport iCalendar…</source>
+        <translation>E&amp;ksportuj iCalendar…</translation>
+    </message>
+    <message>
+        <source>Write the events as an iCalendar (.ics) file</source>
+        <translation>Zapisz wydarzenia jako plik iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Also publish an iCalendar feed</source>
+        <translation>Publikuj także kanał iCalendar</translation>
+    </message>
+    <message>
+        <source>Save and upload NAME.ics beside the page</source>
+        <translation>Zapisz i wyślij NAZWA.ics obok strony</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importuj iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics *.ical *.ifb);;All Files (*)</source>
+        <translation>Pliki iCalendar (*.ics *.ical *.ifb);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Eksportuj iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>Pliki iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Nie można zapisać ustawienia w „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ICalendarImportDialog</name>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importuj iCalendar</translation>
+    </message>
+    <message>
+        <source>Events from &quot;%1&quot;</source>
+        <translation>Wydarzenia z „%1”</translation>
+    </message>
+    <message>
+        <source>Repeats unrolled from:</source>
+        <translation>Powtórzenia rozwinięte od:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>do:</translation>
+    </message>
+    <message>
+        <source>Times shown in:</source>
+        <translation>Godziny pokazane w:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::InsertImageDialog</name>
+    <message>
+        <source>Insert Image</source>
+        <translation>Wstaw obraz</translation>
+    </message>
+    <message>
+        <source>Image Options</source>
+        <translation>Opcje obrazu</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nazwa pliku:</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)</source>
+        <translation>Obrazy (*.jpg *.jpeg *.gif *.png *.webp *.svg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::InsertLinkDialog</name>
+    <message>
+        <source>Page Default (none)</source>
+        <translation>Domyślny strony (brak)</translation>
+    </message>
+    <message>
+        <source>Same Frame (TARGET=_self)</source>
+        <translation>Ta sama ramka (TARGET=_self)</translation>
+    </message>
+    <message>
+        <source>Whole Page (TARGET=_top)</source>
+        <translation>Cała strona (TARGET=_top)</translation>
+    </message>
+    <message>
+        <source>New Browser Window (TARGET=_blank)</source>
+        <translation>Nowe okno przeglądarki (TARGET=_blank)</translation>
+    </message>
+    <message>
+        <source>Parent Frame (TARGET=_parent)</source>
+        <translation>Ramka nadrzędna (TARGET=_parent)</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Wstaw odnośnik</translation>
+    </message>
+    <message>
+        <source>Link Text</source>
+        <translation>Tekst odnośnika</translation>
+    </message>
+    <message>
+        <source>Link Options</source>
+        <translation>Opcje odnośnika</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Cel:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::MainWindow</name>
+    <message>
+        <source>Save File</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>Quillmoor Datelark Files (*.xml)</source>
+        <translation>Pliki Quillmoor Datelark (*.xml)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Podgląd</translation>
+    </message>
+    <message>
+        <source>Preview Flash</source>
+        <translation>Pokaż podgląd</translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Wyślij</translation>
+    </message>
+    <message>
+        <source>Upload to your Website</source>
+        <translation>Wyślij na swoją stronę</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Help (PDF)</source>
+        <translation>Pomoc (PDF)</translation>
+    </message>
+    <message>
+        <source>Show Help File</source>
+        <translation>Pokaż plik pomocy</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Pomoc online</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Add &amp;Event</source>
+        <translation>Dodaj &amp;wydarzenie</translation>
+    </message>
+    <message>
+        <source>Add an event to your Calendar</source>
+        <translation>Dodaj wydarzenie do kalendarza</translation>
+    </message>
+    <message>
+        <source>Color Settin&amp;gs</source>
+        <translation>Ustawienia kolo&amp;rów</translation>
+    </message>
+    <message>
+        <source>Change Calendar Colors</source>
+        <translation>Zmień kolory kalendarza</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Pokazuj porady przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Wydarzenia</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Dostosuj</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting in &quot;%1&quot;.</source>
+        <translation>Nie można zapisać ustawienia w „%1”.</translation>
+    </message>
+    <message>
+        <source>The new language is used the next time you start Quillmoor Datelark.</source>
+        <translation>Nowy język zostanie użyty przy następnym uruchomieniu Quillmoor Datelark.</translation>
+    </message>
+    <message>
+        <source>Save changes to your file?</source>
+        <translation>Zapisać zmiany w pliku?</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Cannot find the file %1.</source>
+        <translation>Nie można znaleźć pliku %1.</translation>
+    </message>
+    <message>
+        <source>You must save your file before uploading!</source>
+        <translation>Przed wysłaniem musisz zapisać plik!</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::PreviewBrowser</name>
+    <message>
+        <source>Save Download</source>
+        <translation>Zapisz pobrany plik</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ProxyDialog</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Serwer proxy</translation>
+    </message>
+    <message>
+        <source>Proxy Hostname:</source>
+        <translation>Nazwa hosta proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Login:</source>
+        <translation>Login proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Password:</source>
+        <translation>Hasło proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RecentFiles</name>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Plik %1 już nie istnieje. Usunięto go z listy ostatnich plików.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::RemoteServerDialog</name>
+    <message>
+        <source>Remote Server</source>
+        <translation>Serwer zdalny</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Parent Folder</source>
+        <translation>Folder nadrzędny</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>Katalog serwera</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>Ścieżka zdalna:</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>Wyślij pliki tutaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Łączenie z %1</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation>Hasło dla %1 na %2:</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>Błąd połączenia</translation>
+    </message>
+    <message>
+        <source>No password given; not connected.</source>
+        <translation>Nie podano hasła; brak połączenia.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Połączono.</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <translation>Wysyłanie %1...</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>Nie udało się zweryfikować certyfikatu %1: %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified:
+%1
+
+Host: %2:%3
+Subject: %4
+Issuer: %5
+Valid: %6
+SHA-256 fingerprint:
+%7
+
+Connect only if you know this certificate to be the server&apos;s own. Do you trust it and want to connect?</source>
+        <translation>Nie udało się zweryfikować certyfikatu serwera:
+%1
+
+Host: %2:%3
+Podmiot: %4
+Wystawca: %5
+Ważny: %6
+Odcisk SHA-256:
+%7
+
+Połącz się tylko wtedy, gdy wiesz, że ten certyfikat naprawdę należy do serwera. Czy ufasz mu i chcesz się połączyć?</translation>
+    </message>
+    <message>
+        <source>Certificate trusted by the user.</source>
+        <translation>Certyfikat zaakceptowany przez użytkownika.</translation>
+    </message>
+    <message>
+        <source>Certificate refused.</source>
+        <translation>Certyfikat odrzucony.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 is not known yet (%2 %3).</source>
+        <translation>Klucz hosta %1 nie jest jeszcze znany (%2 %3).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is not known yet.
+
+Host: %1:%2
+Key type: %3
+SHA-256 fingerprint:
+%4
+
+Compare the fingerprint with the one your host gives you. Do you accept this key and want to connect?</source>
+        <translation>Klucz hosta serwera nie jest jeszcze znany.
+
+Host: %1:%2
+Typ klucza: %3
+Odcisk SHA-256:
+%4
+
+Porównaj odcisk z tym, który podaje Twój dostawca. Czy akceptujesz ten klucz i chcesz się połączyć?</translation>
+    </message>
+    <message>
+        <source>Host key accepted by the user.</source>
+        <translation>Klucz hosta zaakceptowany przez użytkownika.</translation>
+    </message>
+    <message>
+        <source>Host key refused.</source>
+        <translation>Klucz hosta odrzucony.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has changed (%2 %3); connection refused.</source>
+        <translation>Klucz hosta %1 zmienił się (%2 %3); połączenie odrzucone.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server&apos;s host key has changed!
+
+Host: %1:%2
+Key type: %3
+SHA-256 fingerprint now:
+%4
+
+Someone may be pretending to be your server, so the connection was refused. If your host has really changed its key, remove the line of %1 from %5 and connect again.</source>
+        <translation>OSTRZEŻENIE: klucz hosta serwera zmienił się!
+
+Host: %1:%2
+Typ klucza: %3
+Obecny odcisk SHA-256:
+%4
+
+Ktoś może podszywać się pod Twój serwer, dlatego połączenie zostało odrzucone. Jeśli dostawca naprawdę zmienił klucz, usuń wiersz %1 z %5 i połącz się ponownie.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.<byte value="xd"/>
+Please check your server settings and try again.</source>
+        <translation>Błąd logowania: podana nazwa użytkownika i/lub hasło są nieprawidłowe.<byte value="xd"/>
+Sprawdź ustawienia serwera i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>Nie znaleziono witryny. Sprawdź, czy masz połączenie z internetem i czy nazwa hosta jest poprawnie wpisana.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::ServerProfileWizard</name>
+    <message>
+        <source>Server Profile Wizard</source>
+        <translation>Kreator profilu serwera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Server Profile Name</source>
+        <translation>Nazwa profilu serwera</translation>
+    </message>
+    <message>
+        <source>What would you like to name this server profile?</source>
+        <translation>Jak chcesz nazwać ten profil serwera?</translation>
+    </message>
+    <message>
+        <source>Profile Name: (example: My Home Site)</source>
+        <translation>Nazwa profilu: (przykład: Moja strona)</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Dalej &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Username and Password</source>
+        <translation>Nazwa użytkownika i hasło</translation>
+    </message>
+    <message>
+        <source>What is your username and password used to connect to this server?</source>
+        <translation>Jakiej nazwy użytkownika i hasła używasz do łączenia się z tym serwerem?</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonimowo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Zapisz hasło</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Wstecz</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Nazwa hosta</translation>
+    </message>
+    <message>
+        <source>What is the default Hostname for this server?</source>
+        <translation>Jaka jest domyślna nazwa hosta tego serwera?</translation>
+    </message>
+    <message>
+        <source>Hostname: (example: ftp.mysite.com)</source>
+        <translation>Nazwa hosta: (przykład: ftp.mojastrona.pl)</translation>
+    </message>
+    <message>
+        <source>Default folder on host: (optional)</source>
+        <translation>Domyślny folder na hoście: (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>Do you use a proxy or socks server to access the internet?</source>
+        <translation>Czy łączysz się z internetem przez serwer proxy lub SOCKS?</translation>
+    </message>
+    <message>
+        <source>No, I don&apos;t even  know what that is.</source>
+        <translation>Nie, nawet nie wiem, co to jest.</translation>
+    </message>
+    <message>
+        <source>Yes, I use a proxy or socks server.</source>
+        <translation>Tak, używam serwera proxy lub SOCKS.</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have sucessfully completed the server setup.</source>
+        <translation>Gratulacje, konfiguracja serwera została zakończona.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Server Profile Wizard (Step %1 of 5)</source>
+        <translation>Kreator profilu serwera (krok %1 z 5)</translation>
+    </message>
+    <message>
+        <source>A site with that name already exists, please choose another one.</source>
+        <translation>Witryna o tej nazwie już istnieje, wybierz inną nazwę.</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::SettingsPanel</name>
+    <message>
+        <source>This image must be converted to work in Quillmoor Datelark<byte value="xd"/>
+Please choose where you want to save the converted version.</source>
+        <translation>Ten obraz musi zostać przekonwertowany, aby działał w Quillmoor Datelark.<byte value="xd"/>
+Wybierz, gdzie zapisać przekonwertowaną wersję.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Zaawansowane</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Mały</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Duży</translation>
+    </message>
+    <message>
+        <source>Calendar Size:</source>
+        <translation>Rozmiar kalendarza:</translation>
+    </message>
+    <message>
+        <source>Calendar language:</source>
+        <translation>Język kalendarza:</translation>
+    </message>
+    <message>
+        <source>mm/dd/yy</source>
+        <translation>mm/dd/rr</translation>
+    </message>
+    <message>
+        <source>dd/mm/yy</source>
+        <translation>dd/mm/rr</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Format daty:</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Niedziela</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Week Starts On:</source>
+        <translation>Tydzień zaczyna się w:</translation>
+    </message>
+    <message>
+        <source>Show Event Titles in the Days</source>
+        <translation>Pokazuj tytuły wydarzeń w dniach</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>The Month&apos;s Events</source>
+        <translation>Wydarzenia miesiąca</translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>Nadchodzące wydarzenia</translation>
+    </message>
+    <message>
+        <source>Event List:</source>
+        <translation>Lista wydarzeń:</translation>
+    </message>
+    <message>
+        <source>How many upcoming events the list shows before &quot;More events&quot;</source>
+        <translation>Ile nadchodzących wydarzeń lista pokazuje przed odnośnikiem do kolejnych</translation>
+    </message>
+    <message>
+        <source>Events Listed:</source>
+        <translation>Pokazywane wydarzenia:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Calendar Title:</source>
+        <translation>Tytuł kalendarza:</translation>
+    </message>
+    <message>
+        <source>Choose Colors</source>
+        <translation>Wybierz kolory</translation>
+    </message>
+    <message>
+        <source>Color Settings:</source>
+        <translation>Ustawienia kolorów:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Usuń dźwięk</translation>
+    </message>
+    <message>
+        <source>Mouse Click Sound:</source>
+        <translation>Dźwięk kliknięcia:</translation>
+    </message>
+    <message>
+        <source>Remove Background Image</source>
+        <translation>Usuń obraz tła</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>Obraz tła:</translation>
+    </message>
+    <message>
+        <source>Show Border</source>
+        <translation>Pokaż obramowanie</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Przerywane</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Kolor obramowania:</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Z góry na dół</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Z dołu do góry</translation>
+    </message>
+    <message>
+        <source>Event Transition:</source>
+        <translation>Przejście wydarzeń:</translation>
+    </message>
+    <message>
+        <source>Internet Explorer/WordPress</source>
+        <translation>Internet Explorer/WordPress</translation>
+    </message>
+    <message>
+        <source>Fix for Displaying Active Content:</source>
+        <translation>Poprawka wyświetlania aktywnej zawartości:</translation>
+    </message>
+    <message>
+        <source>Day and Month Names</source>
+        <translation>Nazwy dni i miesięcy</translation>
+    </message>
+    <message>
+        <source>Click a Day or Month Name to Edit:</source>
+        <translation>Kliknij nazwę dnia lub miesiąca, aby ją edytować:</translation>
+    </message>
+    <message>
+        <source>Change Size</source>
+        <translation>Zmień rozmiar</translation>
+    </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Zmień język</translation>
+    </message>
+    <message>
+        <source>Change Date Format</source>
+        <translation>Zmień format daty</translation>
+    </message>
+    <message>
+        <source>Change Week Start</source>
+        <translation>Zmień początek tygodnia</translation>
+    </message>
+    <message>
+        <source>Change Event Titles</source>
+        <translation>Zmień tytuły wydarzeń</translation>
+    </message>
+    <message>
+        <source>Change Event List</source>
+        <translation>Zmień listę wydarzeń</translation>
+    </message>
+    <message>
+        <source>Change Upcoming Events Shown</source>
+        <translation>Zmień liczbę nadchodzących wydarzeń</translation>
+    </message>
+    <message>
+        <source>Change Title</source>
+        <translation>Zmień tytuł</translation>
+    </message>
+    <message>
+        <source>Mouse Click Sound</source>
+        <translation>Dźwięk kliknięcia</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3)</source>
+        <translation>Pliki MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Change Click Sound</source>
+        <translation>Zmień dźwięk kliknięcia</translation>
+    </message>
+    <message>
+        <source>Remove Click Sound</source>
+        <translation>Usuń dźwięk kliknięcia</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>All graphics (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)</source>
+        <translation>Wszystkie obrazy (*.jpeg *.jpg *.gif *.bmp *.png *tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Save Converted Image</source>
+        <translation>Zapisz przekonwertowany obraz</translation>
+    </message>
+    <message>
+        <source>JPEG Bitmap (JPG,JPEG) (*.jpg *.jpeg)</source>
+        <translation>Obraz JPEG (JPG, JPEG) (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Change Background Image</source>
+        <translation>Zmień obraz tła</translation>
+    </message>
+    <message>
+        <source>Change Border</source>
+        <translation>Zmień obramowanie</translation>
+    </message>
+    <message>
+        <source>Change Border Color</source>
+        <translation>Zmień kolor obramowania</translation>
+    </message>
+    <message>
+        <source>Change Transition</source>
+        <translation>Zmień przejście</translation>
+    </message>
+    <message>
+        <source>Change Active Content Fix</source>
+        <translation>Zmień poprawkę aktywnej zawartości</translation>
+    </message>
+    <message>
+        <source>A month name cannot be empty.</source>
+        <translation>Nazwa miesiąca nie może być pusta.</translation>
+    </message>
+    <message>
+        <source>Change Month Names</source>
+        <translation>Zmień nazwy miesięcy</translation>
+    </message>
+    <message>
+        <source>A day name cannot be empty.</source>
+        <translation>Nazwa dnia nie może być pusta.</translation>
+    </message>
+    <message>
+        <source>Change Day Names</source>
+        <translation>Zmień nazwy dni</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::SitesDialog</name>
+    <message>
+        <source>My Sites</source>
+        <translation>Moje witryny</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonimowo</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Tryb pasywny</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Zapisz hasło</translation>
+    </message>
+    <message>
+        <source>Stay Connected</source>
+        <translation>Utrzymuj połączenie</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Nazwa hosta</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Timeout (secs)</source>
+        <translation>Limit czasu (s)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Connection Type:</source>
+        <translation>Typ połączenia:</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder</source>
+        <translation>Początkowy folder na hoście</translation>
+    </message>
+    <message>
+        <source>Initial Local Folder</source>
+        <translation>Początkowy folder lokalny</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
+    <message>
+        <source>Proxy Setup</source>
+        <translation>Ustawienia proxy</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Passwords are kept in the system keyring.</source>
+        <translation>Hasła są przechowywane w pęku kluczy systemu.</translation>
+    </message>
+    <message>
+        <source>Passwords are kept enciphered in your settings file.</source>
+        <translation>Hasła są przechowywane w postaci zaszyfrowanej w pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>A site with that name already exists, please choose another one.</source>
+        <translation>Witryna o tej nazwie już istnieje, wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the site profile %1?</source>
+        <translation>Czy na pewno usunąć profil witryny %1?</translation>
+    </message>
+</context>
+<context>
+    <name>datelark::ui::TipsDialog</name>
+    <message>
+        <source>Quick Tips</source>
+        <translation>Szybkie porady</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Porada dnia</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Pokazuj porady przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzednia</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+</TS>
