@@ -60,7 +60,7 @@ private Q_SLOTS:
     void doubleClickShowsTheFolderItOpens();
 
 private:
-    ServerProfile profile(const QString& name, int port, int protocol = 0) const
+    ServerProfile profile(const QString& name, int port, FtpProtocol protocol = FtpProtocol::Ftp) const
     {
         ServerProfile p = makeProfile(name, QStringLiteral("127.0.0.1"), port, 10);
         p.userName = m_user;
@@ -217,7 +217,7 @@ void TestWindowUpload::untrustedCertificateIsAsked()
              qPrintable(error));
     RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
-    ServerProfile p = profile(QStringLiteral("TLS"), tls.port(), 2);
+    ServerProfile p = profile(QStringLiteral("TLS"), tls.port(), FtpProtocol::FtpSsl);
     Dialogs::setNextAnswer(QMessageBox::No);
     QVERIFY(!w->connectToServer(p));
     QCOMPARE(Dialogs::shownMessages().size(), 1);

@@ -294,7 +294,7 @@ void TestStore::missingValuesTakeDefaults()
     QCOMPARE(a.name, QStringLiteral("ftp.a.com")); // the host name, not the key's name
     QCOMPARE(a.port, 21);
     QCOMPARE(a.timeout, 60);
-    QCOMPARE(a.protocol, 0);
+    QCOMPARE(a.protocol, FtpProtocol::Ftp);
     QCOMPARE(a.passiveMode, false); // missing flag reads false, unlike a new record
     QCOMPARE(a.password, QString());
     QVERIFY(a.bookmarks.isEmpty());
@@ -322,7 +322,7 @@ void TestStore::valueNamesOfAnyCaseAreRead()
     QCOMPARE(p.list.at(0).port, 2121);
     QCOMPARE(p.list.at(0).passiveMode, true);
     QCOMPARE(p.list.at(0).anonymous, false); // only exactly "1" is true
-    QCOMPARE(p.list.at(0).protocol, 3);
+    QCOMPARE(p.list.at(0).protocol, FtpProtocol::FtpSslData);
 }
 
 void TestStore::profilesRoundTrip()
@@ -336,7 +336,7 @@ void TestStore::profilesRoundTrip()
     s.comment = QStringLiteral("main, site");
     s.port = 990;
     s.timeout = 30;
-    s.protocol = 4;
+    s.protocol = FtpProtocol::FtpSslImplicit;
     s.anonymous = true;
     s.passiveMode = false;
     s.secure = true;
@@ -360,7 +360,7 @@ void TestStore::profilesRoundTrip()
     QCOMPARE(r.comment, s.comment);
     QCOMPARE(r.port, 990);
     QCOMPARE(r.timeout, 30);
-    QCOMPARE(r.protocol, 4);
+    QCOMPARE(r.protocol, FtpProtocol::FtpSslImplicit);
     QCOMPARE(r.anonymous, true);
     QCOMPARE(r.passiveMode, false);
     QCOMPARE(r.savePassword, true);

@@ -178,7 +178,7 @@ void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
     a.keepAlive = true;
     a.timeout = 45;
     ServerProfile b = PublishFixture::profile(QStringLiteral("Beta"), QStringLiteral("beta.example.com"));
-    b.protocol = 2;
+    b.protocol = FtpProtocol::FtpSsl;
     b.passiveMode = false;
     f->storeProfiles({a, b});
     SitesDialog* w = f->openMySites();
@@ -210,7 +210,7 @@ void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
     QVERIFY(!passiveModeCheck(*w)->isChecked());
     QCOMPARE(w->profileList().at(0).host, QStringLiteral("alpha.example.com"));
     QCOMPARE(w->profileList().at(0).comment, QStringLiteral("first"));
-    QCOMPARE(w->profileList().at(1).protocol, 2);
+    QCOMPARE(w->profileList().at(1).protocol, FtpProtocol::FtpSsl);
     QCOMPARE(w->profileList().at(1).port, 21);
 
     // Every box writes its field of the shown record.
@@ -294,28 +294,30 @@ void TestPublishServers::connectionTypeRule()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"));
     ServerProfile odd = PublishFixture::profile(QStringLiteral("Odd"));
-    odd.protocol = 7;
+    odd.protocol = FtpProtocol(7);
     f->storeProfiles({a, odd});
     SitesDialog* w = f->openMySites();
-    QCOMPARE(protocolCombo(*w)->count(), 5);
+    QCOMPARE(protocolCombo(*w)->count(), 7);
     QCOMPARE(protocolCombo(*w)->itemText(4), QStringLiteral("FTP + SSL Implicit"));
+    QCOMPARE(protocolCombo(*w)->itemText(5), QStringLiteral("WebDAV"));
+    QCOMPARE(protocolCombo(*w)->itemText(6), QStringLiteral("S3-compatible"));
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     const ServerProfile& r = w->profileList().at(0);
     portEdit(*w)->setText(QStringLiteral("2121"));
     protocolCombo(*w)->setCurrentIndex(1);
-    QCOMPARE(r.protocol, 1);
+    QCOMPARE(r.protocol, FtpProtocol::Sftp);
     QCOMPARE(portEdit(*w)->text(), QStringLiteral("22"));
     QCOMPARE(r.port, 22);
     portEdit(*w)->setText(QStringLiteral("2222"));
     protocolCombo(*w)->setCurrentIndex(4);
-    QCOMPARE(r.protocol, 4);
+    QCOMPARE(r.protocol, FtpProtocol::FtpSslImplicit);
     QCOMPARE(portEdit(*w)->text(), QStringLiteral("21"));
     QCOMPARE(r.port, 21);
 
     // A number outside the list selects no entry and stays in the record.
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
     QCOMPARE(protocolCombo(*w)->currentIndex(), -1);
-    QCOMPARE(w->profileList().at(1).protocol, 7);
+    QCOMPARE(w->profileList().at(1).protocol, FtpProtocol(7));
 }
 
 void TestPublishServers::secureProfileShowsSftp()
@@ -331,11 +333,11 @@ void TestPublishServers::secureProfileShowsSftp()
     SitesDialog* w = f->openMySites();
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     QCOMPARE(protocolCombo(*w)->currentText(), QStringLiteral("SFTP"));
-    QCOMPARE(w->profileList().at(0).protocol, 2);
+    QCOMPARE(w->profileList().at(0).protocol, FtpProtocol::FtpSsl);
     QVERIFY(w->profileList().at(0).secure);
     // Choosing a type clears the flag.
     protocolCombo(*w)->setCurrentIndex(3);
-    QCOMPARE(w->profileList().at(0).protocol, 3);
+    QCOMPARE(w->profileList().at(0).protocol, FtpProtocol::FtpSslData);
     QVERIFY(!w->profileList().at(0).secure);
 }
 
@@ -567,7 +569,7 @@ void TestPublishServers::addThroughWizardAfter100ms()
     QCOMPARE(r.port, 21);
     QCOMPARE(r.timeout, 120);
     QVERIFY(r.passiveMode);
-    QCOMPARE(r.protocol, 0);
+    QCOMPARE(r.protocol, FtpProtocol::Ftp);
     QCOMPARE(nodeTexts(profileTree(*w)), (QStringList{QStringLiteral("A"), QStringLiteral("New Site")}));
     QCOMPARE(w->selectedProfile(), 1);
     QCOMPARE(hostEdit(*w)->text(), QStringLiteral("ftp.new.example"));
@@ -751,9 +753,9 @@ void TestPublishServers::connectionTypeSaysWhatItEncrypts()
     QFETCH(int, type);
     QFETCH(QString, note);
     ServerProfile stored = PublishFixture::profile(QStringLiteral("Stored"));
-    stored.protocol = type;
+    stored.protocol = FtpProtocol(type);
     ServerProfile other = PublishFixture::profile(QStringLiteral("Other"));
-    other.protocol = type == 0 ? 1 : 0;
+    other.protocol = type == 0 ? FtpProtocol::Sftp : FtpProtocol::Ftp;
     f->storeProfiles({other, stored});
     SitesDialog* w = f->openMySites();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -766,10 +768,10 @@ void TestPublishServers::connectionTypeSaysWhatItEncrypts()
     QCOMPARE(label->text(), note);
     QVERIFY(label->isVisible());
     QVERIFY(label->geometry().top() >= protocolCombo(*w)->geometry().bottom()); // under the choice
-    protocolCombo(*w)->setCurrentIndex(other.protocol);
+    protocolCombo(*w)->setCurrentIndex(int(other.protocol));
     protocolCombo(*w)->setCurrentIndex(type);
     QCOMPARE(label->text(), note);
-    QCOMPARE(w->profileList().at(1).protocol, type); // stored as before
+    QCOMPARE(w->profileList().at(1).protocol, FtpProtocol(type)); // stored as before
 }
 
 void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
@@ -842,7 +844,7 @@ void TestPublishServers::shots()
     home.remoteFolder = QStringLiteral("/public_html/calendar");
     home.comment = QStringLiteral("Club calendar");
     ServerProfile club = PublishFixture::profile(QStringLiteral("Chess Club"), QStringLiteral("sftp.chessclub.org"));
-    club.protocol = 1;
+    club.protocol = FtpProtocol::Sftp;
     club.port = 22;
     f->storeProfiles({home, club});
     SitesDialog* w = f->openMySites();
