@@ -22,10 +22,6 @@ struct CurlHttpClientOptions {
 // "application/xml", "image/jpeg", ...; "application/octet-stream" when unknown).
 QByteArray contentTypeFor(const QString& fileName);
 
-// "/a/b/../c" against "/x" and the like: absolute, without "." and "..", without a trailing "/"
-// (except the root).
-QString resolveHttpPath(const QString& base, const QString& path);
-
 class CurlHttpClient : public FtpClient {
     Q_OBJECT
 
@@ -85,9 +81,6 @@ protected:
     FtpResult failure(const Response& response) const;
     void logReply(int code, const QString& text);
     bool cancelled() const;
-
-    static QString lastSegment(const QString& path);
-    static QString parentFolder(const QString& path);
 
 private:
     class Worker;

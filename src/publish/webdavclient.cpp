@@ -1,5 +1,7 @@
 #include "webdavclient.h"
 
+#include "remotepaths.h"
+
 #include <QLocale>
 #include <QTimeZone>
 #include <QUrl>
@@ -154,7 +156,7 @@ FtpResult WebDavClient::list(const QString& folder, QList<FtpEntry>* entries)
         return failure(r);
     bool ok = false;
     QString self = u'/' + m_rootSegments.join(u'/');
-    self = resolveHttpPath(self, folder.mid(1));
+    self = resolveRemotePath(self, folder.mid(1));
     *entries = parseDavListing(r.body, self, &ok);
     if (!ok)
         return FtpResult{FtpServerError, QStringLiteral("The server's folder listing could not be read.")};
@@ -176,15 +178,15 @@ FtpResult WebDavClient::makeFolders(const QString& folder)
 
 FtpResult WebDavClient::put(const QString& localFile, const QString& target)
 {
-    const QString name = lastSegment(target);
-    const QString folder = parentFolder(target);
-    const QString temp = resolveHttpPath(folder, u'.' + name + QStringLiteral(".part"));
+    const UploadNames names = uploadNames(QStringLiteral("/"), target);
+    const QString& name = names.name;
+    const QString& temp = names.tempPath; // ".name.part" beside it
     Request upload = request("PUT", urlFor(temp, false));
     upload.uploadFile = localFile;
     upload.headers << "Content-Type: " + contentTypeFor(name);
     Response r = perform(upload);
     if (r.curlCode == CURLE_OK && r.status == 409) { // a parent folder is missing
-        const FtpResult made = makeFolders(folder);
+        const FtpResult made = makeFolders(names.folder);
         if (!made.ok())
             return made;
         r = perform(upload);
@@ -218,7 +220,7 @@ FtpResult WebDavClient::attributes(const QString& target, FtpFileAttributes* att
     bool ok = false;
     // The file's own entry is the only one: asked for against its parent, it is listed.
     QString parent = u'/' + m_rootSegments.join(u'/');
-    parent = resolveHttpPath(parent, parentFolder(target).mid(1));
+    parent = resolveRemotePath(parent, parentRemotePath(target).mid(1));
     const QList<FtpEntry> entries = parseDavListing(r.body, parent, &ok);
     if (!ok)
         return FtpResult{FtpServerError, QStringLiteral("The server's answer could not be read.")};

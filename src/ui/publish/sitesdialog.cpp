@@ -672,10 +672,10 @@ void SitesDialog::showFieldsFor(FtpProtocol protocol)
 {
     const bool web = isWebProtocol(protocol);
     const bool s3 = protocol == FtpProtocol::S3;
-    for (QWidget* w : {static_cast<QWidget*>(m_anonymousCheck), static_cast<QWidget*>(m_passiveModeCheck),
-                       static_cast<QWidget*>(m_portLabel), static_cast<QWidget*>(m_portEdit)})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_anonymousCheck, m_passiveModeCheck, m_portLabel, m_portEdit})
         w->setVisible(!web);
-    for (QWidget* w : {m_regionLabel, m_regionEdit, m_bucketLabel, m_bucketEdit, m_prefixLabel, m_prefixEdit})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_regionLabel, m_regionEdit, m_bucketLabel, m_bucketEdit,
+                                                      m_prefixLabel, m_prefixEdit})
         w->setVisible(s3);
     m_remoteFolderLabel->setVisible(!s3);
     m_remoteFolderEdit->setVisible(!s3);
