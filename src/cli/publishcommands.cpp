@@ -2,6 +2,7 @@
 #include "calendardocument.h"
 #include "cli.h"
 #include "clientfactory.h"
+#include "curlhttpclient.h"
 #include "hosttrust.h"
 #include "proxysettings.h"
 #include "serverprofiles.h"
@@ -10,7 +11,6 @@
 #include "uploadrules.h"
 
 #include <QDateTime>
-#include <QUrl>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -86,9 +86,8 @@ int runProfilesList(const Args& a)
     ServerProfiles profiles;
     loadProfiles(profiles);
     for (const ServerProfile& s : profiles.list) {
-        out(QStringList{s.name, typeCaption(s), hostAndPort(s),
-                        s.anonymous ? QStringLiteral("anonymous") : s.userName, s.remoteFolder,
-                        s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
+        out(QStringList{s.name, typeCaption(s), hostAndPort(s), s.anonymous ? QStringLiteral("anonymous") : s.userName,
+                        s.remoteFolder, s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
                         s.savePassword && !s.password.isEmpty() ? QStringLiteral("password saved")
                                                                 : QStringLiteral("no password saved")}
                 .join(u'\t'));
@@ -123,13 +122,13 @@ int runProfilesAdd(const Args& a)
     protocol = std::max(protocol, 0);
     const auto type = FtpProtocol(protocol);
     if (isWebProtocol(type)) {
-        const QUrl address(a.value(QStringLiteral("--host")).trimmed(), QUrl::StrictMode);
-        const QString scheme = address.scheme().toLower();
-        if (!address.isValid() || address.host().isEmpty() ||
-            (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-            throw UsageError(type == FtpProtocol::S3 ? QStringLiteral("--host of an s3 profile takes http(s)://ENDPOINT")
-                                                     : QStringLiteral("--host of a webdav profile takes "
-                                                                      "http(s)://HOST[:PORT][/PATH]"));
+        // The scheme is said here: the clients would take https for one left out.
+        const QString host = a.value(QStringLiteral("--host"));
+        if (!host.contains(QLatin1String("://")) || webAddress(host).isEmpty())
+            throw UsageError(type == FtpProtocol::S3
+                                 ? QStringLiteral("--host of an s3 profile takes http(s)://ENDPOINT")
+                                 : QStringLiteral("--host of a webdav profile takes "
+                                                  "http(s)://HOST[:PORT][/PATH]"));
     }
     if (type == FtpProtocol::S3 && bucketAndPrefix(a.value(QStringLiteral("--remote-dir"))).bucket.isEmpty())
         throw UsageError(QStringLiteral("an s3 profile needs --remote-dir /BUCKET[/PREFIX]"));
@@ -176,17 +175,24 @@ int runProfilesAdd(const Args& a)
     return 0;
 }
 
-int runProfilesShow(const Args& a)
+// The position of the profile that "profiles show" or "remove" names; -1, said, when none.
+int namedProfile(const Args& a, const ServerProfiles& profiles)
 {
     if (a.positional.size() != 2)
-        throw UsageError(QStringLiteral("profiles show needs one NAME"));
+        throw UsageError(QStringLiteral("profiles %1 needs one NAME").arg(a.positional.at(0)));
+    const int index = profiles.indexOf(a.positional.at(1));
+    if (index < 0)
+        err(QStringLiteral("No site profile named \"%1\".").arg(a.positional.at(1)));
+    return index;
+}
+
+int runProfilesShow(const Args& a)
+{
     ServerProfiles profiles;
     loadProfiles(profiles);
-    const int index = profiles.indexOf(a.positional.at(1));
-    if (index < 0) {
-        err(QStringLiteral("No site profile named \"%1\".").arg(a.positional.at(1)));
+    const int index = namedProfile(a, profiles);
+    if (index < 0)
         return 1;
-    }
     const ServerProfile& s = profiles.list.at(index);
     const bool s3 = s.protocol == FtpProtocol::S3;
     const bool saved = s.savePassword && !s.password.isEmpty();
@@ -204,7 +210,8 @@ int runProfilesShow(const Args& a)
               << QPair{QStringLiteral("Password"), saved ? QStringLiteral("saved") : QStringLiteral("not saved")}
               << QPair{QStringLiteral("Remote folder"), s.remoteFolder};
         if (!isWebProtocol(s.protocol))
-            lines << QPair{QStringLiteral("Mode"), s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active")};
+            lines << QPair{QStringLiteral("Mode"),
+                           s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active")};
     }
     lines << QPair{QStringLiteral("Local folder"), s.localFolder} << QPair{QStringLiteral("Comment"), s.comment};
     for (const auto& [caption, value] : lines)
@@ -214,15 +221,11 @@ int runProfilesShow(const Args& a)
 
 int runProfilesRemove(const Args& a)
 {
-    if (a.positional.size() != 2)
-        throw UsageError(QStringLiteral("profiles remove needs one NAME"));
     ServerProfiles profiles;
     loadProfiles(profiles);
-    const int index = profiles.indexOf(a.positional.at(1));
-    if (index < 0) {
-        err(QStringLiteral("No site profile named \"%1\".").arg(a.positional.at(1)));
+    const int index = namedProfile(a, profiles);
+    if (index < 0)
         return 1;
-    }
     profiles.remove(index);
     return 0;
 }

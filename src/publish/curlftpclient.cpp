@@ -391,7 +391,6 @@ private:
         }
     }
 
-
     static size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
 
     static size_t collectBody(char* data, size_t size, size_t n, void* self)

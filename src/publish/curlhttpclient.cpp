@@ -64,6 +64,19 @@ QByteArray contentTypeFor(const QString& fileName)
     return types.value(extension, "application/octet-stream");
 }
 
+QUrl webAddress(const QString& host)
+{
+    QString address = host.trimmed();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("https://"));
+    QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    url.setScheme(scheme);
+    return url;
+}
+
 QByteArray CurlHttpClient::Response::header(const QByteArray& name) const
 {
     for (const QByteArray& line : headers) {
@@ -555,7 +568,6 @@ public:
             m_acceptedThisAttempt = true;
         return yes;
     }
-
 
     void setServer(const QString& host, int port) { startCheck(host, port, QString()); }
 

@@ -8,6 +8,7 @@
 #include "ftpclient.h"
 
 #include <QByteArrayList>
+#include <QUrl>
 
 #include <memory>
 
@@ -21,6 +22,10 @@ struct CurlHttpClientOptions {
 // The Content-Type a file is served with, by its extension ("text/html; charset=utf-8",
 // "application/xml", "image/jpeg", ...; "application/octet-stream" when unknown).
 QByteArray contentTypeFor(const QString& fileName);
+
+// "http(s)://HOST[:PORT][/PATH]" of a profile's host (https when it names no scheme), the
+// scheme in lower case; an empty address when it is not one of these.
+QUrl webAddress(const QString& host);
 
 class CurlHttpClient : public FtpClient {
     Q_OBJECT

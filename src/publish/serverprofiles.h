@@ -27,7 +27,7 @@ struct ServerProfile {
     QString comment;
     qint32 port = 0;
     FtpProtocol protocol = FtpProtocol::Ftp; // stored as its number, kept as read
-    qint32 timeout = 0;  // seconds
+    qint32 timeout = 0;                      // seconds
     bool anonymous = false;
     bool passiveMode = true;
     bool savePassword = false;

@@ -103,13 +103,10 @@ WebDavClient::~WebDavClient()
 
 FtpResult WebDavClient::prepare(const FtpConnectionSettings& settings)
 {
-    QString address = settings.host.trimmed();
-    if (!address.contains(QLatin1String("://")))
-        address.prepend(QStringLiteral("https://"));
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
+    const QUrl url = webAddress(settings.host);
+    if (url.isEmpty())
+        return FtpResult::fromCode(FtpHostNotFound);
+    const QString scheme = url.scheme();
     QString host = url.host(QUrl::FullyEncoded);
     if (host.contains(u':'))
         host = u'[' + host + u']';

@@ -485,10 +485,10 @@ void TestCli::missingProfileFolderStopsTheUpload()
 
 void TestCli::webProfilesAreAddedAndShown()
 {
-    Result r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Dav"), QStringLiteral("--protocol"),
-                    QStringLiteral("webdav"), QStringLiteral("--host"), QStringLiteral("https://dav.example.com/files"),
-                    QStringLiteral("--user"), QStringLiteral("ann"), QStringLiteral("--password-stdin"),
-                    QStringLiteral("--remote-dir"), QStringLiteral("/site")},
+    Result r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Dav"),
+                    QStringLiteral("--protocol"), QStringLiteral("webdav"), QStringLiteral("--host"),
+                    QStringLiteral("https://dav.example.com/files"), QStringLiteral("--user"), QStringLiteral("ann"),
+                    QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"), QStringLiteral("/site")},
                    "dav-secret\n");
     QVERIFY2(r.code == 0, qPrintable(r.err));
     r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Bucket"), QStringLiteral("--protocol"),
@@ -506,9 +506,9 @@ void TestCli::webProfilesAreAddedAndShown()
     QVERIFY(r.out.contains(QStringLiteral("Dav\tWebDAV\thttps://dav.example.com/files\tann\t/site\t")));
     r = cli({QStringLiteral("profiles"), QStringLiteral("show"), QStringLiteral("Bucket")});
     QCOMPARE(r.code, 0);
-    for (const char* line : {"Type: S3-compatible", "Endpoint: https://s3.eu-central-1.amazonaws.com",
-                             "Region: eu-central-1", "Bucket: my-site", "Prefix: calendar",
-                             "Access key ID: AKIDEXAMPLE", "Secret key: saved"})
+    for (const char* line :
+         {"Type: S3-compatible", "Endpoint: https://s3.eu-central-1.amazonaws.com", "Region: eu-central-1",
+          "Bucket: my-site", "Prefix: calendar", "Access key ID: AKIDEXAMPLE", "Secret key: saved"})
         QVERIFY2(r.out.contains(QLatin1String(line) + u'\n'), line);
     r = cli({QStringLiteral("profiles"), QStringLiteral("show"), QStringLiteral("Dav")});
     QVERIFY(r.out.contains(QStringLiteral("Type: WebDAV\nHost: https://dav.example.com/files\nUser: ann\n"
@@ -571,8 +571,10 @@ void TestCli::uploadThroughWebDavProfile()
     for (const QString& name : fileSet())
         QCOMPARE(fileBytes(dav.files() + QStringLiteral("/site/") + name),
                  fileBytes(m_work.filePath(QStringLiteral("web/")) + name));
-    QVERIFY(QDir(dav.files() + QStringLiteral("/site")).entryList(QDir::Hidden | QDir::Files).filter(
-                QStringLiteral(".part")).isEmpty());
+    QVERIFY(QDir(dav.files() + QStringLiteral("/site"))
+                .entryList(QDir::Hidden | QDir::Files)
+                .filter(QStringLiteral(".part"))
+                .isEmpty());
 
     // A wrong password is refused, and nothing is sent.
     QVERIFY(QFile::remove(dav.files() + QStringLiteral("/site/party.xml")));
@@ -591,18 +593,19 @@ void TestCli::uploadThroughS3Profile()
     QString error;
     QVERIFY2(s3.start(m_work.filePath(QStringLiteral("s3")), &error), qPrintable(error));
     const QString calendar = webCalendar();
-    Result r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Local S3"),
-                    QStringLiteral("--protocol"), QStringLiteral("s3"), QStringLiteral("--host"),
-                    QStringLiteral("http://127.0.0.1:%1").arg(s3.port()), QStringLiteral("--region"),
-                    QStringLiteral("us-east-1"), QStringLiteral("--user"), QString::fromLatin1(S3Server::AccessKey),
-                    QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"),
-                    QStringLiteral("/site/calendar")},
-                   QByteArray(S3Server::SecretKey) + '\n');
+    Result r =
+        cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Local S3"),
+             QStringLiteral("--protocol"), QStringLiteral("s3"), QStringLiteral("--host"),
+             QStringLiteral("http://127.0.0.1:%1").arg(s3.port()), QStringLiteral("--region"),
+             QStringLiteral("us-east-1"), QStringLiteral("--user"), QString::fromLatin1(S3Server::AccessKey),
+             QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"), QStringLiteral("/site/calendar")},
+            QByteArray(S3Server::SecretKey) + '\n');
     QCOMPARE(r.code, 0);
     r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Local S3")});
     QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
     for (const QString& name : fileSet())
-        QCOMPARE(s3.object(QStringLiteral("calendar/") + name), fileBytes(m_work.filePath(QStringLiteral("web/")) + name));
+        QCOMPARE(s3.object(QStringLiteral("calendar/") + name),
+                 fileBytes(m_work.filePath(QStringLiteral("web/")) + name));
     QVERIFY(s3.metadata(QStringLiteral("calendar/party.html")).contains(QStringLiteral("text/html; charset=utf-8")));
     // The check's lines arrive through the event loop.
     QTRY_VERIFY(s3.checkLog().contains(QStringLiteral("OK PUT /site/calendar/party.xml")));

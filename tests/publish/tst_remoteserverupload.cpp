@@ -5,6 +5,7 @@
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
 #include "../ui/publishwidgets.h"
 #include "calendardocument.h"
+#include "httpservers.h"
 #include "mainwindow.h"
 #include "proxysettings.h"
 #include "publish/publishwindows.h"
@@ -14,7 +15,6 @@
 #include "serverprofiles.h"
 #include "settingsstore.h"
 #include "testprofiles.h"
-#include "httpservers.h"
 #include "testservers.h"
 #include "uploadrules.h"
 
@@ -427,8 +427,8 @@ void TestWindowUpload::webProfilesConnectAndUpload()
     QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
     for (const QString& entry : std::as_const(m_calendar.requiredFiles)) {
         const QString name = remoteFileName(entry);
-        const QByteArray sent = s3 ? bucket.object(QStringLiteral("cal/") + name)
-                                   : fileBytes(dav.files() + QStringLiteral("/cal/") + name);
+        const QByteArray sent =
+            s3 ? bucket.object(QStringLiteral("cal/") + name) : fileBytes(dav.files() + QStringLiteral("/cal/") + name);
         QVERIFY2(sent == fileBytes(m_calendar.folder + entry), qPrintable(name));
     }
     QTRY_VERIFY(viewNames(remoteView(*w)).contains(QStringLiteral("club events.html")));

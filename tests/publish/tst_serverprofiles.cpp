@@ -654,7 +654,6 @@ void TestStore::proxyErrors()
     }
 }
 
-
 void TestStore::existingKindsStayByteIdentical()
 {
     // Written by the program before WebDAV and S3 profiles existed; one profile holds a type
@@ -682,12 +681,18 @@ void TestStore::webKindsRoundTrip_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("storedRegion"); // the Region value; "-" for none
-    QTest::newRow("webdav") << FtpProtocol::WebDav << "https://dav.example.com:8443/site" << "" << "-";
-    QTest::newRow("webdav, region ignored") << FtpProtocol::WebDav << "http://dav.example.com" << "eu-west-1"
+    QTest::newRow("webdav") << FtpProtocol::WebDav << "https://dav.example.com:8443/site"
+                            << ""
+                            << "-";
+    QTest::newRow("webdav, region ignored") << FtpProtocol::WebDav << "http://dav.example.com"
+                                            << "eu-west-1"
                                             << "-";
-    QTest::newRow("s3") << FtpProtocol::S3 << "https://s3.eu-central-1.amazonaws.com" << "eu-central-1"
+    QTest::newRow("s3") << FtpProtocol::S3 << "https://s3.eu-central-1.amazonaws.com"
+                        << "eu-central-1"
                         << "eu-central-1";
-    QTest::newRow("s3, default region") << FtpProtocol::S3 << "http://127.0.0.1:9000" << "" << "";
+    QTest::newRow("s3, default region") << FtpProtocol::S3 << "http://127.0.0.1:9000"
+                                        << ""
+                                        << "";
 }
 
 void TestStore::webKindsRoundTrip()
@@ -743,10 +748,22 @@ void TestStore::bucketAndPrefixOfS3Folder_data()
     QTest::addColumn<QString>("bucket");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("joined");
-    QTest::newRow("bucket") << "/site" << "site" << "" << "/site";
-    QTest::newRow("prefix") << "/site/cal/2026" << "site" << "cal/2026" << "/site/cal/2026";
-    QTest::newRow("untidy") << " site//cal/ " << "site" << "cal" << "/site/cal";
-    QTest::newRow("empty") << "" << "" << "" << "";
+    QTest::newRow("bucket") << "/site"
+                            << "site"
+                            << ""
+                            << "/site";
+    QTest::newRow("prefix") << "/site/cal/2026"
+                            << "site"
+                            << "cal/2026"
+                            << "/site/cal/2026";
+    QTest::newRow("untidy") << " site//cal/ "
+                            << "site"
+                            << "cal"
+                            << "/site/cal";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << "";
 }
 
 void TestStore::bucketAndPrefixOfS3Folder()

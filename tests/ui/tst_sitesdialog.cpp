@@ -330,12 +330,16 @@ void TestPublishServers::fieldsFollowTheConnectionType_data()
     QTest::addColumn<FtpProtocol>("protocol");
     QTest::addColumn<QString>("hostCaption");
     QTest::addColumn<QString>("userCaption");
-    QTest::addColumn<bool>("ftpFields");  // anonymous, passive mode, port
-    QTest::addColumn<bool>("bucket");     // region, bucket and prefix in place of port and folder
-    QTest::newRow("FTP") << FtpProtocol::Ftp << "Host Name" << "Username" << true << false;
-    QTest::newRow("SFTP") << FtpProtocol::Sftp << "Host Name" << "Username" << true << false;
-    QTest::newRow("WebDAV") << FtpProtocol::WebDav << "Address" << "Username" << false << false;
-    QTest::newRow("S3") << FtpProtocol::S3 << "Endpoint" << "Access Key ID" << false << true;
+    QTest::addColumn<bool>("ftpFields"); // anonymous, passive mode, port
+    QTest::addColumn<bool>("bucket");    // region, bucket and prefix in place of port and folder
+    QTest::newRow("FTP") << FtpProtocol::Ftp << "Host Name"
+                         << "Username" << true << false;
+    QTest::newRow("SFTP") << FtpProtocol::Sftp << "Host Name"
+                          << "Username" << true << false;
+    QTest::newRow("WebDAV") << FtpProtocol::WebDav << "Address"
+                            << "Username" << false << false;
+    QTest::newRow("S3") << FtpProtocol::S3 << "Endpoint"
+                        << "Access Key ID" << false << true;
 }
 
 void TestPublishServers::fieldsFollowTheConnectionType()
@@ -1213,7 +1217,8 @@ void TestPublishServers::wizardMakesWebProfiles()
             z->nextFromLoginPage();
             QCOMPARE(remoteFolderEdit(*z)->isVisible(), !s3);
             QCOMPARE(bucketEdit(*z)->isVisible(), s3);
-            hostEdit(*z)->setText(s3 ? QStringLiteral("https://s3.example.com") : QStringLiteral("https://dav.example.com/f"));
+            hostEdit(*z)->setText(s3 ? QStringLiteral("https://s3.example.com")
+                                     : QStringLiteral("https://dav.example.com/f"));
             if (s3) {
                 // No bucket, no next page.
                 QVERIFY(!hostNextButton(*z)->isEnabled());

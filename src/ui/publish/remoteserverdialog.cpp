@@ -263,9 +263,10 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
     LoginChoice login = chooseLogin(profile);
     if (login.askPassword) {
         QString typed;
-        const QString prompt = profile.protocol == FtpProtocol::S3
-                                   ? tr("Secret key for %1 on %2:").arg(login.user, trimControl(profile.host))
-                                   : QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
+        const QString prompt =
+            profile.protocol == FtpProtocol::S3
+                ? tr("Secret key for %1 on %2:").arg(login.user, trimControl(profile.host))
+                : QStringLiteral("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
         if (!Dialogs::textInput(this, Caption, prompt, true, &typed)) {
             setStatusLine(QStringLiteral("Error Connecting"));
             appendLog(QStringLiteral("No password given; not connected."), ErrorColour);
