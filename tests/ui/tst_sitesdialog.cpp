@@ -349,9 +349,10 @@ void TestPublishServers::fieldsFollowTheConnectionType()
     QFETCH(QString, userCaption);
     QFETCH(bool, ftpFields);
     QFETCH(bool, bucket);
-    ServerProfile stored = PublishFixture::profile(QStringLiteral("Stored"));
+    // Listed in the order of their names.
+    ServerProfile stored = PublishFixture::profile(QStringLiteral("A stored"));
     stored.protocol = protocol;
-    ServerProfile other = PublishFixture::profile(QStringLiteral("Other"));
+    ServerProfile other = PublishFixture::profile(QStringLiteral("B other"));
     other.protocol = protocol == FtpProtocol::S3 ? FtpProtocol::Ftp : FtpProtocol::S3;
     f->storeProfiles({stored, other});
     SitesDialog* w = f->openMySites();
