@@ -403,22 +403,14 @@ void TestWindowUpload::webProfilesConnectAndUpload()
         site.remoteFolder = QStringLiteral("/cal");
     }
     // An FTP profile first: the window then changes its client for the web profile.
-    ServerProfiles stored;
-    stored.list = {profile(QStringLiteral("Local FTP"), m_plain.port()), site};
-    stored.save();
-    m_main->showMySites(m_calendar.requiredFiles);
-    SitesDialog* sites = m_main->findChild<SitesDialog*>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(sites);
-    profileTree(*sites)->setCurrentItem(profileTree(*sites)->topLevelItem(0));
-    QTest::mouseClick(connectButton(*sites), Qt::LeftButton);
-    QCOMPARE(statusLine(*window())->text(), QStringLiteral("Connected"));
-    window()->close();
-
-    m_main->showMySites(m_calendar.requiredFiles);
-    profileTree(*sites)->setCurrentItem(profileTree(*sites)->topLevelItem(1));
-    QTest::mouseClick(connectButton(*sites), Qt::LeftButton);
-    RemoteServerDialog* w = window();
-    QVERIFY(w && w->isVisible());
+    RemoteServerDialog* w = m_main->remoteServerDialog();
+    w->setRequiredFiles(m_calendar.requiredFiles, m_calendar.folder);
+    w->show();
+    ServerProfile ftp = profile(QStringLiteral("Local FTP"), m_plain.port());
+    QVERIFY(w->connectToServer(ftp));
+    const FtpClient* ftpClient = w->client();
+    QVERIFY(w->connectToServer(site));
+    QVERIFY(w->client() != ftpClient);
     QCOMPARE(statusLine(*w)->text(), QStringLiteral("Connected"));
     QCOMPARE(pathLine(*w)->text(), QStringLiteral("Remote Path: ") + site.remoteFolder);
     QVERIFY(logView(*w)->toPlainText().contains(s3 ? QStringLiteral("GET /site?") : QStringLiteral("PROPFIND ")));
