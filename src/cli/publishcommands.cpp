@@ -1,7 +1,8 @@
 // The publishing commands: profiles list | add | remove, and upload.
 #include "calendardocument.h"
 #include "cli.h"
-#include "curlftpclient.h"
+#include "clientfactory.h"
+#include "curlhttpclient.h"
 #include "hosttrust.h"
 #include "proxysettings.h"
 #include "serverprofiles.h"
@@ -53,19 +54,40 @@ void loadProfiles(ServerProfiles& profiles)
     }
 }
 
+QString typeCaption(const ServerProfile& s)
+{
+    const FtpProtocolNames* names = protocolNames(s.protocol);
+    return names ? names->caption : QString::number(int(s.protocol));
+}
+
+// A web address holds its own port: one is added only when the profile sets it.
+QString hostAndPort(const ServerProfile& s)
+{
+    return isWebProtocol(s.protocol) && s.port <= 0 ? s.host : s.host + u':' + QString::number(s.port);
+}
+
+// "ftp|sftp|..." for the usage line; with the notes for a message about a wrong name.
+QString protocolCommandNames(bool withNotes)
+{
+    QStringList names;
+    for (const FtpProtocolNames& n : ftpProtocolNames())
+        names << (withNotes && !n.commandNote.isEmpty() ? n.commandName + QStringLiteral(" (") + n.commandNote + u')'
+                                                        : n.commandName);
+    if (!withNotes)
+        return names.join(u'|');
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 int runProfilesList(const Args& a)
 {
     if (a.positional.size() != 1)
         throw UsageError(QStringLiteral("profiles list takes no arguments"));
     ServerProfiles profiles;
     loadProfiles(profiles);
-    const QStringList types = connectionTypeNames();
     for (const ServerProfile& s : profiles.list) {
-        const QString type =
-            s.protocol >= 0 && s.protocol < types.size() ? types.at(s.protocol) : QString::number(s.protocol);
-        out(QStringList{s.name, type, s.host + u':' + QString::number(s.port),
-                        s.anonymous ? QStringLiteral("anonymous") : s.userName, s.remoteFolder,
-                        s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
+        out(QStringList{s.name, typeCaption(s), hostAndPort(s), s.anonymous ? QStringLiteral("anonymous") : s.userName,
+                        s.remoteFolder, s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active"),
                         s.savePassword && !s.password.isEmpty() ? QStringLiteral("password saved")
                                                                 : QStringLiteral("no password saved")}
                 .join(u'\t'));
@@ -84,7 +106,8 @@ int runProfilesAdd(const Args& a)
         throw UsageError(QStringLiteral("profiles add needs --host"));
     if (a.has(QStringLiteral("--passive")) && a.has(QStringLiteral("--active")))
         throw UsageError(QStringLiteral("--passive and --active exclude each other"));
-    for (const QString& option : {QStringLiteral("--host"), QStringLiteral("--user"), QStringLiteral("--remote-dir")})
+    for (const QString& option : {QStringLiteral("--host"), QStringLiteral("--user"), QStringLiteral("--remote-dir"),
+                                  QStringLiteral("--region")})
         refuseProtocolBreak(option, a.value(option));
     int protocol = -1;
     if (a.has(QStringLiteral("--protocol"))) {
@@ -94,12 +117,24 @@ int runProfilesAdd(const Args& a)
                 protocol = int(names.protocol);
         }
         if (protocol < 0)
-            throw UsageError(
-                QStringLiteral("--protocol takes ftp, sftp, ftps (control and files encrypted), ftps-control-only "
-                               "(the files travel in clear) or ftps-implicit"));
+            throw UsageError(QStringLiteral("--protocol takes ") + protocolCommandNames(true));
     }
     protocol = std::max(protocol, 0);
-    int port = defaultPort(FtpProtocol(protocol));
+    const auto type = FtpProtocol(protocol);
+    if (isWebProtocol(type)) {
+        // The scheme is said here: the clients would take https for one left out.
+        const QString host = a.value(QStringLiteral("--host"));
+        if (!host.contains(QLatin1String("://")) || webAddress(host).isEmpty())
+            throw UsageError(type == FtpProtocol::S3
+                                 ? QStringLiteral("--host of an s3 profile takes http(s)://ENDPOINT")
+                                 : QStringLiteral("--host of a webdav profile takes "
+                                                  "http(s)://HOST[:PORT][/PATH]"));
+    }
+    if (type == FtpProtocol::S3 && bucketAndPrefix(a.value(QStringLiteral("--remote-dir"))).bucket.isEmpty())
+        throw UsageError(QStringLiteral("an s3 profile needs --remote-dir /BUCKET[/PREFIX]"));
+    if (a.has(QStringLiteral("--region")) && type != FtpProtocol::S3)
+        throw UsageError(QStringLiteral("--region applies to s3 profiles only"));
+    int port = defaultPort(type);
     if (a.has(QStringLiteral("--port"))) {
         bool ok = false;
         port = a.value(QStringLiteral("--port")).toInt(&ok);
@@ -121,7 +156,8 @@ int runProfilesAdd(const Args& a)
     s.remoteFolder = a.value(QStringLiteral("--remote-dir"));
     s.port = port;
     s.timeout = 120;
-    s.protocol = protocol;
+    s.protocol = type;
+    s.region = a.value(QStringLiteral("--region")).trimmed();
     s.passiveMode = !a.has(QStringLiteral("--active"));
     if (a.has(QStringLiteral("--password-stdin"))) {
         s.password = readPasswordLine();
@@ -139,17 +175,57 @@ int runProfilesAdd(const Args& a)
     return 0;
 }
 
-int runProfilesRemove(const Args& a)
+// The position of the profile that "profiles show" or "remove" names; -1, said, when none.
+int namedProfile(const Args& a, const ServerProfiles& profiles)
 {
     if (a.positional.size() != 2)
-        throw UsageError(QStringLiteral("profiles remove needs one NAME"));
+        throw UsageError(QStringLiteral("profiles %1 needs one NAME").arg(a.positional.at(0)));
+    const int index = profiles.indexOf(a.positional.at(1));
+    if (index < 0)
+        err(QStringLiteral("No site profile named \"%1\".").arg(a.positional.at(1)));
+    return index;
+}
+
+int runProfilesShow(const Args& a)
+{
     ServerProfiles profiles;
     loadProfiles(profiles);
-    const int index = profiles.indexOf(a.positional.at(1));
-    if (index < 0) {
-        err(QStringLiteral("No site profile named \"%1\".").arg(a.positional.at(1)));
+    const int index = namedProfile(a, profiles);
+    if (index < 0)
         return 1;
+    const ServerProfile& s = profiles.list.at(index);
+    const bool s3 = s.protocol == FtpProtocol::S3;
+    const bool saved = s.savePassword && !s.password.isEmpty();
+    QList<QPair<QString, QString>> lines{{QStringLiteral("Name"), s.name},
+                                         {QStringLiteral("Type"), typeCaption(s)},
+                                         {s3 ? QStringLiteral("Endpoint") : QStringLiteral("Host"), hostAndPort(s)}};
+    if (s3) {
+        const BucketAndPrefix b = bucketAndPrefix(s.remoteFolder);
+        lines << QPair{QStringLiteral("Region"), s.region.isEmpty() ? QStringLiteral("us-east-1") : s.region}
+              << QPair{QStringLiteral("Bucket"), b.bucket} << QPair{QStringLiteral("Prefix"), b.prefix}
+              << QPair{QStringLiteral("Access key ID"), s.userName}
+              << QPair{QStringLiteral("Secret key"), saved ? QStringLiteral("saved") : QStringLiteral("not saved")};
+    } else {
+        lines << QPair{QStringLiteral("User"), s.anonymous ? QStringLiteral("anonymous") : s.userName}
+              << QPair{QStringLiteral("Password"), saved ? QStringLiteral("saved") : QStringLiteral("not saved")}
+              << QPair{QStringLiteral("Remote folder"), s.remoteFolder};
+        if (!isWebProtocol(s.protocol))
+            lines << QPair{QStringLiteral("Mode"),
+                           s.passiveMode ? QStringLiteral("passive") : QStringLiteral("active")};
     }
+    lines << QPair{QStringLiteral("Local folder"), s.localFolder} << QPair{QStringLiteral("Comment"), s.comment};
+    for (const auto& [caption, value] : lines)
+        out(caption + QStringLiteral(": ") + value);
+    return 0;
+}
+
+int runProfilesRemove(const Args& a)
+{
+    ServerProfiles profiles;
+    loadProfiles(profiles);
+    const int index = namedProfile(a, profiles);
+    if (index < 0)
+        return 1;
     profiles.remove(index);
     return 0;
 }
@@ -159,16 +235,18 @@ int runProfiles(const QStringList& arguments)
     const Args a =
         parseArgs(arguments,
                   {QStringLiteral("--host"), QStringLiteral("--user"), QStringLiteral("--port"),
-                   QStringLiteral("--protocol"), QStringLiteral("--remote-dir")},
+                   QStringLiteral("--protocol"), QStringLiteral("--remote-dir"), QStringLiteral("--region")},
                   {QStringLiteral("--password-stdin"), QStringLiteral("--passive"), QStringLiteral("--active")});
     const QString sub = a.positional.value(0);
     if (sub == QLatin1String("list"))
         return runProfilesList(a);
     if (sub == QLatin1String("add"))
         return runProfilesAdd(a);
+    if (sub == QLatin1String("show"))
+        return runProfilesShow(a);
     if (sub == QLatin1String("remove"))
         return runProfilesRemove(a);
-    throw UsageError(QStringLiteral("profiles takes list, add or remove"));
+    throw UsageError(QStringLiteral("profiles takes list, show, add or remove"));
 }
 
 QString certificateText(const FtpCertificateInfo& c)
@@ -201,7 +279,7 @@ int runUpload(const QStringList& arguments)
         return 1;
     }
     const ServerProfile& profile = profiles.list.at(index);
-    if (!trust.isEmpty() && profile.protocol == int(FtpProtocol::Ftp))
+    if (!trust.isEmpty() && profile.protocol == FtpProtocol::Ftp)
         throw UsageError(QStringLiteral("--trust-fingerprint applies to FTPS and SFTP profiles only; \"%1\" uses plain "
                                         "FTP, which has no certificate or host key to trust")
                              .arg(profile.name));
@@ -235,7 +313,8 @@ int runUpload(const QStringList& arguments)
         return 1;
     }
 
-    CurlFtpClient client;
+    const std::unique_ptr<FtpClient> clientOfType = makeClient(profile.protocol);
+    FtpClient& client = *clientOfType;
     QObject::connect(&client, &FtpClient::commandSent, [](const QString& c) { out(maskedCommand(c)); });
     QObject::connect(&client, &FtpClient::replyReceived, [](const QString&, int code, const QString& text) {
         out(text);
@@ -334,10 +413,9 @@ QList<Command> publishCommands()
 {
     return {
         {QStringLiteral("profiles"),
-         QStringLiteral(
-             "profiles list | add NAME --host H [--user U] [--password-stdin] [--port N] "
-             "[--protocol ftp|sftp|ftps|ftps-control-only|ftps-implicit] [--remote-dir D] [--passive|--active] | "
-             "remove NAME"),
+         QStringLiteral("profiles list | show NAME | add NAME --host H [--user U] [--password-stdin] [--port N] "
+                        "[--protocol %1] [--remote-dir D] [--region R] [--passive|--active] | remove NAME")
+             .arg(protocolCommandNames(false)),
          QStringLiteral("list, add and remove the server profiles (\"My Sites\")"), runProfiles},
         {QStringLiteral("upload"),
          QStringLiteral("upload FILE --profile NAME [--remote-dir DIR] [--trust-fingerprint SHA256] [--password-stdin] "

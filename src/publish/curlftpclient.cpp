@@ -1,6 +1,7 @@
 #include "curlftpclient.h"
 
 #include "curlerrors.h"
+#include "curlproxy.h"
 #include "ftplisting.h"
 #include "hosttrust.h"
 #include "remotepaths.h"
@@ -374,7 +375,7 @@ private:
             curl_easy_setopt(m_curl, CURLOPT_USERNAME, m_settings.user.toUtf8().constData());
             curl_easy_setopt(m_curl, CURLOPT_PASSWORD, m_settings.password.toUtf8().constData());
         }
-        setProxyOptions();
+        setProxyOptions(m_curl, m_settings.proxy);
         if (isSftp()) {
             curl_easy_setopt(m_curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
             setSshOptions(m_curl);
@@ -388,36 +389,6 @@ private:
                 setTlsOptions(m_curl, m_options.caFile);
             }
         }
-    }
-
-    void setProxyOptions()
-    {
-        const ProxySettings& p = m_settings.proxy;
-        if (!p.isSet()) {
-            // An empty proxy, or libcurl would take one from the environment.
-            curl_easy_setopt(m_curl, CURLOPT_PROXY, "");
-            return;
-        }
-        long type = CURLPROXY_HTTP;
-        if (p.type == QLatin1String("Socks4"))
-            type = CURLPROXY_SOCKS4;
-        else if (p.type == QLatin1String("Socks4a"))
-            type = CURLPROXY_SOCKS4A;
-        else if (p.type == QLatin1String("Socks5"))
-            type = CURLPROXY_SOCKS5_HOSTNAME;
-        curl_easy_setopt(m_curl, CURLOPT_PROXY, p.host.trimmed().toUtf8().constData());
-        curl_easy_setopt(m_curl, CURLOPT_PROXYTYPE, type);
-        bool portOk = false;
-        const int proxyPort = p.port.trimmed().toInt(&portOk);
-        if (portOk && proxyPort > 0)
-            curl_easy_setopt(m_curl, CURLOPT_PROXYPORT, long(proxyPort));
-        if (!p.login.isEmpty()) {
-            curl_easy_setopt(m_curl, CURLOPT_PROXYUSERNAME, p.login.toUtf8().constData());
-            curl_easy_setopt(m_curl, CURLOPT_PROXYPASSWORD, p.password.toUtf8().constData());
-        }
-        // Through a web proxy only a CONNECT tunnel keeps the FTP login out of a plain GET.
-        if (type == CURLPROXY_HTTP)
-            curl_easy_setopt(m_curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
     }
 
     static size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
@@ -580,13 +551,8 @@ public:
         }
         if (!isValidHostName(m_settings.host))
             return fail(FtpResult::fromCode(FtpHostNotFound));
-        if (proxy.isSet() && !proxyTypeNames().contains(proxy.type))
-            return fail(
-                FtpResult{FtpProxyNotSupported, QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.type)});
-        if (proxy.isSet() && proxy.type == QLatin1String("Relay"))
-            return fail(FtpResult{FtpProxyNotSupported,
-                                  QStringLiteral("The proxy type \"Relay\" is not supported. Choose another type in "
-                                                 "Proxy Setup, or clear the proxy host name to connect directly.")});
+        if (const FtpResult refused = proxyRefusal(proxy); !refused.ok())
+            return fail(refused);
         if (m_settings.protocol == FtpProtocol::FtpSslData && !m_settings.passive) {
             // Active data connections under TLS hang with this libcurl.
             m_settings.passive = true;

@@ -3,7 +3,10 @@
 #include "curlerrors.h"
 
 #include "conversions.h"
+#include "curlproxy.h"
 #include "hosttrust.h"
+#include "remotepaths.h"
+#include "servertrust.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,9 +18,6 @@
 #include <QUrl>
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -29,40 +29,6 @@
 namespace datelark {
 
 namespace {
-
-int sslExIndex()
-{
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-    return index;
-}
-
-QString x509Name(X509_NAME* name)
-{
-    BIO* bio = BIO_new(BIO_s_mem());
-    X509_NAME_print_ex(bio, name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
-    char* data = nullptr;
-    const long n = BIO_get_mem_data(bio, &data);
-    const QString text = QString::fromUtf8(data, int(n));
-    BIO_free(bio);
-    return text;
-}
-
-QDateTime asn1Time(const ASN1_TIME* t)
-{
-    struct tm tm = {};
-    if (!t || ASN1_TIME_to_tm(t, &tm) != 1)
-        return QDateTime();
-    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), QTime(tm.tm_hour, tm.tm_min, tm.tm_sec),
-                     Qt::UTC);
-}
-
-QString certFingerprint(X509* cert)
-{
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    X509_digest(cert, EVP_sha256(), md, &len);
-    return normalizedFingerprint(QString::fromLatin1(QByteArray(reinterpret_cast<char*>(md), int(len)).toHex()));
-}
 
 struct Job {
     int id = 0;
@@ -100,32 +66,17 @@ QByteArray contentTypeFor(const QString& fileName)
     return types.value(extension, "application/octet-stream");
 }
 
-QString resolveHttpPath(const QString& base, const QString& path)
+QUrl webAddress(const QString& host)
 {
-    QStringList segs;
-    if (!path.startsWith(u'/'))
-        segs = base.split(u'/', Qt::SkipEmptyParts);
-    for (const QString& s : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (s == QLatin1String("."))
-            continue;
-        if (s == QLatin1String("..")) {
-            if (!segs.isEmpty())
-                segs.removeLast();
-            continue;
-        }
-        segs << s;
-    }
-    return u'/' + segs.join(u'/');
-}
-
-QString CurlHttpClient::lastSegment(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
-QString CurlHttpClient::parentFolder(const QString& path)
-{
-    return resolveHttpPath(path, QStringLiteral(".."));
+    QString address = host.trimmed();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("https://"));
+    QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    url.setScheme(scheme);
+    return url;
 }
 
 QByteArray CurlHttpClient::Response::header(const QByteArray& name) const
@@ -138,7 +89,7 @@ QByteArray CurlHttpClient::Response::header(const QByteArray& name) const
     return QByteArray();
 }
 
-class CurlHttpClient::Worker {
+class CurlHttpClient::Worker final : public ServerTrustCheck {
 public:
     Worker(CurlHttpClient* q, CurlHttpClientOptions options) : q(q), m_options(std::move(options))
     {
@@ -257,13 +208,8 @@ public:
             postDone(id, r);
         };
         const ProxySettings& proxy = m_settings.proxy;
-        if (proxy.isSet() && !proxyTypeNames().contains(proxy.type))
-            return fail(
-                FtpResult{FtpProxyNotSupported, QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.type)});
-        if (proxy.isSet() && proxy.type == QLatin1String("Relay"))
-            return fail(FtpResult{FtpProxyNotSupported,
-                                  QStringLiteral("The proxy type \"Relay\" is not supported. Choose another type in "
-                                                 "Proxy Setup, or clear the proxy host name to connect directly.")});
+        if (const FtpResult refused = proxyRefusal(proxy); !refused.ok())
+            return fail(refused);
         FtpResult r = q->prepare(m_settings);
         if (!r.ok())
             return fail(r);
@@ -274,7 +220,7 @@ public:
 
         // The first listing proves the login; a question answered slowly may outlast the
         // server's patience, so a trusted certificate gets one more try.
-        const QString initial = resolveHttpPath(
+        const QString initial = resolveRemotePath(
             q->homeFolder(), m_settings.initialFolder.isEmpty() ? q->homeFolder() : m_settings.initialFolder);
         QList<FtpEntry> entries;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -318,22 +264,13 @@ public:
         return false;
     }
 
-    static bool validPath(const QString& text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                return false;
-        }
-        return true;
-    }
-
     void runList(int id, const QString& path)
     {
         if (!requireConnection(id))
             return;
-        if (!validPath(path))
+        if (!isValidRemoteName(path))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument)});
-        const QString folder = resolveHttpPath(m_currentPath, path.isEmpty() ? QStringLiteral(".") : path);
+        const QString folder = resolveRemotePath(m_currentPath, path.isEmpty() ? QStringLiteral(".") : path);
         QList<FtpEntry> entries;
         const FtpResult r = q->list(folder, &entries);
         if (r.ok())
@@ -345,8 +282,8 @@ public:
     {
         if (!requireConnection(id))
             return;
-        const QString target = resolveHttpPath(m_currentPath, remote);
-        if (!validPath(remote) || target == QLatin1String("/"))
+        const QString target = resolveRemotePath(m_currentPath, remote);
+        if (!isValidRemoteName(remote) || target == QLatin1String("/"))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote});
         if (!QFileInfo(localFile).isFile())
             return postDone(id, FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".")
@@ -387,10 +324,10 @@ public:
     {
         if (!requireConnection(id))
             return;
-        if (!validPath(remote))
+        if (!isValidRemoteName(remote))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument)});
         FtpFileAttributes attributes;
-        attributes.path = resolveHttpPath(m_currentPath, remote);
+        attributes.path = resolveRemotePath(m_currentPath, remote);
         bool found = false;
         const FtpResult r = q->attributes(attributes.path, &attributes, &found);
         if (r.ok() && found)
@@ -418,7 +355,7 @@ public:
         Response response;
         curl_easy_reset(m_curl);
         m_errorBuffer[0] = 0;
-        m_refusal = FtpNoError;
+        clearRefusal();
         m_response = &response;
         m_uploadTotal = -1;
         m_lastProgress = -1;
@@ -440,13 +377,8 @@ public:
         curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, timeout);
         curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L); // checked in verifyCallback
-        curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_FUNCTION, &Worker::sslContextCallback);
-        curl_easy_setopt(m_curl, CURLOPT_SSL_CTX_DATA, this);
-        if (!m_options.caFile.isEmpty())
-            curl_easy_setopt(m_curl, CURLOPT_CAINFO, QFile::encodeName(m_options.caFile).constData());
-        setProxyOptions();
+        setCertificateCheck(m_curl, m_options.caFile);
+        setProxyOptions(m_curl, m_settings.proxy);
         q->setKindOptions(m_curl);
 
         curl_slist* headers = nullptr;
@@ -503,8 +435,8 @@ public:
                 text += u' ' + detail;
             return FtpResult{code, text};
         };
-        if (m_refusal != FtpNoError)
-            return FtpResult{m_refusal, FtpClient::errorText(m_refusal)};
+        if (refusal() != FtpNoError)
+            return FtpResult{refusal(), FtpClient::errorText(refusal())};
         switch (CURLcode(r.curlCode)) {
         case CURLE_OK:
             break;
@@ -628,60 +560,14 @@ public:
         return 0;
     }
 
-    static CURLcode sslContextCallback(CURL*, void* ctx, void* self)
-    {
-        auto* w = static_cast<Worker*>(self);
-        auto* sslCtx = static_cast<SSL_CTX*>(ctx);
-        SSL_CTX_set_ex_data(sslCtx, sslExIndex(), w);
-        SSL_CTX_set_verify(sslCtx, SSL_VERIFY_PEER, &Worker::verifyCallback);
-        w->m_chainProblems.clear();
-        return CURLE_OK;
-    }
+    // --- questions to the user ---
 
-    // As for FTPS: problems of the chain are collected and decided at the server's own
-    // certificate (the last call), the host name is checked here so that a mismatch reaches
-    // the user too.
-    static int verifyCallback(int preverifyOk, X509_STORE_CTX* store)
+    bool trustCertificate(const FtpCertificateInfo& info) override
     {
-        auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
-        auto* w = ssl ? static_cast<Worker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), sslExIndex())) : nullptr;
-        if (!w)
-            return preverifyOk;
-        if (!preverifyOk) {
-            w->m_chainProblems << QString::fromUtf8(X509_verify_cert_error_string(X509_STORE_CTX_get_error(store)));
-            return 1;
-        }
-        if (X509_STORE_CTX_get_error_depth(store) > 0)
-            return 1;
-        X509* cert = X509_STORE_CTX_get_current_cert(store);
-        QStringList problems = w->m_chainProblems;
-        const QString hostName = w->m_host;
-        const QByteArray host = hostName.toUtf8();
-        const bool isIp =
-            hostName.contains(u':') || QRegularExpression(QStringLiteral("^[0-9.]+$")).match(hostName).hasMatch();
-        const bool nameOk = isIp ? X509_check_ip_asc(cert, host.constData(), 0) == 1
-                                 : X509_check_host(cert, host.constData(), size_t(host.size()), 0, nullptr) == 1;
-        if (!nameOk)
-            problems << QStringLiteral("the certificate is not for the host name %1").arg(hostName);
-        if (problems.isEmpty())
-            return 1;
-        FtpCertificateInfo info;
-        info.host = hostName;
-        info.port = w->m_port;
-        info.subject = x509Name(X509_get_subject_name(cert));
-        info.issuer = x509Name(X509_get_issuer_name(cert));
-        info.notBefore = asn1Time(X509_get0_notBefore(cert));
-        info.notAfter = asn1Time(X509_get0_notAfter(cert));
-        info.sha256Fingerprint = certFingerprint(cert);
-        problems.removeDuplicates();
-        info.problem = problems.join(QStringLiteral("; "));
-        if (w->isTrusted(info.sha256Fingerprint) || w->askCertificate(info)) {
-            X509_STORE_CTX_set_error(store, X509_V_OK);
-            return 1;
-        }
-        w->m_refusal = FtpCertificateRejected;
-        return 0;
+        return isTrusted(info.sha256Fingerprint) || askCertificate(info);
     }
+    bool acceptHostKey(const FtpHostKeyInfo&) override { return false; } // no SSH here
+    void refuseChangedHostKey(const FtpHostKeyInfo&) override {}
 
     bool isTrusted(const QString& fingerprint)
     {
@@ -713,41 +599,7 @@ public:
         return yes;
     }
 
-    void setProxyOptions()
-    {
-        const ProxySettings& p = m_settings.proxy;
-        if (!p.isSet()) {
-            // An empty proxy, or libcurl would take one from the environment.
-            curl_easy_setopt(m_curl, CURLOPT_PROXY, "");
-            return;
-        }
-        long type = CURLPROXY_HTTP;
-        if (p.type == QLatin1String("Socks4"))
-            type = CURLPROXY_SOCKS4;
-        else if (p.type == QLatin1String("Socks4a"))
-            type = CURLPROXY_SOCKS4A;
-        else if (p.type == QLatin1String("Socks5"))
-            type = CURLPROXY_SOCKS5_HOSTNAME;
-        curl_easy_setopt(m_curl, CURLOPT_PROXY, p.host.trimmed().toUtf8().constData());
-        curl_easy_setopt(m_curl, CURLOPT_PROXYTYPE, type);
-        bool portOk = false;
-        const int proxyPort = p.port.trimmed().toInt(&portOk);
-        if (portOk && proxyPort > 0)
-            curl_easy_setopt(m_curl, CURLOPT_PROXYPORT, long(proxyPort));
-        if (!p.login.isEmpty()) {
-            curl_easy_setopt(m_curl, CURLOPT_PROXYUSERNAME, p.login.toUtf8().constData());
-            curl_easy_setopt(m_curl, CURLOPT_PROXYPASSWORD, p.password.toUtf8().constData());
-        }
-        // Through a web proxy only a tunnel keeps the login out of the proxy's reach.
-        if (type == CURLPROXY_HTTP)
-            curl_easy_setopt(m_curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
-    }
-
-    void setServer(const QString& host, int port)
-    {
-        m_host = host;
-        m_port = port;
-    }
+    void setServer(const QString& host, int port) { startCheck(host, port, QString()); }
 
 private:
     void loop()
@@ -792,8 +644,6 @@ public:
     // Worker-thread state
     CURL* m_curl = nullptr;
     FtpConnectionSettings m_settings;
-    QString m_host; // for the certificate check
-    int m_port = 0;
     bool m_connected = false;
     QString m_currentPath;
 
@@ -801,8 +651,6 @@ private:
     QString m_lastCommand;
     Response* m_response = nullptr;
     QFile* m_file = nullptr;
-    QStringList m_chainProblems;
-    int m_refusal = FtpNoError;
     bool m_acceptedThisAttempt = false;
     qint64 m_uploadTotal = -1;
     qint64 m_lastProgress = -1;

@@ -8,6 +8,7 @@
 #include "ftpclient.h"
 
 #include <QByteArrayList>
+#include <QUrl>
 
 #include <memory>
 
@@ -22,9 +23,9 @@ struct CurlHttpClientOptions {
 // "application/xml", "image/jpeg", ...; "application/octet-stream" when unknown).
 QByteArray contentTypeFor(const QString& fileName);
 
-// "/a/b/../c" against "/x" and the like: absolute, without "." and "..", without a trailing "/"
-// (except the root).
-QString resolveHttpPath(const QString& base, const QString& path);
+// "http(s)://HOST[:PORT][/PATH]" of a profile's host (https when it names no scheme), the
+// scheme in lower case; an empty address when it is not one of these.
+QUrl webAddress(const QString& host);
 
 class CurlHttpClient : public FtpClient {
     Q_OBJECT
@@ -89,9 +90,6 @@ protected:
     FtpResult failure(const Response& response) const;
     void logReply(int code, const QString& text);
     bool cancelled() const;
-
-    static QString lastSegment(const QString& path);
-    static QString parentFolder(const QString& path);
 
 private:
     class Worker;

@@ -15,14 +15,64 @@ namespace datelark {
 const QList<FtpProtocolNames>& ftpProtocolNames()
 {
     static const QList<FtpProtocolNames> names{
-        {FtpProtocol::Ftp, QStringLiteral("FTP"), QStringLiteral("ftp"), {}},
-        {FtpProtocol::Sftp, QStringLiteral("SFTP"), QStringLiteral("sftp"), {}},
-        {FtpProtocol::FtpSsl, QStringLiteral("FTP + SSL"), QStringLiteral("ftps-control-only"), {}},
+        {FtpProtocol::Ftp,
+         QStringLiteral("FTP"),
+         QStringLiteral("ftp"),
+         {},
+         {},
+         QStringLiteral("Nothing is encrypted: the password and the files travel in clear.")},
+        {FtpProtocol::Sftp,
+         QStringLiteral("SFTP"),
+         QStringLiteral("sftp"),
+         {},
+         {},
+         QStringLiteral("The login and the files are encrypted (SSH).")},
+        {FtpProtocol::FtpSsl,
+         QStringLiteral("FTP + SSL"),
+         QStringLiteral("ftps-control-only"),
+         {},
+         QStringLiteral("the files travel in clear"),
+         QStringLiteral("Only the login and the commands are encrypted: the files travel in clear, where they "
+                        "can be read and changed on the way.")},
         {FtpProtocol::FtpSslData, QStringLiteral("FTP + SSL + Data"), QStringLiteral("ftps"),
-         QStringLiteral("ftps-data")},
-        {FtpProtocol::FtpSslImplicit, QStringLiteral("FTP + SSL Implicit"), QStringLiteral("ftps-implicit"), {}},
+         QStringLiteral("ftps-data"), QStringLiteral("control and files encrypted"),
+         QStringLiteral("The login, the commands and the files are encrypted.")},
+        {FtpProtocol::FtpSslImplicit,
+         QStringLiteral("FTP + SSL Implicit"),
+         QStringLiteral("ftps-implicit"),
+         {},
+         {},
+         QStringLiteral("The login, the commands and the files are encrypted (from the first byte, port 990).")},
+        {FtpProtocol::WebDav,
+         QStringLiteral("WebDAV"),
+         QStringLiteral("webdav"),
+         {},
+         {},
+         QStringLiteral("With an https:// address the login and the files are encrypted; with http:// they "
+                        "travel in clear.")},
+        {FtpProtocol::S3,
+         QStringLiteral("S3-compatible"),
+         QStringLiteral("s3"),
+         {},
+         {},
+         QStringLiteral("Every request is signed, so the secret key never travels; with an https:// endpoint the "
+                        "files are encrypted too.")},
     };
     return names;
+}
+
+const FtpProtocolNames* protocolNames(FtpProtocol protocol)
+{
+    for (const FtpProtocolNames& names : ftpProtocolNames()) {
+        if (names.protocol == protocol)
+            return &names;
+    }
+    return nullptr;
+}
+
+bool isWebProtocol(FtpProtocol protocol)
+{
+    return protocol == FtpProtocol::WebDav || protocol == FtpProtocol::S3;
 }
 
 int defaultPort(FtpProtocol protocol)
@@ -32,6 +82,9 @@ int defaultPort(FtpProtocol protocol)
         return 22;
     case FtpProtocol::FtpSslImplicit:
         return 990;
+    case FtpProtocol::WebDav:
+    case FtpProtocol::S3:
+        return 0;
     default:
         return 21;
     }
@@ -66,13 +119,15 @@ FtpConnectionSettings settingsForProfile(const ServerProfile& profile, const QSt
     FtpConnectionSettings s;
     s.host = trimControl(profile.host);
     s.port = profile.port;
-    s.protocol = profile.protocol >= 0 && profile.protocol <= 4 ? FtpProtocol(profile.protocol) : FtpProtocol::Ftp;
+    s.protocol = protocolNames(profile.protocol) ? profile.protocol : FtpProtocol::Ftp;
     s.passive = profile.passiveMode;
     s.user = user;
     s.password = password;
     s.timeoutSecs = profile.timeout > 0 ? profile.timeout : 60;
     s.initialFolder = profile.remoteFolder.trimmed();
     s.proxy = proxy;
+    if (s.protocol == FtpProtocol::S3)
+        s.region = profile.region.trimmed();
     return s;
 }
 

@@ -40,8 +40,8 @@ enum class FtpProtocol : int {
     FtpSsl = 2,         // explicit TLS on the control connection only
     FtpSslData = 3,     // explicit TLS on control and data
     FtpSslImplicit = 4, // ftps://, port 990 by default
-    WebDav = 5,         // WebDAV over http or https (WebDavClient); no profile kind yet
-    S3 = 6,             // S3-compatible storage (S3Client); no profile kind yet
+    WebDav = 5,         // WebDAV over http or https (WebDavClient)
+    S3 = 6,             // S3-compatible storage (S3Client)
 };
 
 // Each connection type's names: as the windows show it, and as datelark-cli's --protocol
@@ -52,10 +52,19 @@ struct FtpProtocolNames {
     QString caption;        // "FTP + SSL + Data"
     QString commandName;    // "ftps"
     QString oldCommandName; // still taken: "ftps-data"
+    QString commandNote;    // told after the command name in the command line's help
+    QString protection;     // what the type encrypts, in a sentence for the user
 };
 const QList<FtpProtocolNames>& ftpProtocolNames(); // in the order of FtpProtocol
+// The entry of a connection type; nullptr for a number off the list (a stored profile may
+// hold one: it is kept as it is and connects as plain FTP).
+const FtpProtocolNames* protocolNames(FtpProtocol protocol);
 
-int defaultPort(FtpProtocol protocol); // 21, 22 or 990
+// WebDAV and S3: the host is a web address ("https://host[:port][/path]") that holds the port;
+// no anonymous login, no passive mode.
+bool isWebProtocol(FtpProtocol protocol);
+
+int defaultPort(FtpProtocol protocol); // 21, 22 or 990; 0 (from the address) for WebDAV and S3
 
 enum class FtpState : int { Disconnected = 0, Connecting = 1, Connected = 2 };
 

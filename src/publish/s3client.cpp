@@ -96,13 +96,10 @@ S3Client::~S3Client()
 
 FtpResult S3Client::prepare(const FtpConnectionSettings& settings)
 {
-    QString address = settings.host.trimmed();
-    if (!address.contains(QLatin1String("://")))
-        address.prepend(QStringLiteral("https://"));
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
+    const QUrl url = webAddress(settings.host);
+    if (url.isEmpty())
+        return FtpResult::fromCode(FtpHostNotFound);
+    const QString scheme = url.scheme();
     m_scheme = scheme.toLatin1();
     m_host = url.host(QUrl::FullyEncoded).toUtf8();
     m_virtualHost = m_host.endsWith(".amazonaws.com");

@@ -5,6 +5,7 @@
 #include "settingskeys.h"
 #include "settingsstore.h"
 
+#include <optional>
 #include <variant>
 
 namespace datelark {
@@ -23,11 +24,14 @@ qint32 readInteger(const SettingsStore& store, const QStringList& key, const QSt
 }
 
 // One stored value of a profile and the field it holds. Flags are stored as "1" and "0";
-// a number that is missing reads as its fallback.
+// a number that is missing reads as its fallback. A value of one connection type only is
+// written for that type alone, so that profiles of the other types stay as they were.
 struct ProfileValue {
     const QString& name;
-    std::variant<QString ServerProfile::*, bool ServerProfile::*, qint32 ServerProfile::*> field;
+    std::variant<QString ServerProfile::*, bool ServerProfile::*, qint32 ServerProfile::*, FtpProtocol ServerProfile::*>
+        field;
     const char* fallback = "0";
+    std::optional<FtpProtocol> onlyFor = std::nullopt;
 };
 
 // In the order they are written; the password goes through the vault.
@@ -47,6 +51,7 @@ const ProfileValue ProfileValues[] = {
     {keys::profile::UseNoop, &ServerProfile::keepAlive},
     {keys::profile::Protocol, &ServerProfile::protocol},
     {keys::profile::Password, &ServerProfile::password},
+    {keys::profile::Region, &ServerProfile::region, "", FtpProtocol::S3},
 };
 
 bool isPassword(const ProfileValue& v)
@@ -94,23 +99,26 @@ QStringList connectionTypeNames()
     return captions;
 }
 
-QString connectionTypeProtection(int protocol)
+QString connectionTypeProtection(FtpProtocol protocol)
 {
-    switch (protocol) {
-    case 0:
-        return QStringLiteral("Nothing is encrypted: the password and the files travel in clear.");
-    case 1:
-        return QStringLiteral("The login and the files are encrypted (SSH).");
-    case 2:
-        return QStringLiteral("Only the login and the commands are encrypted: the files travel in clear, where they "
-                              "can be read and changed on the way.");
-    case 3:
-        return QStringLiteral("The login, the commands and the files are encrypted.");
-    case 4:
-        return QStringLiteral("The login, the commands and the files are encrypted (from the first byte, port 990).");
-    default:
-        return QString();
-    }
+    const FtpProtocolNames* names = protocolNames(protocol);
+    return names ? names->protection : QString();
+}
+
+BucketAndPrefix bucketAndPrefix(const QString& remoteFolder)
+{
+    QStringList segments = remoteFolder.trimmed().split(u'/', Qt::SkipEmptyParts);
+    BucketAndPrefix b;
+    if (!segments.isEmpty())
+        b.bucket = segments.takeFirst();
+    b.prefix = segments.join(u'/');
+    return b;
+}
+
+QString s3RemoteFolder(const QString& bucket, const QString& prefix)
+{
+    const QStringList segments = (bucket.trimmed() + u'/' + prefix.trimmed()).split(u'/', Qt::SkipEmptyParts);
+    return segments.isEmpty() ? QString() : u'/' + segments.join(u'/');
 }
 
 ServerProfiles::ServerProfiles(const QString& storePath, const QString& keyFile)
@@ -136,9 +144,11 @@ void ServerProfiles::load()
                 p.*(*text) = isPassword(v) ? m_vault.read(subKey, value) : value;
             } else if (auto flag = std::get_if<bool ServerProfile::*>(&v.field)) {
                 p.*(*flag) = m_store->readString(key, v.name) == QLatin1String("1");
+            } else if (auto number = std::get_if<qint32 ServerProfile::*>(&v.field)) {
+                p.*(*number) = readInteger(*m_store, key, v.name, QString::fromLatin1(v.fallback));
             } else {
-                p.*std::get<qint32 ServerProfile::*>(v.field) =
-                    readInteger(*m_store, key, v.name, QString::fromLatin1(v.fallback));
+                p.*std::get<FtpProtocol ServerProfile::*>(v.field) =
+                    FtpProtocol(readInteger(*m_store, key, v.name, QString::fromLatin1(v.fallback)));
             }
         }
         // A profile stored without a name goes by its host.
@@ -202,6 +212,12 @@ void ServerProfiles::save()
             }
             QList<QPair<QString, QString>> values;
             for (const ProfileValue& v : ProfileValues) {
+                if (v.onlyFor && *v.onlyFor != p.protocol) {
+                    // Left by an earlier type of this profile.
+                    if (m_store->hasValue(key, v.name) && !m_store->deleteValue(key, v.name))
+                        throw DatelarkError(QString());
+                    continue;
+                }
                 QString value;
                 if (auto text = std::get_if<QString ServerProfile::*>(&v.field))
                     value = !isPassword(v)   ? p.*(*text)
@@ -209,8 +225,10 @@ void ServerProfiles::save()
                                              : QString();
                 else if (auto flag = std::get_if<bool ServerProfile::*>(&v.field))
                     value = p.*(*flag) ? QStringLiteral("1") : QStringLiteral("0");
+                else if (auto number = std::get_if<qint32 ServerProfile::*>(&v.field))
+                    value = QString::number(p.*(*number));
                 else
-                    value = QString::number(p.*std::get<qint32 ServerProfile::*>(v.field));
+                    value = QString::number(int(p.*std::get<FtpProtocol ServerProfile::*>(v.field)));
                 values.append({v.name, value});
             }
             for (int k = 0; k < p.bookmarks.size(); ++k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ftpclient.h"
 #include "passwordvault.h"
 
 #include <QList>
@@ -12,7 +13,10 @@ namespace datelark {
 
 class SettingsStore;
 
-// One FTP server profile, one key of the user's store (the value names are in settingskeys.h).
+// One server profile, one key of the user's store (the value names are in settingskeys.h).
+// WebDAV: host is the address "http(s)://HOST[:PORT][/PATH]". S3: host is the endpoint, the
+// user name the access key id, the password the secret key and the remote folder
+// "/BUCKET[/PREFIX]".
 struct ServerProfile {
     QString name; // also the name of its key
     QString host;
@@ -22,14 +26,15 @@ struct ServerProfile {
     QString localFolder;
     QString comment;
     qint32 port = 0;
-    qint32 protocol = 0; // position in connectionTypeNames()
-    qint32 timeout = 0;  // seconds
+    FtpProtocol protocol = FtpProtocol::Ftp; // stored as its number, kept as read
+    qint32 timeout = 0;                      // seconds
     bool anonymous = false;
     bool passiveMode = true;
     bool savePassword = false;
     bool secure = false;
     bool keepAlive = false; // "Stay Connected"
     QStringList bookmarks;
+    QString region; // S3 only: the signing region; empty: "us-east-1"
 
     // The subkey this record was read from or last written to (empty for a new record), so
     // that a record stored under "Untitled N" can find its own key again.
@@ -38,10 +43,19 @@ struct ServerProfile {
 
 QStringList profileKey(); // keys::Profiles as a key path
 
-// The connection types in the order of ServerProfile::protocol.
-QStringList connectionTypeNames(); // "FTP", "SFTP", "FTP + SSL", "FTP + SSL + Data", "FTP + SSL Implicit"
+// The connection types' captions in the order of FtpProtocol: "FTP", "SFTP", ..., "WebDAV",
+// "S3-compatible".
+QStringList connectionTypeNames();
 // What a connection type encrypts, in a sentence for the user; empty for a number off the list.
-QString connectionTypeProtection(int protocol);
+QString connectionTypeProtection(FtpProtocol protocol);
+
+// "/BUCKET/PREFIX" of an S3 profile's remote folder, and back.
+struct BucketAndPrefix {
+    QString bucket;
+    QString prefix; // without leading or trailing "/"
+};
+BucketAndPrefix bucketAndPrefix(const QString& remoteFolder);
+QString s3RemoteFolder(const QString& bucket, const QString& prefix);
 
 // The first field of the profile that reaches the server and holds CR, LF or NUL, named as
 // the user knows it ("user name", ...); empty when there is none.

@@ -84,6 +84,11 @@ void ServerTrustCheck::setTlsOptions(CURL* curl, const QString& caFile)
     // TLS 1.3 breaks data connections of servers that demand session reuse.
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
     curl_easy_setopt(curl, CURLOPT_SSL_SESSIONID_CACHE, 1L);
+    setCertificateCheck(curl, caFile);
+}
+
+void ServerTrustCheck::setCertificateCheck(CURL* curl, const QString& caFile)
+{
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L); // checked in verifyCallback
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &ServerTrustCheck::sslContextCallback);

@@ -18,8 +18,10 @@ public:
 
     // For the next connection: the host and port the certificate or key must belong to.
     void startCheck(const QString& host, int port, const QString& knownHostsFile);
-    // FTPS: TLS 1.2, the certificate verified against caFile (empty: the system's authorities)
-    // and the host name, anything wrong put to trustCertificate.
+    // The certificate verified against caFile (empty: the system's authorities) and the host
+    // name, anything wrong put to trustCertificate.
+    void setCertificateCheck(CURL* curl, const QString& caFile);
+    // FTPS: TLS 1.2 and the certificate check.
     void setTlsOptions(CURL* curl, const QString& caFile);
     // SFTP: the host key checked against the known-hosts file; unknown keys are put to
     // acceptHostKey and added when accepted, changed keys refused.

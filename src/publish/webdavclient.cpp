@@ -1,5 +1,7 @@
 #include "webdavclient.h"
 
+#include "remotepaths.h"
+
 #include <QLocale>
 #include <QTimeZone>
 #include <QUrl>
@@ -101,13 +103,10 @@ WebDavClient::~WebDavClient()
 
 FtpResult WebDavClient::prepare(const FtpConnectionSettings& settings)
 {
-    QString address = settings.host.trimmed();
-    if (!address.contains(QLatin1String("://")))
-        address.prepend(QStringLiteral("https://"));
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return FtpResult{FtpHostNotFound, FtpClient::errorText(FtpHostNotFound)};
+    const QUrl url = webAddress(settings.host);
+    if (url.isEmpty())
+        return FtpResult::fromCode(FtpHostNotFound);
+    const QString scheme = url.scheme();
     QString host = url.host(QUrl::FullyEncoded);
     if (host.contains(u':'))
         host = u'[' + host + u']';
@@ -154,7 +153,7 @@ FtpResult WebDavClient::list(const QString& folder, QList<FtpEntry>* entries)
         return failure(r);
     bool ok = false;
     QString self = u'/' + m_rootSegments.join(u'/');
-    self = resolveHttpPath(self, folder.mid(1));
+    self = resolveRemotePath(self, folder.mid(1));
     *entries = parseDavListing(r.body, self, &ok);
     if (!ok)
         return FtpResult{FtpServerError, QStringLiteral("The server's folder listing could not be read.")};
@@ -176,16 +175,16 @@ FtpResult WebDavClient::makeFolders(const QString& folder)
 
 FtpResult WebDavClient::put(const QString& localFile, const QString& target)
 {
-    const QString name = lastSegment(target);
-    const QString folder = parentFolder(target);
-    const QString temp = resolveHttpPath(folder, u'.' + name + QStringLiteral(".part"));
+    const UploadNames names = uploadNames(QStringLiteral("/"), target);
+    const QString& name = names.name;
+    const QString& temp = names.tempPath; // ".name.part" beside it
     Request upload = request("PUT", urlFor(temp, false));
     upload.uploadFile = localFile;
     upload.headers << "Content-Type: " + contentTypeFor(name);
     Response r = perform(upload);
     // A parent folder is missing: 409 says so, rclone's server says 404.
     if (r.curlCode == CURLE_OK && (r.status == 409 || r.status == 404)) {
-        const FtpResult made = makeFolders(folder);
+        const FtpResult made = makeFolders(names.folder);
         if (!made.ok())
             return made;
         r = perform(upload);
@@ -219,7 +218,7 @@ FtpResult WebDavClient::attributes(const QString& target, FtpFileAttributes* att
     bool ok = false;
     // The file's own entry is the only one: asked for against its parent, it is listed.
     QString parent = u'/' + m_rootSegments.join(u'/');
-    parent = resolveHttpPath(parent, parentFolder(target).mid(1));
+    parent = resolveRemotePath(parent, parentRemotePath(target).mid(1));
     const QList<FtpEntry> entries = parseDavListing(r.body, parent, &ok);
     if (!ok)
         return FtpResult{FtpServerError, QStringLiteral("The server's answer could not be read.")};

@@ -44,6 +44,7 @@ inline const QString PassiveMode = QStringLiteral("PassiveMode");
 inline const QString SavePassword = QStringLiteral("SavePassword");
 inline const QString Secure = QStringLiteral("Secure");
 inline const QString UseNoop = QStringLiteral("UseNoop");
+inline const QString Region = QStringLiteral("Region"); // S3 profiles only
 // Followed by 0, 1, 2, ... up to the first missing or empty one.
 inline const QString BookmarkPrefix = QStringLiteral("Bookmark ");
 } // namespace profile

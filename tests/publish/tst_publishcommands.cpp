@@ -1,6 +1,7 @@
 // datelark-cli's profiles and upload commands, run as a user runs them, against pyftpdlib on
 // 127.0.0.1 and a settings folder of the test's own.
 #include "hosttrust.h"
+#include "httpservers.h"
 #include "settingsstore.h"
 #include "testservers.h"
 
@@ -55,6 +56,22 @@ private:
         return a;
     }
 
+    // The calendar "web/party.xml" with its file set, written by the command line.
+    QString webCalendar() const
+    {
+        const QString calendar = m_work.filePath(QStringLiteral("web/party.xml"));
+        if (!QFileInfo::exists(calendar)) {
+            QDir().mkpath(QFileInfo(calendar).absolutePath());
+            cli({QStringLiteral("new"), calendar});
+        }
+        return calendar;
+    }
+    static QStringList fileSet()
+    {
+        return {QStringLiteral("party.xml"), QStringLiteral("party.html"), QStringLiteral("party.swf"),
+                QStringLiteral("swfobject.js")};
+    }
+
     QTemporaryDir m_work;
     TestCertificates m_certs;
     QString m_root;
@@ -80,6 +97,11 @@ private Q_SLOTS:
     void unreadableSavedPasswordNamesTheKeyFile();
     void trustFingerprintNeedsASecureProfile();
     void missingProfileFolderStopsTheUpload();
+    void webProfilesAreAddedAndShown();
+    void webProfilesRefuseWhatTheyCannotUse_data();
+    void webProfilesRefuseWhatTheyCannotUse();
+    void uploadThroughWebDavProfile();
+    void uploadThroughS3Profile();
 };
 
 void TestCli::initTestCase()
@@ -577,6 +599,145 @@ void TestCli::missingProfileFolderStopsTheUpload()
     QVERIFY(r.err.contains(QStringLiteral("Nothing was uploaded.")));
     QVERIFY(!r.out.contains(QStringLiteral("UPLOADING")));
     QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/wander.xml")));
+}
+
+void TestCli::webProfilesAreAddedAndShown()
+{
+    Result r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Dav"),
+                    QStringLiteral("--protocol"), QStringLiteral("webdav"), QStringLiteral("--host"),
+                    QStringLiteral("https://dav.example.com/files"), QStringLiteral("--user"), QStringLiteral("ann"),
+                    QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"), QStringLiteral("/site")},
+                   "dav-secret\n");
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Bucket"), QStringLiteral("--protocol"),
+             QStringLiteral("s3"), QStringLiteral("--host"), QStringLiteral("https://s3.eu-central-1.amazonaws.com"),
+             QStringLiteral("--region"), QStringLiteral("eu-central-1"), QStringLiteral("--user"),
+             QStringLiteral("AKIDEXAMPLE"), QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"),
+             QStringLiteral("/my-site/calendar")},
+            "s3-secret-key\n");
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(!storeText().contains(QStringLiteral("dav-secret")) && !storeText().contains(QStringLiteral("s3-secret")));
+
+    r = cli({QStringLiteral("profiles"), QStringLiteral("list")});
+    QVERIFY(r.out.contains(QStringLiteral("Bucket\tS3-compatible\thttps://s3.eu-central-1.amazonaws.com\tAKIDEXAMPLE\t"
+                                          "/my-site/calendar\t")));
+    QVERIFY(r.out.contains(QStringLiteral("Dav\tWebDAV\thttps://dav.example.com/files\tann\t/site\t")));
+    r = cli({QStringLiteral("profiles"), QStringLiteral("show"), QStringLiteral("Bucket")});
+    QCOMPARE(r.code, 0);
+    for (const char* line :
+         {"Type: S3-compatible", "Endpoint: https://s3.eu-central-1.amazonaws.com", "Region: eu-central-1",
+          "Bucket: my-site", "Prefix: calendar", "Access key ID: AKIDEXAMPLE", "Secret key: saved"})
+        QVERIFY2(r.out.contains(QLatin1String(line) + u'\n'), line);
+    r = cli({QStringLiteral("profiles"), QStringLiteral("show"), QStringLiteral("Dav")});
+    QVERIFY(r.out.contains(QStringLiteral("Type: WebDAV\nHost: https://dav.example.com/files\nUser: ann\n"
+                                          "Password: saved\nRemote folder: /site\n")));
+    QVERIFY(!r.out.contains(QStringLiteral("Mode:"))); // no passive mode on the web
+    QCOMPARE(cli({QStringLiteral("profiles"), QStringLiteral("show"), QStringLiteral("Nobody")}).code, 1);
+    for (const char* name : {"Dav", "Bucket"})
+        QCOMPARE(cli({QStringLiteral("profiles"), QStringLiteral("remove"), QLatin1String(name)}).code, 0);
+}
+
+void TestCli::webProfilesRefuseWhatTheyCannotUse_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("webdav without scheme") << "--protocol webdav --host dav.example.com"
+                                           << "--host of a webdav profile takes http(s)://HOST[:PORT][/PATH]";
+    QTest::newRow("webdav over ftp") << "--protocol webdav --host ftp://dav.example.com"
+                                     << "--host of a webdav profile takes http(s)://HOST[:PORT][/PATH]";
+    QTest::newRow("s3 without bucket") << "--protocol s3 --host https://s3.example.com"
+                                       << "an s3 profile needs --remote-dir /BUCKET[/PREFIX]";
+    QTest::newRow("s3 without scheme") << "--protocol s3 --host s3.example.com --remote-dir /b"
+                                       << "--host of an s3 profile takes http(s)://ENDPOINT";
+    QTest::newRow("region of ftp") << "--host ftp.example.com --region eu-west-1"
+                                   << "--region applies to s3 profiles only";
+    QTest::newRow("unknown type") << "--host h --protocol gopher"
+                                  << "--protocol takes ftp, sftp, ftps-control-only (the files travel in clear), ftps "
+                                     "(control and files encrypted), ftps-implicit, webdav or s3";
+}
+
+void TestCli::webProfilesRefuseWhatTheyCannotUse()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, message);
+    const Result r = cli(QStringList{QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Refused")} +
+                         arguments.split(u' '));
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!storeText().contains(QStringLiteral("Refused")));
+}
+
+void TestCli::uploadThroughWebDavProfile()
+{
+    ApacheDav dav;
+    QString error;
+    // Made before the server starts, which gives its folder to the server's user.
+    QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("dav/www/site"))));
+    QVERIFY2(dav.start(m_work.filePath(QStringLiteral("dav")), m_user, QString::fromLatin1(m_password), &error),
+             qPrintable(error));
+    const QString calendar = webCalendar();
+    Result r = cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Local DAV"),
+                    QStringLiteral("--protocol"), QStringLiteral("webdav"), QStringLiteral("--host"),
+                    QStringLiteral("http://127.0.0.1:%1/digest").arg(dav.port()), QStringLiteral("--user"), m_user,
+                    QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"), QStringLiteral("/site")},
+                   m_password + '\n');
+    QCOMPARE(r.code, 0);
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Local DAV")});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    QVERIFY(r.out.contains(QStringLiteral("MOVE ")));
+    QVERIFY(!r.out.contains(QString::fromLatin1(m_password)) && !r.err.contains(QString::fromLatin1(m_password)));
+    for (const QString& name : fileSet())
+        QCOMPARE(fileBytes(dav.files() + QStringLiteral("/site/") + name),
+                 fileBytes(m_work.filePath(QStringLiteral("web/")) + name));
+    QVERIFY(QDir(dav.files() + QStringLiteral("/site"))
+                .entryList(QDir::Hidden | QDir::Files)
+                .filter(QStringLiteral(".part"))
+                .isEmpty());
+
+    // A wrong password is refused, and nothing is sent.
+    QVERIFY(QFile::remove(dav.files() + QStringLiteral("/site/party.xml")));
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Local DAV"),
+             QStringLiteral("--password-stdin")},
+            "wrong\n");
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("Error Connecting: ")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(dav.files() + QStringLiteral("/site/party.xml")));
+    QCOMPARE(cli({QStringLiteral("profiles"), QStringLiteral("remove"), QStringLiteral("Local DAV")}).code, 0);
+}
+
+void TestCli::uploadThroughS3Profile()
+{
+    S3Server s3;
+    QString error;
+    QVERIFY2(s3.start(m_work.filePath(QStringLiteral("s3")), &error), qPrintable(error));
+    const QString calendar = webCalendar();
+    Result r =
+        cli({QStringLiteral("profiles"), QStringLiteral("add"), QStringLiteral("Local S3"),
+             QStringLiteral("--protocol"), QStringLiteral("s3"), QStringLiteral("--host"),
+             QStringLiteral("http://127.0.0.1:%1").arg(s3.port()), QStringLiteral("--region"),
+             QStringLiteral("us-east-1"), QStringLiteral("--user"), QString::fromLatin1(S3Server::AccessKey),
+             QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"), QStringLiteral("/site/calendar")},
+            QByteArray(S3Server::SecretKey) + '\n');
+    QCOMPARE(r.code, 0);
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Local S3")});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    for (const QString& name : fileSet())
+        QCOMPARE(s3.object(QStringLiteral("calendar/") + name),
+                 fileBytes(m_work.filePath(QStringLiteral("web/")) + name));
+    QVERIFY(s3.metadata(QStringLiteral("calendar/party.html")).contains(QStringLiteral("text/html; charset=utf-8")));
+    // The check's lines arrive through the event loop.
+    QTRY_VERIFY(s3.checkLog().contains(QStringLiteral("OK PUT /site/calendar/party.xml")));
+    QVERIFY2(!s3.checkLog().contains(QStringLiteral("REFUSED")), qPrintable(s3.checkLog()));
+
+    // A wrong secret is refused by the signature check; nothing is stored.
+    r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Local S3"),
+             QStringLiteral("--password-stdin"), QStringLiteral("--remote-dir"), QStringLiteral("/site/other")},
+            "not-the-secret\n");
+    QCOMPARE(r.code, 1);
+    QCOMPARE(s3.object(QStringLiteral("other/party.xml")), QByteArray("<missing>"));
+    QVERIFY2(r.err.contains(QStringLiteral("Error Connecting: ")), qPrintable(r.err));
+    QTRY_VERIFY(s3.checkLog().contains(QStringLiteral("REFUSED")));
+    QCOMPARE(cli({QStringLiteral("profiles"), QStringLiteral("remove"), QStringLiteral("Local S3")}).code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

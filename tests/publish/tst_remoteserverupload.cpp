@@ -5,6 +5,7 @@
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
 #include "../ui/publishwidgets.h"
 #include "calendardocument.h"
+#include "httpservers.h"
 #include "mainwindow.h"
 #include "proxysettings.h"
 #include "publish/publishwindows.h"
@@ -58,9 +59,11 @@ private Q_SLOTS:
     void serverKilledDuringUploadThenRetry();
     void missingStartFolderIsReported();
     void doubleClickShowsTheFolderItOpens();
+    void webProfilesConnectAndUpload_data();
+    void webProfilesConnectAndUpload();
 
 private:
-    ServerProfile profile(const QString& name, int port, int protocol = 0) const
+    ServerProfile profile(const QString& name, int port, FtpProtocol protocol = FtpProtocol::Ftp) const
     {
         ServerProfile p = makeProfile(name, QStringLiteral("127.0.0.1"), port, 10);
         p.userName = m_user;
@@ -217,7 +220,7 @@ void TestWindowUpload::untrustedCertificateIsAsked()
              qPrintable(error));
     RemoteServerDialog* w = m_main->remoteServerDialog();
     w->show();
-    ServerProfile p = profile(QStringLiteral("TLS"), tls.port(), 2);
+    ServerProfile p = profile(QStringLiteral("TLS"), tls.port(), FtpProtocol::FtpSsl);
     Dialogs::setNextAnswer(QMessageBox::No);
     QVERIFY(!w->connectToServer(p));
     QCOMPARE(Dialogs::shownMessages().size(), 1);
@@ -368,6 +371,63 @@ void TestWindowUpload::serverKilledDuringUploadThenRetry()
     QCOMPARE(statusLine(*w)->text(), QStringLiteral("Done."));
     for (const QString& entry : cal.requiredFiles)
         QVERIFY2(fileBytes(root + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));
+}
+
+void TestWindowUpload::webProfilesConnectAndUpload_data()
+{
+    QTest::addColumn<FtpProtocol>("protocol");
+    QTest::newRow("WebDAV") << FtpProtocol::WebDav;
+    QTest::newRow("S3") << FtpProtocol::S3;
+}
+
+void TestWindowUpload::webProfilesConnectAndUpload()
+{
+    QFETCH(FtpProtocol, protocol);
+    const bool s3 = protocol == FtpProtocol::S3;
+    ApacheDav dav;
+    S3Server bucket;
+    QString error;
+    ServerProfile site = profile(QStringLiteral("Web"), 0, protocol);
+    if (s3) {
+        QVERIFY2(bucket.start(m_work.filePath(QStringLiteral("s3")), &error), qPrintable(error));
+        site.host = QStringLiteral("http://127.0.0.1:%1").arg(bucket.port());
+        site.userName = QString::fromLatin1(S3Server::AccessKey);
+        site.password = QString::fromLatin1(S3Server::SecretKey);
+        site.region = QStringLiteral("us-east-1");
+        site.remoteFolder = QStringLiteral("/site/cal");
+    } else {
+        // Made before the server starts, which gives its folder to the server's user.
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("dav/www/cal"))));
+        QVERIFY2(dav.start(m_work.filePath(QStringLiteral("dav")), m_user, m_password, &error), qPrintable(error));
+        site.host = QStringLiteral("http://127.0.0.1:%1/basic").arg(dav.port());
+        site.remoteFolder = QStringLiteral("/cal");
+    }
+    // An FTP profile first: the window then changes its client for the web profile.
+    RemoteServerDialog* w = m_main->remoteServerDialog();
+    w->setRequiredFiles(m_calendar.requiredFiles, m_calendar.folder);
+    w->show();
+    ServerProfile ftp = profile(QStringLiteral("Local FTP"), m_plain.port());
+    QVERIFY(w->connectToServer(ftp));
+    const FtpClient* ftpClient = w->client();
+    QVERIFY(w->connectToServer(site));
+    QVERIFY(w->client() != ftpClient);
+    QCOMPARE(statusLine(*w)->text(), QStringLiteral("Connected"));
+    QCOMPARE(pathLine(*w)->text(), QStringLiteral("Remote Path: ") + site.remoteFolder);
+    QVERIFY(logView(*w)->toPlainText().contains(s3 ? QStringLiteral("GET /site?") : QStringLiteral("PROPFIND ")));
+    QVERIFY(!logView(*w)->toPlainText().contains(site.password));
+
+    QTest::mouseClick(uploadButton(*w), Qt::LeftButton);
+    for (const QString& entry : std::as_const(m_calendar.requiredFiles)) {
+        const QString name = remoteFileName(entry);
+        const QByteArray sent =
+            s3 ? bucket.object(QStringLiteral("cal/") + name) : fileBytes(dav.files() + QStringLiteral("/cal/") + name);
+        QVERIFY2(sent == fileBytes(m_calendar.folder + entry), qPrintable(name));
+    }
+    QTRY_VERIFY(viewNames(remoteView(*w)).contains(QStringLiteral("club events.html")));
+    if (s3)
+        QVERIFY2(!bucket.checkLog().contains(QStringLiteral("REFUSED")), qPrintable(bucket.checkLog()));
+    w->close();
+    QTRY_COMPARE(w->client()->state(), FtpState::Disconnected);
 }
 
 QTEST_MAIN(TestWindowUpload)

@@ -77,6 +77,11 @@ private Q_SLOTS:
     void findByExactName();
     void lineBreaksAreNotStored_data();
     void lineBreaksAreNotStored();
+    void existingKindsStayByteIdentical();
+    void webKindsRoundTrip_data();
+    void webKindsRoundTrip();
+    void bucketAndPrefixOfS3Folder_data();
+    void bucketAndPrefixOfS3Folder();
 
     // Proxy
     void proxyRoundTrip();
@@ -294,7 +299,7 @@ void TestStore::missingValuesTakeDefaults()
     QCOMPARE(a.name, QStringLiteral("ftp.a.com")); // the host name, not the key's name
     QCOMPARE(a.port, 21);
     QCOMPARE(a.timeout, 60);
-    QCOMPARE(a.protocol, 0);
+    QCOMPARE(a.protocol, FtpProtocol::Ftp);
     QCOMPARE(a.passiveMode, false); // missing flag reads false, unlike a new record
     QCOMPARE(a.password, QString());
     QVERIFY(a.bookmarks.isEmpty());
@@ -322,7 +327,7 @@ void TestStore::valueNamesOfAnyCaseAreRead()
     QCOMPARE(p.list.at(0).port, 2121);
     QCOMPARE(p.list.at(0).passiveMode, true);
     QCOMPARE(p.list.at(0).anonymous, false); // only exactly "1" is true
-    QCOMPARE(p.list.at(0).protocol, 3);
+    QCOMPARE(p.list.at(0).protocol, FtpProtocol::FtpSslData);
 }
 
 void TestStore::profilesRoundTrip()
@@ -336,7 +341,7 @@ void TestStore::profilesRoundTrip()
     s.comment = QStringLiteral("main, site");
     s.port = 990;
     s.timeout = 30;
-    s.protocol = 4;
+    s.protocol = FtpProtocol::FtpSslImplicit;
     s.anonymous = true;
     s.passiveMode = false;
     s.secure = true;
@@ -360,7 +365,7 @@ void TestStore::profilesRoundTrip()
     QCOMPARE(r.comment, s.comment);
     QCOMPARE(r.port, 990);
     QCOMPARE(r.timeout, 30);
-    QCOMPARE(r.protocol, 4);
+    QCOMPARE(r.protocol, FtpProtocol::FtpSslImplicit);
     QCOMPARE(r.anonymous, true);
     QCOMPARE(r.passiveMode, false);
     QCOMPARE(r.savePassword, true);
@@ -647,6 +652,127 @@ void TestStore::proxyErrors()
     } catch (const DatelarkError& e) {
         QCOMPARE(e.message(), QStringLiteral("Error 2: Could not save the proxy data."));
     }
+}
+
+void TestStore::existingKindsStayByteIdentical()
+{
+    // Written by the program before WebDAV and S3 profiles existed; one profile holds a type
+    // number off the list, flags, a comment and bookmarks.
+    const QString fixture = QStringLiteral(DATELARK_TEST_DATA "/profiles/existing-kinds.ini");
+    QDir().mkpath(QFileInfo(storePath()).absolutePath());
+    QVERIFY(QFile::copy(fixture, storePath()));
+    QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        ServerProfiles p(storePath(), keyPath());
+        p.load();
+        QCOMPARE(p.list.size(), 6);
+        QCOMPARE(p.list.at(5).protocol, FtpProtocol(9));
+        p.save();
+    }
+    QFile before(fixture);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(allStoreText(), QString::fromUtf8(before.readAll()));
+    QVERIFY(!allStoreText().contains(QStringLiteral("Region")));
+}
+
+void TestStore::webKindsRoundTrip_data()
+{
+    QTest::addColumn<FtpProtocol>("protocol");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("storedRegion"); // the Region value; "-" for none
+    QTest::newRow("webdav") << FtpProtocol::WebDav << "https://dav.example.com:8443/site"
+                            << ""
+                            << "-";
+    QTest::newRow("webdav, region ignored") << FtpProtocol::WebDav << "http://dav.example.com"
+                                            << "eu-west-1"
+                                            << "-";
+    QTest::newRow("s3") << FtpProtocol::S3 << "https://s3.eu-central-1.amazonaws.com"
+                        << "eu-central-1"
+                        << "eu-central-1";
+    QTest::newRow("s3, default region") << FtpProtocol::S3 << "http://127.0.0.1:9000"
+                                        << ""
+                                        << "";
+}
+
+void TestStore::webKindsRoundTrip()
+{
+    QFETCH(FtpProtocol, protocol);
+    QFETCH(QString, host);
+    QFETCH(QString, region);
+    QFETCH(QString, storedRegion);
+    ServerProfile s = profile(QStringLiteral("Web"), host);
+    s.port = 0;
+    s.protocol = protocol;
+    s.region = region;
+    s.userName = QStringLiteral("AKIDEXAMPLE");
+    s.password = QStringLiteral("wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY");
+    s.savePassword = true;
+    s.remoteFolder = QStringLiteral("/site/calendar");
+    {
+        ServerProfiles p(storePath(), keyPath());
+        p.list = {s};
+        p.save();
+    }
+    // The secret never in clear, as a password.
+    QVERIFY(!allStoreText().contains(QStringLiteral("wJalrXUtnFEMI")));
+    SettingsStore raw(storePath());
+    const QStringList key = profileKeyOf(QStringLiteral("Web"));
+    QCOMPARE(raw.readString(key, QStringLiteral("Protocol")), QString::number(int(protocol)));
+    QCOMPARE(raw.hasValue(key, QStringLiteral("Region")), storedRegion != QLatin1String("-"));
+    if (storedRegion != QLatin1String("-"))
+        QCOMPARE(raw.readString(key, QStringLiteral("Region")), storedRegion);
+    ServerProfiles p(storePath(), keyPath());
+    p.load();
+    QCOMPARE(p.list.size(), 1);
+    const ServerProfile& r = p.list.at(0);
+    QCOMPARE(r.protocol, protocol);
+    QCOMPARE(r.host, host);
+    QCOMPARE(r.password, s.password);
+    QCOMPARE(r.remoteFolder, s.remoteFolder);
+    QCOMPARE(r.region, protocol == FtpProtocol::S3 ? region : QString());
+    const FtpConnectionSettings c = settingsForProfile(r, r.userName, r.password, ProxySettings{});
+    QCOMPARE(c.protocol, protocol);
+    QCOMPARE(c.host, host);
+    QCOMPARE(c.region, r.region);
+
+    // Turned into an FTP profile, it leaves no Region behind.
+    p.list[0].protocol = FtpProtocol::Ftp;
+    p.save();
+    QVERIFY(!SettingsStore(storePath()).hasValue(key, QStringLiteral("Region")));
+}
+
+void TestStore::bucketAndPrefixOfS3Folder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("bucket");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("bucket") << "/site"
+                            << "site"
+                            << ""
+                            << "/site";
+    QTest::newRow("prefix") << "/site/cal/2026"
+                            << "site"
+                            << "cal/2026"
+                            << "/site/cal/2026";
+    QTest::newRow("untidy") << " site//cal/ "
+                            << "site"
+                            << "cal"
+                            << "/site/cal";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << "";
+}
+
+void TestStore::bucketAndPrefixOfS3Folder()
+{
+    QFETCH(QString, folder);
+    const BucketAndPrefix b = bucketAndPrefix(folder);
+    QTEST(b.bucket, "bucket");
+    QTEST(b.prefix, "prefix");
+    QTEST(s3RemoteFolder(b.bucket, b.prefix), "joined");
 }
 
 QTEST_GUILESS_MAIN(TestStore)

@@ -224,7 +224,7 @@ void TestUploadRules::settingsFromProfile()
     ServerProfile p;
     p.host = QStringLiteral("  ftp.example.com ");
     p.port = 0;
-    p.protocol = 4;
+    p.protocol = FtpProtocol::FtpSslImplicit;
     p.passiveMode = false;
     p.timeout = 0;
     p.remoteFolder = QStringLiteral("public_html");
@@ -235,7 +235,7 @@ void TestUploadRules::settingsFromProfile()
     QCOMPARE(s.passive, false);
     QCOMPARE(s.timeoutSecs, 60);
     QCOMPARE(s.initialFolder, QStringLiteral("public_html"));
-    p.protocol = 9; // outside the list: plain FTP
+    p.protocol = FtpProtocol(9); // outside the list: plain FTP
     QCOMPARE(settingsForProfile(p, {}, {}, {}).protocol, FtpProtocol::Ftp);
 }
 

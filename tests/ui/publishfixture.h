@@ -72,7 +72,7 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("xdg"))));
         QDir().mkpath(configFolder());
         shellOpenHandler() = [this](const QUrl& url) { opened << url; };
-        ftpClientFactory() = [this] {
+        ftpClientFactory() = [this](FtpProtocol) {
             auto c = std::make_unique<ScriptedFtpClient>();
             clients << c.get();
             return std::unique_ptr<FtpClient>(std::move(c));
@@ -86,7 +86,9 @@ public:
     ~PublishFixture()
     {
         main.reset();
-        ftpClientFactory() = [] { return std::unique_ptr<FtpClient>(std::make_unique<ScriptedFtpClient>()); };
+        ftpClientFactory() = [](FtpProtocol) {
+            return std::unique_ptr<FtpClient>(std::make_unique<ScriptedFtpClient>());
+        };
         shellOpenHandler() = [](const QUrl&) {};
         Dialogs::setTestMode(true);
     }

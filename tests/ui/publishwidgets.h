@@ -55,10 +55,14 @@ DATELARK_CHILD(QLineEdit, localFolderEdit)
 DATELARK_CHILD(QToolButton, browseButton)
 DATELARK_CHILD(QLineEdit, commentEdit)
 DATELARK_CHILD(QPushButton, connectButton)
+DATELARK_CHILD(QLineEdit, regionEdit) // the wizard's too
+DATELARK_CHILD(QLineEdit, bucketEdit)
+DATELARK_CHILD(QLineEdit, prefixEdit)
 
 // The server profile wizard
 DATELARK_CHILD(QStackedWidget, pages)
 DATELARK_CHILD(QLineEdit, nameEdit)
+DATELARK_CHILD(QComboBox, kindCombo)
 DATELARK_CHILD(QPushButton, nameNextButton)
 DATELARK_CHILD(QPushButton, loginNextButton)
 DATELARK_CHILD(QPushButton, loginBackButton)

@@ -178,7 +178,7 @@ void TestPublishFtp::initTestCase()
 void TestPublishFtp::init()
 {
     f = std::make_unique<PublishFixture>();
-    ftpClientFactory() = [] { return std::unique_ptr<FtpClient>(std::make_unique<TestClient>()); };
+    ftpClientFactory() = [](FtpProtocol) { return std::unique_ptr<FtpClient>(std::make_unique<TestClient>()); };
     m_window = std::make_unique<RemoteServerDialog>();
     m_window->show();
 }
@@ -646,7 +646,7 @@ void TestPublishFtp::certificateQuestion()
     c.problem = QStringLiteral("self-signed certificate");
     client()->certificate = c;
     ServerProfile p = profile();
-    p.protocol = 2;
+    p.protocol = FtpProtocol::FtpSsl;
     // Unanswered or No: refused.
     QVERIFY(!w.connectToServer(p));
     QCOMPARE(client()->certificateAnswers, QList<bool>{false});
@@ -675,7 +675,7 @@ void TestPublishFtp::hostKeyQuestions()
     k.knownHostsFile = QStringLiteral("/home/u/.config/Quillmoor Software/known_hosts");
     client()->unknownKey = k;
     ServerProfile p = profile();
-    p.protocol = 1;
+    p.protocol = FtpProtocol::Sftp;
     p.port = 2222;
     Dialogs::setNextAnswer(QMessageBox::No);
     QVERIFY(!w.connectToServer(p));

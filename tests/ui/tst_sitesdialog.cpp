@@ -71,6 +71,9 @@ private Q_SLOTS:
     void portAndTimeoutKeepLastNumber();
     void anonymousRule();
     void connectionTypeRule();
+    void fieldsFollowTheConnectionType_data();
+    void fieldsFollowTheConnectionType();
+    void s3BucketAndPrefixEditTheFolder();
     void secureProfileShowsSftp();
     void deleteAsks_data();
     void deleteAsks();
@@ -97,6 +100,8 @@ private Q_SLOTS:
     void wizardPageThree();
     void wizardPagesFourAndFive();
     void wizardCancel();
+    void wizardMakesWebProfiles_data();
+    void wizardMakesWebProfiles();
 
     void proxyLoadAndSave();
     void proxyTypeSelection_data();
@@ -178,7 +183,7 @@ void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
     a.keepAlive = true;
     a.timeout = 45;
     ServerProfile b = PublishFixture::profile(QStringLiteral("Beta"), QStringLiteral("beta.example.com"));
-    b.protocol = 2;
+    b.protocol = FtpProtocol::FtpSsl;
     b.passiveMode = false;
     f->storeProfiles({a, b});
     SitesDialog* w = f->openMySites();
@@ -210,7 +215,7 @@ void TestPublishServers::showsProfilesAndEditsTheSelectedOne()
     QVERIFY(!passiveModeCheck(*w)->isChecked());
     QCOMPARE(w->profileList().at(0).host, QStringLiteral("alpha.example.com"));
     QCOMPARE(w->profileList().at(0).comment, QStringLiteral("first"));
-    QCOMPARE(w->profileList().at(1).protocol, 2);
+    QCOMPARE(w->profileList().at(1).protocol, FtpProtocol::FtpSsl);
     QCOMPARE(w->profileList().at(1).port, 21);
 
     // Every box writes its field of the shown record.
@@ -294,28 +299,131 @@ void TestPublishServers::connectionTypeRule()
 {
     ServerProfile a = PublishFixture::profile(QStringLiteral("A"));
     ServerProfile odd = PublishFixture::profile(QStringLiteral("Odd"));
-    odd.protocol = 7;
+    odd.protocol = FtpProtocol(7);
     f->storeProfiles({a, odd});
     SitesDialog* w = f->openMySites();
-    QCOMPARE(protocolCombo(*w)->count(), 5);
+    QCOMPARE(protocolCombo(*w)->count(), 7);
     QCOMPARE(protocolCombo(*w)->itemText(4), QStringLiteral("FTP + SSL Implicit"));
+    QCOMPARE(protocolCombo(*w)->itemText(5), QStringLiteral("WebDAV"));
+    QCOMPARE(protocolCombo(*w)->itemText(6), QStringLiteral("S3-compatible"));
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     const ServerProfile& r = w->profileList().at(0);
     portEdit(*w)->setText(QStringLiteral("2121"));
     protocolCombo(*w)->setCurrentIndex(1);
-    QCOMPARE(r.protocol, 1);
+    QCOMPARE(r.protocol, FtpProtocol::Sftp);
     QCOMPARE(portEdit(*w)->text(), QStringLiteral("22"));
     QCOMPARE(r.port, 22);
     portEdit(*w)->setText(QStringLiteral("2222"));
     protocolCombo(*w)->setCurrentIndex(4);
-    QCOMPARE(r.protocol, 4);
+    QCOMPARE(r.protocol, FtpProtocol::FtpSslImplicit);
     QCOMPARE(portEdit(*w)->text(), QStringLiteral("21"));
     QCOMPARE(r.port, 21);
 
     // A number outside the list selects no entry and stays in the record.
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
     QCOMPARE(protocolCombo(*w)->currentIndex(), -1);
-    QCOMPARE(w->profileList().at(1).protocol, 7);
+    QCOMPARE(w->profileList().at(1).protocol, FtpProtocol(7));
+}
+
+void TestPublishServers::fieldsFollowTheConnectionType_data()
+{
+    QTest::addColumn<FtpProtocol>("protocol");
+    QTest::addColumn<QString>("hostCaption");
+    QTest::addColumn<QString>("userCaption");
+    QTest::addColumn<bool>("ftpFields"); // anonymous, passive mode, port
+    QTest::addColumn<bool>("bucket");    // region, bucket and prefix in place of port and folder
+    QTest::newRow("FTP") << FtpProtocol::Ftp << "Host Name"
+                         << "Username" << true << false;
+    QTest::newRow("SFTP") << FtpProtocol::Sftp << "Host Name"
+                          << "Username" << true << false;
+    QTest::newRow("WebDAV") << FtpProtocol::WebDav << "Address"
+                            << "Username" << false << false;
+    QTest::newRow("S3") << FtpProtocol::S3 << "Endpoint"
+                        << "Access Key ID" << false << true;
+}
+
+void TestPublishServers::fieldsFollowTheConnectionType()
+{
+    QFETCH(FtpProtocol, protocol);
+    QFETCH(QString, hostCaption);
+    QFETCH(QString, userCaption);
+    QFETCH(bool, ftpFields);
+    QFETCH(bool, bucket);
+    // Listed in the order of their names.
+    ServerProfile stored = PublishFixture::profile(QStringLiteral("A stored"));
+    stored.protocol = protocol;
+    ServerProfile other = PublishFixture::profile(QStringLiteral("B other"));
+    other.protocol = protocol == FtpProtocol::S3 ? FtpProtocol::Ftp : FtpProtocol::S3;
+    f->storeProfiles({stored, other});
+    SitesDialog* w = f->openMySites();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const auto check = [&] {
+        QCOMPARE(anonymousCheck(*w)->isVisible(), ftpFields);
+        QCOMPARE(passiveModeCheck(*w)->isVisible(), ftpFields);
+        QCOMPARE(portEdit(*w)->isVisible(), ftpFields);
+        QCOMPARE(remoteFolderEdit(*w)->isVisible(), !bucket);
+        for (QLineEdit* e : {regionEdit(*w), bucketEdit(*w), prefixEdit(*w)})
+            QCOMPARE(e->isVisible(), bucket);
+        QVERIFY(timeoutEdit(*w)->isVisible() && savePasswordCheck(*w)->isVisible());
+        const auto captionOf = [w](QWidget* box) {
+            for (const QLabel* l : w->findChildren<QLabel*>()) {
+                if (l->buddy() == box && l->isVisible())
+                    return l->text();
+            }
+            return QString();
+        };
+        QCOMPARE(captionOf(hostEdit(*w)), hostCaption);
+        QCOMPARE(captionOf(userNameEdit(*w)), userCaption);
+    };
+    // Shown with a stored profile...
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    check();
+    // ... and when the user chooses the type for another profile.
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    protocolCombo(*w)->setCurrentIndex(protocolCombo(*w)->findData(int(protocol)));
+    check();
+    QCOMPARE(w->profileList().at(1).protocol, protocol);
+}
+
+void TestPublishServers::s3BucketAndPrefixEditTheFolder()
+{
+    ServerProfile s3 = PublishFixture::profile(QStringLiteral("Bucket"));
+    s3.protocol = FtpProtocol::S3;
+    s3.host = QStringLiteral("https://s3.example.com");
+    s3.port = 0;
+    s3.region = QStringLiteral("eu-west-1");
+    s3.remoteFolder = QStringLiteral("/my-site/cal");
+    ServerProfile ftp = PublishFixture::profile(QStringLiteral("Plain"));
+    ftp.anonymous = true;
+    f->storeProfiles({s3, ftp});
+    SitesDialog* w = f->openMySites();
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
+    QCOMPARE(regionEdit(*w)->text(), QStringLiteral("eu-west-1"));
+    QCOMPARE(bucketEdit(*w)->text(), QStringLiteral("my-site"));
+    QCOMPARE(prefixEdit(*w)->text(), QStringLiteral("cal"));
+    QTest::keyClicks(prefixEdit(*w), QStringLiteral("/2026"));
+    bucketEdit(*w)->setText(QStringLiteral("other"));
+    regionEdit(*w)->setText(QStringLiteral("auto"));
+    const ServerProfile& r = w->profileList().at(0);
+    QCOMPARE(r.remoteFolder, QStringLiteral("/other/cal/2026"));
+    QCOMPARE(r.region, QStringLiteral("auto"));
+    QCOMPARE(remoteFolderEdit(*w)->text(), r.remoteFolder);
+
+    // An anonymous FTP profile turned into WebDAV loses the anonymous login and the FTP port.
+    profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(1));
+    protocolCombo(*w)->setCurrentIndex(protocolCombo(*w)->findData(int(FtpProtocol::WebDav)));
+    QVERIFY(!w->profileList().at(1).anonymous);
+    QCOMPARE(w->profileList().at(1).port, 0);
+
+    // Saved with the secret in the keyring or cipher, the region as a value of the S3 profile only.
+    QTest::mouseClick(closeButton(*w), Qt::LeftButton);
+    ServerProfiles again(f->storePath());
+    again.load();
+    QCOMPARE(again.list.at(0).remoteFolder, QStringLiteral("/other/cal/2026"));
+    QCOMPARE(again.list.at(0).region, QStringLiteral("auto"));
+    QCOMPARE(again.list.at(1).protocol, FtpProtocol::WebDav);
+    QCOMPARE(f->storeText().count(QStringLiteral("Region=")), 1);
 }
 
 void TestPublishServers::secureProfileShowsSftp()
@@ -331,11 +439,11 @@ void TestPublishServers::secureProfileShowsSftp()
     SitesDialog* w = f->openMySites();
     profileTree(*w)->setCurrentItem(profileTree(*w)->topLevelItem(0));
     QCOMPARE(protocolCombo(*w)->currentText(), QStringLiteral("SFTP"));
-    QCOMPARE(w->profileList().at(0).protocol, 2);
+    QCOMPARE(w->profileList().at(0).protocol, FtpProtocol::FtpSsl);
     QVERIFY(w->profileList().at(0).secure);
     // Choosing a type clears the flag.
     protocolCombo(*w)->setCurrentIndex(3);
-    QCOMPARE(w->profileList().at(0).protocol, 3);
+    QCOMPARE(w->profileList().at(0).protocol, FtpProtocol::FtpSslData);
     QVERIFY(!w->profileList().at(0).secure);
 }
 
@@ -567,7 +675,7 @@ void TestPublishServers::addThroughWizardAfter100ms()
     QCOMPARE(r.port, 21);
     QCOMPARE(r.timeout, 120);
     QVERIFY(r.passiveMode);
-    QCOMPARE(r.protocol, 0);
+    QCOMPARE(r.protocol, FtpProtocol::Ftp);
     QCOMPARE(nodeTexts(profileTree(*w)), (QStringList{QStringLiteral("A"), QStringLiteral("New Site")}));
     QCOMPARE(w->selectedProfile(), 1);
     QCOMPARE(hostEdit(*w)->text(), QStringLiteral("ftp.new.example"));
@@ -751,9 +859,9 @@ void TestPublishServers::connectionTypeSaysWhatItEncrypts()
     QFETCH(int, type);
     QFETCH(QString, note);
     ServerProfile stored = PublishFixture::profile(QStringLiteral("Stored"));
-    stored.protocol = type;
+    stored.protocol = FtpProtocol(type);
     ServerProfile other = PublishFixture::profile(QStringLiteral("Other"));
-    other.protocol = type == 0 ? 1 : 0;
+    other.protocol = type == 0 ? FtpProtocol::Sftp : FtpProtocol::Ftp;
     f->storeProfiles({other, stored});
     SitesDialog* w = f->openMySites();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -766,10 +874,10 @@ void TestPublishServers::connectionTypeSaysWhatItEncrypts()
     QCOMPARE(label->text(), note);
     QVERIFY(label->isVisible());
     QVERIFY(label->geometry().top() >= protocolCombo(*w)->geometry().bottom()); // under the choice
-    protocolCombo(*w)->setCurrentIndex(other.protocol);
+    protocolCombo(*w)->setCurrentIndex(int(other.protocol));
     protocolCombo(*w)->setCurrentIndex(type);
     QCOMPARE(label->text(), note);
-    QCOMPARE(w->profileList().at(1).protocol, type); // stored as before
+    QCOMPARE(w->profileList().at(1).protocol, FtpProtocol(type)); // stored as before
 }
 
 void TestPublishServers::enterConnectsDoubleClickInEmptyTreeOnlyHides()
@@ -842,7 +950,7 @@ void TestPublishServers::shots()
     home.remoteFolder = QStringLiteral("/public_html/calendar");
     home.comment = QStringLiteral("Club calendar");
     ServerProfile club = PublishFixture::profile(QStringLiteral("Chess Club"), QStringLiteral("sftp.chessclub.org"));
-    club.protocol = 1;
+    club.protocol = FtpProtocol::Sftp;
     club.port = 22;
     f->storeProfiles({home, club});
     SitesDialog* w = f->openMySites();
@@ -1084,6 +1192,66 @@ void TestPublishServers::wizardCancel()
 }
 
 // ---- the proxy settings --------------------------------------------------------------------
+
+void TestPublishServers::wizardMakesWebProfiles_data()
+{
+    QTest::addColumn<FtpProtocol>("kind");
+    QTest::newRow("WebDAV") << FtpProtocol::WebDav;
+    QTest::newRow("S3") << FtpProtocol::S3;
+}
+
+void TestPublishServers::wizardMakesWebProfiles()
+{
+    QFETCH(FtpProtocol, kind);
+    const bool s3 = kind == FtpProtocol::S3;
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("A"))});
+    SitesDialog* w = f->openMySites();
+    bool seen = false;
+    onNextModal<ServerProfileWizard>(
+        [s3, kind](ServerProfileWizard* z) {
+            nameEdit(*z)->setText(QStringLiteral("Web"));
+            kindCombo(*z)->setCurrentIndex(kindCombo(*z)->findData(int(kind)));
+            z->nextFromNamePage();
+            QVERIFY(!anonymousCheck(*z)->isVisible());
+            userNameEdit(*z)->setText(QStringLiteral("AKID"));
+            passwordEdit(*z)->setText(QStringLiteral("secret"));
+            z->nextFromLoginPage();
+            QCOMPARE(remoteFolderEdit(*z)->isVisible(), !s3);
+            QCOMPARE(bucketEdit(*z)->isVisible(), s3);
+            hostEdit(*z)->setText(s3 ? QStringLiteral("https://s3.example.com")
+                                     : QStringLiteral("https://dav.example.com/f"));
+            if (s3) {
+                // No bucket, no next page.
+                QVERIFY(!hostNextButton(*z)->isEnabled());
+                z->nextFromHostPage();
+                QCOMPARE(z->currentPage(), 3);
+                regionEdit(*z)->setText(QStringLiteral("eu-central-1"));
+                bucketEdit(*z)->setText(QStringLiteral("site"));
+                prefixEdit(*z)->setText(QStringLiteral("cal/"));
+            } else {
+                remoteFolderEdit(*z)->setText(QStringLiteral("/www"));
+            }
+            QVERIFY(hostNextButton(*z)->isEnabled());
+            z->nextFromHostPage();
+            z->nextFromProxyPage();
+            QCOMPARE(z->currentPage(), 5);
+            z->accept();
+        },
+        &seen);
+    QTest::mouseClick(addButton(*w), Qt::LeftButton);
+    QVERIFY(seen);
+    QTRY_COMPARE(w->profileList().size(), 2);
+    const ServerProfile& r = w->profileList().at(1);
+    QCOMPARE(r.protocol, kind);
+    QCOMPARE(r.host, s3 ? QStringLiteral("https://s3.example.com") : QStringLiteral("https://dav.example.com/f"));
+    QCOMPARE(r.remoteFolder, s3 ? QStringLiteral("/site/cal") : QStringLiteral("/www"));
+    QCOMPARE(r.region, s3 ? QStringLiteral("eu-central-1") : QString());
+    QCOMPARE(r.port, 0);
+    QCOMPARE(r.password, QStringLiteral("secret"));
+    QVERIFY(!r.anonymous);
+    QCOMPARE(protocolCombo(*w)->currentText(), s3 ? QStringLiteral("S3-compatible") : QStringLiteral("WebDAV"));
+    QCOMPARE(bucketEdit(*w)->isVisible(), s3);
+}
 
 void TestPublishServers::proxyLoadAndSave()
 {

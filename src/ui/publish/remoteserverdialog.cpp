@@ -153,18 +153,8 @@ RemoteServerDialog::RemoteServerDialog(QWidget* parent)
     layout->addWidget(m_fileProgress);
     layout->addLayout(buttons);
 
-    m_client = ftpClientFactory()();
-    FtpClient* c = m_client.get();
-    connect(c, &FtpClient::connected, this, &RemoteServerDialog::updateAfterConnect);
-    connect(c, &FtpClient::disconnected, this, &RemoteServerDialog::showDisconnected);
-    connect(c, &FtpClient::listReceived, this, &RemoteServerDialog::showFolder);
-    connect(c, &FtpClient::commandSent, this, &RemoteServerDialog::logCommand);
-    connect(c, &FtpClient::replyReceived, this, &RemoteServerDialog::logReply);
-    connect(c, &FtpClient::done, this, &RemoteServerDialog::logOperationDone);
-    connect(c, &FtpClient::progressChanged, this, &RemoteServerDialog::showProgress);
-    connect(c, &FtpClient::certificateUnverified, this, &RemoteServerDialog::askToTrustCertificate);
-    connect(c, &FtpClient::hostKeyUnknown, this, &RemoteServerDialog::askToAcceptHostKey);
-    connect(c, &FtpClient::hostKeyChanged, this, &RemoteServerDialog::warnHostKeyChanged);
+    m_client = ftpClientFactory()(m_clientKind);
+    listenToClient();
 
     connect(m_uploadButton, &QPushButton::clicked, this, &RemoteServerDialog::uploadFiles);
     connect(m_closeButton, &QPushButton::clicked, this, &RemoteServerDialog::close);
@@ -179,6 +169,34 @@ RemoteServerDialog::~RemoteServerDialog()
     // The client's last events must not reach a half-destroyed window.
     if (m_client)
         m_client->disconnect(this);
+}
+
+void RemoteServerDialog::useClientFor(FtpProtocol protocol)
+{
+    const FtpProtocol kind = isWebProtocol(protocol) ? protocol : FtpProtocol::Ftp;
+    if (kind == m_clientKind)
+        return;
+    // Later: a wait of the last connection may still be running on the old client.
+    m_client->disconnect(this);
+    m_client.release()->deleteLater();
+    m_client = ftpClientFactory()(kind);
+    m_clientKind = kind;
+    listenToClient();
+}
+
+void RemoteServerDialog::listenToClient()
+{
+    FtpClient* c = m_client.get();
+    connect(c, &FtpClient::connected, this, &RemoteServerDialog::updateAfterConnect);
+    connect(c, &FtpClient::disconnected, this, &RemoteServerDialog::showDisconnected);
+    connect(c, &FtpClient::listReceived, this, &RemoteServerDialog::showFolder);
+    connect(c, &FtpClient::commandSent, this, &RemoteServerDialog::logCommand);
+    connect(c, &FtpClient::replyReceived, this, &RemoteServerDialog::logReply);
+    connect(c, &FtpClient::done, this, &RemoteServerDialog::logOperationDone);
+    connect(c, &FtpClient::progressChanged, this, &RemoteServerDialog::showProgress);
+    connect(c, &FtpClient::certificateUnverified, this, &RemoteServerDialog::askToTrustCertificate);
+    connect(c, &FtpClient::hostKeyUnknown, this, &RemoteServerDialog::askToAcceptHostKey);
+    connect(c, &FtpClient::hostKeyChanged, this, &RemoteServerDialog::warnHostKeyChanged);
 }
 
 void RemoteServerDialog::setRequiredFiles(const QStringList& files, const QString& documentFolder)
@@ -234,6 +252,7 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
         if (!self || generation != m_generation)
             return false;
     }
+    useClientFor(profile.protocol);
     // Nothing of the last server stays on show: a failed connection lists no folder.
     m_remoteView->clear();
     m_shownPath.clear();
@@ -247,7 +266,9 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
     LoginChoice login = chooseLogin(profile);
     if (login.askPassword) {
         QString typed;
-        const QString prompt = tr("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
+        const QString prompt = profile.protocol == FtpProtocol::S3
+                                   ? tr("Secret key for %1 on %2:").arg(login.user, trimControl(profile.host))
+                                   : tr("Password for %1 on %2:").arg(login.user, trimControl(profile.host));
         if (!Dialogs::textInput(this, caption(), prompt, true, &typed)) {
             setStatusLine(tr("Error Connecting"));
             appendLog(tr("No password given; not connected."), ErrorColour);

@@ -26,7 +26,8 @@ namespace datelark::ui {
 // "Remote Server": connects to the chosen profile's server, shows its folders so that the
 // user can move to the one the calendar belongs in, and uploads the required files there,
 // with a coloured log of every command and reply and the progress of the file being sent.
-// Made by the first "Connect" and kept, with its client, for the rest of the run.
+// Made by the first "Connect" and kept for the rest of the run, with its client (replaced when
+// a profile of another kind connects: FTP, WebDAV or S3).
 class RemoteServerDialog : public QDialog {
     Q_OBJECT
 public:
@@ -85,8 +86,12 @@ private:
     // Ends whatever runs (the wait, an upload) and disconnects.
     void stopAndDisconnect();
     void updateControls();
+    // Takes a client for the connection type's kind (FTP, WebDAV or S3) unless it has one.
+    void useClientFor(FtpProtocol protocol);
+    void listenToClient();
 
     std::unique_ptr<FtpClient> m_client;
+    FtpProtocol m_clientKind = FtpProtocol::Ftp;
     QTabWidget* m_tabs;
     QTreeWidget* m_remoteView;
     QToolButton* m_parentButton;

@@ -10,6 +10,7 @@
 #include "widgets/dialogparts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -102,6 +103,14 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     m_nameEdit = new QLineEdit(p1);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     c1->addWidget(m_nameEdit);
+    c1->addSpacing(8);
+    c1->addWidget(new QLabel(tr("Kind of server:"), p1));
+    m_kindCombo = new QComboBox(p1);
+    m_kindCombo->setObjectName(QStringLiteral("kindCombo"));
+    m_kindCombo->addItem(tr("FTP, FTPS or SFTP"), int(FtpProtocol::Ftp));
+    m_kindCombo->addItem(tr("WebDAV"), int(FtpProtocol::WebDav));
+    m_kindCombo->addItem(tr("S3-compatible storage"), int(FtpProtocol::S3));
+    c1->addWidget(m_kindCombo);
     c1->addStretch(1);
     m_nameNextButton = button(tr("Next >>"), "nameNextButton", p1);
     m_nameNextButton->setEnabled(false);
@@ -124,10 +133,12 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     m_savePasswordCheck = new QCheckBox(tr("Save Password"), p2);
     m_savePasswordCheck->setObjectName(QStringLiteral("savePasswordCheck"));
     m_savePasswordCheck->setChecked(true);
-    g2->addWidget(new QLabel(tr("Username:"), p2), 0, 0);
+    m_userNameLabel = new QLabel(tr("Username:"), p2);
+    m_passwordLabel = new QLabel(tr("Password:"), p2);
+    g2->addWidget(m_userNameLabel, 0, 0);
     g2->addWidget(m_userNameEdit, 0, 1);
     g2->addWidget(m_anonymousCheck, 0, 2);
-    g2->addWidget(new QLabel(tr("Password:"), p2), 1, 0);
+    g2->addWidget(m_passwordLabel, 1, 0);
     g2->addWidget(m_passwordEdit, 1, 1);
     g2->addWidget(m_savePasswordCheck, 1, 2);
     g2->setColumnStretch(1, 1);
@@ -142,15 +153,41 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     QVBoxLayout* c3 = content(p3);
     c3->addWidget(wrappedBoldLabel(tr("What is the default Hostname for this server?"), p3));
     c3->addSpacing(4);
-    c3->addWidget(new QLabel(tr("Hostname: (example: ftp.mysite.com)"), p3));
+    m_hostLabel = new QLabel(tr("Hostname: (example: ftp.mysite.com)"), p3);
+    c3->addWidget(m_hostLabel);
     m_hostEdit = new QLineEdit(p3);
     m_hostEdit->setObjectName(QStringLiteral("hostEdit"));
     c3->addWidget(m_hostEdit);
-    c3->addWidget(new QLabel(tr("Default folder on host: (optional)"), p3));
+    m_remoteFolderLabel = new QLabel(tr("Default folder on host: (optional)"), p3);
+    c3->addWidget(m_remoteFolderLabel);
     m_remoteFolderEdit = new QLineEdit(p3);
     m_remoteFolderEdit->setObjectName(QStringLiteral("remoteFolderEdit"));
-    refuseProtocolBreaks({m_userNameEdit, m_passwordEdit, m_hostEdit, m_remoteFolderEdit});
     c3->addWidget(m_remoteFolderEdit);
+    m_bucketFields = new QWidget(p3);
+    m_bucketFields->setObjectName(QStringLiteral("bucketFields"));
+    auto* g3 = new QGridLayout(m_bucketFields);
+    g3->setContentsMargins(0, 0, 0, 0);
+    g3->setVerticalSpacing(4);
+    const auto s3Edit = [this](const char* name) {
+        auto* e = new QLineEdit(m_bucketFields);
+        e->setObjectName(QLatin1String(name));
+        return e;
+    };
+    m_regionEdit = s3Edit("regionEdit");
+    m_regionEdit->setPlaceholderText(QStringLiteral("us-east-1"));
+    m_bucketEdit = s3Edit("bucketEdit");
+    m_prefixEdit = s3Edit("prefixEdit");
+    m_prefixEdit->setPlaceholderText(tr("(optional)"));
+    g3->addWidget(new QLabel(tr("Region:"), m_bucketFields), 0, 0);
+    g3->addWidget(m_regionEdit, 0, 1);
+    g3->addWidget(new QLabel(tr("Bucket:"), m_bucketFields), 1, 0);
+    g3->addWidget(m_bucketEdit, 1, 1);
+    g3->addWidget(new QLabel(tr("Key prefix:"), m_bucketFields), 2, 0);
+    g3->addWidget(m_prefixEdit, 2, 1);
+    g3->setColumnStretch(1, 1);
+    c3->addWidget(m_bucketFields);
+    refuseProtocolBreaks(
+        {m_userNameEdit, m_passwordEdit, m_hostEdit, m_remoteFolderEdit, m_regionEdit, m_bucketEdit, m_prefixEdit});
     c3->addStretch(1);
     m_hostBackButton = button(tr("<< Back"), "hostBackButton", p3);
     m_hostNextButton = button(tr("Next >>"), "hostNextButton", p3);
@@ -193,7 +230,8 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     buttonRow(p5, {m_finishBackButton, m_finishButton});
 
     for (QWidget* w : std::initializer_list<QWidget*>{m_nameEdit, m_userNameEdit, m_passwordEdit, m_anonymousCheck,
-                                                      m_savePasswordCheck, m_hostEdit, m_remoteFolderEdit})
+                                                      m_savePasswordCheck, m_hostEdit, m_remoteFolderEdit, m_regionEdit,
+                                                      m_bucketEdit, m_prefixEdit})
         w->installEventFilter(this);
 
     connect(m_nameNextButton, &QPushButton::clicked, this, &ServerProfileWizard::nextFromNamePage);
@@ -210,6 +248,9 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     connect(m_hostingPicture, &QPushButton::clicked, this, &ServerProfileWizard::openHostingPartnerSite);
     connect(m_anonymousCheck, &QCheckBox::toggled, this, &ServerProfileWizard::setAnonymous);
     connect(m_hostEdit, &QLineEdit::textChanged, this, &ServerProfileWizard::enableHostNext);
+    connect(m_bucketEdit, &QLineEdit::textChanged, this, &ServerProfileWizard::enableHostNext);
+    connect(m_kindCombo, &QComboBox::currentIndexChanged, this, &ServerProfileWizard::showFieldsOfKind);
+    showFieldsOfKind();
 
     goToPage(1);
     setDesignedSize(this, 469, 298);
@@ -295,7 +336,8 @@ bool ServerProfileWizard::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_userNameEdit || watched == m_passwordEdit || watched == m_anonymousCheck ||
                  watched == m_savePasswordCheck)
             nextFromLoginPage();
-        else if (watched == m_hostEdit || watched == m_remoteFolderEdit)
+        else if (watched == m_hostEdit || watched == m_remoteFolderEdit || watched == m_regionEdit ||
+                 watched == m_bucketEdit || watched == m_prefixEdit)
             nextFromHostPage();
         else
             return QDialog::eventFilter(watched, event);
@@ -304,7 +346,7 @@ bool ServerProfileWizard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         if (watched == m_nameEdit)
             m_nameNextButton->setEnabled(!m_nameEdit->text().isEmpty());
-        else if (watched == m_hostEdit)
+        else if (watched == m_hostEdit || watched == m_bucketEdit)
             enableHostNext();
     }
     return QDialog::eventFilter(watched, event);
@@ -335,7 +377,7 @@ void ServerProfileWizard::backToNamePage()
 
 void ServerProfileWizard::nextFromHostPage()
 {
-    if (!m_hostEdit->text().isEmpty())
+    if (m_hostNextButton->isEnabled())
         goToPage(4);
 }
 
@@ -376,8 +418,11 @@ void ServerProfileWizard::accept()
     p.host = m_hostEdit->text();
     p.userName = m_userNameEdit->text();
     p.password = m_passwordEdit->text();
-    p.remoteFolder = m_remoteFolderEdit->text();
-    p.anonymous = m_anonymousCheck->isChecked();
+    p.protocol = FtpProtocol(m_kindCombo->currentData().toInt());
+    const bool s3 = p.protocol == FtpProtocol::S3;
+    p.remoteFolder = s3 ? s3RemoteFolder(m_bucketEdit->text(), m_prefixEdit->text()) : m_remoteFolderEdit->text();
+    p.region = s3 ? m_regionEdit->text().trimmed() : QString();
+    p.anonymous = !isWebProtocol(p.protocol) && m_anonymousCheck->isChecked();
     p.savePassword = m_savePasswordCheck->isChecked();
     QDialog::accept();
     m_sites.startNewProfileTimer();
@@ -396,7 +441,28 @@ void ServerProfileWizard::setAnonymous(bool checked)
 
 void ServerProfileWizard::enableHostNext()
 {
-    m_hostNextButton->setEnabled(!m_hostEdit->text().isEmpty());
+    // An S3 profile without a bucket would upload nowhere.
+    const bool s3 = m_kindCombo->currentData().toInt() == int(FtpProtocol::S3);
+    m_hostNextButton->setEnabled(!m_hostEdit->text().isEmpty() && (!s3 || !m_bucketEdit->text().trimmed().isEmpty()));
+}
+
+void ServerProfileWizard::showFieldsOfKind()
+{
+    const auto kind = FtpProtocol(m_kindCombo->currentData().toInt());
+    const bool s3 = kind == FtpProtocol::S3;
+    const bool web = isWebProtocol(kind);
+    if (web && m_anonymousCheck->isChecked())
+        m_anonymousCheck->setChecked(false);
+    m_anonymousCheck->setVisible(!web);
+    m_userNameLabel->setText(s3 ? tr("Access key ID:") : tr("Username:"));
+    m_passwordLabel->setText(s3 ? tr("Secret key:") : tr("Password:"));
+    m_hostLabel->setText(s3    ? tr("Endpoint: (example: https://s3.eu-central-1.amazonaws.com)")
+                         : web ? tr("Address: (example: https://dav.mysite.com/site)")
+                               : tr("Hostname: (example: ftp.mysite.com)"));
+    m_remoteFolderLabel->setVisible(!s3);
+    m_remoteFolderEdit->setVisible(!s3);
+    m_bucketFields->setVisible(s3);
+    enableHostNext();
 }
 
 void ServerProfileWizard::openHostingPartnerSite()

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,8 @@ public Q_SLOTS:
     void setAnonymous(bool checked);
     void enableHostNext();
     void openHostingPartnerSite();
+    // The kind of server chosen on the first page: its fields on the later pages.
+    void showFieldsOfKind();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +63,15 @@ private:
     QCheckBox* m_savePasswordCheck;
     QLineEdit* m_hostEdit;
     QLineEdit* m_remoteFolderEdit;
+    QComboBox* m_kindCombo;  // FTP (the type is set in "My Sites"), WebDAV or S3
+    QLineEdit* m_regionEdit; // S3
+    QLineEdit* m_bucketEdit; // S3
+    QLineEdit* m_prefixEdit; // S3
+    QLabel* m_userNameLabel;
+    QLabel* m_passwordLabel;
+    QLabel* m_hostLabel;
+    QLabel* m_remoteFolderLabel;
+    QWidget* m_bucketFields; // the region, bucket and prefix with their labels
     QPushButton* m_nameNextButton;
     QPushButton* m_loginNextButton;
     QPushButton* m_loginBackButton;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -130,7 +131,8 @@ SitesDialog::SitesDialog(QWidget* parent)
         b->setFixedSize(16, 11);
     m_protocolCombo = new QComboBox(settingsPage);
     m_protocolCombo->setObjectName(QStringLiteral("protocolCombo"));
-    m_protocolCombo->addItems(connectionTypeNames());
+    for (const FtpProtocolNames& names : ftpProtocolNames())
+        m_protocolCombo->addItem(names.caption, int(names.protocol));
     m_protocolNote = new QLabel(settingsPage);
     m_protocolNote->setObjectName(QStringLiteral("protocolNote"));
     m_protocolNote->setWordWrap(true);
@@ -141,14 +143,23 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_browseButton->setToolTip(tr("Browse"));
     m_commentEdit = edit("commentEdit");
-    refuseProtocolBreaks({m_hostEdit, m_userNameEdit, m_passwordEdit, m_remoteFolderEdit});
+    m_regionEdit = edit("regionEdit");
+    m_regionEdit->setPlaceholderText(QStringLiteral("us-east-1"));
+    m_bucketEdit = edit("bucketEdit");
+    m_prefixEdit = edit("prefixEdit");
+    m_prefixEdit->setPlaceholderText(tr("(optional)"));
+    refuseProtocolBreaks(
+        {m_hostEdit, m_userNameEdit, m_passwordEdit, m_remoteFolderEdit, m_regionEdit, m_bucketEdit, m_prefixEdit});
 
     int row = 0;
-    grid->addWidget(label(tr("Host Name"), m_hostEdit), row, 0);
+    m_hostLabel = label(tr("Host Name"), m_hostEdit);
+    m_userNameLabel = label(tr("Username"), m_userNameEdit);
+    m_passwordLabel = label(tr("Password"), m_passwordEdit);
+    grid->addWidget(m_hostLabel, row, 0);
     grid->addWidget(m_hostEdit, row++, 1, 1, 3);
-    grid->addWidget(label(tr("Username"), m_userNameEdit), row, 0);
+    grid->addWidget(m_userNameLabel, row, 0);
     grid->addWidget(m_userNameEdit, row++, 1, 1, 3);
-    grid->addWidget(label(tr("Password"), m_passwordEdit), row, 0);
+    grid->addWidget(m_passwordLabel, row, 0);
     grid->addWidget(m_passwordEdit, row++, 1, 1, 3);
     auto* checks = new QGridLayout;
     checks->setContentsMargins(0, 0, 0, 0);
@@ -166,19 +177,36 @@ SitesDialog::SitesDialog(QWidget* parent)
     upDown->setSpacing(0);
     upDown->addWidget(m_timeoutUpButton);
     upDown->addWidget(m_timeoutDownButton);
+    m_regionEdit->setFixedWidth(110);
     portRow->addWidget(m_portEdit);
+    portRow->addWidget(m_regionEdit);
     portRow->addSpacing(6);
     portRow->addWidget(label(tr("Timeout (secs)"), m_timeoutEdit));
     portRow->addWidget(m_timeoutEdit);
     portRow->addLayout(upDown);
     portRow->addStretch(1);
-    grid->addWidget(label(tr("Port"), m_portEdit), row, 0);
+    // The port, or in its place the region of an S3 endpoint.
+    m_portLabel = label(tr("Port"), m_portEdit);
+    m_regionLabel = label(tr("Region"), m_regionEdit);
+    grid->addWidget(m_portLabel, row, 0);
+    grid->addWidget(m_regionLabel, row, 0);
     grid->addLayout(portRow, row++, 1, 1, 3);
     grid->addWidget(label(tr("Connection Type:"), m_protocolCombo), row, 0);
     grid->addWidget(m_protocolCombo, row++, 1, 1, 3);
     grid->addWidget(m_protocolNote, row++, 1, 1, 3);
-    grid->addWidget(label(tr("Initial Host Folder"), m_remoteFolderEdit), row, 0);
-    grid->addWidget(m_remoteFolderEdit, row++, 1, 1, 3);
+    // The folder, or in its place the bucket and key prefix of S3.
+    m_remoteFolderLabel = label(tr("Initial Host Folder"), m_remoteFolderEdit);
+    m_bucketLabel = label(tr("Bucket"), m_bucketEdit);
+    m_prefixLabel = label(tr("Prefix"), m_prefixEdit);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->setSpacing(4);
+    folderRow->addWidget(m_remoteFolderEdit, 1);
+    folderRow->addWidget(m_bucketEdit, 1);
+    folderRow->addWidget(m_prefixLabel);
+    folderRow->addWidget(m_prefixEdit, 1);
+    grid->addWidget(m_remoteFolderLabel, row, 0);
+    grid->addWidget(m_bucketLabel, row, 0);
+    grid->addLayout(folderRow, row++, 1, 1, 3);
     grid->addWidget(label(tr("Initial Local Folder"), m_localFolderEdit), row, 0);
     auto* localRow = new QHBoxLayout;
     localRow->setSpacing(2);
@@ -228,10 +256,10 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_settings << m_hostEdit << m_userNameEdit << m_passwordEdit << m_anonymousCheck << m_passiveModeCheck
                << m_savePasswordCheck << m_keepAliveCheck << m_portEdit << m_timeoutEdit << m_timeoutUpButton
                << m_timeoutDownButton << m_protocolCombo << m_remoteFolderEdit << m_localFolderEdit << m_browseButton
-               << m_commentEdit << m_deleteButton << m_connectButton;
+               << m_commentEdit << m_regionEdit << m_bucketEdit << m_prefixEdit << m_deleteButton << m_connectButton;
     m_enterConnects << m_hostEdit << m_userNameEdit << m_passwordEdit << m_portEdit << m_timeoutEdit
                     << m_remoteFolderEdit << m_localFolderEdit << m_commentEdit << m_anonymousCheck
-                    << m_passiveModeCheck << m_savePasswordCheck;
+                    << m_passiveModeCheck << m_savePasswordCheck << m_regionEdit << m_bucketEdit << m_prefixEdit;
     for (QWidget* w : m_enterConnects)
         w->installEventFilter(this);
 
@@ -266,9 +294,13 @@ SitesDialog::SitesDialog(QWidget* parent)
     connect(m_timeoutUpButton, &QToolButton::clicked, this, [this] { stepTimeout(1); });
     connect(m_timeoutDownButton, &QToolButton::clicked, this, [this] { stepTimeout(-1); });
     connect(m_protocolCombo, &QComboBox::currentIndexChanged, this, &SitesDialog::changeProtocol);
-    connect(m_protocolCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_protocolNote->setText(connectionTypeProtection(index)); });
-    m_protocolNote->setText(connectionTypeProtection(m_protocolCombo->currentIndex()));
+    connect(m_protocolCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const auto protocol = FtpProtocol(m_protocolCombo->itemData(index).toInt());
+        m_protocolNote->setText(index < 0 ? QString() : connectionTypeProtection(protocol));
+        showFieldsFor(index < 0 ? FtpProtocol::Ftp : protocol);
+    });
+    m_protocolNote->setText(connectionTypeProtection(FtpProtocol(m_protocolCombo->currentData().toInt())));
+    showFieldsFor(FtpProtocol(m_protocolCombo->currentData().toInt()));
     connect(m_anonymousCheck, &QCheckBox::toggled, this, &SitesDialog::setAnonymous);
     connect(m_passiveModeCheck, &QCheckBox::toggled, this,
             [this](bool on) { editRecord([on](ServerProfile& r) { r.passiveMode = on; }); });
@@ -286,6 +318,16 @@ SitesDialog::SitesDialog(QWidget* parent)
     text(m_remoteFolderEdit, &ServerProfile::remoteFolder);
     text(m_localFolderEdit, &ServerProfile::localFolder);
     text(m_commentEdit, &ServerProfile::comment);
+    text(m_regionEdit, &ServerProfile::region);
+    connect(m_remoteFolderEdit, &QLineEdit::textChanged, this, &SitesDialog::showBucketAndPrefix);
+    for (QLineEdit* box : {m_bucketEdit, m_prefixEdit}) {
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            const QString folder = s3RemoteFolder(m_bucketEdit->text(), m_prefixEdit->text());
+            editRecord([&](ServerProfile& r) { r.remoteFolder = folder; });
+            const QSignalBlocker blocker(m_remoteFolderEdit);
+            m_remoteFolderEdit->setText(folder);
+        });
+    }
     const auto number = [this](QLineEdit* box, qint32 ServerProfile::*field) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { editRecord([&](ServerProfile& r) { readInt(t, &(r.*field)); }); });
@@ -354,6 +396,8 @@ void SitesDialog::showProfile(int position)
         m_portEdit->setText(QString::number(s.port));
         m_timeoutEdit->setText(QString::number(s.timeout));
         m_remoteFolderEdit->setText(s.remoteFolder);
+        showBucketAndPrefix(s.remoteFolder);
+        m_regionEdit->setText(s.region);
         m_localFolderEdit->setText(s.localFolder);
         m_commentEdit->setText(s.comment);
         m_keepAliveCheck->setChecked(s.keepAlive);
@@ -361,9 +405,9 @@ void SitesDialog::showProfile(int position)
         m_passiveModeCheck->setChecked(s.passiveMode);
         m_savePasswordCheck->setChecked(s.savePassword);
         // A number outside the list selects nothing; the record keeps it.
-        m_protocolCombo->setCurrentIndex(s.protocol >= 0 && s.protocol < m_protocolCombo->count() ? s.protocol : -1);
+        m_protocolCombo->setCurrentIndex(m_protocolCombo->findData(int(s.protocol)));
         if (s.secure)
-            m_protocolCombo->setCurrentIndex(1);
+            m_protocolCombo->setCurrentIndex(m_protocolCombo->findData(int(FtpProtocol::Sftp)));
     } else {
         disableSettings();
     }
@@ -508,7 +552,9 @@ void SitesDialog::addPendingProfile()
     r.anonymous = pendingProfile.anonymous;
     r.savePassword = pendingProfile.savePassword;
     r.remoteFolder = pendingProfile.remoteFolder;
-    r.port = 21;
+    r.protocol = pendingProfile.protocol;
+    r.region = pendingProfile.region;
+    r.port = isWebProtocol(r.protocol) ? defaultPort(r.protocol) : 21;
     r.timeout = 120;
     profileList().append(r);
     m_profileTree->setCurrentItem(node);
@@ -610,11 +656,46 @@ void SitesDialog::changeProtocol(int index)
 {
     if (m_loading || m_selectedProfile == -1 || index < 0)
         return;
-    editRecord([index](ServerProfile& r) {
-        r.protocol = index;
+    const auto protocol = FtpProtocol(m_protocolCombo->itemData(index).toInt());
+    editRecord([protocol](ServerProfile& r) {
+        r.protocol = protocol;
         r.secure = false;
     });
-    m_portEdit->setText(index == 1 ? QStringLiteral("22") : QStringLiteral("21"));
+    if (isWebProtocol(protocol)) {
+        // A web address holds the port; these servers know no anonymous login.
+        m_portEdit->setText(QString::number(defaultPort(protocol)));
+        m_anonymousCheck->setChecked(false);
+    } else {
+        m_portEdit->setText(protocol == FtpProtocol::Sftp ? QStringLiteral("22") : QStringLiteral("21"));
+    }
+}
+
+void SitesDialog::showFieldsFor(FtpProtocol protocol)
+{
+    const bool web = isWebProtocol(protocol);
+    const bool s3 = protocol == FtpProtocol::S3;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_anonymousCheck, m_passiveModeCheck, m_portLabel, m_portEdit})
+        w->setVisible(!web);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_regionLabel, m_regionEdit, m_bucketLabel, m_bucketEdit,
+                                                      m_prefixLabel, m_prefixEdit})
+        w->setVisible(s3);
+    m_remoteFolderLabel->setVisible(!s3);
+    m_remoteFolderEdit->setVisible(!s3);
+    m_hostLabel->setText(s3 ? tr("Endpoint") : web ? tr("Address") : tr("Host Name"));
+    m_userNameLabel->setText(s3 ? tr("Access Key ID") : tr("Username"));
+    m_passwordLabel->setText(s3 ? tr("Secret Key") : tr("Password"));
+    m_hostEdit->setPlaceholderText(s3    ? QStringLiteral("https://s3.eu-central-1.amazonaws.com")
+                                   : web ? QStringLiteral("https://dav.example.com/site")
+                                         : QString());
+}
+
+void SitesDialog::showBucketAndPrefix(const QString& remoteFolder)
+{
+    const BucketAndPrefix b = bucketAndPrefix(remoteFolder);
+    const QSignalBlocker bucketBlocker(m_bucketEdit);
+    const QSignalBlocker prefixBlocker(m_prefixEdit);
+    m_bucketEdit->setText(b.bucket);
+    m_prefixEdit->setText(b.prefix);
 }
 
 void SitesDialog::setAnonymous(bool checked)

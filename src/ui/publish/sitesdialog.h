@@ -29,6 +29,8 @@ struct PendingProfile {
     QString remoteFolder;
     bool anonymous = false;
     bool savePassword = false;
+    FtpProtocol protocol = FtpProtocol::Ftp;
+    QString region;
 };
 
 // "My Sites": the stored server profiles in a tree, the settings of the selected one, and
@@ -94,6 +96,10 @@ private:
     // Runs change on the shown record, unless a profile is being copied into the controls.
     template <class Change> void editRecord(Change change);
     void stepTimeout(int delta);
+    // Shows only the fields of the connection type, named as that type names them.
+    void showFieldsFor(FtpProtocol protocol);
+    // The S3 bucket and prefix boxes and the remote folder box show the same folder.
+    void showBucketAndPrefix(const QString& remoteFolder);
 
     std::unique_ptr<ServerProfiles> m_profiles;
     int m_selectedProfile = -1;
@@ -120,6 +126,17 @@ private:
     QLineEdit* m_localFolderEdit;
     QToolButton* m_browseButton; // "Browse"
     QLineEdit* m_commentEdit;
+    QLineEdit* m_regionEdit; // S3
+    QLineEdit* m_bucketEdit; // S3
+    QLineEdit* m_prefixEdit; // S3
+    QLabel* m_hostLabel;
+    QLabel* m_userNameLabel;
+    QLabel* m_passwordLabel;
+    QLabel* m_portLabel;
+    QLabel* m_regionLabel;
+    QLabel* m_remoteFolderLabel;
+    QLabel* m_bucketLabel;
+    QLabel* m_prefixLabel;
     QPushButton* m_proxyButton;   // "Proxy Setup"
     QPushButton* m_connectButton; // "Connect"
     QPushButton* m_closeButton;   // "Close"

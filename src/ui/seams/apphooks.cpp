@@ -1,6 +1,6 @@
 #include "seams/apphooks.h"
 
-#include "curlftpclient.h"
+#include "clientfactory.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -31,10 +31,10 @@ void shellOpen(const QUrl& url)
         shellOpenHandler()(url);
 }
 
-std::function<std::unique_ptr<FtpClient>()>& ftpClientFactory()
+std::function<std::unique_ptr<FtpClient>(FtpProtocol)>& ftpClientFactory()
 {
-    static std::function<std::unique_ptr<FtpClient>()> factory = [] {
-        return std::unique_ptr<FtpClient>(std::make_unique<CurlFtpClient>());
+    static std::function<std::unique_ptr<FtpClient>(FtpProtocol)> factory = [](FtpProtocol protocol) {
+        return makeClient(protocol);
     };
     return factory;
 }

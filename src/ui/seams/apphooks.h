@@ -15,6 +15,7 @@ class QUrl;
 namespace datelark {
 class CalendarDocument;
 class FtpClient;
+enum class FtpProtocol : int;
 } // namespace datelark
 
 namespace datelark::ui {
@@ -36,7 +37,8 @@ AppFolders& appFolders();
 void shellOpen(const QUrl& url);
 std::function<void(const QUrl&)>& shellOpenHandler();
 
-// Makes the client of the upload window: a CurlFtpClient, unless tests put another here.
-std::function<std::unique_ptr<datelark::FtpClient>()>& ftpClientFactory();
+// Makes the client of the upload window for a connection type (makeClient), unless tests put
+// another here.
+std::function<std::unique_ptr<datelark::FtpClient>(datelark::FtpProtocol)>& ftpClientFactory();
 
 } // namespace datelark::ui
