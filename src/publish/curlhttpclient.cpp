@@ -291,7 +291,7 @@ public:
         FtpResult r = q->put(localFile, target);
         if (r.errorCode == FtpConnectionLost && !cancelled()) {
             // Only the temporary name was touched; a fresh connection starts it afresh.
-            postReply(0, QStringLiteral("The connection dropped; sending %1 once more.").arg(lastSegment(target)));
+            postReply(0, QStringLiteral("The connection dropped; sending %1 once more.").arg(lastRemoteSegment(target)));
             r = q->put(localFile, target);
         }
         postDone(id, r);
@@ -301,10 +301,10 @@ public:
     {
         if (!requireConnection(id))
             return;
-        if (!validPath(remote))
+        if (!isValidRemoteName(remote))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument)});
         QByteArray bytes;
-        FtpResult r = q->fetch(resolveHttpPath(m_currentPath, remote), &bytes);
+        FtpResult r = q->fetch(resolveRemotePath(m_currentPath, remote), &bytes);
         if (r.ok())
             r = writeLocal(localFile, bytes);
         postDone(id, r);
@@ -314,8 +314,8 @@ public:
     {
         if (!requireConnection(id))
             return;
-        const QString target = resolveHttpPath(m_currentPath, remote);
-        if (!validPath(remote) || target == QLatin1String("/"))
+        const QString target = resolveRemotePath(m_currentPath, remote);
+        if (!isValidRemoteName(remote) || target == QLatin1String("/"))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote});
         postDone(id, q->erase(target));
     }
