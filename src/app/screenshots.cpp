@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWebEngineView>
 
 #include <functional>
@@ -195,7 +196,7 @@ int main(int argc, char** argv)
         p.userName = QStringLiteral("choir");
         p.remoteFolder = QStringLiteral("/public_html/calendar");
         p.port = 21;
-        p.protocol = 2;
+        p.protocol = 3; // "FTP + SSL + Data"
         p.timeout = 30;
         profiles.list.append(p);
         profiles.save();
@@ -270,6 +271,9 @@ int main(int argc, char** argv)
     SitesDialog* sites = main->sitesDialog();
     sites->setRequiredFiles(files, doc->documentFolder());
     sites->show();
+    if (auto* tree = sites->findChild<QTreeWidget*>(); tree && tree->topLevelItemCount() > 0)
+        tree->setCurrentItem(tree->topLevelItem(0));
+    sites->showProfile(0);
     save(sites, QStringLiteral("sitesdialog"));
     {
         ServerProfileWizard wizard(*sites, sites);

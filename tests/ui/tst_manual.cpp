@@ -75,6 +75,7 @@ private Q_SLOTS:
     void picturesExistWithText_data();
     void picturesExistWithText();
     void htmlAndPdfHoldTheSamePages();
+    void readmePicturesAreTheBuiltOnes();
     void missingTranslationFallsBackToEnglish();
     void manualFollowsTheLanguage_data();
     void manualFollowsTheLanguage();
@@ -190,6 +191,22 @@ void TestManual::htmlAndPdfHoldTheSamePages()
     QVERIFY2(sheets > pages.size(), qPrintable(QStringLiteral("%1 sheets for %2 pages").arg(sheets).arg(pages.size())));
     // The pictures are in it as well.
     QVERIFY(bytes.count("/Subtype /Image") >= 15);
+}
+
+// The README shows committed copies of two pictures the build makes: a window that changed its
+// size since they were copied fails here, with the copy to make.
+void TestManual::readmePicturesAreTheBuiltOnes()
+{
+    const QString readme = read(QStringLiteral(DATELARK_SOURCE_DIR "/README.md"));
+    for (const auto& [committed, built] :
+         {std::pair{"editor.png", "mainwindow.png"}, std::pair{"calendar.png", "calendar-list.png"}}) {
+        const QString copy = QStringLiteral("data/screenshots/") + QLatin1String(committed);
+        QVERIFY2(readme.contains(QStringLiteral("](") + copy + QLatin1Char(')')), qPrintable(copy));
+        const QImage shown(QStringLiteral(DATELARK_SOURCE_DIR "/") + copy);
+        const QImage made(Built + QStringLiteral("images/") + QLatin1String(built));
+        QVERIFY2(!shown.isNull() && shown.size() == made.size(),
+                 qPrintable(QStringLiteral("copy build/bin/manual/images/%1 to %2").arg(QLatin1String(built), copy)));
+    }
 }
 
 void TestManual::missingTranslationFallsBackToEnglish()
