@@ -209,7 +209,7 @@ int main(int argc, char** argv)
     if (auto* tips = main->tipsDialog())
         tips->close();
     main->openFile(site + QStringLiteral("club.xml"));
-    CalendarDocument* doc = currentDocument();
+    CalendarDocument* doc = main->document();
     if (!doc) {
         std::fprintf(stderr, "the sample calendar did not open\n");
         return 1;
