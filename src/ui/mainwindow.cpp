@@ -105,8 +105,8 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_exitAction = makeAction(QStringLiteral("exitAction"), tr("Exit"), QString(), {}, QString());
     m_contentsAction = makeAction(QStringLiteral("contentsAction"), tr("&Contents"), QString(),
                                   QKeySequence(Qt::Key_F1), tr("Show the manual in your web browser"));
-    m_helpAction = makeAction(QStringLiteral("helpAction"), tr("Help (PDF)"), QStringLiteral("help"), {},
-                              tr("Show Help File"));
+    m_helpAction =
+        makeAction(QStringLiteral("helpAction"), tr("Help (PDF)"), QStringLiteral("help"), {}, tr("Show Help File"));
     m_onlineHelpAction = makeAction(QStringLiteral("onlineHelpAction"), tr("Online Help"), QString(), {}, QString());
     m_contactAction = makeAction(QStringLiteral("contactAction"), tr("Contact Us"), QString(), {}, QString());
     m_aboutAction = makeAction(QStringLiteral("aboutAction"), tr("About"), QString(), {}, QString());
