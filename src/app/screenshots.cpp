@@ -196,7 +196,7 @@ int main(int argc, char** argv)
         p.userName = QStringLiteral("choir");
         p.remoteFolder = QStringLiteral("/public_html/calendar");
         p.port = 21;
-        p.protocol = 3; // "FTP + SSL + Data"
+        p.protocol = FtpProtocol::FtpSslData;
         p.timeout = 30;
         profiles.list.append(p);
         profiles.save();
