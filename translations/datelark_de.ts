@@ -786,6 +786,14 @@ Alle Rechte vorbehalten.</translation>
         <source>You must save your file before uploading!</source>
         <translation>Sie müssen Ihre Datei vor dem Hochladen speichern!</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>Das Handbuch im Webbrowser anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

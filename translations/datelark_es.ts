@@ -786,6 +786,14 @@ Todos los derechos reservados.</translation>
         <source>You must save your file before uploading!</source>
         <translation>¡Debe guardar su archivo antes de subirlo!</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>Mostrar el manual en el navegador web</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

@@ -786,6 +786,14 @@ Tous droits réservés.</translation>
         <source>You must save your file before uploading!</source>
         <translation>Vous devez enregistrer votre fichier avant de l’envoyer !</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>Afficher le manuel dans votre navigateur web</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

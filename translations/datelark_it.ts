@@ -786,6 +786,14 @@ Tutti i diritti riservati.</translation>
         <source>You must save your file before uploading!</source>
         <translation>Deve salvare il file prima di caricarlo!</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>Mostra il manuale nel browser web</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

@@ -785,6 +785,14 @@ All rights reserved.</translation>
         <source>You must save your file before uploading!</source>
         <translation>アップロードする前にファイルを保存してください。</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>マニュアルをウェブブラウザで表示</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

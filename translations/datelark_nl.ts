@@ -786,6 +786,14 @@ Alle rechten voorbehouden.</translation>
         <source>You must save your file before uploading!</source>
         <translation>U moet uw bestand opslaan voordat u het uploadt!</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>De handleiding in uw webbrowser tonen</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

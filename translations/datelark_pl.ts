@@ -787,6 +787,14 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>You must save your file before uploading!</source>
         <translation>Przed wysłaniem musisz zapisać plik!</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>Pokaż podręcznik w przeglądarce internetowej</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

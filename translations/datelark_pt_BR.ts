@@ -786,6 +786,14 @@ Todos os direitos reservados.</translation>
         <source>You must save your file before uploading!</source>
         <translation>Você precisa salvar o arquivo antes de enviá-lo!</translation>
     </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>Show the manual in your web browser</source>
+        <translation>Mostrar o manual no navegador</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::PreviewBrowser</name>

@@ -11,6 +11,7 @@
 #include "events/holidaysdialog.h"
 #include "events/icalendaractions.h"
 #include "help/aboutdialog.h"
+#include "help/manual.h"
 #include "help/tipsdialog.h"
 #include "paths.h"
 #include "publish/filestouploaddialog.h"
@@ -34,6 +35,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTabWidget>
@@ -101,8 +103,10 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_uploadAction = makeAction(QStringLiteral("uploadAction"), tr("&Upload"), QStringLiteral("upload"),
                                 QKeySequence(Qt::CTRL | Qt::Key_U), tr("Upload to your Website"));
     m_exitAction = makeAction(QStringLiteral("exitAction"), tr("Exit"), QString(), {}, QString());
-    m_helpAction = makeAction(QStringLiteral("helpAction"), tr("Help (PDF)"), QStringLiteral("help"),
-                              QKeySequence(Qt::Key_F1), tr("Show Help File"));
+    m_contentsAction = makeAction(QStringLiteral("contentsAction"), tr("&Contents"), QString(),
+                                  QKeySequence(Qt::Key_F1), tr("Show the manual in your web browser"));
+    m_helpAction =
+        makeAction(QStringLiteral("helpAction"), tr("Help (PDF)"), QStringLiteral("help"), {}, tr("Show Help File"));
     m_onlineHelpAction = makeAction(QStringLiteral("onlineHelpAction"), tr("Online Help"), QString(), {}, QString());
     m_contactAction = makeAction(QStringLiteral("contactAction"), tr("Contact Us"), QString(), {}, QString());
     m_aboutAction = makeAction(QStringLiteral("aboutAction"), tr("About"), QString(), {}, QString());
@@ -119,6 +123,7 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     connect(m_previewAction, &QAction::triggered, this, &MainWindow::previewCalendar);
     connect(m_uploadAction, &QAction::triggered, this, &MainWindow::publish);
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::close);
+    connect(m_contentsAction, &QAction::triggered, this, &MainWindow::showManual);
     connect(m_helpAction, &QAction::triggered, this, &MainWindow::showHelpDocument);
     connect(m_onlineHelpAction, &QAction::triggered, this, &MainWindow::showOnlineHelp);
     connect(m_contactAction, &QAction::triggered, this, &MainWindow::showContactPage);
@@ -217,6 +222,7 @@ void MainWindow::buildMenus()
     edit->addAction(m_undoAction);
     edit->addAction(m_redoAction);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(m_contentsAction);
     help->addAction(m_helpAction);
     help->addAction(m_onlineHelpAction);
     help->addAction(m_contactAction);
@@ -629,6 +635,12 @@ void MainWindow::publish()
             throw DatelarkError(d->missingFilesMessage());
         showMySites(files);
     });
+}
+
+void MainWindow::showManual()
+{
+    shellOpen(QUrl::fromLocalFile(
+        manualIndexPath(appFolders().application + QLatin1String("manual"), QLocale().uiLanguages())));
 }
 
 void MainWindow::showHelpDocument()

@@ -126,6 +126,7 @@ public Q_SLOTS:
     void saveDocument();
     void previewCalendar();
     void publish();
+    void showManual();       // Help > Contents: the HTML manual in the user's browser
     void showHelpDocument(); // "Help (PDF)"
     void showOnlineHelp();
     void showContactPage();
@@ -205,6 +206,7 @@ private:
     QAction* m_previewAction = nullptr;
     QAction* m_uploadAction = nullptr;
     QAction* m_exitAction = nullptr;
+    QAction* m_contentsAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_onlineHelpAction = nullptr;
     QAction* m_contactAction = nullptr;

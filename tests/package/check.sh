@@ -32,7 +32,8 @@ trap cleanup EXIT
 
 desktop-file-validate /usr/share/applications/datelark.desktop
 appstreamcli validate --no-net /usr/share/metainfo/example.quillmoor.datelark.metainfo.xml
-for f in swfobject.js holidays.xml tips.txt "Quillmoor Datelark.pdf" swf backgrounds "MouseOver Sounds"; do
+for f in swfobject.js holidays.xml tips.txt "Quillmoor Datelark.pdf" swf backgrounds "MouseOver Sounds" \
+  manual/en/index.html manual/en/getting-started.html manual/manual.css manual/images/mainwindow.png; do
   [[ -e "/usr/share/datelark/$f" ]] || fail "/usr/share/datelark/$f is missing"
 done
 for f in /usr/share/man/man1/datelark.1.gz /usr/share/man/man1/datelark-cli.1.gz \
