@@ -9,8 +9,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp translations/datelark_*.ts "$work"/
 "$lupdate" -silent -locations none -no-obsolete src/ui src/publish/uploadrules.h -ts "$work"/datelark_*.ts
+# English needs only the texts with a count, in their singular and plural.
+cp translations/plurals_en.ts "$work"/
+"$lupdate" -silent -locations none -no-obsolete -pluralonly src/ui src/publish/uploadrules.h -ts "$work"/plurals_en.ts
 status=0
-for ts in "$work"/datelark_*.ts; do
+for ts in "$work"/datelark_*.ts "$work"/plurals_en.ts; do
   # A message without a finished translation: new, never translated, or changed in the source.
   missing=$(grep -B3 'type="unfinished"' "$ts" | sed -n 's/.*<source>\(.*\)/\1/; T; s/<\/source>$//; p' || true)
   if [[ -n "$missing" ]]; then

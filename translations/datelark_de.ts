@@ -1035,6 +1035,18 @@ Bitte prüfen Sie Ihre Servereinstellungen und versuchen Sie es erneut.</transla
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>Website nicht gefunden. Prüfen Sie, ob Sie mit dem Internet verbunden sind und der Hostname richtig geschrieben ist.</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>Geheimer Schlüssel für %1 auf %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>%n Datei gesendet, %1 unverändert</numerusform>
+            <numerusform>%n Dateien gesendet, %1 unverändert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1137,6 +1149,54 @@ Bitte prüfen Sie Ihre Servereinstellungen und versuchen Sie es erneut.</transla
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>Es gibt bereits eine Website mit diesem Namen, bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>Art des Servers:</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP, FTPS oder SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>S3-kompatibler Speicher</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(optional)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>Bucket:</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>Schlüsselpräfix:</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>Zugriffsschlüssel-ID:</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>Geheimer Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>Endpunkt: (Beispiel: https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>Adresse: (Beispiel: https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1577,38 @@ Bitte wählen Sie, wo die umgewandelte Fassung gespeichert werden soll.</transla
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Möchten Sie das Website-Profil %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(optional)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>Bucket</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>Zugriffsschlüssel-ID</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Geheimer Schlüssel</translation>
     </message>
 </context>
 <context>

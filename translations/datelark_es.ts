@@ -1035,6 +1035,18 @@ Compruebe la configuración del servidor e inténtelo de nuevo.</translation>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>No se encontró el sitio. Compruebe que está conectado a Internet y que el nombre de host está bien escrito.</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>Clave secreta de %1 en %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>%n archivo enviado, %1 sin cambios</numerusform>
+            <numerusform>%n archivos enviados, %1 sin cambios</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1137,6 +1149,54 @@ Compruebe la configuración del servidor e inténtelo de nuevo.</translation>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>Ya existe un sitio con ese nombre; elija otro.</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>Tipo de servidor:</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP, FTPS o SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>Almacenamiento compatible con S3</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(opcional)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Región:</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>Bucket:</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>Prefijo de clave:</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>ID de clave de acceso:</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>Clave secreta:</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>Punto de enlace: (ejemplo: https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>Dirección: (ejemplo: https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1577,38 @@ Elija dónde quiere guardar la versión convertida.</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>¿Seguro que desea eliminar el perfil de sitio %1?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(opcional)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>Bucket</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Punto de enlace</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>ID de clave de acceso</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Clave secreta</translation>
     </message>
 </context>
 <context>

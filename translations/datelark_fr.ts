@@ -1035,6 +1035,18 @@ Vérifiez les paramètres de votre serveur et réessayez.</translation>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>Site introuvable. Vérifiez que vous êtes connecté à Internet et que le nom d’hôte est correctement orthographié.</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>Clé secrète pour %1 sur %2 :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>%n fichier envoyé, %1 inchangés</numerusform>
+            <numerusform>%n fichiers envoyés, %1 inchangés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1137,6 +1149,54 @@ Vérifiez les paramètres de votre serveur et réessayez.</translation>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>Un site portant ce nom existe déjà, veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>Type de serveur :</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP, FTPS ou SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>Stockage compatible S3</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(facultatif)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>Compartiment :</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>Préfixe de clé :</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>ID de clé d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>Clé secrète :</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>Point de terminaison : (exemple : https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>Adresse : (exemple : https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1577,38 @@ Veuillez choisir où enregistrer la version convertie.</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Voulez-vous vraiment supprimer le profil de site %1 ?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(facultatif)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>Compartiment</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Point de terminaison</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>ID de clé d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Clé secrète</translation>
     </message>
 </context>
 <context>

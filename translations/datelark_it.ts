@@ -1035,6 +1035,18 @@ Controlli le impostazioni del server e riprovi.</translation>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>Sito non trovato. Verifichi di essere connesso a Internet e che il nome host sia scritto correttamente.</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>Chiave segreta per %1 su %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>%n file inviato, %1 invariati</numerusform>
+            <numerusform>%n file inviati, %1 invariati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1137,6 +1149,54 @@ Controlli le impostazioni del server e riprovi.</translation>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>Esiste già un sito con questo nome, ne scelga un altro.</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>Tipo di server:</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP, FTPS o SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>Archiviazione compatibile S3</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(facoltativo)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Regione:</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>Bucket:</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>Prefisso chiave:</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>ID chiave di accesso:</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>Chiave segreta:</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>Endpoint: (esempio: https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>Indirizzo: (esempio: https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1577,38 @@ Scelga dove salvare la versione convertita.</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Eliminare davvero il profilo del sito %1?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(facoltativo)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Regione</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>Bucket</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefisso</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpoint</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>ID chiave di accesso</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Chiave segreta</translation>
     </message>
 </context>
 <context>

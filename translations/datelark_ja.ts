@@ -1034,6 +1034,17 @@ Please check your server settings and try again.</source>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>サイトが見つかりません。インターネットに接続されているか、ホスト名のつづりが正しいかを確認してください。</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>%2 上の %1 のシークレットキー:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>%n 個のファイルを送信、%1 個は変更なし</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1136,6 +1147,54 @@ Please check your server settings and try again.</source>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>その名前のサイトは既にあります。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>サーバーの種類:</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP、FTPS または SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>S3 互換ストレージ</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(省略可)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>リージョン:</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>バケット:</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>キーのプレフィックス:</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>アクセスキー ID:</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>シークレットキー:</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>エンドポイント: (例: https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>アドレス: (例: https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1575,38 @@ Please choose where you want to save the converted version.</source>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>サイトプロファイル %1 を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(省略可)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>リージョン</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>バケット</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>プレフィックス</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>エンドポイント</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>アクセスキー ID</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>シークレットキー</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,18 @@ Controleer uw serverinstellingen en probeer het opnieuw.</translation>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>Site niet gevonden. Controleer of u met internet verbonden bent en of de hostnaam goed gespeld is.</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>Geheime sleutel voor %1 op %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>%n bestand verzonden, %1 ongewijzigd</numerusform>
+            <numerusform>%n bestanden verzonden, %1 ongewijzigd</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1137,6 +1149,54 @@ Controleer uw serverinstellingen en probeer het opnieuw.</translation>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>Er bestaat al een site met die naam, kies een andere.</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>Soort server:</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP, FTPS of SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>S3-compatibele opslag</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(optioneel)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Regio:</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>Bucket:</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>Sleutelprefix:</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>Toegangssleutel-ID:</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>Geheime sleutel:</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>Eindpunt: (voorbeeld: https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>Adres: (voorbeeld: https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1577,38 @@ Kies waar u de omgezette versie wilt opslaan.</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Weet u zeker dat u het siteprofiel %1 wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(optioneel)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Regio</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>Bucket</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Eindpunt</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>Toegangssleutel-ID</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Geheime sleutel</translation>
     </message>
 </context>
 <context>

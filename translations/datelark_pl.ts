@@ -1036,6 +1036,19 @@ Sprawdź ustawienia serwera i spróbuj ponownie.</translation>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>Nie znaleziono witryny. Sprawdź, czy masz połączenie z internetem i czy nazwa hosta jest poprawnie wpisana.</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>Klucz tajny dla %1 na %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>Wysłano %n plik, %1 bez zmian</numerusform>
+            <numerusform>Wysłano %n pliki, %1 bez zmian</numerusform>
+            <numerusform>Wysłano %n plików, %1 bez zmian</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1138,6 +1151,54 @@ Sprawdź ustawienia serwera i spróbuj ponownie.</translation>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>Witryna o tej nazwie już istnieje, wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>Rodzaj serwera:</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP, FTPS lub SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>Magazyn zgodny z S3</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>Zasobnik:</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>Prefiks klucza:</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>Identyfikator klucza dostępu:</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>Klucz tajny:</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>Punkt końcowy: (przykład: https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>Adres: (przykład: https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1579,38 @@ Wybierz, gdzie zapisać przekonwertowaną wersję.</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Czy na pewno usunąć profil witryny %1?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>Zasobnik</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefiks</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Punkt końcowy</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>Identyfikator klucza dostępu</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Klucz tajny</translation>
     </message>
 </context>
 <context>

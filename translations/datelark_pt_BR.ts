@@ -1035,6 +1035,18 @@ Verifique as configurações do servidor e tente novamente.</translation>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
         <translation>Site não encontrado. Verifique se você está conectado à internet e se o nome do host está escrito corretamente.</translation>
     </message>
+    <message>
+        <source>Secret key for %1 on %2:</source>
+        <translation>Chave secreta de %1 em %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s), %1 unchanged</source>
+        <comment>upload summary</comment>
+        <translation>
+            <numerusform>%n arquivo enviado, %1 inalterados</numerusform>
+            <numerusform>%n arquivos enviados, %1 inalterados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::ServerProfileWizard</name>
@@ -1137,6 +1149,54 @@ Verifique as configurações do servidor e tente novamente.</translation>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
         <translation>Já existe um site com esse nome, escolha outro.</translation>
+    </message>
+    <message>
+        <source>Kind of server:</source>
+        <translation>Tipo de servidor:</translation>
+    </message>
+    <message>
+        <source>FTP, FTPS or SFTP</source>
+        <translation>FTP, FTPS ou SFTP</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>S3-compatible storage</source>
+        <translation>Armazenamento compatível com S3</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(opcional)</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Região:</translation>
+    </message>
+    <message>
+        <source>Bucket:</source>
+        <translation>Bucket:</translation>
+    </message>
+    <message>
+        <source>Key prefix:</source>
+        <translation>Prefixo da chave:</translation>
+    </message>
+    <message>
+        <source>Access key ID:</source>
+        <translation>ID da chave de acesso:</translation>
+    </message>
+    <message>
+        <source>Secret key:</source>
+        <translation>Chave secreta:</translation>
+    </message>
+    <message>
+        <source>Endpoint: (example: https://s3.eu-central-1.amazonaws.com)</source>
+        <translation>Endpoint: (exemplo: https://s3.eu-central-1.amazonaws.com)</translation>
+    </message>
+    <message>
+        <source>Address: (example: https://dav.mysite.com/site)</source>
+        <translation>Endereço: (exemplo: https://dav.mysite.com/site)</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1577,38 @@ Escolha onde salvar a versão convertida.</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Tem certeza de que deseja excluir o perfil do site %1?</translation>
+    </message>
+    <message>
+        <source>(optional)</source>
+        <translation>(opcional)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Bucket</source>
+        <translation>Bucket</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefixo</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpoint</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Access Key ID</source>
+        <translation>ID da chave de acesso</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Chave secreta</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,12 @@ bool storeUiLanguage(SettingsStore& settings, const QString& code)
 
 QString installTranslations(const QString& code)
 {
+    // Installed first, so that a language's own plurals take precedence over it.
+    auto* plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral(":/i18n/plurals_en.qm")))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
     const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
     auto* program = new QTranslator(QCoreApplication::instance());
     // Looks for datelark_de_AT, then datelark_de, and so on down the locale's languages.
