@@ -122,6 +122,25 @@ private Q_SLOTS:
         QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
     }
 
+    // English counts read right under any language: the plural file goes in first.
+    void englishCountsReadRight_data()
+    {
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one") << 1 << QStringLiteral("Sent 1 file, 3 unchanged");
+        QTest::newRow("four") << 4 << QStringLiteral("Sent 4 files, 3 unchanged");
+    }
+
+    void englishCountsReadRight()
+    {
+        QFETCH(int, sent);
+        QFETCH(QString, expected);
+        installTranslations(QStringLiteral("en"));
+        const QString text = QCoreApplication::translate("datelark::ui::RemoteServerDialog",
+                                                         "Sent %n file(s), %1 unchanged", "upload summary", sent);
+        QCOMPARE(text.arg(3), expected);
+    }
+
     // The choice is stored for the next start, says so, and leaves the open windows as they are.
     void languageMenuStoresTheChoice()
     {
