@@ -54,6 +54,9 @@ struct FtpProtocolNames {
 const QList<FtpProtocolNames>& ftpProtocolNames(); // in the order of FtpProtocol
 
 int defaultPort(FtpProtocol protocol); // 21, 22 or 990
+// The port once the connection type changes: the new type's default while the port still holds
+// the old type's default; a port of the user's own stays.
+int portAfterProtocolChange(int port, FtpProtocol from, FtpProtocol to);
 
 enum class FtpState : int { Disconnected = 0, Connecting = 1, Connected = 2 };
 

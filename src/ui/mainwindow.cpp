@@ -163,6 +163,9 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_eventsPage->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
     connect(m_panel, &SettingsPanel::firstDayOfWeekChanged, m_eventsPage, &EventsPage::setFirstDayOfWeek);
     m_eventsPage->setFirstDayOfWeek(m_panel->firstDayOfWeek());
+    // The editor opens once the page has finished with the double click.
+    connect(m_livePreview, &PreviewBrowser::dayDoubleClicked, m_eventsPage, &EventsPage::addEventOn,
+            Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow()
@@ -551,6 +554,8 @@ void MainWindow::loadDocument(const QString& path)
     const bool opened = replaceDocument(makeDocument()).loadFromFile(path);
     m_eventsPage->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    // Kept at once: a run that does not close normally still remembers it.
+    m_settings.writeString(SettingsStore::path(keys::OpenDialogFolder), keys::InitialDir, m_openFolder);
     updateTitle();
     if (opened)
         m_recentFiles->add(path);

@@ -22,6 +22,8 @@ inline const QString RecentFilePrefix = QStringLiteral("File");
 inline const QString MainWindow = QStringLiteral("Software\\Quillmoor Software\\Quillmoor Reelwick\\wMain");
 // "Also publish an iCalendar feed": NAME.ics beside the page; off when missing.
 inline const QString PublishICalendarFeed = QStringLiteral("PublishICalendarFeed");
+// The folder the iCalendar import and export dialogs showed last.
+inline const QString ICalendarFolder = QStringLiteral("ICalendarFolder");
 
 // One subkey per server profile, named after the profile.
 inline const QString Profiles = QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");

@@ -1,15 +1,18 @@
 #include "publish/serverprofilewizard.h"
 
+#include "ftpclient.h"
 #include "mainwindow.h"
 #include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/sitesdialog.h"
 #include "seams/apphooks.h"
 #include "seams/dialogs.h"
+#include "serverprofiles.h"
 #include "uploadrules.h"
 #include "widgets/dialogparts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -148,6 +152,24 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     m_hostEdit = new QLineEdit(p3);
     m_hostEdit->setObjectName(QStringLiteral("hostEdit"));
     c3->addWidget(m_hostEdit);
+    m_protocolCombo = new QComboBox(p3);
+    m_protocolCombo->setObjectName(QStringLiteral("protocolCombo"));
+    m_protocolCombo->addItems(connectionTypeNames());
+    m_portBox = new QSpinBox(p3);
+    m_portBox->setObjectName(QStringLiteral("portBox"));
+    m_portBox->setRange(1, 65535);
+    m_portBox->setValue(defaultPort(FtpProtocol::Ftp));
+    auto* typeRow = new QHBoxLayout;
+    auto* typeLabel = new QLabel(tr("&Connection type:"), p3);
+    typeLabel->setBuddy(m_protocolCombo);
+    auto* portLabel = new QLabel(tr("&Port:"), p3);
+    portLabel->setBuddy(m_portBox);
+    typeRow->addWidget(typeLabel);
+    typeRow->addWidget(m_protocolCombo, 1);
+    typeRow->addSpacing(10);
+    typeRow->addWidget(portLabel);
+    typeRow->addWidget(m_portBox);
+    c3->addLayout(typeRow);
     c3->addWidget(new QLabel(QStringLiteral("Default folder on host: (optional)"), p3));
     m_remoteFolderEdit = new QLineEdit(p3);
     m_remoteFolderEdit->setObjectName(QStringLiteral("remoteFolderEdit"));
@@ -195,7 +217,8 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     buttonRow(p5, {m_finishBackButton, m_finishButton});
 
     for (QWidget* w : std::initializer_list<QWidget*>{m_nameEdit, m_userNameEdit, m_passwordEdit, m_anonymousCheck,
-                                                      m_savePasswordCheck, m_hostEdit, m_remoteFolderEdit})
+                                                      m_savePasswordCheck, m_hostEdit, m_remoteFolderEdit,
+                                                      m_protocolCombo, m_portBox})
         w->installEventFilter(this);
 
     connect(m_nameNextButton, &QPushButton::clicked, this, &ServerProfileWizard::nextFromNamePage);
@@ -212,6 +235,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     connect(m_hostingPicture, &QPushButton::clicked, this, &ServerProfileWizard::openHostingPartnerSite);
     connect(m_anonymousCheck, &QCheckBox::toggled, this, &ServerProfileWizard::setAnonymous);
     connect(m_hostEdit, &QLineEdit::textChanged, this, &ServerProfileWizard::enableHostNext);
+    connect(m_protocolCombo, &QComboBox::currentIndexChanged, this, &ServerProfileWizard::changeProtocol);
 
     goToPage(1);
 }
@@ -296,7 +320,8 @@ bool ServerProfileWizard::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_userNameEdit || watched == m_passwordEdit || watched == m_anonymousCheck ||
                  watched == m_savePasswordCheck)
             nextFromLoginPage();
-        else if (watched == m_hostEdit || watched == m_remoteFolderEdit)
+        else if (watched == m_hostEdit || watched == m_remoteFolderEdit || watched == m_protocolCombo ||
+                 watched == m_portBox)
             nextFromHostPage();
         else
             return QDialog::eventFilter(watched, event);
@@ -380,6 +405,8 @@ void ServerProfileWizard::accept()
     p.remoteFolder = m_remoteFolderEdit->text();
     p.anonymous = m_anonymousCheck->isChecked();
     p.savePassword = m_savePasswordCheck->isChecked();
+    p.protocol = m_protocolCombo->currentIndex();
+    p.port = m_portBox->value();
     QDialog::accept();
     m_sites.startNewProfileTimer();
 }
@@ -398,6 +425,14 @@ void ServerProfileWizard::setAnonymous(bool checked)
 void ServerProfileWizard::enableHostNext()
 {
     m_hostNextButton->setEnabled(!m_hostEdit->text().isEmpty());
+}
+
+void ServerProfileWizard::changeProtocol(int index)
+{
+    if (index < 0)
+        return;
+    m_portBox->setValue(portAfterProtocolChange(m_portBox->value(), FtpProtocol(m_protocol), FtpProtocol(index)));
+    m_protocol = index;
 }
 
 void ServerProfileWizard::openHostingPartnerSite()

@@ -3,9 +3,11 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 
 namespace datelark::ui {
@@ -41,6 +43,8 @@ public Q_SLOTS:
     void backToProxyPage();
     void setAnonymous(bool checked);
     void enableHostNext();
+    // The port follows the connection type while it holds the previous type's default.
+    void changeProtocol(int index);
     void openHostingPartnerSite();
 
 protected:
@@ -60,6 +64,9 @@ private:
     QCheckBox* m_savePasswordCheck;
     QLineEdit* m_hostEdit;
     QLineEdit* m_remoteFolderEdit;
+    QComboBox* m_protocolCombo;
+    QSpinBox* m_portBox;
+    int m_protocol = 0; // the type the port was last set for
     QPushButton* m_nameNextButton;
     QPushButton* m_loginNextButton;
     QPushButton* m_loginBackButton;

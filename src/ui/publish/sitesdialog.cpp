@@ -505,7 +505,8 @@ void SitesDialog::addPendingProfile()
     r.anonymous = pendingProfile.anonymous;
     r.savePassword = pendingProfile.savePassword;
     r.remoteFolder = pendingProfile.remoteFolder;
-    r.port = 21;
+    r.protocol = pendingProfile.protocol;
+    r.port = pendingProfile.port;
     r.timeout = 120;
     profileList().append(r);
     m_profileTree->setCurrentItem(node);

@@ -29,6 +29,8 @@ struct PendingProfile {
     QString remoteFolder;
     bool anonymous = false;
     bool savePassword = false;
+    int protocol = 0; // position in connectionTypeNames()
+    int port = 21;
 };
 
 // "My Sites": the stored server profiles in a tree, the settings of the selected one, and
