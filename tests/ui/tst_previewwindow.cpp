@@ -310,10 +310,12 @@ void TestPreview::dayDoubleClickAddsEvent()
         QTest::keyClicks(editor->textBox(), QStringLiteral("Rehearsal"));
         QTest::mouseClick(child<QPushButton>(editor, "okButton"), Qt::LeftButton);
     });
-    QWidget* surface = live->focusProxy();
-    QVERIFY(surface);
-    QTest::mouseClick(surface, Qt::LeftButton, {}, point);
-    QTest::mouseDClick(surface, Qt::LeftButton, {}, point);
+    // The double click as the page gets it: QTest's mouse events do not reach the browser's
+    // render widget offscreen.
+    evaluate(live, QStringLiteral("document.elementFromPoint(%1, %2).dispatchEvent(new MouseEvent('dblclick',"
+                                  " { bubbles: true, clientX: %1, clientY: %2 }))")
+                       .arg(point.x())
+                       .arg(point.y()));
     QTRY_VERIFY_WITH_TIMEOUT(opened, 10000);
     QVERIFY2(title.contains(QString::number(day.year())), qPrintable(title));
     QCOMPARE(f.doc()->eventCount(), 1);

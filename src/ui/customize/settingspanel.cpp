@@ -381,7 +381,7 @@ void SettingsPanel::showMedia(const CalendarDocument& d)
 
 void SettingsPanel::playSound()
 {
-    const CalendarDocument* d = currentDocument();
+    const CalendarDocument* d = m_document;
     if (!d || !QFileInfo(d->mouseOverSoundSource()).isFile())
         return;
     // Played by the browser engine that plays it for visitors; no second media stack.
