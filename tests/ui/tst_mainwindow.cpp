@@ -612,7 +612,7 @@ void TestMain::rememberedFolders()
     f.trigger("openAction");
     QDir().mkpath(f.dir.path() + QStringLiteral("/out2"));
     Dialogs::setNextFileName(f.dir.path() + QStringLiteral("/out2/b.xml"));
-    f.trigger("saveAction");
+    f.trigger("saveAsAction");
     QVERIFY(f.main->close());
 
     SettingsStore reread(f.settings->fileName());
