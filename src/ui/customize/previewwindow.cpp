@@ -204,7 +204,9 @@ void PreviewWindow::showPage(const QString& pagePath, int width, int height)
     resize(qMax(width + 80, minimumWidth()), qMax(height + 55, minimumHeight()));
     if (!m_placed && m_mainWindow) {
         const QRect over = m_mainWindow->frameGeometry();
-        QRect r(QPoint(0, 0), size());
+        // move() places the frame, not yet known before the first showing: the main window's
+        // frame stands in for it.
+        QRect r(QPoint(0, 0), size() + (over.size() - m_mainWindow->size()));
         r.moveCenter(over.center());
         if (const QScreen* screen = m_mainWindow->screen()) {
             const QRect avail = screen->availableGeometry();
