@@ -99,6 +99,7 @@ private Q_SLOTS:
         QTest::newRow("preview") << "previewAction";
         QTest::newRow("holidays") << "";
         QTest::newRow("open file dialog") << "openAction";
+        QTest::newRow("files to upload") << "saveAsAction";
     }
 
     void windowsOverTheMainWindow()
@@ -107,7 +108,13 @@ private Q_SLOTS:
         const QRect main = m_f->main->frameGeometry();
         const QRect screen = m_f->main->screen()->availableGeometry();
         QVERIFY2(main.center() != screen.center(), "the main window covers the screen's centre");
-        Dialogs::setTestMode(false); // the real file dialog
+        if (action == QLatin1String("saveAsAction")) {
+            // The window of a saved calendar, the real one rather than the fixture's record.
+            appHooks().showRequiredFiles = nullptr;
+            Dialogs::setNextFileName(m_f->dir.path() + QStringLiteral("/club.xml"));
+        } else {
+            Dialogs::setTestMode(false); // the real file dialog
+        }
         WindowCatcher catcher(m_f->main.get());
         if (action.isEmpty())
             m_f->main->eventsPage()->showHolidays();
