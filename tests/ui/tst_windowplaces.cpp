@@ -28,6 +28,20 @@ QPoint expectedTopLeft(const QWidget* window, const QWidget* opener)
     return r.topLeft();
 }
 
+// Null when the window came up where it belongs (within rounding), else where it came up.
+QByteArray misplaced(const QString& name, QPoint at, QPoint expected)
+{
+    if ((at - expected).manhattanLength() <= 2)
+        return {};
+    return QStringLiteral("%1 at %2,%3, expected %4,%5")
+        .arg(name)
+        .arg(at.x())
+        .arg(at.y())
+        .arg(expected.x())
+        .arg(expected.y())
+        .toUtf8();
+}
+
 // Watches for the next window besides the main one, notes where it came up, then closes it.
 class WindowCatcher {
 public:
@@ -122,13 +136,8 @@ private Q_SLOTS:
             m_f->trigger(action.toLatin1().constData());
         Dialogs::setTestMode(true);
         QTRY_VERIFY_WITH_TIMEOUT(catcher.caught(), 10000);
-        QVERIFY2((catcher.topLeft() - catcher.expected()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1 at %2,%3, expected %4,%5")
-                                .arg(catcher.name())
-                                .arg(catcher.topLeft().x())
-                                .arg(catcher.topLeft().y())
-                                .arg(catcher.expected().x())
-                                .arg(catcher.expected().y())));
+        const QByteArray wrong = misplaced(catcher.name(), catcher.topLeft(), catcher.expected());
+        QVERIFY2(wrong.isNull(), wrong.constData());
     }
 
     // The question before closing, a real modal box.
@@ -143,11 +152,8 @@ private Q_SLOTS:
         });
         m_f->main->close();
         QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY2((topLeft - expected).manhattanLength() <= 2, qPrintable(QStringLiteral("at %1,%2, expected %3,%4")
-                                                                             .arg(topLeft.x())
-                                                                             .arg(topLeft.y())
-                                                                             .arg(expected.x())
-                                                                             .arg(expected.y())));
+        const QByteArray wrong = misplaced(QStringLiteral("QMessageBox"), topLeft, expected);
+        QVERIFY2(wrong.isNull(), wrong.constData());
     }
 
     // What goes through the seam opens over the window of the widget that asks, here a window
@@ -185,13 +191,8 @@ private Q_SLOTS:
             Dialogs::folderName(button, QStringLiteral("Folder"), folder);
         Dialogs::setTestMode(true);
         QVERIFY(catcher.caught());
-        QVERIFY2((catcher.topLeft() - catcher.expected()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1 at %2,%3, expected %4,%5")
-                                .arg(catcher.name())
-                                .arg(catcher.topLeft().x())
-                                .arg(catcher.topLeft().y())
-                                .arg(catcher.expected().x())
-                                .arg(catcher.expected().y())));
+        const QByteArray wrong = misplaced(catcher.name(), catcher.topLeft(), catcher.expected());
+        QVERIFY2(wrong.isNull(), wrong.constData());
     }
 
 private:
