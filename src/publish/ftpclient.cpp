@@ -90,6 +90,11 @@ int defaultPort(FtpProtocol protocol)
     }
 }
 
+int portAfterProtocolChange(int port, FtpProtocol from, FtpProtocol to)
+{
+    return port == defaultPort(from) ? defaultPort(to) : port;
+}
+
 bool breaksProtocolLine(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));

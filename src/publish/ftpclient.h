@@ -65,6 +65,9 @@ const FtpProtocolNames* protocolNames(FtpProtocol protocol);
 bool isWebProtocol(FtpProtocol protocol);
 
 int defaultPort(FtpProtocol protocol); // 21, 22 or 990; 0 (from the address) for WebDAV and S3
+// The port once the connection type changes: the new type's default while the port still holds
+// the old type's default; a port of the user's own stays.
+int portAfterProtocolChange(int port, FtpProtocol from, FtpProtocol to);
 
 enum class FtpState : int { Disconnected = 0, Connecting = 1, Connected = 2 };
 

@@ -38,6 +38,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QUndoGroup>
@@ -120,6 +121,12 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     connect(m_newAction, &QAction::triggered, this, &MainWindow::newDocument);
     connect(m_openAction, &QAction::triggered, this, &MainWindow::openDocument);
     connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveDocument);
+    m_saveAsAction = makeAction(QStringLiteral("saveAsAction"), tr("Save &As\u2026"), QString(),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), tr("Save under another name"));
+    connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveDocumentAs);
+    m_filesToUploadAction = makeAction(QStringLiteral("filesToUploadAction"), tr("&Files to Upload\u2026"), QString(),
+                                       {}, tr("The files to upload and the HTML code for your page"));
+    connect(m_filesToUploadAction, &QAction::triggered, this, &MainWindow::showFilesToUpload);
     connect(m_previewAction, &QAction::triggered, this, &MainWindow::previewCalendar);
     connect(m_uploadAction, &QAction::triggered, this, &MainWindow::publish);
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::close);
@@ -170,6 +177,9 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_eventsPage->setDateFormatSource([panel = m_panel] { return panel->dateFormatIndex(); });
     connect(m_panel, &SettingsPanel::firstDayOfWeekChanged, m_eventsPage, &EventsPage::setFirstDayOfWeek);
     m_eventsPage->setFirstDayOfWeek(m_panel->firstDayOfWeek());
+    // The editor opens once the page has finished with the double click.
+    connect(m_livePreview, &PreviewBrowser::dayDoubleClicked, m_eventsPage, &EventsPage::addEventOn,
+            Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow()
@@ -209,6 +219,8 @@ void MainWindow::buildMenus()
     file->addAction(m_newAction);
     file->addAction(m_openAction);
     file->addAction(m_saveAction);
+    file->addAction(m_saveAsAction);
+    file->addAction(m_filesToUploadAction);
     file->addSeparator();
     file->addAction(m_icalendar->importAction());
     file->addAction(m_icalendar->exportAction());
@@ -451,6 +463,8 @@ void MainWindow::updateTitle()
     // "[*]" shows as "*" while there are unsaved changes.
     setWindowTitle(name + QStringLiteral("[*] \u2013 ") + Caption);
     setWindowModified(d && d->modified());
+    if (m_filesToUploadAction)
+        m_filesToUploadAction->setEnabled(d && !d->documentName().isEmpty());
 }
 
 void MainWindow::showDocumentState(CalendarDocument& document)
@@ -544,7 +558,7 @@ bool MainWindow::askSaveChanges()
     // Only a completed save lets the caller drop the document: a cancelled dialog or a failed
     // write keeps the user's work open.
     try {
-        return d->saveAs() && !d->modified();
+        return saveInPlace(*d) && !d->modified();
     } catch (const DatelarkError& e) {
         Dialogs::error(this, e.message());
         return false;
@@ -594,6 +608,8 @@ void MainWindow::loadDocument(const QString& path)
     const bool opened = replaceDocument(makeDocument()).loadFromFile(path);
     m_eventsPage->showDate(Clock::today());
     m_openFolder = withTrailingSlash(QFileInfo(path).absolutePath());
+    // Kept at once: a run that does not close normally still remembers it.
+    m_settings.writeString(SettingsStore::path(keys::OpenDialogFolder), keys::InitialDir, m_openFolder);
     updateTitle();
     if (opened)
         m_recentFiles->add(path);
@@ -604,8 +620,35 @@ void MainWindow::saveDocument()
     m_panel->applyPendingEdits();
     guarded([this] {
         if (CalendarDocument* d = m_document.get())
+            saveInPlace(*d);
+    });
+}
+
+void MainWindow::saveDocumentAs()
+{
+    m_panel->applyPendingEdits();
+    guarded([this] {
+        if (CalendarDocument* d = m_document.get())
             d->saveAs();
     });
+}
+
+bool MainWindow::saveInPlace(CalendarDocument& document)
+{
+    // As every editor saves: a calendar that has its file is written there without a question.
+    // Going further than the one Save of old, which asked for the name each time.
+    if (document.documentName().isEmpty())
+        return document.saveAs();
+    document.saveFiles();
+    statusBar()->showMessage(tr("Saved %1").arg(document.documentName() + QLatin1String(".xml")), 5000);
+    return true;
+}
+
+void MainWindow::showFilesToUpload()
+{
+    m_panel->applyPendingEdits();
+    if (CalendarDocument* d = m_document.get(); d && !d->documentName().isEmpty())
+        showRequiredFiles(*d);
 }
 
 void MainWindow::previewCalendar()
@@ -624,7 +667,7 @@ void MainWindow::publish()
         return;
     m_panel->applyPendingEdits();
     if (d->modified())
-        guarded([d] { d->saveAs(); });
+        guarded([this, d] { saveInPlace(*d); });
     if (d->documentFolder().isEmpty() || d->modified()) {
         Dialogs::information(this, tr("You must save your file before uploading!"));
         return;

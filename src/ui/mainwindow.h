@@ -123,7 +123,11 @@ public Q_SLOTS:
     // Opens the calendar file at path (a start argument, a second start, a dropped file),
     // asking about unsaved changes as Open does.
     void openFile(const QString& path);
+    // Save: in place for a calendar that has its file, as Save As for a new one.
     void saveDocument();
+    // Asks for the name, writes the file set there and shows Files to Upload.
+    void saveDocumentAs();
+    void showFilesToUpload();
     void previewCalendar();
     void publish();
     void showManual();       // Help > Contents: the HTML manual in the user's browser
@@ -175,6 +179,9 @@ private:
     // Replaces the document with the one read from path; the caller has asked about changes.
     void loadDocument(const QString& path);
     void pageChanged(int index);
+    // Writes the calendar to its file, or asks for one when it has none; false when cancelled.
+    // Throws DatelarkError when the write fails.
+    bool saveInPlace(CalendarDocument& document);
     // Runs a command and shows the text of an error it raises.
     void guarded(const std::function<void()>& command);
 
@@ -203,6 +210,8 @@ private:
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_filesToUploadAction = nullptr;
     QAction* m_previewAction = nullptr;
     QAction* m_uploadAction = nullptr;
     QAction* m_exitAction = nullptr;

@@ -25,6 +25,8 @@ inline const QString PublishICalendarFeed = QStringLiteral("PublishICalendarFeed
 // The language of the windows chosen in Help > Language ("de", "pt_BR", "en"); the system's
 // language when missing or empty.
 inline const QString UiLanguage = QStringLiteral("Language");
+// The folder the iCalendar import and export dialogs showed last.
+inline const QString ICalendarFolder = QStringLiteral("ICalendarFolder");
 
 // One subkey per server profile, named after the profile.
 inline const QString Profiles = QStringLiteral("Software\\Quillmoor Software\\Internet\\Profiles");

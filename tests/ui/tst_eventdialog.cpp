@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -37,6 +38,7 @@ struct EditorShown {
     bool daysEnabled = false;
     bool holiday = false;
     CalendarEvent* edited = nullptr;
+    QString title;
 };
 
 QString checkedChoice(EventDialog* editor)
@@ -71,6 +73,7 @@ class TestEventEditor : public QObject {
             shown.daysEnabled = days->isEnabled();
             shown.holiday = child<QCheckBox>(e, "holidayBox")->isChecked();
             shown.edited = e->editedEvent();
+            shown.title = e->windowTitle();
             if (!input.text.isNull()) {
                 text->selectAll();
                 QTest::keyClick(text, Qt::Key_Delete);
@@ -174,6 +177,43 @@ private Q_SLOTS:
         QVERIFY(d->modified());
         // The frame lists it at once.
         QCOMPARE(m_frame->rowEvent(0), e);
+    }
+
+    // The title says which day is edited; every choice and button is reached by its letter.
+    void titleAndKeys()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QString title;
+        ModalDriver<EventDialog> driver([&](EventDialog* e) {
+            title = e->windowTitle();
+            e->activateWindow();
+            if (!QTest::qWaitForWindowActive(e))
+                qWarning("the editor is not the active window: its letters do nothing");
+            QTest::keyClicks(e->textBox(), QStringLiteral("Club night"));
+            e->textBox()->selectAll();
+            QTest::keyClick(e->textBox(), Qt::Key_B, Qt::ControlModifier);
+            QTest::keyClick(e->textBox(), Qt::Key_W, Qt::AltModifier);
+            QTest::keyClick(e->textBox(), Qt::Key_H, Qt::AltModifier);
+            QTest::keyClick(e->textBox(), Qt::Key_O, Qt::AltModifier);
+        });
+        click(m_frame, "addEventButton");
+        QVERIFY(driver.acted());
+        QCOMPARE(title, QStringLiteral("Calendar Event \u2013 Friday, March 7, 2008"));
+        CalendarDocument* d = openDocument();
+        QCOMPARE(d->eventCount(), 1);
+        QCOMPARE(d->eventAt(0)->text, QStringLiteral("<b>Club night</b>"));
+        QCOMPARE(d->eventAt(0)->recurrence, QStringLiteral("week"));
+        QVERIFY(d->eventAt(0)->recurrent);
+        QCOMPARE(d->eventAt(0)->state, QStringLiteral("holiday"));
+
+        // A run of days: the title gives both ends.
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Camp"), QString(),
+                              rangeEnd(QStringLiteral("3/7/2008"), 3)));
+        m_frame->showDate(QDate(2008, 3, 7));
+        QCOMPARE(m_frame->rowEvent(1)->text, QStringLiteral("Camp"));
+        const EditorShown shown = editRow(1, {QString(), QString(), 0, -1, false});
+        QCOMPARE(shown.title, QStringLiteral("Calendar Event \u2013 Friday, March 7, 2008 to Sunday, March 9, 2008"));
+        QLocale::setDefault(QLocale::system());
     }
 
     void newEventsGoInDateOrder()

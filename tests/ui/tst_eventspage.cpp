@@ -2,10 +2,12 @@
 #include "dayruletable.h"
 #include "events/eventdialog.h"
 #include "eventsfixture.h"
+#include "realboxes.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -87,20 +89,127 @@ private Q_SLOTS:
             QCOMPARE(list()->rowCount(), 1); // the placeholder row
     }
 
+    // A row shows the text as visitors read it and the repeat in the editor's words.
+    void rowsShowTextAndRepeat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("repeat"); // recurrence; "3 days" for a range
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shownRepeat");
+        QTest::newRow("line break") << "Line one\r\nLine two" << QString() << "Line one Line two"
+                                    << "";
+        QTest::newRow("markup") << "<b>Party</b> at <a href=\"http://x\">the <i>hall</i></a>"
+                                << "week"
+                                << "Party at the hall"
+                                << "Weekly";
+        QTest::newRow("entities") << "Fish &#38; chips &lt;3 &amp;c"
+                                  << "day"
+                                  << "Fish & chips <3 &c"
+                                  << "Daily";
+        QTest::newRow("break tag") << "Open<br>day"
+                                   << "month"
+                                   << "Open day"
+                                   << "Monthly";
+        QTest::newRow("yearly") << "Anniversary"
+                                << "year"
+                                << "Anniversary"
+                                << "Yearly";
+        QTest::newRow("repeat of no kind") << "No rule"
+                                           << ""
+                                           << "No rule"
+                                           << "";
+        QTest::newRow("several days") << "Camp"
+                                      << "3 days"
+                                      << "Camp"
+                                      << "3 days";
+        QTest::newRow("picture alone") << "<img src=\"a.png\">" << QString() << "<img src=\"a.png\">"
+                                       << "";
+    }
+
     void rowsShowTextAndRepeat()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, repeat);
+        QFETCH(QString, shown);
+        QFETCH(QString, shownRepeat);
         CalendarDocument* d = openDocument();
-        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Line one\r\nLine two")));
-        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("Weekly"), QStringLiteral("week")));
-        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("No rule"), QStringLiteral("")));
+        if (repeat == QLatin1String("3 days"))
+            d->addEvent(
+                makeEvent(QStringLiteral("3/7/2008"), text, QString(), rangeEnd(QStringLiteral("3/7/2008"), 3)));
+        else
+            d->addEvent(makeEvent(QStringLiteral("3/7/2008"), text, repeat));
         d->addEvent(makeEvent(QStringLiteral("3/8/2008"), QStringLiteral("Other day")));
         m_frame->showDate(QDate(2008, 3, 7));
-        QCOMPARE(rowTexts(), (QStringList{"Line one  Line two", "Weekly", "No rule"}));
-        QCOMPARE(list()->item(0, 1)->text(), QString());
-        QCOMPARE(list()->item(1, 1)->text(), QStringLiteral("Every week"));
-        QCOMPARE(list()->item(2, 1)->text(), QStringLiteral("Every "));
+        QCOMPARE(rowTexts(), QStringList{shown});
+        QCOMPARE(list()->item(0, 1)->text(), shownRepeat);
+        QCOMPARE(list()->item(0, 0)->toolTip(), shown);
+        // The words fit the column.
+        QVERIFY(list()->fontMetrics().horizontalAdvance(shownRepeat) < list()->columnWidth(1) - 4);
         QCOMPARE(list()->horizontalHeaderItem(0)->text(), QStringLiteral("Event "));
         QCOMPARE(list()->horizontalHeaderItem(1)->text(), QStringLiteral("Recur"));
+    }
+
+    // Insert adds, Enter edits the selected row; each opens the real editor once the key is done.
+    void listKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("editsRow");
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    }
+
+    void listKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, editsRow);
+        CalendarDocument* d = openDocument();
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("B")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        selectRow(1);
+        list()->setFocus();
+        CalendarEvent* edited = nullptr;
+        ModalDriver<EventDialog> driver([&](EventDialog* editor) {
+            edited = editor->editedEvent();
+            editor->textBox()->setPlainText(QStringLiteral("typed"));
+            editor->activateWindow();
+            if (!QTest::qWaitForWindowActive(editor))
+                qWarning("the editor is not the active window: its letters do nothing");
+            QTest::keyClick(editor->textBox(), Qt::Key_O, Qt::AltModifier); // "&Ok"
+        });
+        QTest::keyClick(list(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(!driver.acted()); // not inside the key's handling
+        QTRY_VERIFY(driver.acted());
+        QTRY_VERIFY(!windows().editor->isVisible());
+        QCOMPARE(edited != nullptr, editsRow);
+        QCOMPARE(documentOrder(), editsRow ? (QStringList{"A", "typed"}) : (QStringList{"A", "B", "typed"}));
+    }
+
+    // The Delete key's question as a real modal box, opened while the key is handled.
+    void deleteKeyWithARealBox_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("Yes") << int(Qt::Key_Y) << QStringList{"A"};
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringList{"A", "B"};
+    }
+
+    void deleteKeyWithARealBox()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, left);
+        CalendarDocument* d = openDocument();
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("A")));
+        d->addEvent(makeEvent(QStringLiteral("3/7/2008"), QStringLiteral("B")));
+        m_frame->showDate(QDate(2008, 3, 7));
+        selectRow(1);
+        list()->setFocus();
+        RealBoxes boxes{Qt::Key(answer)};
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Are you sure you want to delete the selected event?")});
+        QCOMPARE(documentOrder(), left);
+        QCOMPARE(rowTexts(), left);
     }
 
     void emptyDateShowsPlaceholder()
@@ -261,8 +370,20 @@ private Q_SLOTS:
         click(m_frame, "moveUpButton");
         QCOMPARE(documentOrder(), (QStringList{"B", "other date", "daily", "C"}));
         QCOMPARE(rowTexts(), (QStringList{"B", "daily", "C"}));
-        QCOMPARE(m_frame->selectedRow(), -1);
+        // The moved event stays selected and moves on from the keyboard.
+        QCOMPARE(m_frame->selectedRow(), 0);
         QVERIFY(d->modified());
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(rowTexts(), (QStringList{"daily", "B", "C"}));
+        QTest::keyClick(list(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(rowTexts(), (QStringList{"daily", "C", "B"}));
+        QCOMPARE(m_frame->selectedRow(), 2);
+        QTest::keyClick(list(), Qt::Key_Up, Qt::AltModifier);
+        QTest::keyClick(list(), Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(rowTexts(), (QStringList{"B", "daily", "C"}));
+        QCOMPARE(m_frame->selectedRow(), 0);
+        QCOMPARE(documentOrder(), (QStringList{"B", "other date", "daily", "C"}));
 
         d->setModified(false);
         selectRow(0);

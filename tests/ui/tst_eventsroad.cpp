@@ -85,8 +85,10 @@ private Q_SLOTS:
         }
         auto* list = child<QTableWidget>(frame, "eventList");
         QCOMPARE(list->rowCount(), 1);
-        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("<b>Spring fair on the green</b> - all welcome"));
-        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("Every week"));
+        // The row reads as visitors read it; the file keeps the markup.
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Spring fair on the green - all welcome"));
+        QCOMPARE(f.doc()->eventAt(0)->text, QStringLiteral("<b>Spring fair on the green</b> - all welcome"));
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("Weekly"));
         QVERIFY(f.doc()->modified());
 
         // Customise a colour: the event days' background.
@@ -133,7 +135,7 @@ private Q_SLOTS:
         QTest::keyClick(view, Qt::Key_Right);
         QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(list->rowCount(), 1);
-        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("<b>Spring fair on the green</b> - all welcome"));
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Spring fair on the green - all welcome"));
         const CalendarEvent* e = frame->rowEvent(0);
         QVERIFY(e);
         QCOMPARE(e->state, QStringLiteral("holiday"));

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void brokenFeedChangesNothing();
     void exportWritesTheFeed();
     void feedOptionIsKeptInTheSettings();
+    void dialogsStartInTheLastFolder();
 };
 
 void TestICalendarImport::importShowsTheSummaryFirst()
@@ -219,6 +220,38 @@ void TestICalendarImport::feedOptionIsKeptInTheSettings()
     f.main->publishFeedAction()->trigger();
     QCOMPARE(f.settings->readString(SettingsStore::path(keys::MainWindow), keys::PublishICalendarFeed),
              QStringLiteral("0"));
+}
+
+// Open and Import start where the user last took a file from, in the next run too; the open
+// folder is kept at once, before any normal close.
+void TestICalendarImport::dialogsStartInTheLastFolder()
+{
+    MainFixture f;
+    f.start();
+    const QString feeds = f.dir.path() + QStringLiteral("/feeds/");
+    writeFile(feeds + QStringLiteral("club.ics"), readFile(Feeds + "public-holidays.ics"));
+    Dialogs::setNextFileName(feeds + QStringLiteral("club.ics"));
+    {
+        ImportAnswer cancel(QStringLiteral("cancelButton"));
+        f.trigger("importICalendarAction");
+        QCOMPARE(cancel.shown, 1);
+    }
+    const QString opened = writeCalendar(f.dir.path() + QStringLiteral("/in/a.xml"), QStringLiteral("A"));
+    Dialogs::setNextFileName(opened);
+    f.trigger("openAction");
+    QCOMPARE(f.doc()->documentName(), QStringLiteral("a"));
+    const QStringList openKey = SettingsStore::path(keys::OpenDialogFolder);
+    QCOMPARE(SettingsStore(f.settings->fileName()).readString(openKey, keys::InitialDir),
+             f.dir.path() + QStringLiteral("/in/"));
+
+    // The next run: nothing chosen, each dialog just looked at.
+    f.main.reset();
+    f.start();
+    Dialogs::clearRecords();
+    f.trigger("importICalendarAction");
+    f.trigger("openAction");
+    QCOMPARE(Dialogs::shownFileDialogs(), (QStringList{"Import iCalendar", "Open File"}));
+    QCOMPARE(Dialogs::shownFileDialogFolders(), (QStringList{feeds, f.dir.path() + QStringLiteral("/in/")}));
 }
 
 int main(int argc, char** argv)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -78,6 +79,10 @@ private Q_SLOTS:
     void startUp();
     void newAndSave();
     void saveCancelledChangesNothing();
+    void saveInPlaceAndSaveAs();
+    void tipsLeaveTheKeysToTheMainWindow();
+    void questionSavesInPlace_data();
+    void questionSavesInPlace();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void pictureFromTheComputerIsPublished();
@@ -178,6 +183,91 @@ void TestMain::newAndSave()
     QCOMPARE(f.main->windowHandle()->title(), QStringLiteral("party.xml \u2013 Quillmoor Datelark"));
 }
 
+// A calendar with a file is saved there without a question and without Files to Upload;
+// Save As asks for the name and shows Files to Upload, which the File menu also offers.
+void TestMain::saveInPlaceAndSaveAs()
+{
+    MainFixture f;
+    f.start();
+    auto* filesToUpload = f.main->findChild<QAction*>(QStringLiteral("filesToUploadAction"));
+    QVERIFY(!filesToUpload->isEnabled()); // untitled
+    const QString club = writeCalendar(f.dir.path() + QStringLiteral("/site/club.xml"), QStringLiteral("Club"));
+    f.main->openFile(club);
+    QVERIFY(filesToUpload->isEnabled());
+    f.makeChange(QStringLiteral("Changed"));
+    Dialogs::clearRecords();
+    QTest::keyClick(f.main.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(Dialogs::shownFileDialogs().isEmpty());
+    QVERIFY(Dialogs::shownMessages().isEmpty());
+    QVERIFY(readFile(club).contains("calendarlabel=\"Changed\""));
+    QVERIFY(QFileInfo::exists(f.dir.path() + QStringLiteral("/site/club.html")));
+    QVERIFY(!f.doc()->modified());
+    QVERIFY(f.requiredFilesShown.isEmpty());
+    QCOMPARE(f.main->statusBar()->currentMessage(), QStringLiteral("Saved club.xml"));
+    f.trigger("filesToUploadAction");
+    QCOMPARE(f.requiredFilesShown, QStringList{QStringLiteral("club")});
+
+    f.requiredFilesShown.clear();
+    const QString other = f.dir.path() + QStringLiteral("/other/club2.xml");
+    QDir().mkpath(QFileInfo(other).absolutePath());
+    Dialogs::setNextFileName(other);
+    QTest::keyClick(f.main.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Dialogs::shownFileDialogs().size(), 1);
+    QVERIFY(readFile(other).contains("calendarlabel=\"Changed\""));
+    QCOMPARE(f.doc()->documentName(), QStringLiteral("club2"));
+    QCOMPARE(f.requiredFilesShown, QStringList{QStringLiteral("club2")});
+}
+
+// The tips the program opens by itself at start come up over the main window, which keeps the
+// keyboard: Ctrl+S right after start saves.
+void TestMain::tipsLeaveTheKeysToTheMainWindow()
+{
+    MainFixture f([](const QString& app) { writeFile(app + QStringLiteral("tips.txt"), "A tip\n"); });
+    f.start();
+    TipsDialog* tips = f.main->tipsDialog();
+    QVERIFY(tips);
+    QVERIFY(tips->isVisible());
+    QTRY_VERIFY(f.main->isActiveWindow());
+    QVERIFY(!tips->isActiveWindow());
+    const QPoint offset = tips->frameGeometry().center() - f.main->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    f.makeChange();
+    Dialogs::setNextFileName(QString());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.main.get(), Qt::Key_S,
+                    Qt::ControlModifier);
+    QCOMPARE(Dialogs::shownFileDialogs(), QStringList{QStringLiteral("Save File")});
+}
+
+// "Save changes to your file?" as a real box: Yes writes the calendar to its own file.
+void TestMain::questionSavesInPlace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("closing") << "close";
+    QTest::newRow("New") << "new";
+}
+
+void TestMain::questionSavesInPlace()
+{
+    QFETCH(QString, how);
+    MainFixture f;
+    f.start();
+    const QString club = writeCalendar(f.dir.path() + QStringLiteral("/site/club.xml"), QStringLiteral("Club"));
+    f.main->openFile(club);
+    f.makeChange(QStringLiteral("Kept"));
+    {
+        RealBoxes boxes; // Enter: Yes, the default button
+        if (how == QLatin1String("close"))
+            QVERIFY(f.main->close());
+        else
+            f.trigger("newAction");
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Save changes to your file?")});
+    }
+    QVERIFY(readFile(club).contains("calendarlabel=\"Kept\""));
+    QVERIFY(f.requiredFilesShown.isEmpty());
+    if (how == QLatin1String("new"))
+        QVERIFY(f.doc()->documentName().isEmpty());
+}
+
 void TestMain::saveCancelledChangesNothing()
 {
     MainFixture f;
@@ -232,7 +322,7 @@ void TestMain::failedSaveChangesNothing()
     Dialogs::clearRecords();
     f.requiredFilesShown.clear();
     Dialogs::setNextFileName(bad);
-    f.trigger("saveAction");
+    f.trigger(savedBefore ? "saveAsAction" : "saveAction");
 
     QCOMPARE(Dialogs::shownMessages().size(), 1);
     QVERIFY2(Dialogs::shownMessages().first().startsWith(QLatin1String("Cannot write")),
@@ -245,12 +335,18 @@ void TestMain::failedSaveChangesNothing()
     QCOMPARE(f.main->windowTitle(), title);
     QVERIFY(f.requiredFilesShown.isEmpty());
 
-    // Upload asks for a save and offers the old place again.
+    // Upload saves a calendar that has its file there; a new one it asks for a save.
     Dialogs::clearRecords();
     Dialogs::setNextFileName(QString());
     f.trigger("uploadAction");
-    QCOMPARE(Dialogs::shownMessages(), QStringList{MustSave});
-    QVERIFY(f.sitesShown.isEmpty());
+    if (savedBefore) {
+        QVERIFY(Dialogs::shownFileDialogs().isEmpty());
+        QVERIFY(!f.doc()->modified());
+        QCOMPARE(f.sitesShown.size(), 1);
+    } else {
+        QCOMPARE(Dialogs::shownMessages(), QStringList{MustSave});
+        QVERIFY(f.sitesShown.isEmpty());
+    }
 }
 
 // A picture chosen from the computer in an event: the preview shows it, Save copies it beside
@@ -516,7 +612,7 @@ void TestMain::rememberedFolders()
     f.trigger("openAction");
     QDir().mkpath(f.dir.path() + QStringLiteral("/out2"));
     Dialogs::setNextFileName(f.dir.path() + QStringLiteral("/out2/b.xml"));
-    f.trigger("saveAction");
+    f.trigger("saveAsAction");
     QVERIFY(f.main->close());
 
     SettingsStore reread(f.settings->fileName());

@@ -1,10 +1,14 @@
 // The preview browsers: the player script is injected into every page they load, it can read
 // the calendar file beside a page opened from disk, and the shipped player draws the calendar.
+#include "events/eventdialog.h"
 #include "mainfixture.h"
+#include "realboxes.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QWebEnginePage>
 
@@ -66,6 +70,7 @@ private Q_SLOTS:
     void shippedPlayerDrawsCalendar();
     void pictureAndSoundBesideThePage();
     void phonePageWithTheVisitorViews();
+    void dayDoubleClickAddsEvent();
     void downloadSavedAsTheBrowserWould_data();
     void downloadSavedAsTheBrowserWould();
 };
@@ -265,6 +270,76 @@ void TestPreview::downloadSavedAsTheBrowserWould()
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files),
              chosen ? QStringList{QStringLiteral("Spring fair.ics")} : QStringList());
     QCOMPARE(Dialogs::shownFileDialogs().size(), 1);
+}
+
+// A double click on a day of the live preview opens the real event editor for a new event on
+// that day; the preview then shows it in the month the user had turned to.
+void TestPreview::dayDoubleClickAddsEvent()
+{
+    if (!QFileInfo::exists(QStringLiteral(DATELARK_APP_DIR "/swfobject.js")))
+        QSKIP("the player is not built into the application folder");
+    MainFixture f;
+    f.start();
+    PreviewBrowser* live = f.main->livePreview();
+    f.main->pages()->setCurrentWidget(f.main->customizePage());
+    const QString ready = QStringLiteral("!!document.querySelector('[data-datelark=\"ready\"]')");
+    QVERIFY(waitFor(live, ready));
+    evaluate(live, QStringLiteral("document.querySelector('.dlk-next').click()"));
+    QVERIFY(waitFor(live, QStringLiteral("location.hash.length === 8")));
+    const QString month = evaluate(live, QStringLiteral("location.hash.slice(1)")).toString();
+    // The month slides in under the old one, which takes no clicks; the user clicks once it is gone.
+    QVERIFY(waitFor(live, QStringLiteral("!document.querySelector('[inert]')")));
+
+    // The 15th is always a day of the month shown.
+    const QStringList where =
+        evaluate(live, QStringLiteral("(function () { var c = document.querySelector('[data-date$=\"-15\"]');"
+                                      " c.scrollIntoView({block: 'center', inline: 'center'});"
+                                      " var r = c.getBoundingClientRect(); return c.getAttribute('data-date') + ','"
+                                      " + Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2);"
+                                      " })()"))
+            .toString()
+            .split(u',');
+    QCOMPARE(where.size(), 3);
+    const QDate day = QDate::fromString(where.at(0), Qt::ISODate);
+    QCOMPARE(day.toString(QStringLiteral("yyyy-MM")), month);
+    const QPoint point(where.at(1).toInt(), where.at(2).toInt());
+
+    bool opened = false;
+    QString title;
+    answerNextModal<EventDialog>([&](EventDialog* editor) {
+        opened = true;
+        title = editor->windowTitle();
+        QTest::keyClicks(editor->textBox(), QStringLiteral("Rehearsal"));
+        QTest::mouseClick(child<QPushButton>(editor, "okButton"), Qt::LeftButton);
+    });
+    // The point is on the day's cell, as the user sees it.
+    QCOMPARE(
+        evaluate(live, QStringLiteral("(function () { var e = document.elementFromPoint(%1, %2);"
+                                      " e = e && e.closest('[data-date]'); return e ? e.getAttribute('data-date') : '';"
+                                      " })()")
+                           .arg(point.x())
+                           .arg(point.y()))
+            .toString(),
+        where.at(0));
+    QSignalSpy days(live, &PreviewBrowser::dayDoubleClicked);
+    // The double click as the page gets it: QTest's mouse events do not reach the browser's
+    // render widget offscreen.
+    evaluate(live, QStringLiteral("document.elementFromPoint(%1, %2).dispatchEvent(new MouseEvent('dblclick',"
+                                  " { bubbles: true, clientX: %1, clientY: %2 }))")
+                       .arg(point.x())
+                       .arg(point.y()));
+    QTRY_COMPARE_WITH_TIMEOUT(days.count(), 1, 10000);
+    QCOMPARE(days.at(0).at(0).toDate(), day);
+    QTRY_VERIFY_WITH_TIMEOUT(opened, 10000);
+    QVERIFY2(title.contains(QString::number(day.year())), qPrintable(title));
+    QCOMPARE(f.doc()->eventCount(), 1);
+    QCOMPARE(f.doc()->eventAt(0)->startDate, day);
+    QCOMPARE(f.doc()->eventAt(0)->text, QStringLiteral("Rehearsal"));
+    QCOMPARE(f.main->eventsPage()->calendarDate(), day);
+    QVERIFY(waitFor(live, ready + QStringLiteral(" && location.hash === '#%1' && document.querySelector("
+                                                 "'[data-date=\"%2\"]').getAttribute('aria-label')"
+                                                 ".indexOf('Rehearsal') >= 0")
+                                      .arg(month, where.at(0))));
 }
 
 QTEST_MAIN(TestPreview)

@@ -52,7 +52,7 @@ void TestRecentFiles::openedAndSavedSurviveRestart()
     f.main->openFile(b);
     QDir().mkpath(QFileInfo(saved).absolutePath());
     Dialogs::setNextFileName(saved);
-    f.trigger("saveAction");
+    f.trigger("saveAsAction");
     f.main->openFile(a); // again: moves to the top, once
     QCOMPARE(f.main->recentFiles(), (QStringList{a, saved, b}));
 

@@ -7,6 +7,8 @@
 #include "widgets/colourbuttons.h"
 
 #include <QCalendarWidget>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QJsonArray>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
+#include <QWebEnginePage>
 
 using namespace maintest;
 
@@ -115,6 +118,7 @@ private Q_SLOTS:
     void progressiveMarker();
     void splitNames_data();
     void splitNames();
+    void soundAndPictureShown();
 
 private:
     CalendarDocument* doc() const { return m_f->doc(); }
@@ -925,6 +929,70 @@ void TestSettings::splitNames()
 {
     QFETCH(QString, text);
     QTEST(splitDelimitedText(text), "items");
+}
+
+// The panel shows which sound and picture the calendar has: the sound plays from its button,
+// the picture shows as a thumbnail; both follow removing and undo.
+void TestSettings::soundAndPictureShown()
+{
+    auto* soundName = child<QLabel>(panel(), "soundNameLabel");
+    auto* play = child<QToolButton>(panel(), "playSoundButton");
+    auto* thumbnail = child<QLabel>(panel(), "backgroundThumbnail");
+    auto* pictureName = child<QLabel>(panel(), "backgroundNameLabel");
+    QCOMPARE(soundName->text(), QStringLiteral("None"));
+    QVERIFY(!play->isEnabled());
+    QCOMPARE(pictureName->text(), QStringLiteral("None"));
+    QVERIFY(thumbnail->pixmap().isNull());
+
+    const QString sound = QStringLiteral(DATELARK_APP_DIR "/MouseOver Sounds/click.mp3");
+    QVERIFY(QFileInfo::exists(sound));
+    Dialogs::setNextFileName(sound);
+    QTest::mouseClick(child<QPushButton>(panel(), "soundBrowseButton"), Qt::LeftButton);
+    QCOMPARE(soundName->text(), QStringLiteral("click.mp3"));
+    QCOMPARE(soundName->toolTip(), QDir::toNativeSeparators(sound));
+    QVERIFY(play->isEnabled());
+
+    QTest::mouseClick(play, Qt::LeftButton);
+    auto* player = panel()->findChild<QWebEnginePage*>(QStringLiteral("soundPlayer"));
+    QVERIFY(player);
+    QTRY_COMPARE(player->url(), QUrl::fromLocalFile(sound));
+    // The engine has read the sound and plays it (or has played it through already).
+    const QString played = QStringLiteral("(function () { var m = document.querySelector('audio, video');"
+                                          " return !m ? 'none' : m.error ? 'error ' + m.error.code"
+                                          " : m.currentTime > 0 || m.ended ? 'played' : 'waiting'; })()");
+    QString state;
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && state != QLatin1String("played")) {
+        QEventLoop loop;
+        player->runJavaScript(played, [&](const QVariant& r) {
+            state = r.toString();
+            loop.quit();
+        });
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (state != QLatin1String("played"))
+            QTest::qWait(100);
+    }
+    QCOMPARE(state, QStringLiteral("played"));
+
+    Dialogs::setNextFileName(m_files + QStringLiteral("baseline.jpg")); // 64 by 48
+    QTest::mouseClick(child<QPushButton>(panel(), "backgroundBrowseButton"), Qt::LeftButton);
+    QCOMPARE(pictureName->text(), QStringLiteral("baseline.jpg"));
+    QCOMPARE(thumbnail->pixmap().size(), QSize(53, 40));
+    const QColor middle = thumbnail->pixmap().toImage().pixelColor(26, 20);
+    QVERIFY2(qAbs(middle.blue() - 0x99) < 8 && qAbs(middle.red() - 0x33) < 8, qPrintable(middle.name()));
+
+    m_f->trigger("undoAction");
+    QCOMPARE(pictureName->text(), QStringLiteral("None"));
+    QVERIFY(thumbnail->pixmap().isNull());
+    m_f->trigger("redoAction");
+    QCOMPARE(pictureName->text(), QStringLiteral("baseline.jpg"));
+    QVERIFY(!thumbnail->pixmap().isNull());
+    QTest::mouseClick(child<QToolButton>(panel(), "removeBackgroundButton"), Qt::LeftButton);
+    QVERIFY(thumbnail->pixmap().isNull());
+    QTest::mouseClick(child<QToolButton>(panel(), "removeSoundButton"), Qt::LeftButton);
+    QCOMPARE(soundName->text(), QStringLiteral("None"));
+    QVERIFY(!play->isEnabled());
 }
 
 QTEST_MAIN(TestSettings)

@@ -8,6 +8,8 @@
 #include "publish/proxydialog.h"
 #include "publish/serverprofilewizard.h"
 
+#include <QSpinBox>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -99,6 +101,8 @@ private Q_SLOTS:
     void wizardPageTwo();
     void wizardPageThree();
     void wizardPagesFourAndFive();
+    void wizardConnectionTypeAndPort_data();
+    void wizardConnectionTypeAndPort();
     void wizardCancel();
     void wizardMakesWebProfiles_data();
     void wizardMakesWebProfiles();
@@ -1111,6 +1115,69 @@ void TestPublishServers::wizardPageThree()
     QCOMPARE(z.currentPage(), 3);
     QTest::keyClick(hostEdit(z), Qt::Key_Enter);
     QCOMPARE(z.currentPage(), 4);
+}
+
+// The port follows the connection type only while it holds the last type's default; the
+// profile gets both.
+void TestPublishServers::wizardConnectionTypeAndPort_data()
+{
+    QTest::addColumn<QString>("steps"); // "type N" chooses a type, "port N" types a port
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("port");
+    QTest::newRow("FTP as it comes") << "" << 0 << 21;
+    QTest::newRow("SFTP") << "type 1" << 1 << 22;
+    QTest::newRow("implicit FTPS") << "type 4" << 4 << 990;
+    QTest::newRow("explicit FTPS keeps 21") << "type 3" << 3 << 21;
+    QTest::newRow("through SFTP and back") << "type 1,type 4,type 0" << 0 << 21;
+    QTest::newRow("own port stays") << "port 2121,type 1" << 1 << 2121;
+    QTest::newRow("own port after a type") << "type 1,port 2222,type 4,type 0" << 0 << 2222;
+    QTest::newRow("the default typed again") << "type 1,port 2222,port 22,type 4" << 4 << 990;
+}
+
+void TestPublishServers::wizardConnectionTypeAndPort()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, protocol);
+    QFETCH(int, port);
+    f->storeProfiles({PublishFixture::profile(QStringLiteral("Home"))});
+    SitesDialog* w = f->openMySites();
+    const int before = int(w->profileList().size());
+    ServerProfileWizard z(*w, w);
+    z.show();
+    nameEdit(z)->setText(QStringLiteral("Typed"));
+    z.nextFromNamePage();
+    z.nextFromLoginPage();
+    QCOMPARE(z.currentPage(), 3);
+    auto* type = child<QComboBox>(&z, "protocolCombo");
+    auto* portBox = child<QSpinBox>(&z, "portBox");
+    QCOMPARE(type->count(), 5);
+    QCOMPARE(type->currentText(), QStringLiteral("FTP"));
+    QCOMPARE(portBox->value(), 21);
+    for (const QString& step : steps.split(u',', Qt::SkipEmptyParts)) {
+        const int n = step.section(u' ', 1).toInt();
+        if (step.startsWith(QLatin1String("type"))) {
+            type->setFocus();
+            type->setCurrentIndex(n);
+        } else {
+            portBox->setFocus();
+            portBox->selectAll();
+            QTest::keyClicks(portBox, QString::number(n));
+        }
+    }
+    QCOMPARE(portBox->value(), port);
+    QTest::keyClicks(hostEdit(z), QStringLiteral("ftp.site.com"));
+    // Enter in the port box goes on, as in the other boxes of the page.
+    QTest::keyClick(portBox, Qt::Key_Return);
+    QCOMPARE(z.currentPage(), 4);
+    z.nextFromProxyPage();
+    z.accept();
+    QTRY_COMPARE(int(w->profileList().size()), before + 1);
+    const ServerProfile& r = w->profileList().constLast();
+    QCOMPARE(r.name, QStringLiteral("Typed"));
+    QCOMPARE(r.protocol, protocol);
+    QCOMPARE(r.port, port);
+    QCOMPARE(protocolCombo(*w)->currentIndex(), protocol);
+    QCOMPARE(portEdit(*w)->text(), QString::number(port));
 }
 
 void TestPublishServers::wizardPagesFourAndFive()

@@ -201,7 +201,7 @@ void TestUndo::undoAndRedo()
         const QString path = f.dir.path() + QStringLiteral("/saved/") + name + QStringLiteral(".xml");
         QDir().mkpath(QFileInfo(path).absolutePath());
         Dialogs::setNextFileName(path);
-        f.trigger("saveAction");
+        f.trigger("saveAsAction");
         return readFile(path);
     };
 

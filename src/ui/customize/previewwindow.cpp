@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +20,60 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include <functional>
+
 namespace datelark::ui {
+
+namespace {
+
+// What the page says on the console when a day of the calendar is double-clicked.
+const QString DayMessage = QStringLiteral("datelark-day:");
+
+// The player marks each day of its grid with data-date="yyyy-MM-dd"; a double click on one is
+// told to the program through the console, the one channel a page has without a web channel.
+const QString DayScript =
+    QStringLiteral("document.addEventListener('dblclick', function (e) {"
+                   "  var cell = e.target && e.target.closest ? e.target.closest('[data-date]') : null;"
+                   "  if (cell) console.info('%1' + cell.getAttribute('data-date'));"
+                   "}, true);");
+
+class PreviewPage : public QWebEnginePage {
+public:
+    PreviewPage(std::function<void(const QDate&)> dayDoubleClicked, QObject* parent)
+        : QWebEnginePage(parent), m_dayDoubleClicked(std::move(dayDoubleClicked))
+    {
+    }
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override
+    {
+        if (level == InfoMessageLevel && message.startsWith(DayMessage)) {
+            const QDate date = QDate::fromString(message.mid(DayMessage.size()), Qt::ISODate);
+            if (date.isValid())
+                m_dayDoubleClicked(date);
+            return;
+        }
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
+
+private:
+    std::function<void(const QDate&)> m_dayDoubleClicked;
+};
+
+} // namespace
 
 PreviewBrowser::PreviewBrowser(const QString& playerScriptPath, QWidget* parent) : QWebEngineView(parent)
 {
+    setPage(new PreviewPage([this](const QDate& date) { Q_EMIT dayDoubleClicked(date); }, this));
+    QWebEngineScript days;
+    days.setName(QStringLiteral("datelark-days"));
+    days.setSourceCode(DayScript.arg(DayMessage));
+    days.setInjectionPoint(QWebEngineScript::DocumentReady);
+    days.setWorldId(QWebEngineScript::MainWorld);
+    days.setRunsOnSubFrames(false);
+    page()->scripts().insert(days);
+
     // The preview page lies in the temp folder and the player reads the calendar file next to
     // it with fetch(); Chromium refuses file:// requests from file:// pages unless told.
     page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -100,6 +151,14 @@ void PreviewBrowser::saveDownload(QWebEngineDownloadRequest* download)
 void PreviewBrowser::navigate(const QString& pagePath)
 {
     const QUrl url = pagePath.isEmpty() ? QUrl(QStringLiteral("about:blank")) : QUrl::fromLocalFile(pagePath);
+    // A new look of the same page keeps the month the user turned to, which the player keeps
+    // in the fragment; loading that address again would only move within the old page.
+    const QUrl shown = this->url();
+    if (!pagePath.isEmpty() && shown.hasFragment() && shown.adjusted(QUrl::RemoveFragment) == url) {
+        Q_EMIT navigationRequested(shown);
+        triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+        return;
+    }
     Q_EMIT navigationRequested(url);
     load(url);
 }
@@ -145,7 +204,9 @@ void PreviewWindow::showPage(const QString& pagePath, int width, int height)
     resize(qMax(width + 80, minimumWidth()), qMax(height + 55, minimumHeight()));
     if (!m_placed && m_mainWindow) {
         const QRect over = m_mainWindow->frameGeometry();
-        QRect r(QPoint(0, 0), size());
+        // move() places the frame, not yet known before the first showing: the main window's
+        // frame stands in for it.
+        QRect r(QPoint(0, 0), size() + (over.size() - m_mainWindow->size()));
         r.moveCenter(over.center());
         if (const QScreen* screen = m_mainWindow->screen()) {
             const QRect avail = screen->availableGeometry();

@@ -31,6 +31,8 @@ protected:
 Q_SIGNALS:
     // Emitted for every navigation the program asks for, before the page has loaded.
     void navigationRequested(const QUrl& url);
+    // A day of the calendar was double-clicked in the page.
+    void dayDoubleClicked(const QDate& date);
 
 private:
     // A file the page offers ("Add to my calendar"): saved where the user says, as a browser

@@ -12,11 +12,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,11 +30,16 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWidgetAction>
 
 namespace datelark::ui {
 
 namespace {
+
+// The background picture beside its name.
+constexpr QSize ThumbnailSize(64, 40);
 
 QString convertMessage()
 {
@@ -164,24 +171,52 @@ QWidget* SettingsPanel::buildSettingsPage()
     m_soundBrowseButton->setObjectName(QStringLiteral("soundBrowseButton"));
     m_soundBrowseButton->setAutoDefault(false);
     m_removeSoundButton = removeButton(QStringLiteral("removeSoundButton"), tr("Remove Sound"));
+    m_playSoundButton = new QToolButton(group);
+    m_playSoundButton->setObjectName(QStringLiteral("playSoundButton"));
+    m_playSoundButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_playSoundButton->setText(tr("Play"));
+    m_playSoundButton->setToolTip(tr("Play the click sound"));
+    m_playSoundButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_soundNameLabel = new QLabel(group);
+    m_soundNameLabel->setObjectName(QStringLiteral("soundNameLabel"));
+    m_soundNameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
         row->addWidget(m_soundBrowseButton, 1);
         row->addWidget(m_removeSoundButton);
         form->addRow(tr("Mouse Click Sound:"), row);
+        auto* chosen = new QHBoxLayout;
+        chosen->setSpacing(4);
+        chosen->addWidget(m_playSoundButton);
+        chosen->addWidget(m_soundNameLabel, 1);
+        form->addRow(chosen);
     }
 
     m_backgroundBrowseButton = new QPushButton(tr("Browse"), group);
     m_backgroundBrowseButton->setObjectName(QStringLiteral("backgroundBrowseButton"));
     m_backgroundBrowseButton->setAutoDefault(false);
-    m_removeBackgroundButton = removeButton(QStringLiteral("removeBackgroundButton"), tr("Remove Background Image"));
+    m_removeBackgroundButton =
+        removeButton(QStringLiteral("removeBackgroundButton"), tr("Remove Background Image"));
+    m_backgroundThumbnail = new QLabel(group);
+    m_backgroundThumbnail->setObjectName(QStringLiteral("backgroundThumbnail"));
+    m_backgroundThumbnail->setFixedSize(ThumbnailSize + QSize(2, 2));
+    m_backgroundThumbnail->setFrameShape(QFrame::Box);
+    m_backgroundThumbnail->setAlignment(Qt::AlignCenter);
+    m_backgroundNameLabel = new QLabel(group);
+    m_backgroundNameLabel->setObjectName(QStringLiteral("backgroundNameLabel"));
+    m_backgroundNameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
         row->addWidget(m_backgroundBrowseButton, 1);
         row->addWidget(m_removeBackgroundButton);
         form->addRow(tr("Background Image:"), row);
+        auto* chosen = new QHBoxLayout;
+        chosen->setSpacing(6);
+        chosen->addWidget(m_backgroundThumbnail);
+        chosen->addWidget(m_backgroundNameLabel, 1);
+        form->addRow(chosen);
     }
 
     m_showBorderBox = new QCheckBox(tr("Show Border"), group);
@@ -228,6 +263,7 @@ QWidget* SettingsPanel::buildSettingsPage()
     connect(m_colourSettingsButton, &QPushButton::clicked, this, &SettingsPanel::colourSettingsRequested);
     connect(m_soundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseSound);
     connect(m_removeSoundButton, &QToolButton::clicked, this, &SettingsPanel::removeSound);
+    connect(m_playSoundButton, &QToolButton::clicked, this, &SettingsPanel::playSound);
     connect(m_backgroundBrowseButton, &QPushButton::clicked, this, &SettingsPanel::chooseBackground);
     connect(m_removeBackgroundButton, &QToolButton::clicked, this, &SettingsPanel::removeBackground);
     connect(m_showBorderBox, &QCheckBox::clicked, this, &SettingsPanel::setBorderShown);
@@ -319,6 +355,45 @@ void SettingsPanel::showSettings(const CalendarDocument& d)
     m_activeContentBox->setChecked(d.settings().embedWithScript);
     showMonthNames(d.settings().monthNames);
     showDayNames(d.settings().dayNames);
+    showMedia(d);
+}
+
+void SettingsPanel::showMedia(const CalendarDocument& d)
+{
+    const auto showName = [](QLabel* label, const QString& name, const QString& source) {
+        label->setText(name.isEmpty() ? tr("None") : name);
+        label->setToolTip(name.isEmpty() ? QString() : QDir::toNativeSeparators(source));
+    };
+    showName(m_soundNameLabel, d.mouseOverSoundFile(), d.mouseOverSoundSource());
+    m_playSoundButton->setEnabled(!d.mouseOverSoundFile().isEmpty() && QFileInfo(d.mouseOverSoundSource()).isFile());
+
+    showName(m_backgroundNameLabel, d.backgroundImageFile(), d.backgroundImageSource());
+    QImage thumbnail;
+    if (!d.backgroundImageFile().isEmpty() && QFileInfo(d.backgroundImageSource()).isFile()) {
+        QImageReader reader(d.backgroundImageSource());
+        reader.setAutoTransform(true);
+        // Read small: a background can be a large photo.
+        const QSize size = reader.size();
+        if (size.isValid())
+            reader.setScaledSize(size.scaled(ThumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        thumbnail = reader.read();
+    }
+    m_backgroundThumbnail->setPixmap(thumbnail.isNull() ? QPixmap() : QPixmap::fromImage(thumbnail));
+    m_backgroundThumbnail->setToolTip(m_backgroundNameLabel->toolTip());
+}
+
+void SettingsPanel::playSound()
+{
+    const CalendarDocument* d = m_document;
+    if (!d || !QFileInfo(d->mouseOverSoundSource()).isFile())
+        return;
+    // Played by the browser engine that plays it for visitors; no second media stack.
+    if (!m_soundPlayer) {
+        m_soundPlayer = new QWebEnginePage(this);
+        m_soundPlayer->setObjectName(QStringLiteral("soundPlayer"));
+        m_soundPlayer->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    }
+    m_soundPlayer->load(QUrl::fromLocalFile(d->mouseOverSoundSource()));
 }
 
 void SettingsPanel::showMonthNames(const QString& months)
@@ -456,6 +531,7 @@ void SettingsPanel::chooseSound()
     m_soundFolder = withTrailingSlash(QFileInfo(path).absolutePath());
     SettingsCommand::record(*d, tr("Change Click Sound"),
                             [&path](CalendarDocument& doc) { doc.setMouseOverSound(path); });
+    showMedia(*d);
     d->refreshPreview();
 }
 
@@ -466,6 +542,7 @@ void SettingsPanel::removeSound()
         return;
     SettingsCommand::record(*d, tr("Remove Click Sound"),
                             [](CalendarDocument& doc) { doc.setMouseOverSound(QString()); });
+    showMedia(*d);
     d->refreshPreview();
 }
 
@@ -506,6 +583,7 @@ void SettingsPanel::chooseBackground()
     }
     SettingsCommand::record(*d, tr("Change Background Image"),
                             [&use](CalendarDocument& doc) { doc.setBackgroundImage(use); });
+    showMedia(*d);
     d->refreshPreview();
 }
 
@@ -518,6 +596,7 @@ void SettingsPanel::removeBackground()
         doc.setBackgroundImage(QString());
         doc.setImageFile(QString());
     });
+    showMedia(*d);
     d->refreshPreview();
 }
 

@@ -10,10 +10,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QWebEnginePage;
 
 namespace datelark {
 class CalendarDocument;
@@ -76,6 +78,10 @@ private:
     void applyTitle();
     void chooseSound();
     void removeSound();
+    // Plays the chosen click sound once.
+    void playSound();
+    // The chosen sound's name and the background picture's thumbnail and name.
+    void showMedia(const CalendarDocument& document);
     void chooseBackground();
     void removeBackground();
     void setBorderShown(bool checked);
@@ -103,6 +109,11 @@ private:
     QToolButton* m_removeSoundButton = nullptr;
     QPushButton* m_backgroundBrowseButton = nullptr;
     QToolButton* m_removeBackgroundButton = nullptr;
+    QToolButton* m_playSoundButton = nullptr;
+    QLabel* m_soundNameLabel = nullptr;
+    QLabel* m_backgroundThumbnail = nullptr;
+    QLabel* m_backgroundNameLabel = nullptr;
+    QWebEnginePage* m_soundPlayer = nullptr; // made at the first Play
     QCheckBox* m_showBorderBox = nullptr;
     QCheckBox* m_dashedBox = nullptr;
     ColourMenuButton* m_borderColourPicker = nullptr;

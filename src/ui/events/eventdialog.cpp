@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,27 +77,27 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
                                [](QFont& f) { f.setBold(true); });
     m_italicButton = glyphButton(QStringLiteral("I"), tr("Italic"), QStringLiteral("italicButton"), this,
                                  [](QFont& f) { f.setItalic(true); });
-    m_underlineButton = glyphButton(QStringLiteral("U"), tr("Underline"), QStringLiteral("underlineButton"), this,
-                                    [](QFont& f) { f.setUnderline(true); });
-    m_addLinkButton = new QPushButton(tr("Add Link"), this);
+    m_underlineButton = glyphButton(tr("U"), tr("Underline"), QStringLiteral("underlineButton"),
+                                    this, [](QFont& f) { f.setUnderline(true); });
+    m_addLinkButton = new QPushButton(tr("Add &Link"), this);
     m_addLinkButton->setObjectName(QStringLiteral("addLinkButton"));
     m_addLinkButton->setAutoDefault(false);
-    m_addImageButton = new QPushButton(tr("Add Image"), this);
+    m_addImageButton = new QPushButton(tr("Add &Image"), this);
     m_addImageButton->setObjectName(QStringLiteral("addImageButton"));
     m_addImageButton->setToolTip(tr("Add an image to your event"));
     m_addImageButton->setAutoDefault(false);
 
-    m_dontRepeat = new QRadioButton(tr("Don't Repeat"), this);
+    m_dontRepeat = new QRadioButton(tr("Do&n't Repeat"), this);
     m_dontRepeat->setObjectName(QStringLiteral("dontRepeat"));
-    m_daily = new QRadioButton(tr("Daily"), this);
+    m_daily = new QRadioButton(tr("&Daily"), this);
     m_daily->setObjectName(QStringLiteral("daily"));
-    m_weekly = new QRadioButton(tr("Weekly"), this);
+    m_weekly = new QRadioButton(tr("&Weekly"), this);
     m_weekly->setObjectName(QStringLiteral("weekly"));
-    m_monthly = new QRadioButton(tr("Monthly"), this);
+    m_monthly = new QRadioButton(tr("&Monthly"), this);
     m_monthly->setObjectName(QStringLiteral("monthly"));
-    m_yearly = new QRadioButton(tr("Yearly"), this);
+    m_yearly = new QRadioButton(tr("&Yearly"), this);
     m_yearly->setObjectName(QStringLiteral("yearly"));
-    m_severalDays = new QRadioButton(tr("This Event Lasts Several Days:"), this);
+    m_severalDays = new QRadioButton(tr("This Event Lasts &Several Days:"), this);
     m_severalDays->setObjectName(QStringLiteral("severalDays"));
     m_choices = new QButtonGroup(this);
     m_choices->setExclusive(true);
@@ -110,10 +111,14 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
     m_daysSpinner->setEnabled(false);
     m_daysSpinner->setFixedWidth(60);
 
-    m_holidayBox = new QCheckBox(tr("This Event is a Holiday"), this);
+    m_holidayBox = new QCheckBox(tr("This Event is a &Holiday"), this);
     m_holidayBox->setObjectName(QStringLiteral("holidayBox"));
 
-    QHBoxLayout* buttons = okCancelRow(this, &m_okButton, &m_cancelButton);
+    QHBoxLayout* buttons = okCancelRow(this, &m_okButton, &m_cancelButton, tr("&Ok"), tr("&Cancel"));
+    // The text box has no formatting keys of its own.
+    m_boldButton->setShortcut(QKeySequence::Bold);
+    m_italicButton->setShortcut(QKeySequence::Italic);
+    m_underlineButton->setShortcut(QKeySequence::Underline);
 
     // Layout
     auto* formatRow = new QHBoxLayout;
@@ -135,7 +140,9 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
 
     auto* daysRow = new QHBoxLayout;
     daysRow->addSpacing(20);
-    daysRow->addWidget(new QLabel(tr("Days:"), this));
+    auto* daysLabel = new QLabel(tr("D&ays:"), this);
+    daysLabel->setBuddy(m_daysSpinner);
+    daysRow->addWidget(daysLabel);
     daysRow->addWidget(m_daysSpinner);
     daysRow->addStretch();
     auto* length = new QVBoxLayout;
@@ -222,8 +229,24 @@ void EventDialog::loadEvent(CalendarEvent* event)
         m_dontRepeat->setChecked(true);
         m_holidayBox->setChecked(false);
     }
+    setWindowTitle(titleFor(event));
     m_textBox->moveCursor(QTextCursor::End);
     m_textBox->setFocus();
+}
+
+QString EventDialog::titleFor(const CalendarEvent* event) const
+{
+    QDate date;
+    if (event)
+        date = event->startDate;
+    else if (!m_eventsPage || !tryParseDateText(m_eventsPage->selectedDateText(), &date))
+        date = Clock::today(); // what OK dates the event with too
+    const QLocale locale;
+    if (event && event->isRange && event->endDate > event->startDate) {
+        return tr("Calendar Event \u2013 %1 to %2")
+            .arg(locale.toString(date, QLocale::LongFormat), locale.toString(event->endDate, QLocale::LongFormat));
+    }
+    return tr("Calendar Event \u2013 %1").arg(locale.toString(date, QLocale::LongFormat));
 }
 
 void EventDialog::editEvent(CalendarEvent* event)

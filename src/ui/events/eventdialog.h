@@ -57,6 +57,8 @@ public:
 
 private:
     void loadEvent(CalendarEvent* event);
+    // "Calendar Event" and the date the dialog edits.
+    QString titleFor(const CalendarEvent* event) const;
     void wrapSelection(const QString& open, const QString& close);
     void choiceToggled(QAbstractButton* button, bool checked);
 

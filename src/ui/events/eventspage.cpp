@@ -4,6 +4,7 @@
 #include "conversions.h"
 #include "events/eventdialog.h"
 #include "events/holidaysdialog.h"
+#include "icalendarexport.h"
 #include "seams/dialogs.h"
 #include "undocommands.h"
 #include "widgets/dialogparts.h"
@@ -193,23 +194,23 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     m_eventList->setContextMenuPolicy(Qt::CustomContextMenu);
     m_eventList->installEventFilter(this);
 
-    m_addButton = new QPushButton(tr("Add Event"), panel);
+    m_addButton = new QPushButton(tr("&Add Event"), panel);
     m_addButton->setObjectName(QStringLiteral("addEventButton"));
-    m_editButton = new QPushButton(tr("Edit Event"), panel);
+    m_editButton = new QPushButton(tr("Ed&it Event"), panel);
     m_editButton->setObjectName(QStringLiteral("editEventButton"));
-    m_deleteButton = new QPushButton(tr("Delete Event"), panel);
+    m_deleteButton = new QPushButton(tr("&Delete Event"), panel);
     m_deleteButton->setObjectName(QStringLiteral("deleteEventButton"));
-    m_holidaysButton = new QPushButton(tr("Add Holidays"), panel);
+    m_holidaysButton = new QPushButton(tr("Add Ho&lidays"), panel);
     m_holidaysButton->setObjectName(QStringLiteral("addHolidaysButton"));
     m_holidaysButton->setToolTip(tr("Add or Remove Holidays from your Calendar"));
     m_upButton = new QToolButton(panel);
     m_upButton->setObjectName(QStringLiteral("moveUpButton"));
     m_upButton->setArrowType(Qt::UpArrow);
-    m_upButton->setToolTip(tr("Move Up"));
+    m_upButton->setToolTip(tr("Move Up (Alt+Up)"));
     m_downButton = new QToolButton(panel);
     m_downButton->setObjectName(QStringLiteral("moveDownButton"));
     m_downButton->setArrowType(Qt::DownArrow);
-    m_downButton->setToolTip(tr("Move Down"));
+    m_downButton->setToolTip(tr("Move Down (Alt+Down)"));
     m_editButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
 
@@ -233,11 +234,11 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("eventListMenu"));
-    m_editAction = m_contextMenu->addAction(tr("Edit"), this, &EventsPage::editSelectedEvent);
-    m_deleteAction = m_contextMenu->addAction(tr("Delete"), this, &EventsPage::deleteSelectedEvent);
+    m_editAction = m_contextMenu->addAction(tr("&Edit"), this, &EventsPage::editSelectedEvent);
+    m_deleteAction = m_contextMenu->addAction(tr("&Delete"), this, &EventsPage::deleteSelectedEvent);
     m_contextMenu->addSeparator();
-    m_moveUpAction = m_contextMenu->addAction(tr("Move Up"), this, &EventsPage::moveSelectedUp);
-    m_moveDownAction = m_contextMenu->addAction(tr("Move Down"), this, &EventsPage::moveSelectedDown);
+    m_moveUpAction = m_contextMenu->addAction(tr("Move &Up"), this, &EventsPage::moveSelectedUp);
+    m_moveDownAction = m_contextMenu->addAction(tr("Move Do&wn"), this, &EventsPage::moveSelectedDown);
 
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &EventsPage::listSelectedDate);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &EventsPage::followMonth);
@@ -359,20 +360,48 @@ void EventsPage::listEventsForDate(const QDate& date)
     auto addRow = [this](const QString& text, const QString& recur, CalendarEvent* event) {
         const int row = m_eventList->rowCount();
         m_eventList->insertRow(row);
-        m_eventList->setItem(row, 0, new QTableWidgetItem(text));
+        auto* textItem = new QTableWidgetItem(text);
+        textItem->setToolTip(text);
+        m_eventList->setItem(row, 0, textItem);
         m_eventList->setItem(row, 1, new QTableWidgetItem(recur));
         m_rowEvents << event;
     };
-    for (CalendarEvent* event : document->eventsForDate(date)) {
-        QString text = event->text;
-        text.replace(u'\r', u' ');
-        text.replace(u'\n', u' ');
-        addRow(text, event->recurrent ? recurrenceText(event->recurrence) : QString(), event);
-    }
+    for (CalendarEvent* event : document->eventsForDate(date))
+        addRow(rowText(*event), repeatText(*event), event);
     if (m_rowEvents.isEmpty())
         addRow(placeholderText(), QString(), nullptr);
     m_eventList->setCurrentItem(nullptr);
     m_eventList->clearSelection();
+}
+
+QString EventsPage::rowText(const CalendarEvent& event)
+{
+    // As visitors read it: no tags, entities decoded, the lines on one row.
+    const QString text = plainTextOfEventHtml(event.text).simplified();
+    if (!text.isEmpty())
+        return text;
+    // A picture alone: its markup says more than an empty row.
+    QString raw = event.text;
+    return raw.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+QString EventsPage::repeatText(const CalendarEvent& event)
+{
+    if (event.isRange)
+        return tr("%n days", nullptr, int(event.startDate.daysTo(event.endDate)) + 1);
+    if (!event.recurrent)
+        return QString();
+    // The event editor's words for the four kinds; a repeat of no known kind is listed on its
+    // start date only, so it says nothing here.
+    if (event.recurrence == QLatin1String("day"))
+        return tr("Daily");
+    if (event.recurrence == QLatin1String("week"))
+        return tr("Weekly");
+    if (event.recurrence == QLatin1String("month"))
+        return tr("Monthly");
+    if (event.recurrence == QLatin1String("year"))
+        return tr("Yearly");
+    return QString();
 }
 
 CalendarEvent* EventsPage::rowEvent(int row) const
@@ -403,6 +432,30 @@ void EventsPage::showContextMenu(const QPoint& pos)
 
 bool EventsPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_eventList && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The editor opens once the key is done, never inside the list's key handling.
+        const auto queue = [this](void (EventsPage::*command)()) {
+            QMetaObject::invokeMethod(this, command, Qt::QueuedConnection);
+        };
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Insert:
+                queue(&EventsPage::addEvent);
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                queue(&EventsPage::editSelectedEvent);
+                return true;
+            default:
+                break;
+            }
+        } else if (modifiers == Qt::AltModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            moveBy(key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
     if (watched == m_eventList && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && !key->isAutoRepeat()) {
@@ -472,8 +525,28 @@ void EventsPage::moveBy(int step)
     const int b = document->indexOfEvent(rowEvent(other));
     if (a < 0 || b < 0)
         return;
+    CalendarEvent* moved = rowEvent(row);
     document->undoStack().push(new SwapEventsCommand(*document, a, b, tr("Move Event")));
     listEventsForDate(calendarDate());
+    // The moved event stays selected, so that it can be moved on.
+    const int at = int(m_rowEvents.indexOf(moved));
+    if (at >= 0) {
+        m_eventList->setCurrentCell(at, 0);
+        m_eventList->selectRow(at);
+    }
+}
+
+void EventsPage::addEventOn(const QDate& date)
+{
+    QPointer<CalendarDocument> document = m_document;
+    if (!document || !date.isValid())
+        return;
+    showDate(date);
+    const int step = document->undoStack().index();
+    addEvent();
+    // Asked from the preview: it shows the new event at once.
+    if (document && m_document == document && document->undoStack().index() != step)
+        document->refreshPreview();
 }
 
 void EventsPage::showHolidays()

@@ -62,11 +62,17 @@ public:
     CalendarEvent* rowEvent(int row) const;
     int selectedRow() const;
 
+    // What a row shows: the event's text as visitors read it, and its repeat in words.
+    static QString rowText(const CalendarEvent& event);
+    static QString repeatText(const CalendarEvent& event);
+
     // The picture of a day of the month (1 to 31), drawn once and kept.
     static QPixmap dayPicture(int day);
 
     // Commands
     void addEvent();
+    // A new event on a date (a day double-clicked in the live preview).
+    void addEventOn(const QDate& date);
     void editSelectedEvent();
     void deleteSelectedEvent();
     void moveSelectedUp();

@@ -30,6 +30,7 @@ ICalendarActions::ICalendarActions(SettingsStore& settings, EventsPage* eventsPa
                                      tr("Save and upload NAME.ics beside the page"));
     m_publishFeedAction->setCheckable(true);
     m_publishFeedAction->setChecked(publishesFeed());
+    m_folder = m_settings.readString(SettingsStore::path(keys::MainWindow), keys::ICalendarFolder);
     connect(m_importAction, &QAction::triggered, this, &ICalendarActions::importFeed);
     connect(m_exportAction, &QAction::triggered, this, &ICalendarActions::exportFeed);
     connect(m_publishFeedAction, &QAction::toggled, this, &ICalendarActions::setPublishesFeed);
@@ -44,6 +45,13 @@ QAction* ICalendarActions::makeAction(const QString& name, const QString& captio
     a->setIconVisibleInMenu(false);
     m_window->addAction(a);
     return a;
+}
+
+void ICalendarActions::rememberFolder(const QString& path)
+{
+    m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
+    // Kept for the next run's dialogs too.
+    m_settings.writeString(SettingsStore::path(keys::MainWindow), keys::ICalendarFolder, m_folder);
 }
 
 void ICalendarActions::setDocument(CalendarDocument* document)
@@ -64,7 +72,7 @@ void ICalendarActions::importFeed()
                                                tr("iCalendar Files (*.ics *.ical *.ifb);;All Files (*)"));
     if (path.isEmpty())
         return;
-    m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
+    rememberFolder(path);
     importFile(path);
 }
 
@@ -103,7 +111,7 @@ void ICalendarActions::exportFeed()
             Dialogs::saveFileName(m_window, tr("Export iCalendar"), folder, name, tr("iCalendar Files (*.ics)"));
         if (path.isEmpty())
             return;
-        m_folder = withTrailingSlash(QFileInfo(path).absolutePath());
+        rememberFolder(path);
         writeICalendarFeed(*document, path);
     });
 }

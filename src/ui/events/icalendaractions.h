@@ -49,6 +49,7 @@ Q_SIGNALS:
 
 private:
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint);
+    void rememberFolder(const QString& path);
 
     SettingsStore& m_settings;
     EventsPage* m_eventsPage;
@@ -56,7 +57,7 @@ private:
     QPointer<CalendarDocument> m_document;
     std::function<QString()> m_openFolder;
     std::function<QString()> m_saveFolder;
-    QString m_folder; // the folder of the last import or export
+    QString m_folder; // the folder of the last import or export, in this run or an earlier one
     QAction* m_importAction;
     QAction* m_exportAction;
     QAction* m_publishFeedAction;

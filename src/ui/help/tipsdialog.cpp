@@ -2,12 +2,14 @@
 
 #include "widgets/dialogparts.h"
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -150,12 +152,21 @@ TipsDialog* showTips(QAction* tipsMenuItem, const AppFolders& folders, QWidget* 
         return nullptr;
     const int first = int(QRandomGenerator::global()->bounded(int(tips.size())));
     auto* window = new TipsDialog(path, tips, first, tipsMenuItem, parent);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), window->frameSize());
+    QRect r(QPoint(0, 0), window->frameSize());
+    // Over the window it belongs to; on the screen when that is not up.
+    if (parent && parent->isVisible()) {
+        r.moveCenter(parent->frameGeometry().center());
+        window->move(r.topLeft());
+    } else if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         r.moveCenter(screen->availableGeometry().center());
         window->move(r.topLeft());
     }
+    // Opened by the program, not by the user: the keys stay with the window in use.
+    QPointer<QWidget> working = QApplication::activeWindow();
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
+    if (working && working != window)
+        working->activateWindow();
     return window;
 }
 

@@ -1,11 +1,13 @@
 #include "publish/serverprofilewizard.h"
 
+#include "ftpclient.h"
 #include "mainwindow.h"
 #include "publish/proxydialog.h"
 #include "publish/publishwindows.h"
 #include "publish/sitesdialog.h"
 #include "seams/apphooks.h"
 #include "seams/dialogs.h"
+#include "serverprofiles.h"
 #include "uploadrules.h"
 #include "widgets/dialogparts.h"
 
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -158,6 +161,30 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     m_hostEdit = new QLineEdit(p3);
     m_hostEdit->setObjectName(QStringLiteral("hostEdit"));
     c3->addWidget(m_hostEdit);
+    m_protocolCombo = new QComboBox(p3);
+    m_protocolCombo->setObjectName(QStringLiteral("protocolCombo"));
+    // The web kinds are chosen on the first page; here the types of the FTP kind.
+    for (const FtpProtocolNames& names : ftpProtocolNames()) {
+        if (!isWebProtocol(names.protocol))
+            m_protocolCombo->addItem(names.caption, int(names.protocol));
+    }
+    m_portBox = new QSpinBox(p3);
+    m_portBox->setObjectName(QStringLiteral("portBox"));
+    m_portBox->setRange(1, 65535);
+    m_portBox->setValue(defaultPort(FtpProtocol::Ftp));
+    m_typeRow = new QWidget(p3);
+    auto* typeRow = new QHBoxLayout(m_typeRow);
+    typeRow->setContentsMargins(0, 0, 0, 0);
+    auto* typeLabel = new QLabel(tr("&Connection type:"), m_typeRow);
+    typeLabel->setBuddy(m_protocolCombo);
+    auto* portLabel = new QLabel(tr("&Port:"), m_typeRow);
+    portLabel->setBuddy(m_portBox);
+    typeRow->addWidget(typeLabel);
+    typeRow->addWidget(m_protocolCombo, 1);
+    typeRow->addSpacing(10);
+    typeRow->addWidget(portLabel);
+    typeRow->addWidget(m_portBox);
+    c3->addWidget(m_typeRow);
     m_remoteFolderLabel = new QLabel(tr("Default folder on host: (optional)"), p3);
     c3->addWidget(m_remoteFolderLabel);
     m_remoteFolderEdit = new QLineEdit(p3);
@@ -231,7 +258,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
 
     for (QWidget* w : std::initializer_list<QWidget*>{m_nameEdit, m_userNameEdit, m_passwordEdit, m_anonymousCheck,
                                                       m_savePasswordCheck, m_hostEdit, m_remoteFolderEdit, m_regionEdit,
-                                                      m_bucketEdit, m_prefixEdit})
+                                                      m_bucketEdit, m_prefixEdit, m_protocolCombo, m_portBox})
         w->installEventFilter(this);
 
     connect(m_nameNextButton, &QPushButton::clicked, this, &ServerProfileWizard::nextFromNamePage);
@@ -251,6 +278,7 @@ ServerProfileWizard::ServerProfileWizard(SitesDialog& sites, QWidget* parent)
     connect(m_bucketEdit, &QLineEdit::textChanged, this, &ServerProfileWizard::enableHostNext);
     connect(m_kindCombo, &QComboBox::currentIndexChanged, this, &ServerProfileWizard::showFieldsOfKind);
     showFieldsOfKind();
+    connect(m_protocolCombo, &QComboBox::currentIndexChanged, this, &ServerProfileWizard::changeProtocol);
 
     goToPage(1);
     setDesignedSize(this, 469, 298);
@@ -337,7 +365,8 @@ bool ServerProfileWizard::eventFilter(QObject* watched, QEvent* event)
                  watched == m_savePasswordCheck)
             nextFromLoginPage();
         else if (watched == m_hostEdit || watched == m_remoteFolderEdit || watched == m_regionEdit ||
-                 watched == m_bucketEdit || watched == m_prefixEdit)
+                 watched == m_bucketEdit || watched == m_prefixEdit || watched == m_protocolCombo ||
+                 watched == m_portBox)
             nextFromHostPage();
         else
             return QDialog::eventFilter(watched, event);
@@ -424,6 +453,10 @@ void ServerProfileWizard::accept()
     p.region = s3 ? m_regionEdit->text().trimmed() : QString();
     p.anonymous = !isWebProtocol(p.protocol) && m_anonymousCheck->isChecked();
     p.savePassword = m_savePasswordCheck->isChecked();
+    if (!isWebProtocol(p.protocol)) {
+        p.protocol = FtpProtocol(m_protocolCombo->currentData().toInt());
+        p.port = m_portBox->value();
+    }
     QDialog::accept();
     m_sites.startNewProfileTimer();
 }
@@ -459,10 +492,20 @@ void ServerProfileWizard::showFieldsOfKind()
     m_hostLabel->setText(s3    ? tr("Endpoint: (example: https://s3.eu-central-1.amazonaws.com)")
                          : web ? tr("Address: (example: https://dav.mysite.com/site)")
                                : tr("Hostname: (example: ftp.mysite.com)"));
+    m_typeRow->setVisible(!web);
     m_remoteFolderLabel->setVisible(!s3);
     m_remoteFolderEdit->setVisible(!s3);
     m_bucketFields->setVisible(s3);
     enableHostNext();
+}
+
+void ServerProfileWizard::changeProtocol(int index)
+{
+    if (index < 0)
+        return;
+    const auto chosen = FtpProtocol(m_protocolCombo->itemData(index).toInt());
+    m_portBox->setValue(portAfterProtocolChange(m_portBox->value(), m_protocol, chosen));
+    m_protocol = chosen;
 }
 
 void ServerProfileWizard::openHostingPartnerSite()

@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 
 namespace datelark::ui {
@@ -42,6 +43,8 @@ public Q_SLOTS:
     void backToProxyPage();
     void setAnonymous(bool checked);
     void enableHostNext();
+    // The port follows the connection type while it holds the previous type's default.
+    void changeProtocol(int index);
     void openHostingPartnerSite();
     // The kind of server chosen on the first page: its fields on the later pages.
     void showFieldsOfKind();
@@ -72,6 +75,10 @@ private:
     QLabel* m_hostLabel;
     QLabel* m_remoteFolderLabel;
     QWidget* m_bucketFields; // the region, bucket and prefix with their labels
+    QComboBox* m_protocolCombo;
+    QSpinBox* m_portBox;
+    FtpProtocol m_protocol = FtpProtocol::Ftp; // the type the port was last set for
+    QWidget* m_typeRow; // the connection type and port of the FTP kinds
     QPushButton* m_nameNextButton;
     QPushButton* m_loginNextButton;
     QPushButton* m_loginBackButton;

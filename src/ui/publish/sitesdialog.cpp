@@ -554,7 +554,7 @@ void SitesDialog::addPendingProfile()
     r.remoteFolder = pendingProfile.remoteFolder;
     r.protocol = pendingProfile.protocol;
     r.region = pendingProfile.region;
-    r.port = isWebProtocol(r.protocol) ? defaultPort(r.protocol) : 21;
+    r.port = isWebProtocol(r.protocol) ? defaultPort(r.protocol) : pendingProfile.port;
     r.timeout = 120;
     profileList().append(r);
     m_profileTree->setCurrentItem(node);

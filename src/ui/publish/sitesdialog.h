@@ -31,6 +31,7 @@ struct PendingProfile {
     bool savePassword = false;
     FtpProtocol protocol = FtpProtocol::Ftp;
     QString region;
+    int port = 21; // for the FTP kinds; web addresses hold their own
 };
 
 // "My Sites": the stored server profiles in a tree, the settings of the selected one, and

@@ -25,6 +25,7 @@ struct TestState {
     QQueue<QString> texts;
     QStringList messages;
     QStringList fileDialogs;
+    QStringList fileDialogFolders;
 };
 
 TestState& state()
@@ -42,12 +43,13 @@ QString startPath(const QString& folder, const QString& fileName)
 }
 
 // In test mode a file dialog is recorded and answered from the queue; nothing queued cancels.
-std::optional<QString> testFileName(const QString& title)
+std::optional<QString> testFileName(const QString& title, const QString& folder)
 {
     TestState& s = state();
     if (!s.on)
         return std::nullopt;
     s.fileDialogs << title;
+    s.fileDialogFolders << folder;
     return s.fileNames.isEmpty() ? QString() : s.fileNames.dequeue();
 }
 
@@ -107,7 +109,7 @@ void Dialogs::guarded(QWidget* parent, const std::function<void()>& command)
 
 QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
 {
-    if (const auto answer = testFileName(title))
+    if (const auto answer = testFileName(title, folder))
         return *answer;
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
@@ -115,7 +117,7 @@ QString Dialogs::openFileName(QWidget* parent, const QString& title, const QStri
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                               const QString& filter, bool confirmOverwrite)
 {
-    if (const auto answer = testFileName(title))
+    if (const auto answer = testFileName(title, folder))
         return *answer;
     const QString start = startPath(folder, fileName);
     QFileDialog::Options options;
@@ -174,7 +176,7 @@ private:
 QString Dialogs::savePictureName(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
                                  const QString& filter, const QString& picture)
 {
-    if (const auto answer = testFileName(title))
+    if (const auto answer = testFileName(title, folder))
         return *answer;
     const QString start = startPath(folder, fileName);
     QFileDialog dialog(parent, title, start, filter);
@@ -198,7 +200,7 @@ QString Dialogs::savePictureName(QWidget* parent, const QString& title, const QS
 
 QString Dialogs::folderName(QWidget* parent, const QString& title, const QString& folder)
 {
-    if (const auto answer = testFileName(title))
+    if (const auto answer = testFileName(title, folder))
         return *answer;
     QFileDialog dialog(parent, title, folder);
     dialog.setFileMode(QFileDialog::Directory);
@@ -263,10 +265,16 @@ QStringList Dialogs::shownFileDialogs()
     return state().fileDialogs;
 }
 
+QStringList Dialogs::shownFileDialogFolders()
+{
+    return state().fileDialogFolders;
+}
+
 void Dialogs::clearRecords()
 {
     state().messages.clear();
     state().fileDialogs.clear();
+    state().fileDialogFolders.clear();
 }
 
 } // namespace datelark::ui

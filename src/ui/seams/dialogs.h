@@ -51,6 +51,7 @@ public:
     static void setNextText(const QString& text);                  // queued answers of textInput
     static QStringList shownMessages();                            // texts of the boxes shown
     static QStringList shownFileDialogs();                         // titles of the file dialogs shown
+    static QStringList shownFileDialogFolders();                   // the folder each of them started in
     static void clearRecords();
 };
 
