@@ -268,52 +268,12 @@ Alle Rechte vorbehalten.</translation>
         <translation>Unterstrichen</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>Link einfügen</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>Bild einfügen</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>Fügt Ihrem Termin ein Bild hinzu</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>Nicht wiederholen</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Jährlich</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>Dieser Termin dauert mehrere Tage:</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>Dieser Termin ist ein Feiertag</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>Termin wiederholen:</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>Tage:</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -337,6 +297,66 @@ Alle Rechte vorbehalten.</translation>
             <numerusform>%n Tag ab %1 endet nach dem %2, dem letzten Tag, den ein Kalender fassen kann.</numerusform>
             <numerusform>%n Tage ab %1 enden nach dem %2, dem letzten Tag, den ein Kalender fassen kann.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>&amp;Link einfügen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>&amp;Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>&amp;Nicht wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Täglich</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Wöchentlich</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Monatlich</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>&amp;Jährlich</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>Dieser Termin dauert &amp;mehrere Tage:</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>Dieser Termin ist ein &amp;Feiertag</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>T&amp;age:</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>Kalendertermin – %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>Kalendertermin – %1</translation>
     </message>
 </context>
 <context>
@@ -386,40 +406,12 @@ Alle Rechte vorbehalten.</translation>
         <translation>Wiederholung</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>Termin hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>Termin bearbeiten</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>Termin löschen</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>Feiertage hinzufügen</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>Feiertage zum Kalender hinzufügen oder daraus entfernen</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -428,6 +420,69 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Move Event</source>
         <translation>Termin verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>Termin &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>Termin &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>Termin &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>&amp;Feiertage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>Nach oben (Alt+Oben)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>Nach unten (Alt+Unten)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
     </message>
 </context>
 <context>
@@ -793,6 +848,26 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>Das Handbuch im Webbrowser anzeigen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Unter einem anderen Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>Hochzuladende &amp;Dateien…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>Die hochzuladenden Dateien und der HTML-Code für Ihre Seite</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1273,14 @@ Bitte prüfen Sie Ihre Servereinstellungen und versuchen Sie es erneut.</transla
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>Adresse: (Beispiel: https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>&amp;Verbindungsart:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1474,6 +1557,14 @@ Bitte wählen Sie, wo die umgewandelte Fassung gespeichert werden soll.</transla
     <message>
         <source>Change Day Names</source>
         <translation>Tagesnamen ändern</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>Klickton abspielen</translation>
     </message>
 </context>
 <context>

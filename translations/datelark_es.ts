@@ -268,52 +268,12 @@ Todos los derechos reservados.</translation>
         <translation>Subrayado</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>Añadir enlace</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>Añadir imagen</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>Añadir una imagen a su evento</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>No repetir</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Diario</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Anual</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>Este evento dura varios días:</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>Este evento es un festivo</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>Repetir este evento:</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>Días:</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -337,6 +297,66 @@ Todos los derechos reservados.</translation>
             <numerusform>%n día desde el %1 termina después del %2, el último día que puede contener un calendario.</numerusform>
             <numerusform>%n días desde el %1 terminan después del %2, el último día que puede contener un calendario.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>Añadir en&amp;lace</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>Añadir &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>&amp;No repetir</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Diario</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Semanal</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Mensual</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>A&amp;nual</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>Este evento dura &amp;varios días:</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>Este evento es un &amp;festivo</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>Dí&amp;as:</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>Evento del calendario – del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>Evento del calendario – %1</translation>
     </message>
 </context>
 <context>
@@ -386,40 +406,12 @@ Todos los derechos reservados.</translation>
         <translation>Repetición</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>Añadir evento</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>Editar evento</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>Eliminar evento</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>Añadir festivos</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>Añadir o quitar festivos de su calendario</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -428,6 +420,69 @@ Todos los derechos reservados.</translation>
     <message>
         <source>Move Event</source>
         <translation>Mover evento</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>&amp;Añadir evento</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>E&amp;ditar evento</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>&amp;Eliminar evento</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>Añadir &amp;festivos</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>Subir (Alt+Arriba)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>Bajar (Alt+Abajo)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
     </message>
 </context>
 <context>
@@ -793,6 +848,26 @@ Todos los derechos reservados.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>Mostrar el manual en el navegador web</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Guardar con otro nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>&amp;Archivos para subir…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>Los archivos para subir y el código HTML de su página</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1273,14 @@ Compruebe la configuración del servidor e inténtelo de nuevo.</translation>
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>Dirección: (ejemplo: https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>Tipo de &amp;conexión:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1474,6 +1557,14 @@ Elija dónde quiere guardar la versión convertida.</translation>
     <message>
         <source>Change Day Names</source>
         <translation>Cambiar nombres de días</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>Reproducir el sonido del clic</translation>
     </message>
 </context>
 <context>

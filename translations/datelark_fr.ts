@@ -268,52 +268,12 @@ Tous droits réservés.</translation>
         <translation>Souligné</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>Ajouter un lien</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>Ajouter une image</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>Ajouter une image à votre événement</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>Ne pas répéter</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Tous les jours</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Toutes les semaines</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Tous les mois</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Tous les ans</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>Cet événement dure plusieurs jours :</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>Cet événement est un jour férié</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>Répéter cet événement :</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>Jours :</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -337,6 +297,66 @@ Tous droits réservés.</translation>
             <numerusform>%n jour à partir du %1 se termine après le %2, le dernier jour qu’un calendrier peut contenir.</numerusform>
             <numerusform>%n jours à partir du %1 se terminent après le %2, le dernier jour qu’un calendrier peut contenir.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>Ajouter un &amp;lien</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>Ajouter une &amp;image</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>&amp;Ne pas répéter</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Quotidien</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Mensuel</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>&amp;Annuel</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>Cet événement dure &amp;plusieurs jours :</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>Cet événement est un jour &amp;férié</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>&amp;Jours :</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>Événement du calendrier – du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>Événement du calendrier – %1</translation>
     </message>
 </context>
 <context>
@@ -386,40 +406,12 @@ Tous droits réservés.</translation>
         <translation>Répétition</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>Ajouter un événement</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>Modifier l’événement</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>Supprimer l’événement</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>Ajouter des jours fériés</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>Ajouter ou retirer des jours fériés de votre calendrier</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -428,6 +420,69 @@ Tous droits réservés.</translation>
     <message>
         <source>Move Event</source>
         <translation>Déplacer l’événement</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>&amp;Ajouter un événement</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>&amp;Modifier l’événement</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>&amp;Supprimer l’événement</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>Ajouter des &amp;jours fériés</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>Monter (Alt+Haut)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>Descendre (Alt+Bas)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Monter (&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Descendre (&amp;W)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidien</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuel</translation>
     </message>
 </context>
 <context>
@@ -793,6 +848,26 @@ Tous droits réservés.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>Afficher le manuel dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Enregistrer sous un autre nom</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>&amp;Fichiers à envoyer…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>Les fichiers à envoyer et le code HTML de votre page</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1273,14 @@ Vérifiez les paramètres de votre serveur et réessayez.</translation>
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>Adresse : (exemple : https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>Type de &amp;connexion :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1474,6 +1557,14 @@ Veuillez choisir où enregistrer la version convertie.</translation>
     <message>
         <source>Change Day Names</source>
         <translation>Modifier les noms des jours</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>Écouter le son du clic</translation>
     </message>
 </context>
 <context>

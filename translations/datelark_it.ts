@@ -268,52 +268,12 @@ Tutti i diritti riservati.</translation>
         <translation>Sottolineato</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>Aggiungi link</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>Aggiungi immagine</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>Aggiunge un&apos;immagine all&apos;evento</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>Non ripetere</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Ogni giorno</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Ogni settimana</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Ogni mese</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Ogni anno</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>Questo evento dura più giorni:</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>Questo evento è una festività</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>Ripeti questo evento:</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>Giorni:</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -337,6 +297,66 @@ Tutti i diritti riservati.</translation>
             <numerusform>%n giorno dal %1 finisce dopo il %2, l&apos;ultimo giorno che un calendario può contenere.</numerusform>
             <numerusform>%n giorni dal %1 finiscono dopo il %2, l&apos;ultimo giorno che un calendario può contenere.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>Aggiungi &amp;link</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>Aggiungi &amp;immagine</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>&amp;Non ripetere</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Giornaliero</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Settimanale</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Mensile</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>&amp;Annuale</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>Questo evento dura &amp;più giorni:</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>Questo evento è una &amp;festività</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>Gi&amp;orni:</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>Evento del calendario – dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>Evento del calendario – %1</translation>
     </message>
 </context>
 <context>
@@ -386,40 +406,12 @@ Tutti i diritti riservati.</translation>
         <translation>Ripetizione</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>Aggiungi evento</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>Modifica evento</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>Elimina evento</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>Aggiungi festività</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>Aggiunge o rimuove festività dal calendario</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Sposta su</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Sposta giù</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -428,6 +420,69 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>Move Event</source>
         <translation>Sposta evento</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>&amp;Aggiungi evento</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>&amp;Modifica evento</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>&amp;Elimina evento</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>Aggiungi &amp;festività</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>Sposta su (Alt+Su)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>Sposta giù (Alt+Giù)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta s&amp;u</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuale</translation>
     </message>
 </context>
 <context>
@@ -793,6 +848,26 @@ Tutti i diritti riservati.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>Mostra il manuale nel browser web</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salva &amp;con nome…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Salva con un altro nome</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>&amp;File da caricare…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>I file da caricare e il codice HTML per la tua pagina</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1273,14 @@ Controlli le impostazioni del server e riprovi.</translation>
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>Indirizzo: (esempio: https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>Tipo di &amp;connessione:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1474,6 +1557,14 @@ Scelga dove salvare la versione convertita.</translation>
     <message>
         <source>Change Day Names</source>
         <translation>Cambia nomi dei giorni</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>Riproduci il suono del clic</translation>
     </message>
 </context>
 <context>

@@ -268,52 +268,12 @@ All rights reserved.</translation>
         <translation>下線</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>リンクを追加</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>画像を追加</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>予定に画像を追加します</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>繰り返さない</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>毎週</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>毎月</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>毎年</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>この予定は複数日にわたる:</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>この予定は祝日</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>この予定の繰り返し:</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>日数:</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -336,6 +296,66 @@ All rights reserved.</translation>
         <translation>
             <numerusform>%1 から %n 日間では、カレンダーに保存できる最後の日 %2 を過ぎてしまいます。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>リンクを追加(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>画像を追加(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>繰り返さない(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>毎日(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>毎週(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>毎月(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>毎年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>この予定は複数日にわたる(&amp;S):</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>この予定は祝日(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>日数(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>カレンダーの予定 – %1 から %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>カレンダーの予定 – %1</translation>
     </message>
 </context>
 <context>
@@ -385,40 +405,12 @@ All rights reserved.</translation>
         <translation>繰り返し</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>予定を追加</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>予定を編集</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>予定を削除</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>祝日を追加</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>カレンダーに祝日を追加または削除します</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>上へ移動</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>下へ移動</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -427,6 +419,68 @@ All rights reserved.</translation>
     <message>
         <source>Move Event</source>
         <translation>予定を移動</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>予定を追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>予定を編集(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>予定を削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>祝日を追加(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>上へ移動 (Alt+↑)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>下へ移動 (Alt+↓)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ移動(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>下へ移動(&amp;W)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n 日間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>毎年</translation>
     </message>
 </context>
 <context>
@@ -792,6 +846,26 @@ All rights reserved.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>マニュアルをウェブブラウザで表示</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>別の名前で保存</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>アップロードするファイル(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>アップロードするファイルとページ用の HTML コード</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1270,14 @@ Please check your server settings and try again.</source>
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>アドレス: (例: https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>接続の種類(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1472,6 +1554,14 @@ Please choose where you want to save the converted version.</source>
     <message>
         <source>Change Day Names</source>
         <translation>曜日の名前の変更</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>クリック音を再生</translation>
     </message>
 </context>
 <context>

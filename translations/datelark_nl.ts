@@ -268,52 +268,12 @@ Alle rechten voorbehouden.</translation>
         <translation>Onderstreept</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>Link toevoegen</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>Afbeelding toevoegen</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>Een afbeelding aan uw activiteit toevoegen</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>Niet herhalen</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Dagelijks</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wekelijks</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Maandelijks</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Jaarlijks</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>Deze activiteit duurt meerdere dagen:</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>Deze activiteit is een feestdag</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>Deze activiteit herhalen:</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>Dagen:</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -337,6 +297,66 @@ Alle rechten voorbehouden.</translation>
             <numerusform>%n dag vanaf %1 eindigt na %2, de laatste dag die een kalender kan bevatten.</numerusform>
             <numerusform>%n dagen vanaf %1 eindigen na %2, de laatste dag die een kalender kan bevatten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>&amp;Link invoegen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>Afbeelding &amp;invoegen</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>&amp;Niet herhalen</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Dagelijks</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Wekelijks</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Maandelijks</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>&amp;Jaarlijks</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>Deze activiteit duurt &amp;meerdere dagen:</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>Deze activiteit is een &amp;feestdag</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>D&amp;agen:</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>Kalenderactiviteit – %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>Kalenderactiviteit – %1</translation>
     </message>
 </context>
 <context>
@@ -386,40 +406,12 @@ Alle rechten voorbehouden.</translation>
         <translation>Herhaling</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>Activiteit toevoegen</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>Activiteit bewerken</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>Activiteit verwijderen</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>Feestdagen toevoegen</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>Feestdagen aan uw kalender toevoegen of eruit verwijderen</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Omhoog</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Omlaag</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -428,6 +420,69 @@ Alle rechten voorbehouden.</translation>
     <message>
         <source>Move Event</source>
         <translation>Activiteit verplaatsen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>Activiteit &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>Activiteit &amp;bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>Activiteit &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>&amp;Feestdagen toevoegen</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>Omhoog (Alt+Omhoog)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>Omlaag (Alt+Omlaag)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Omh&amp;oog</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Omlaa&amp;g</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jaarlijks</translation>
     </message>
 </context>
 <context>
@@ -793,6 +848,26 @@ Alle rechten voorbehouden.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>De handleiding in uw webbrowser tonen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Onder een andere naam opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>Te uploaden &amp;bestanden…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>De te uploaden bestanden en de HTML-code voor uw pagina</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1273,14 @@ Controleer uw serverinstellingen en probeer het opnieuw.</translation>
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>Adres: (voorbeeld: https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>&amp;Verbindingstype:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1474,6 +1557,14 @@ Kies waar u de omgezette versie wilt opslaan.</translation>
     <message>
         <source>Change Day Names</source>
         <translation>Dagnamen wijzigen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>Klikgeluid afspelen</translation>
     </message>
 </context>
 <context>

@@ -268,52 +268,12 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Podkreślenie</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>Dodaj odnośnik</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>Dodaj obraz</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>Dodaj obraz do wydarzenia</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>Nie powtarzaj</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Codziennie</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Co tydzień</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Co miesiąc</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Co rok</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>To wydarzenie trwa kilka dni:</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>To wydarzenie jest świętem</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>Powtarzaj to wydarzenie:</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>Dni:</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -338,6 +298,66 @@ Wszelkie prawa zastrzeżone.</translation>
             <numerusform>%n dni od %1 kończą się po %2, ostatnim dniu, jaki może zawierać kalendarz.</numerusform>
             <numerusform>%n dni od %1 kończy się po %2, ostatnim dniu, jaki może zawierać kalendarz.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>Dodaj &amp;łącze</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>Dodaj &amp;obraz</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>&amp;Nie powtarzaj</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Codziennie</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>Co &amp;tydzień</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>Co &amp;miesiąc</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>Co &amp;rok</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>To wydarzenie trwa &amp;kilka dni:</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>To wydarzenie jest ś&amp;więtem</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>Dn&amp;i:</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>Wydarzenie w kalendarzu – od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>Wydarzenie w kalendarzu – %1</translation>
     </message>
 </context>
 <context>
@@ -387,40 +407,12 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Powtarzanie</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>Dodaj wydarzenie</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>Edytuj wydarzenie</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>Usuń wydarzenie</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>Dodaj święta</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>Dodaj święta do kalendarza lub je usuń</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>W górę</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>W dół</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edytuj</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -429,6 +421,70 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>Move Event</source>
         <translation>Przenieś wydarzenie</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>&amp;Dodaj wydarzenie</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>&amp;Edytuj wydarzenie</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>&amp;Usuń wydarzenie</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>Dodaj ś&amp;więta</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>Przesuń w górę (Alt+Góra)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>Przesuń w dół (Alt+Dół)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edytuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Przesuń w &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Przesuń w &amp;dół</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Co miesiąc</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Co rok</translation>
     </message>
 </context>
 <context>
@@ -794,6 +850,26 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>Pokaż podręcznik w przeglądarce internetowej</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Zapisz &amp;jako…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Zapisz pod inną nazwą</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>&amp;Pliki do wysłania…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>Pliki do wysłania i kod HTML Twojej strony</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1276,14 @@ Sprawdź ustawienia serwera i spróbuj ponownie.</translation>
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>Adres: (przykład: https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>&amp;Typ połączenia:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1476,6 +1560,14 @@ Wybierz, gdzie zapisać przekonwertowaną wersję.</translation>
     <message>
         <source>Change Day Names</source>
         <translation>Zmień nazwy dni</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>Odtwórz dźwięk kliknięcia</translation>
     </message>
 </context>
 <context>

@@ -268,52 +268,12 @@ Todos os direitos reservados.</translation>
         <translation>Sublinhado</translation>
     </message>
     <message>
-        <source>Add Link</source>
-        <translation>Adicionar link</translation>
-    </message>
-    <message>
-        <source>Add Image</source>
-        <translation>Adicionar imagem</translation>
-    </message>
-    <message>
         <source>Add an image to your event</source>
         <translation>Adicionar uma imagem ao seu evento</translation>
     </message>
     <message>
-        <source>Don&apos;t Repeat</source>
-        <translation>Não repetir</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Diariamente</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanalmente</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensalmente</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Anualmente</translation>
-    </message>
-    <message>
-        <source>This Event Lasts Several Days:</source>
-        <translation>Este evento dura vários dias:</translation>
-    </message>
-    <message>
-        <source>This Event is a Holiday</source>
-        <translation>Este evento é um feriado</translation>
-    </message>
-    <message>
         <source>Repeat this Event:</source>
         <translation>Repetir este evento:</translation>
-    </message>
-    <message>
-        <source>Days:</source>
-        <translation>Dias:</translation>
     </message>
     <message>
         <source>Event Length:</source>
@@ -337,6 +297,66 @@ Todos os direitos reservados.</translation>
             <numerusform>%n dia a partir de %1 termina depois de %2, o último dia que um calendário pode conter.</numerusform>
             <numerusform>%n dias a partir de %1 terminam depois de %2, o último dia que um calendário pode conter.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>Adicionar &amp;link</translation>
+    </message>
+    <message>
+        <source>Add &amp;Image</source>
+        <translation>Adicionar &amp;imagem</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Repeat</source>
+        <translation>&amp;Não repetir</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Diário</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Semanal</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Mensal</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>&amp;Anual</translation>
+    </message>
+    <message>
+        <source>This Event Lasts &amp;Several Days:</source>
+        <translation>Este evento dura &amp;vários dias:</translation>
+    </message>
+    <message>
+        <source>This Event is a &amp;Holiday</source>
+        <translation>Este evento é um &amp;feriado</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>D&amp;ays:</source>
+        <translation>Di&amp;as:</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1 to %2</source>
+        <translation>Evento do calendário – de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Calendar Event – %1</source>
+        <translation>Evento do calendário – %1</translation>
     </message>
 </context>
 <context>
@@ -386,40 +406,12 @@ Todos os direitos reservados.</translation>
         <translation>Repetição</translation>
     </message>
     <message>
-        <source>Add Event</source>
-        <translation>Adicionar evento</translation>
-    </message>
-    <message>
-        <source>Edit Event</source>
-        <translation>Editar evento</translation>
-    </message>
-    <message>
         <source>Delete Event</source>
         <translation>Excluir evento</translation>
     </message>
     <message>
-        <source>Add Holidays</source>
-        <translation>Adicionar feriados</translation>
-    </message>
-    <message>
         <source>Add or Remove Holidays from your Calendar</source>
         <translation>Adicionar ou remover feriados do seu calendário</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Mover para cima</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Mover para baixo</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected event?</source>
@@ -428,6 +420,69 @@ Todos os direitos reservados.</translation>
     <message>
         <source>Move Event</source>
         <translation>Mover evento</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>&amp;Adicionar evento</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Event</source>
+        <translation>E&amp;ditar evento</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>E&amp;xcluir evento</translation>
+    </message>
+    <message>
+        <source>Add Ho&amp;lidays</source>
+        <translation>Adicionar &amp;feriados</translation>
+    </message>
+    <message>
+        <source>Move Up (Alt+Up)</source>
+        <translation>Mover para cima (Alt+Cima)</translation>
+    </message>
+    <message>
+        <source>Move Down (Alt+Down)</source>
+        <translation>Mover para baixo (Alt+Baixo)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
     </message>
 </context>
 <context>
@@ -793,6 +848,26 @@ Todos os direitos reservados.</translation>
     <message>
         <source>Show the manual in your web browser</source>
         <translation>Mostrar o manual no navegador</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salvar &amp;como…</translation>
+    </message>
+    <message>
+        <source>Save under another name</source>
+        <translation>Salvar com outro nome</translation>
+    </message>
+    <message>
+        <source>&amp;Files to Upload…</source>
+        <translation>&amp;Arquivos para enviar…</translation>
+    </message>
+    <message>
+        <source>The files to upload and the HTML code for your page</source>
+        <translation>Os arquivos para enviar e o código HTML da sua página</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1273,14 @@ Verifique as configurações do servidor e tente novamente.</translation>
         <source>Address: (example: https://dav.mysite.com/site)</source>
         <translation>Endereço: (exemplo: https://dav.mysite.com/site)</translation>
     </message>
+    <message>
+        <source>&amp;Connection type:</source>
+        <translation>Tipo de &amp;conexão:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::SettingsPanel</name>
@@ -1474,6 +1557,14 @@ Escolha onde salvar a versão convertida.</translation>
     <message>
         <source>Change Day Names</source>
         <translation>Alterar nomes dos dias</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Play the click sound</source>
+        <translation>Tocar o som do clique</translation>
     </message>
 </context>
 <context>

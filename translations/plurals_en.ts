@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>datelark::ui::EventsPage</name>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::RemoteServerDialog</name>
     <message numerus="yes">
         <source>Sent %n file(s), %1 unchanged</source>
