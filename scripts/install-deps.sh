@@ -22,7 +22,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     apache2 rclone
     dbus-daemon gnome-keyring libsecret-tools
     lintian desktop-file-utils appstream
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
   )
 fi
 

@@ -34,6 +34,11 @@ run_tests() (
   export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
   ctest --test-dir build --output-on-failure --timeout 900 -j2
 )
+# Every C++ file as .clang-format lays it out (clang-format -i FILE puts one right).
+check_format() {
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+}
+step "format" check_format
 step "C++ and player tests" run_tests
 # Every reader fuzzed for a bounded time (longer by hand: tests/fuzz/run.sh 300).
 step "fuzzing, 60 s per target" env FUZZ_SEED=1 bash tests/fuzz/run.sh 60

@@ -1,9 +1,9 @@
 // The desktop program: one copy per user, the main window, the event loop.
-#include "mainwindow.h"
-#include "paths.h"
-#include "settingsstore.h"
-#include "singleinstance.h"
-#include "uilanguage.h"
+#include "ui/mainwindow.h"
+#include "ui/singleinstance.h"
+#include "ui/uilanguage.h"
+#include "util/paths.h"
+#include "util/settingsstore.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,29 +1,29 @@
 // Build tool: opens every window of the program offscreen on a sample calendar and writes a
 // picture of each into a folder, for the manual. Runs in a profile of its own: the user's
 // settings, keyring and recovery files are never touched.
-#include "appfolders.h"
-#include "calendardocument.h"
-#include "calendarevent.h"
-#include "customize/coloursettingsdialog.h"
-#include "customize/previewwindow.h"
-#include "events/eventdialog.h"
-#include "events/eventspage.h"
-#include "events/holidaysdialog.h"
-#include "events/icalendarimportdialog.h"
-#include "events/insertimagedialog.h"
-#include "events/insertlinkdialog.h"
-#include "help/aboutdialog.h"
-#include "help/tipsdialog.h"
-#include "mainwindow.h"
-#include "publish/filestouploaddialog.h"
-#include "publish/proxydialog.h"
-#include "publish/remoteserverdialog.h"
-#include "publish/serverprofilewizard.h"
-#include "publish/sitesdialog.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
-#include "serverprofiles.h"
-#include "settingsstore.h"
+#include "document/calendardocument.h"
+#include "document/calendarevent.h"
+#include "publish/serverprofiles.h"
+#include "ui/customize/coloursettingsdialog.h"
+#include "ui/customize/previewwindow.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/eventspage.h"
+#include "ui/events/holidaysdialog.h"
+#include "ui/events/icalendarimportdialog.h"
+#include "ui/events/insertimagedialog.h"
+#include "ui/events/insertlinkdialog.h"
+#include "ui/help/aboutdialog.h"
+#include "ui/help/tipsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/publish/filestouploaddialog.h"
+#include "ui/publish/proxydialog.h"
+#include "ui/publish/remoteserverdialog.h"
+#include "ui/publish/serverprofilewizard.h"
+#include "ui/publish/sitesdialog.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+#include "util/appfolders.h"
+#include "util/settingsstore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,9 +36,8 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 
-#include <functional>
-
 #include <cstdio>
+#include <functional>
 
 using namespace datelark;
 using namespace datelark::ui;

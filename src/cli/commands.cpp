@@ -1,5 +1,5 @@
 // Every command of datelark-cli, in the order the help lists them.
-#include "cli.h"
+#include "cli/cli.h"
 
 namespace datelark::cli {
 

@@ -1,9 +1,9 @@
-#include "calendardocument.h"
-#include "cli.h"
-#include "conversions.h"
-#include "paths.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "cli/cli.h"
+#include "document/calendardocument.h"
+#include "util/conversions.h"
+#include "util/paths.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -1,13 +1,13 @@
 // The document commands: new, info, events, add, set, language, export.
-#include "backgroundpicture.h"
-#include "calendardocument.h"
-#include "calendarlanguage.h"
-#include "calendarlock.h"
-#include "cli.h"
-#include "clicksound.h"
-#include "conversions.h"
-#include "paths.h"
-#include "settingfields.h"
+#include "cli/cli.h"
+#include "document/backgroundpicture.h"
+#include "document/calendardocument.h"
+#include "document/calendarlanguage.h"
+#include "document/calendarlock.h"
+#include "document/clicksound.h"
+#include "document/settingfields.h"
+#include "util/conversions.h"
+#include "util/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

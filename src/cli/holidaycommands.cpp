@@ -1,10 +1,10 @@
 // The holidays command: the holidays dialog's sets, added to or removed from a calendar file.
-#include "calendardocument.h"
-#include "calendarlock.h"
-#include "cli.h"
-#include "clock.h"
-#include "holidaylist.h"
-#include "paths.h"
+#include "cli/cli.h"
+#include "document/calendardocument.h"
+#include "document/calendarlock.h"
+#include "document/holidaylist.h"
+#include "util/clock.h"
+#include "util/paths.h"
 
 #include <optional>
 

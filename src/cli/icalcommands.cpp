@@ -1,11 +1,11 @@
 // The iCalendar commands: import a feed into a calendar file, write a calendar's feed.
-#include "calendardocument.h"
-#include "calendarlock.h"
-#include "cli.h"
-#include "clock.h"
-#include "conversions.h"
-#include "icalendarexport.h"
-#include "icalendarimport.h"
+#include "cli/cli.h"
+#include "document/calendardocument.h"
+#include "document/calendarlock.h"
+#include "document/icalendarexport.h"
+#include "document/icalendarimport.h"
+#include "util/clock.h"
+#include "util/conversions.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "cli.h"
-#include "errors.h"
+#include "cli/cli.h"
+#include "util/errors.h"
 
 #include <QCoreApplication>
 

@@ -1,14 +1,14 @@
 // The publishing commands: profiles list | add | remove, and upload.
-#include "calendardocument.h"
-#include "cli.h"
-#include "clientfactory.h"
-#include "curlhttpclient.h"
-#include "hosttrust.h"
-#include "proxysettings.h"
-#include "serverprofiles.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
-#include "uploadrules.h"
+#include "cli/cli.h"
+#include "document/calendardocument.h"
+#include "publish/clientfactory.h"
+#include "publish/curlhttpclient.h"
+#include "publish/hosttrust.h"
+#include "publish/proxysettings.h"
+#include "publish/serverprofiles.h"
+#include "publish/uploadrules.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The theme command: one of the ready-made looks onto a calendar, or the list of them.
-#include "calendardocument.h"
-#include "calendartheme.h"
-#include "cli.h"
+#include "cli/cli.h"
+#include "document/calendardocument.h"
+#include "document/calendartheme.h"
 
 namespace datelark::cli {
 

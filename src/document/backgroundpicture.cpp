@@ -1,6 +1,7 @@
-#include "backgroundpicture.h"
-#include "atomicfile.h"
-#include "errors.h"
+#include "document/backgroundpicture.h"
+
+#include "util/atomicfile.h"
+#include "util/errors.h"
 
 #include <QBuffer>
 #include <QFile>

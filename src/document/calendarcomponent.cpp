@@ -1,8 +1,9 @@
-#include "calendarcomponent.h"
-#include "atomicfile.h"
-#include "calendardocument.h"
-#include "conversions.h"
-#include "paths.h"
+#include "document/calendarcomponent.h"
+
+#include "document/calendardocument.h"
+#include "util/atomicfile.h"
+#include "util/conversions.h"
+#include "util/paths.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,8 @@
-#include "calendardocument.h"
-#include "calendarlanguage.h"
-#include "conversions.h"
-#include "settingfields.h"
+#include "document/calendardocument.h"
+
+#include "document/calendarlanguage.h"
+#include "document/settingfields.h"
+#include "util/conversions.h"
 
 #include <QHash>
 

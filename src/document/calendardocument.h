@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appfolders.h"
-#include "calendarcomponent.h"
-#include "calendarevent.h"
-#include "calendarsettings.h"
-#include "conversions.h"
+#include "document/calendarcomponent.h"
+#include "document/calendarevent.h"
+#include "document/calendarsettings.h"
+#include "util/appfolders.h"
+#include "util/conversions.h"
 
 #include <QDate>
 #include <QList>

@@ -1,16 +1,16 @@
 // Writing and copying the file set of a calendar, for the project and for the preview.
-#include "atomicfile.h"
-#include "calendardocument.h"
-#include "calendarlock.h"
-#include "icalendarexport.h"
-#include "paths.h"
+#include "document/calendardocument.h"
+#include "document/calendarlock.h"
+#include "document/icalendarexport.h"
+#include "util/atomicfile.h"
+#include "util/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <QImageReader>
 #include <QRegularExpression>
+
 #include <optional>
 
 namespace datelark {

@@ -1,5 +1,6 @@
-#include "calendarlanguage.h"
-#include "calendarsettings.h"
+#include "document/calendarlanguage.h"
+
+#include "document/calendarsettings.h"
 
 #include <QLocale>
 

@@ -1,6 +1,7 @@
-#include "calendarlock.h"
-#include "atomicfile.h"
-#include "errors.h"
+#include "document/calendarlock.h"
+
+#include "util/atomicfile.h"
+#include "util/errors.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Reading a calendar file back into a fresh document.
-#include "calendardocument.h"
-#include "conversions.h"
-#include "paths.h"
-#include "settingfields.h"
-#include "xmlattributes.h"
-#include "xmlfile.h"
+#include "document/calendardocument.h"
+#include "document/settingfields.h"
+#include "document/xmlattributes.h"
+#include "document/xmlfile.h"
+#include "util/conversions.h"
+#include "util/paths.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "calendarsettings.h"
+#include "document/calendarsettings.h"
 
 #include <algorithm>
 

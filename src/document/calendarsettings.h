@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversions.h"
+#include "util/conversions.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
-#include "calendartheme.h"
-#include "calendardocument.h"
+#include "document/calendartheme.h"
+
+#include "document/calendardocument.h"
 
 namespace datelark {
 

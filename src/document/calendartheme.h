@@ -2,8 +2,8 @@
 
 // Ready-made looks for the whole calendar. A theme is never stored as such: applying one sets
 // the stored colours, fonts and border, which the user may change further.
-#include "calendarsettings.h"
-#include "conversions.h"
+#include "document/calendarsettings.h"
+#include "util/conversions.h"
 
 #include <QList>
 #include <QString>

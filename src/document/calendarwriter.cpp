@@ -1,11 +1,11 @@
 // The calendar file writer: the project file and the player's data file are the same text.
-#include "calendardocument.h"
-#include "conversions.h"
+#include "document/calendardocument.h"
+#include "util/conversions.h"
 
 #include <QHash>
+#include <queue>
 
 #include <map>
-#include <queue>
 #include <set>
 
 namespace datelark {

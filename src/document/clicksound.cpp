@@ -1,4 +1,4 @@
-#include "clicksound.h"
+#include "document/clicksound.h"
 
 #include <QMimeDatabase>
 

@@ -1,11 +1,11 @@
 // The HTML that places the calendar player on a page.
-#include "calendardocument.h"
-#include "conversions.h"
+#include "document/calendardocument.h"
+#include "util/conversions.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
-
 #include <QUrl>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -107,7 +107,9 @@ QString page(const QString& code, const CalendarSettings& settings)
     const QString title = settings.title.trimmed().isEmpty() ? QStringLiteral("Event calendar") : settings.title;
     QString out;
     out += QLatin1String("<!DOCTYPE html>") + CRLF;
-    out += QLatin1String("<html lang=\"") + (settings.language.isEmpty() ? pageLanguage(settings.monthNames) : xmlEscape(settings.language)) + QLatin1String("\">") + CRLF;
+    out += QLatin1String("<html lang=\"") +
+           (settings.language.isEmpty() ? pageLanguage(settings.monthNames) : xmlEscape(settings.language)) +
+           QLatin1String("\">") + CRLF;
     out += QLatin1String("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />") + CRLF;
     out += QLatin1String("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />") + CRLF;
     out += QLatin1String("<title>") + xmlEscape(title.simplified()) + QLatin1String("</title></head>") + CRLF;

@@ -1,15 +1,14 @@
-#include "holidaylist.h"
+#include "document/holidaylist.h"
 
-#include "calendardocument.h"
-#include "conversions.h"
-#include "xmlfile.h"
+#include "document/calendardocument.h"
+#include "document/xmlfile.h"
+#include "util/conversions.h"
 
 #include <QFileInfo>
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cstring>
+#include <pugixml.hpp>
 #include <vector>
 
 namespace datelark {

@@ -1,15 +1,15 @@
 // The calendar's events as an iCalendar feed, written by libical.
-#include "icalendarexport.h"
-#include "calendardocument.h"
-#include "errors.h"
+#include "document/icalendarexport.h"
 
-#include <libical/ical.h>
+#include "document/calendardocument.h"
+#include "util/errors.h"
 
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <libical/ical.h>
 #include <optional>
 
 namespace datelark {

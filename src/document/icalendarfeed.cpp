@@ -1,7 +1,8 @@
 // The bytes of an iCalendar feed, checked and prepared before libical parses them.
-#include "icalendarfeed.h"
-#include "errors.h"
-#include "icalendarimport.h"
+#include "document/icalendarfeed.h"
+
+#include "document/icalendarimport.h"
+#include "util/errors.h"
 
 #include <QDir>
 #include <QFile>

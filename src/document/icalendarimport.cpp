@@ -1,13 +1,12 @@
 // iCalendar feeds become calendar events. libical parses the feed, resolves time zones and
 // unrolls the rules the calendar cannot repeat by itself.
-#include "icalendarimport.h"
-#include "calendardocument.h"
-#include "conversions.h"
-#include "errors.h"
-#include "icalendarexport.h"
-#include "icalendarfeed.h"
+#include "document/icalendarimport.h"
 
-#include <libical/ical.h>
+#include "document/calendardocument.h"
+#include "document/icalendarexport.h"
+#include "document/icalendarfeed.h"
+#include "util/conversions.h"
+#include "util/errors.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,6 +14,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <libical/ical.h>
 #include <optional>
 #include <set>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendarevent.h"
+#include "document/calendarevent.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,8 +1,8 @@
-#include "recoveryfile.h"
+#include "document/recoveryfile.h"
 
-#include "atomicfile.h"
-#include "errors.h"
-#include "paths.h"
+#include "util/atomicfile.h"
+#include "util/errors.h"
+#include "util/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

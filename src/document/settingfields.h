@@ -2,7 +2,7 @@
 
 // Where each calendar-element attribute is kept: the one table of names and members that the
 // writer, the reader and the command line share.
-#include "calendarsettings.h"
+#include "document/calendarsettings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "tipsfile.h"
+#include "document/tipsfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appfolders.h"
+#include "util/appfolders.h"
 
 #include <QString>
 #include <QStringList>

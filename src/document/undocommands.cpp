@@ -1,7 +1,7 @@
-#include "undocommands.h"
+#include "document/undocommands.h"
 
-#include "calendardocument.h"
-#include "settingfields.h"
+#include "document/calendardocument.h"
+#include "document/settingfields.h"
 
 #include <QSet>
 

@@ -2,9 +2,9 @@
 
 // The steps of the undo history. Each holds only what it changes (events with their places in
 // the list, settings with their old and new values), never a copy of the whole calendar.
-#include "calendarevent.h"
-#include "calendarsettings.h"
-#include "conversions.h"
+#include "document/calendarevent.h"
+#include "document/calendarsettings.h"
+#include "util/conversions.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,6 @@
-#include "xmlattributes.h"
-#include "conversions.h"
+#include "document/xmlattributes.h"
+
+#include "util/conversions.h"
 
 namespace datelark {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <pugixml.hpp>
 
 namespace datelark {

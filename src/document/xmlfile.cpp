@@ -1,5 +1,6 @@
-#include "xmlfile.h"
-#include "errors.h"
+#include "document/xmlfile.h"
+
+#include "util/errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "clientfactory.h"
+#include "publish/clientfactory.h"
 
-#include "curlftpclient.h"
-#include "s3client.h"
-#include "webdavclient.h"
+#include "publish/curlftpclient.h"
+#include "publish/s3client.h"
+#include "publish/webdavclient.h"
 
 namespace datelark {
 

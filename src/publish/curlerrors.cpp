@@ -1,4 +1,4 @@
-#include "curlerrors.h"
+#include "publish/curlerrors.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 // How a libcurl transfer's end, and the server's last reply, become the FtpResult the user
 // reads.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <curl/curl.h>
 

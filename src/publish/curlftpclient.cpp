@@ -1,12 +1,12 @@
-#include "curlftpclient.h"
+#include "publish/curlftpclient.h"
 
-#include "curlerrors.h"
-#include "curlproxy.h"
-#include "ftplisting.h"
-#include "hosttrust.h"
-#include "remotepaths.h"
-#include "servertrust.h"
-#include "uploadrules.h"
+#include "publish/curlerrors.h"
+#include "publish/curlproxy.h"
+#include "publish/ftplisting.h"
+#include "publish/hosttrust.h"
+#include "publish/remotepaths.h"
+#include "publish/servertrust.h"
+#include "publish/uploadrules.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,12 +16,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <curl/curl.h>
 #include <deque>
 #include <functional>
 #include <mutex>

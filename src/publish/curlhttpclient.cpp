@@ -1,12 +1,11 @@
-#include "curlhttpclient.h"
+#include "publish/curlhttpclient.h"
 
-#include "curlerrors.h"
-
-#include "conversions.h"
-#include "curlproxy.h"
-#include "hosttrust.h"
-#include "remotepaths.h"
-#include "servertrust.h"
+#include "publish/curlerrors.h"
+#include "publish/curlproxy.h"
+#include "publish/hosttrust.h"
+#include "publish/remotepaths.h"
+#include "publish/servertrust.h"
+#include "util/conversions.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,10 +16,9 @@
 #include <QSet>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <condition_variable>
+#include <curl/curl.h>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -291,7 +289,8 @@ public:
         FtpResult r = q->put(localFile, target);
         if (r.errorCode == FtpConnectionLost && !cancelled()) {
             // Only the temporary name was touched; a fresh connection starts it afresh.
-            postReply(0, QStringLiteral("The connection dropped; sending %1 once more.").arg(lastRemoteSegment(target)));
+            postReply(0,
+                      QStringLiteral("The connection dropped; sending %1 once more.").arg(lastRemoteSegment(target)));
             r = q->put(localFile, target);
         }
         postDone(id, r);

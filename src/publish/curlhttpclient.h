@@ -5,7 +5,7 @@
 // checked (and put to the user) as FTPS does, the proxy, and the log of requests and status
 // lines. The kinds add only their requests.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <QByteArrayList>
 #include <QUrl>

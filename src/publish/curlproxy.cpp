@@ -1,4 +1,4 @@
-#include "curlproxy.h"
+#include "publish/curlproxy.h"
 
 namespace datelark {
 

@@ -2,7 +2,7 @@
 
 // The proxy of a profile, as every libcurl client uses it.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <curl/curl.h>
 

@@ -1,7 +1,7 @@
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
-#include "conversions.h"
-#include "serverprofiles.h"
+#include "publish/serverprofiles.h"
+#include "util/conversions.h"
 
 #include <QEventLoop>
 #include <QPointer>

@@ -20,7 +20,7 @@
 // Operations queue behind each other; cancel() ends the running one and drops the queued
 // ones (each still gets its done, with FtpError::Cancelled).
 
-#include "proxysettings.h"
+#include "publish/proxysettings.h"
 
 #include <QDateTime>
 #include <QHash>

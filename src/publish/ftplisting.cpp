@@ -1,4 +1,4 @@
-#include "ftplisting.h"
+#include "publish/ftplisting.h"
 
 #include <QRegularExpression>
 

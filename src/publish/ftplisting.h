@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 namespace datelark {
 

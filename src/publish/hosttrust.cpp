@@ -1,7 +1,7 @@
-#include "hosttrust.h"
+#include "publish/hosttrust.h"
 
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <QRegularExpression>
 

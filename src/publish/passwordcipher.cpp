@@ -1,22 +1,20 @@
-#include "passwordcipher.h"
+#include "publish/passwordcipher.h"
 
-#include "errors.h"
-#include "settingsstore.h"
+#include "util/errors.h"
+#include "util/settingsstore.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sodium.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace datelark {
 

@@ -1,9 +1,8 @@
-#include "passwordvault.h"
+#include "publish/passwordvault.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-
 #include <qt6keychain/keychain.h>
 
 namespace datelark {

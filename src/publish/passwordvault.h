@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passwordcipher.h"
+#include "publish/passwordcipher.h"
 
 #include <QSet>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "proxysettings.h"
+#include "publish/proxysettings.h"
 
-#include "errors.h"
-#include "passwordvault.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "publish/passwordvault.h"
+#include "util/errors.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "remotepaths.h"
+#include "publish/remotepaths.h"
 
-#include "uploadrules.h"
+#include "publish/uploadrules.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // Paths, names and addresses on the server, as the FTP client builds them: pure functions of
 // their arguments, nothing here talks to a server.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <QByteArray>
 #include <QByteArrayList>

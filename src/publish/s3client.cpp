@@ -1,13 +1,12 @@
-#include "s3client.h"
+#include "publish/s3client.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <pugixml.hpp>
-
-#include <algorithm>
 
 namespace datelark {
 

@@ -1,9 +1,9 @@
-#include "serverprofiles.h"
+#include "publish/serverprofiles.h"
 
-#include "conversions.h"
-#include "ftpclient.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "publish/ftpclient.h"
+#include "util/conversions.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <optional>
 #include <variant>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ftpclient.h"
-#include "passwordvault.h"
+#include "publish/ftpclient.h"
+#include "publish/passwordvault.h"
 
 #include <QList>
 #include <QString>

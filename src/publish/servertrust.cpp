@@ -1,6 +1,6 @@
-#include "servertrust.h"
+#include "publish/servertrust.h"
 
-#include "hosttrust.h"
+#include "publish/hosttrust.h"
 
 #include <QCryptographicHash>
 #include <QFile>

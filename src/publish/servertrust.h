@@ -4,7 +4,7 @@
 // while libcurl connects. What cannot be verified is described and put to the one who asks
 // (the FTP client, which asks the user); its answer decides.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <curl/curl.h>
 

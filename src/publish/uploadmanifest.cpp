@@ -1,4 +1,4 @@
-#include "uploadmanifest.h"
+#include "publish/uploadmanifest.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -5,7 +5,7 @@
 // each upload leaves in the target folder after its files. Pure functions; nothing here talks
 // to a server.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "uploadrules.h"
+#include "publish/uploadrules.h"
 
-#include "conversions.h"
-#include "serverprofiles.h"
+#include "publish/serverprofiles.h"
+#include "util/conversions.h"
 
 #include <cmath>
 
@@ -133,9 +133,9 @@ LoginChoice chooseLogin(const ServerProfile& profile)
 
 } // namespace datelark
 
-#include "ftpclient.h"
-#include "remotepaths.h"
-#include "uploadmanifest.h"
+#include "publish/ftpclient.h"
+#include "publish/remotepaths.h"
+#include "publish/uploadmanifest.h"
 
 #include <QDir>
 #include <QFile>

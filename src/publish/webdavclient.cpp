@@ -1,6 +1,6 @@
-#include "webdavclient.h"
+#include "publish/webdavclient.h"
 
-#include "remotepaths.h"
+#include "publish/remotepaths.h"
 
 #include <QLocale>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curlhttpclient.h"
+#include "publish/curlhttpclient.h"
 
 #include <QSet>
 

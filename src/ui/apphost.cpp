@@ -1,11 +1,11 @@
-#include "apphost.h"
+#include "ui/apphost.h"
 
-#include "customize/previewwindow.h"
-#include "customize/settingspanel.h"
-#include "events/holidaysdialog.h"
-#include "mainwindow.h"
-#include "paths.h"
-#include "seams/dialogs.h"
+#include "ui/customize/previewwindow.h"
+#include "ui/customize/settingspanel.h"
+#include "ui/events/holidaysdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/seams/dialogs.h"
+#include "util/paths.h"
 
 #include <QFileInfo>
 

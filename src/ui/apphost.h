@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendardocument.h"
+#include "document/calendardocument.h"
 
 namespace datelark::ui {
 

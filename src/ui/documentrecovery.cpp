@@ -1,8 +1,8 @@
-#include "documentrecovery.h"
+#include "ui/documentrecovery.h"
 
-#include "calendardocument.h"
-#include "recoveryfile.h"
-#include "seams/dialogs.h"
+#include "document/calendardocument.h"
+#include "document/recoveryfile.h"
+#include "ui/seams/dialogs.h"
 
 #include <QTimer>
 

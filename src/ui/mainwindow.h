@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appfolders.h"
-#include "apphost.h"
+#include "ui/apphost.h"
+#include "util/appfolders.h"
 
 #include <QMainWindow>
 #include <QPointer>

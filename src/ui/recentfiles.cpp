@@ -1,8 +1,8 @@
-#include "recentfiles.h"
+#include "ui/recentfiles.h"
 
-#include "seams/dialogs.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "ui/seams/dialogs.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "singleinstance.h"
+#include "ui/singleinstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>

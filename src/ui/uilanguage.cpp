@@ -1,7 +1,7 @@
-#include "uilanguage.h"
+#include "ui/uilanguage.h"
 
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

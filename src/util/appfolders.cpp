@@ -1,5 +1,6 @@
-#include "appfolders.h"
-#include "paths.h"
+#include "util/appfolders.h"
+
+#include "util/paths.h"
 
 #include <QDate>
 #include <QDir>

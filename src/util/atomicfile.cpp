@@ -1,5 +1,6 @@
-#include "atomicfile.h"
-#include "errors.h"
+#include "util/atomicfile.h"
+
+#include "util/errors.h"
 
 #include <QDir>
 #include <QFile>

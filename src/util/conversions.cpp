@@ -1,6 +1,7 @@
-#include "conversions.h"
-#include "clock.h"
-#include "errors.h"
+#include "util/conversions.h"
+
+#include "util/clock.h"
+#include "util/errors.h"
 
 namespace datelark {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errors.h"
+#include "util/errors.h"
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,6 @@
-#include "paths.h"
-#include "conversions.h"
+#include "util/paths.h"
+
+#include "util/conversions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,8 +123,7 @@ QString ensureFolder(const QString& path, bool clear)
 void deleteFiles(const QString& folder, const QString& mask)
 {
     QDir dir(folder);
-    const QStringList names =
-        dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names)
         dir.remove(name);
 }

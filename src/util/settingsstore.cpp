@@ -1,6 +1,7 @@
-#include "settingsstore.h"
-#include "atomicfile.h"
-#include "errors.h"
+#include "util/settingsstore.h"
+
+#include "util/atomicfile.h"
+#include "util/errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QStandardPaths>
 
 #include <cstring>
-
 #include <sys/stat.h>
 
 namespace datelark {

@@ -1,6 +1,8 @@
 // Writing and reading calendars of 1,000 to 100,000 events, next to xmllint parsing the same
 // file. Run: build/bench/bench_document
-#include "calendardocument.h"
+#include "document/calendardocument.h"
+
+#include "benchcalendar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,8 +10,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include "benchcalendar.h"
 
 using namespace datelark;
 

@@ -1,8 +1,8 @@
 // Importing hostile iCalendar feeds: one long line of 1 to 15 MB (the time grows with the
 // length, not its square) and rules without end that repeat every second, minute or hour.
 // Run: build/bench/bench_icalendar
-#include "calendardocument.h"
-#include "icalendarimport.h"
+#include "document/calendardocument.h"
+#include "document/icalendarimport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,16 @@
 // How long a change in the settings panel takes until the live preview has loaded the page
 // again, and until the player has drawn the calendar, for a calendar of 1,000 events.
 // Run: build/bench/bench_preview (offscreen; the player must be in the application folder).
-#include "calendardocument.h"
-#include "customize/previewwindow.h"
-#include "customize/settingspanel.h"
-#include "mainwindow.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
-#include "settingsstore.h"
+#include "document/calendardocument.h"
+#include "ui/customize/previewwindow.h"
+#include "ui/customize/settingspanel.h"
+#include "ui/mainwindow.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/colourbuttons.h"
+#include "util/settingsstore.h"
+
+#include "benchcalendar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,10 +25,6 @@
 #include <QWebEngineScriptCollection>
 
 #include <benchmark/benchmark.h>
-
-#include "benchcalendar.h"
-#include "widgets/colourbuttons.h"
-
 #include <cstdio>
 
 using namespace datelark;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendardocument.h"
-#include "conversions.h"
+#include "document/calendardocument.h"
+#include "util/conversions.h"
 
 // A mix of one-day events (a third of them sharing a day), weekly and yearly repeats and
 // ranges of one to five days, added in date order from the first day on.

@@ -3,7 +3,8 @@
 // measured unit opens its own connection, logs in, uploads and closes, as one curl run does.
 //
 //   build-dir/bench/ftp_upload_bench [rounds]        (default 5 rounds; the median is reported)
-#include "curlftpclient.h"
+#include "publish/curlftpclient.h"
+
 #include "testservers.h"
 
 #include <QCoreApplication>

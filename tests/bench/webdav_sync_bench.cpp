@@ -4,12 +4,13 @@
 // rclone. Each measured unit connects, compares, uploads and closes, as one rclone run does.
 //
 //   build-dir/bench/webdav_sync_bench [rounds]        (default 5 rounds; the median is reported)
+#include "document/calendardocument.h"
+#include "publish/uploadrules.h"
+#include "publish/webdavclient.h"
+#include "util/paths.h"
+
 #include "benchcalendar.h"
-#include "calendardocument.h"
 #include "httpservers.h"
-#include "paths.h"
-#include "uploadrules.h"
-#include "webdavclient.h"
 
 #include <QCoreApplication>
 #include <QDir>

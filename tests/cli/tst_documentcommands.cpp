@@ -1,12 +1,12 @@
+#include "clirun.h"
+#include "dayruletable.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "clirun.h"
-#include "dayruletable.h"
 
 namespace {
 
@@ -152,12 +152,12 @@ void TestCli::setSettings()
         QVERIFY2(info.contains(QLatin1String(line)), line);
     QCOMPARE(cli({"set", file, "daytitles=t", "eventlist=month", "listcount=5"}).code, 0);
     info = cli({"info", file}).out;
-    for (const char* line :
-         {"w=600\n", "h=660\n", "size=large\n", "calendarlabel=Ann's & Bob's\n", "dayupbkfillclr=0xFFEECC\n",
-          "transparent=t\n", "daymax=5\n", "weekstart=monday\n", "daytitles=t\n", "eventlist=month\n", "listcount=5\n",
-          "language=pt-BR\n", "months=January,February,March,April,May,June,July,August,September,"
-          "October,November,December\n",
-          "dateformat=mm/dd/yy\n"})
+    for (const char* line : {"w=600\n", "h=660\n", "size=large\n", "calendarlabel=Ann's & Bob's\n",
+                             "dayupbkfillclr=0xFFEECC\n", "transparent=t\n", "daymax=5\n", "weekstart=monday\n",
+                             "daytitles=t\n", "eventlist=month\n", "listcount=5\n", "language=pt-BR\n",
+                             "months=January,February,March,April,May,June,July,August,September,"
+                             "October,November,December\n",
+                             "dateformat=mm/dd/yy\n"})
         QVERIFY2(info.contains(QLatin1String(line)), line);
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));

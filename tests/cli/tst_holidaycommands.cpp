@@ -1,11 +1,11 @@
 // datelark-cli holidays: the shipped holiday sets added to and removed from a calendar file.
+#include "clirun.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "clirun.h"
 
 namespace {
 

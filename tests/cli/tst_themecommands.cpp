@@ -1,8 +1,8 @@
+#include "clirun.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "clirun.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 // Events as the editor or a calendar file makes them, for the tests of every layer.
 
-#include "calendardocument.h"
-#include "conversions.h"
+#include "document/calendardocument.h"
+#include "util/conversions.h"
 
 #include <memory>
 

@@ -4,7 +4,6 @@
 
 #include <QSignalSpy>
 #include <QString>
-
 #include <qt6keychain/keychain.h>
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 // Server profiles for the tests of the publishing layer and its windows.
 
-#include "serverprofiles.h"
+#include "publish/serverprofiles.h"
 
 namespace datelark::test {
 

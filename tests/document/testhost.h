@@ -1,7 +1,8 @@
 #pragma once
 
-#include "appfolders.h"
-#include "calendardocument.h"
+#include "document/calendardocument.h"
+#include "util/appfolders.h"
+
 #include "testevents.h"
 
 #include <QFile>

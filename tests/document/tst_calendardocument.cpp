@@ -1,4 +1,5 @@
-#include "calendardocument.h"
+#include "document/calendardocument.h"
+
 #include "dayruletable.h"
 #include "testhost.h"
 

@@ -1,5 +1,6 @@
-#include "calendardocument.h"
-#include "paths.h"
+#include "document/calendardocument.h"
+#include "util/paths.h"
+
 #include "testhost.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
-#include "calendardocument.h"
-#include "calendartheme.h"
+#include "document/calendardocument.h"
+#include "document/calendartheme.h"
+
 #include "testhost.h"
 
 #include <QTemporaryDir>

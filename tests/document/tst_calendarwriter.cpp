@@ -1,4 +1,5 @@
-#include "calendardocument.h"
+#include "document/calendardocument.h"
+
 #include "testhost.h"
 
 #include <QFile>
@@ -72,9 +73,12 @@ void TestWriter::rangeTextsJoinTheDaysInside()
     QCOMPARE(lines.at(1), "  <range from=\"4/20/2009\" to=\"5/2/2009\" state=\"event\" catagory=\"\">S</range>");
     QCOMPARE(lines.at(2), "  <range from=\"5/1/2009\" to=\"5/3/2009\" state=\"event\" catagory=\"\">R</range>");
     // A day inside both ranges carries both texts, in list order.
-    QCOMPARE(lines.at(3), "  <day date=\"5/2/2009\" state=\"event\" catagory=\"\">T&lt;Br&gt;&lt;Br&gt;S&lt;Br&gt;&lt;Br&gt;R</day>");
+    QCOMPARE(
+        lines.at(3),
+        "  <day date=\"5/2/2009\" state=\"event\" catagory=\"\">T&lt;Br&gt;&lt;Br&gt;S&lt;Br&gt;&lt;Br&gt;R</day>");
     // A repeating event is compared with its start day only.
-    QCOMPARE(lines.at(4), "  <recurrent date=\"5/3/2009\" type=\"week\" day=\"0\" pattern=\"1\" state=\"event\" catagory=\"\">W&lt;Br&gt;&lt;Br&gt;R</recurrent>");
+    QCOMPARE(lines.at(4), "  <recurrent date=\"5/3/2009\" type=\"week\" day=\"0\" pattern=\"1\" state=\"event\" "
+                          "catagory=\"\">W&lt;Br&gt;&lt;Br&gt;R</recurrent>");
     QCOMPARE(lines.at(5), "  <day date=\"5/4/2009\" state=\"event\" catagory=\"\">U</day>");
 }
 
@@ -86,7 +90,8 @@ void TestWriter::escapingAndLineBreaks()
     doc.addEvent(std::move(e));
     doc.settings().title = "Ann's <Club>";
     const QString xml = doc.toXml();
-    QVERIFY(xml.contains("catagory=\"Q&amp;A &quot;x&quot;\">&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;\r&amp;amp; &apos;friends&apos;</day>"));
+    QVERIFY(xml.contains(
+        "catagory=\"Q&amp;A &quot;x&quot;\">&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;\r&amp;amp; &apos;friends&apos;</day>"));
     QVERIFY(xml.contains("   calendarlabel=\"Ann&apos;s &lt;Club&gt;\"\r\n"));
 }
 
@@ -143,12 +148,24 @@ void TestWriter::ruleTexts_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("rule");
-    QTest::newRow("weekly on a Friday") << "3/13/2009" << "week" << " day=\"5\" pattern=\"1\"";
-    QTest::newRow("daily on the last day") << "12/31/2009" << "day" << " day=\"365\" pattern=\"1\"";
-    QTest::newRow("monthly") << "1/31/2009" << "month" << " monthday=\"31\" pattern=\"1\"";
-    QTest::newRow("yearly leap day") << "2/29/2008" << "year" << " monthday=\"29\" month=\"2\" pattern=\"1\"";
-    QTest::newRow("unknown kind") << "2/28/2008" << "Year" << "";
-    QTest::newRow("no kind") << "2/28/2008" << "" << "";
+    QTest::newRow("weekly on a Friday") << "3/13/2009"
+                                        << "week"
+                                        << " day=\"5\" pattern=\"1\"";
+    QTest::newRow("daily on the last day") << "12/31/2009"
+                                           << "day"
+                                           << " day=\"365\" pattern=\"1\"";
+    QTest::newRow("monthly") << "1/31/2009"
+                             << "month"
+                             << " monthday=\"31\" pattern=\"1\"";
+    QTest::newRow("yearly leap day") << "2/29/2008"
+                                     << "year"
+                                     << " monthday=\"29\" month=\"2\" pattern=\"1\"";
+    QTest::newRow("unknown kind") << "2/28/2008"
+                                  << "Year"
+                                  << "";
+    QTest::newRow("no kind") << "2/28/2008"
+                             << ""
+                             << "";
 }
 
 void TestWriter::ruleTexts()
@@ -158,8 +175,9 @@ void TestWriter::ruleTexts()
     QFETCH(QString, rule);
     CalendarDocument doc(folders());
     doc.addEvent(makeEvent(date, "X", type));
-    QCOMPARE(eventLines(doc).at(1), QString("  <recurrent date=\"%1\" type=\"%2\"%3 state=\"event\" catagory=\"\">X</recurrent>")
-                                        .arg(date, type, rule));
+    QCOMPARE(eventLines(doc).at(1),
+             QString("  <recurrent date=\"%1\" type=\"%2\"%3 state=\"event\" catagory=\"\">X</recurrent>")
+                 .arg(date, type, rule));
 }
 
 void TestWriter::viewerFollowsThePreset_data()
@@ -167,9 +185,12 @@ void TestWriter::viewerFollowsThePreset_data()
     QTest::addColumn<int>("preset");
     QTest::addColumn<QString>("calendarSize");
     QTest::addColumn<QString>("viewerSize");
-    QTest::newRow("small") << 0 << "w=\"200\"\r\n   h=\"220\"" << "w=\"190\"\r\nh=\"210\"";
-    QTest::newRow("medium") << 1 << "w=\"400\"\r\n   h=\"440\"" << "w=\"360\"\r\nh=\"400\"";
-    QTest::newRow("large keeps the smaller viewer") << 2 << "w=\"600\"\r\n   h=\"660\"" << "w=\"300\"\r\nh=\"330\"";
+    QTest::newRow("small") << 0 << "w=\"200\"\r\n   h=\"220\""
+                           << "w=\"190\"\r\nh=\"210\"";
+    QTest::newRow("medium") << 1 << "w=\"400\"\r\n   h=\"440\""
+                            << "w=\"360\"\r\nh=\"400\"";
+    QTest::newRow("large keeps the smaller viewer") << 2 << "w=\"600\"\r\n   h=\"660\""
+                                                    << "w=\"300\"\r\nh=\"330\"";
 }
 
 void TestWriter::viewerFollowsThePreset()

@@ -1,7 +1,8 @@
 // The holiday list: reading "holidays.xml", the events a set makes, and removing them again.
-#include "calendardocument.h"
-#include "holidaylist.h"
-#include "conversions.h"
+#include "document/calendardocument.h"
+#include "document/holidaylist.h"
+#include "util/conversions.h"
+
 #include "testevents.h"
 
 #include <QFile>

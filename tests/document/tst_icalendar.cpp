@@ -1,7 +1,8 @@
-#include "calendardocument.h"
-#include "errors.h"
-#include "icalendarexport.h"
-#include "icalendarimport.h"
+#include "document/calendardocument.h"
+#include "document/icalendarexport.h"
+#include "document/icalendarimport.h"
+#include "util/errors.h"
+
 #include "testhost.h"
 
 #include <QFile>

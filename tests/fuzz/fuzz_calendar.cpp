@@ -2,8 +2,9 @@
 // saves; the saved file opens with the same settings, and from the second save on, open and
 // save give the same file again. (The first save may differ from the second: an entity typed
 // into an event text comes back resolved.)
-#include "calendardocument.h"
-#include "errors.h"
+#include "document/calendardocument.h"
+#include "util/errors.h"
+
 #include "fuzzsupport.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 // The FTP listing parser: any reply text is read without a crash, and what it lists are
 // real entries (a name, never "." or "..", never a line break in it).
-#include "ftplisting.h"
+#include "publish/ftplisting.h"
+
 #include "fuzzsupport.h"
 
 using namespace datelark;

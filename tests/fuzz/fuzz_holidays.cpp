@@ -1,9 +1,10 @@
 // The holiday list reader: any bytes load or are refused with a DatelarkError; every category
 // that adds to a calendar gives a calendar that saves and opens again with those holidays.
-#include "calendardocument.h"
-#include "errors.h"
+#include "document/calendardocument.h"
+#include "document/holidaylist.h"
+#include "util/errors.h"
+
 #include "fuzzsupport.h"
-#include "holidaylist.h"
 
 using namespace datelark;
 using namespace datelark::fuzz;

@@ -1,11 +1,12 @@
 // The iCalendar feed reader: any bytes import or are refused with a DatelarkError, within the
 // limits (no hang, no more days than the window and the limits allow). What an import adds
 // saves and opens again, and the calendar's own feed then imports as nothing new.
-#include "calendardocument.h"
-#include "errors.h"
+#include "document/calendardocument.h"
+#include "document/icalendarexport.h"
+#include "document/icalendarimport.h"
+#include "util/errors.h"
+
 #include "fuzzsupport.h"
-#include "icalendarexport.h"
-#include "icalendarimport.h"
 
 using namespace datelark;
 using namespace datelark::fuzz;

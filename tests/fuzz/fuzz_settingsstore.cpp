@@ -1,10 +1,10 @@
 // The settings store file reader: any file reads without a crash, and a write keeps every key
 // and value the file held (the store rewrites the whole file on each write).
+#include "util/settingsstore.h"
+
 #include "fuzzsupport.h"
-#include "settingsstore.h"
 
 #include <QMap>
-
 
 using namespace datelark;
 using namespace datelark::fuzz;
@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SettingsStore reread(path);
     const Contents after = contents(reread);
     if (after != before)
-        fail("a write changed what the store held", QStringLiteral("before:\n%1\nafter:\n%2").arg(describe(before), describe(after)));
+        fail("a write changed what the store held",
+             QStringLiteral("before:\n%1\nafter:\n%2").arg(describe(before), describe(after)));
     return 0;
 }

@@ -3,9 +3,10 @@
 // parser reads as the same value, and a setting keeps its value through a save and an open.
 //
 // Input: the first byte picks the parser (or the setting), the rest is the value as UTF-8.
-#include "calendardocument.h"
-#include "conversions.h"
-#include "errors.h"
+#include "document/calendardocument.h"
+#include "util/conversions.h"
+#include "util/errors.h"
+
 #include "fuzzsupport.h"
 
 using namespace datelark;

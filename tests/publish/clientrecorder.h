@@ -2,7 +2,7 @@
 
 // Records what an FtpClient reports, for the integration tests.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 // event loop, as its script says. For tests of whatever drives an FtpClient (the upload
 // window, the upload rules).
 
-#include "ftpclient.h"
-#include "uploadrules.h"
+#include "publish/ftpclient.h"
+#include "publish/uploadrules.h"
 
 #include <QFileInfo>
 #include <QSet>

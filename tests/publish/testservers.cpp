@@ -1,8 +1,8 @@
 #include "testservers.h"
 
-#include "calendardocument.h"
-#include "errors.h"
-#include "paths.h"
+#include "document/calendardocument.h"
+#include "util/errors.h"
+#include "util/paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 // users, stopped again by the test. A missing server program is a test failure with a message
 // naming the package.
 
-#include "ftpclient.h"
+#include "publish/ftpclient.h"
 
 #include <QProcess>
 #include <QString>

@@ -1,10 +1,11 @@
 // The libcurl FTP client against pyftpdlib on 127.0.0.1: plain FTP and explicit FTPS on the
 // control connection, certificates, lost connections, timeouts and proxies.
+#include "publish/curlftpclient.h"
+#include "publish/hosttrust.h"
+#include "publish/uploadrules.h"
+
 #include "clientrecorder.h"
-#include "curlftpclient.h"
-#include "hosttrust.h"
 #include "testservers.h"
-#include "uploadrules.h"
 
 #include <QSslCertificate>
 #include <QTcpServer>

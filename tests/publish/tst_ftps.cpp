@@ -1,10 +1,11 @@
 // The libcurl FTP client against vsftpd on 127.0.0.1: "FTP + SSL + Data" (explicit TLS on
 // control and data, with TLS session reuse demanded on data connections) and "FTP + SSL
 // Implicit". vsftpd logs in system users: the test makes a throw-away one (needs root).
+#include "publish/curlftpclient.h"
+#include "publish/uploadrules.h"
+
 #include "clientrecorder.h"
-#include "curlftpclient.h"
 #include "testservers.h"
-#include "uploadrules.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 // datelark-cli's profiles and upload commands, run as a user runs them, against pyftpdlib on
 // 127.0.0.1 and a settings folder of the test's own.
-#include "hosttrust.h"
+#include "publish/hosttrust.h"
+#include "util/settingsstore.h"
+
 #include "httpservers.h"
-#include "settingsstore.h"
 #include "testservers.h"
 
 #include <QProcessEnvironment>

@@ -1,6 +1,6 @@
 // Paths, names and addresses on the server, without a server or libcurl.
 
-#include "remotepaths.h"
+#include "publish/remotepaths.h"
 
 #include <QtTest>
 

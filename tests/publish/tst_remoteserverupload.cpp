@@ -3,20 +3,21 @@
 // a wrong password, an unknown host, an untrusted certificate, a server that never answers,
 // and a server killed during an upload followed by a retry.
 // With DATELARK_SHOTS set to a folder, also saves pictures of the window after the upload.
+#include "document/calendardocument.h"
+#include "publish/proxysettings.h"
+#include "publish/serverprofiles.h"
+#include "publish/uploadrules.h"
+#include "ui/mainwindow.h"
+#include "ui/publish/publishwindows.h"
+#include "ui/publish/remoteserverdialog.h"
+#include "ui/publish/sitesdialog.h"
+#include "ui/seams/dialogs.h"
+#include "util/settingsstore.h"
+
 #include "../ui/publishwidgets.h"
-#include "calendardocument.h"
 #include "httpservers.h"
-#include "mainwindow.h"
-#include "proxysettings.h"
-#include "publish/publishwindows.h"
-#include "publish/remoteserverdialog.h"
-#include "publish/sitesdialog.h"
-#include "seams/dialogs.h"
-#include "serverprofiles.h"
-#include "settingsstore.h"
 #include "testprofiles.h"
 #include "testservers.h"
-#include "uploadrules.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,9 +1,10 @@
 // S3Client against s3rver on 127.0.0.1, behind a check that recomputes every request's
 // Signature V4 and payload hash and refuses a wrong one.
 
+#include "publish/s3client.h"
+#include "publish/uploadrules.h"
+
 #include "httpservers.h"
-#include "s3client.h"
-#include "uploadrules.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

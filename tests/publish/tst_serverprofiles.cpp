@@ -1,10 +1,11 @@
 // The user's store, the password cipher, the server profiles and the proxy settings.
-#include "errors.h"
-#include "passwordcipher.h"
-#include "proxysettings.h"
-#include "serverprofiles.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "publish/passwordcipher.h"
+#include "publish/proxysettings.h"
+#include "publish/serverprofiles.h"
+#include "util/errors.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
+
 #include "testprofiles.h"
 
 #include <QFile>

@@ -1,10 +1,11 @@
 // The libcurl client over SFTP against OpenSSH's sshd on 127.0.0.1, with a throw-away host
 // key and a throw-away system user (needs root): host-key checks, listing, uploads, a wrong
 // password and a server that dies during an upload.
+#include "publish/curlftpclient.h"
+#include "publish/uploadrules.h"
+
 #include "clientrecorder.h"
-#include "curlftpclient.h"
 #include "testservers.h"
-#include "uploadrules.h"
 
 #include <QtTest>
 

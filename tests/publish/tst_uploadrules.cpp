@@ -1,11 +1,12 @@
 // The upload window's rules that need no window, the folder listing reader, and the upload
 // run over a scripted client.
-#include "ftplisting.h"
-#include "hosttrust.h"
+#include "publish/ftplisting.h"
+#include "publish/hosttrust.h"
+#include "publish/serverprofiles.h"
+#include "publish/uploadmanifest.h"
+#include "publish/uploadrules.h"
+
 #include "scriptedftpclient.h"
-#include "serverprofiles.h"
-#include "uploadmanifest.h"
-#include "uploadrules.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

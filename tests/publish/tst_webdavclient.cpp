@@ -1,9 +1,10 @@
 // WebDavClient against Apache's mod_dav on 127.0.0.1, with Basic and Digest logins.
 
+#include "publish/uploadmanifest.h"
+#include "publish/uploadrules.h"
+#include "publish/webdavclient.h"
+
 #include "httpservers.h"
-#include "uploadmanifest.h"
-#include "uploadrules.h"
-#include "webdavclient.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

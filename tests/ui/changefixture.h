@@ -4,13 +4,13 @@
 // event editor as a real modal dialog answered from a timer, the holiday ticks, the settings
 // panel's controls and the colour settings dialog.
 
+#include "ui/customize/coloursettingsdialog.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/holidaysdialog.h"
+#include "ui/widgets/colourbuttons.h"
+
 #include "mainfixture.h"
 #include "testevents.h"
-
-#include "customize/coloursettingsdialog.h"
-#include "events/eventdialog.h"
-#include "events/holidaysdialog.h"
-#include "widgets/colourbuttons.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

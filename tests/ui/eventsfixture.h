@@ -4,14 +4,15 @@
 // list, the events frame with the windows the main window gives it, and a document whose
 // host passes the holiday ticks on to the holidays dialog as the main window does.
 
-#include "calendardocument.h"
+#include "document/calendardocument.h"
+#include "ui/customize/coloursettingsdialog.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/eventspage.h"
+#include "ui/events/holidaysdialog.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+
 #include "controls.h"
-#include "customize/coloursettingsdialog.h"
-#include "events/eventdialog.h"
-#include "events/eventspage.h"
-#include "events/holidaysdialog.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
 #include "testevents.h"
 
 #include <QApplication>

@@ -4,30 +4,30 @@
 // shipped player and holiday list, a settings store in a temporary file, the main window made
 // as at start-up, and recorders in place of the publishing windows and the desktop shell.
 
-#include "appfolders.h"
-#include "calendardocument.h"
+#include "document/calendardocument.h"
+#include "ui/customize/previewwindow.h"
+#include "ui/customize/settingspanel.h"
+#include "ui/events/eventspage.h"
+#include "ui/help/tipsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+#include "util/appfolders.h"
+#include "util/settingsstore.h"
+
 #include "controls.h"
-#include "customize/previewwindow.h"
-#include "customize/settingspanel.h"
-#include "events/eventspage.h"
-#include "help/tipsdialog.h"
-#include "mainwindow.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
-#include "settingsstore.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
-
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>

@@ -6,17 +6,17 @@
 // recorder in place of the desktop shell, and a scripted FTP client for the
 // upload window.
 
-#include "calendardocument.h"
-#include "mainwindow.h"
-#include "publish/filestouploaddialog.h"
-#include "publish/publishwindows.h"
-#include "publish/remoteserverdialog.h"
-#include "publish/sitesdialog.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
-#include "serverprofiles.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "document/calendardocument.h"
+#include "publish/serverprofiles.h"
+#include "ui/mainwindow.h"
+#include "ui/publish/filestouploaddialog.h"
+#include "ui/publish/publishwindows.h"
+#include "ui/publish/remoteserverdialog.h"
+#include "ui/publish/sitesdialog.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include "../publish/scriptedftpclient.h"
 #include "publishwidgets.h"

@@ -3,8 +3,9 @@
 // The widgets of the publishing windows that tests drive, found by object name. Windows that
 // share a role share the name ("passwordEdit" in "My Sites", the wizard and the proxy window).
 
+#include "ui/publish/proxydialog.h"
+
 #include "controls.h"
-#include "publish/proxydialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

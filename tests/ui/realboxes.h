@@ -4,7 +4,7 @@
 // opens QMessageBox::exec() as it does for users (nested event loop, focus moving to the
 // box), and a timer answers each box with a key press once it is the active modal window.
 
-#include "seams/dialogs.h"
+#include "ui/seams/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

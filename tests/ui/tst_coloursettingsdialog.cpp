@@ -1,9 +1,10 @@
 // The colour settings dialog: loading, storing, the no-colour choice, themes and Cancel.
-#include "calendartheme.h"
-#include "conversions.h"
-#include "customize/coloursettingsdialog.h"
+#include "document/calendartheme.h"
+#include "ui/customize/coloursettingsdialog.h"
+#include "ui/widgets/colourbuttons.h"
+#include "util/conversions.h"
+
 #include "eventsfixture.h"
-#include "widgets/colourbuttons.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,6 +1,5 @@
-#include "widgets/designsurface.h"
-
-#include "calendardocument.h"
+#include "document/calendardocument.h"
+#include "ui/widgets/designsurface.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "calendardocument.h"
-#include "widgets/designsurfacewidget.h"
+#include "document/calendardocument.h"
+#include "ui/widgets/designsurfacewidget.h"
 
 #include <QWidget>
 #include <QtTest>

@@ -1,8 +1,9 @@
 // The event editor and its link and image inserters, driven through the events frame.
-#include "conversions.h"
-#include "events/eventdialog.h"
-#include "events/insertimagedialog.h"
-#include "events/insertlinkdialog.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/insertimagedialog.h"
+#include "ui/events/insertlinkdialog.h"
+#include "util/conversions.h"
+
 #include "eventsfixture.h"
 #include "realboxes.h"
 

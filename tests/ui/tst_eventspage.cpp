@@ -1,6 +1,7 @@
 // The events frame: which events a date lists, its rows, deleting and reordering.
+#include "ui/events/eventdialog.h"
+
 #include "dayruletable.h"
-#include "events/eventdialog.h"
 #include "eventsfixture.h"
 #include "realboxes.h"
 

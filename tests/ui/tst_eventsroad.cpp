@@ -3,15 +3,16 @@
 //
 // With DATELARK_SHOTS set to a folder, the test also saves pictures of the Events page and of
 // the event editor there (run it under xvfb-run for the real look).
-#include "clock.h"
-#include "customize/coloursettingsdialog.h"
-#include "events/eventdialog.h"
-#include "events/holidaysdialog.h"
-#include "events/insertimagedialog.h"
-#include "events/insertlinkdialog.h"
+#include "ui/customize/coloursettingsdialog.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/holidaysdialog.h"
+#include "ui/events/insertimagedialog.h"
+#include "ui/events/insertlinkdialog.h"
+#include "ui/widgets/colourbuttons.h"
+#include "util/clock.h"
+
 #include "eventsfixture.h"
 #include "mainfixture.h"
-#include "widgets/colourbuttons.h"
 
 #include <QCalendarWidget>
 #include <QColorDialog>

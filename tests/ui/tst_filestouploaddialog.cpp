@@ -1,9 +1,9 @@
 // "Files to Upload": the list, the folder link, the HTML code and its copy, "Upload Now", and
 // the hooks through which the program opens the publishing windows.
-#include "publishfixture.h"
+#include "ui/help/aboutdialog.h"
+#include "ui/seams/apphooks.h"
 
-#include "help/aboutdialog.h"
-#include "seams/apphooks.h"
+#include "publishfixture.h"
 
 #include <QClipboard>
 #include <QLabel>

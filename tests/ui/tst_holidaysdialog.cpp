@@ -1,6 +1,7 @@
 // The Holidays dialog: ticking and clearing sets, the closing message, and the ticks after Open.
-#include "clock.h"
-#include "events/holidaysdialog.h"
+#include "ui/events/holidaysdialog.h"
+#include "util/clock.h"
+
 #include "eventsfixture.h"
 #include "realboxes.h"
 

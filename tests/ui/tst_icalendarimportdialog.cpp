@@ -1,10 +1,10 @@
 // File > Import iCalendar… and Export iCalendar…, and the feed option, driven through the main
 // window: the import window is a real modal window answered from a timer.
-#include "mainfixture.h"
+#include "ui/events/icalendarimportdialog.h"
+#include "util/clock.h"
+#include "util/settingskeys.h"
 
-#include "clock.h"
-#include "events/icalendarimportdialog.h"
-#include "settingskeys.h"
+#include "mainfixture.h"
 #include "testevents.h"
 
 #include <QApplication>

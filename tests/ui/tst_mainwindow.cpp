@@ -1,15 +1,15 @@
 // The main window: start-up, New/Open/Save, the unsaved-changes question, Upload's save
 // check, the remembered dialog folders, the preview window, the single running copy and the
 // files handed over by a start argument, a second start or a drop.
-#include "mainfixture.h"
+#include "ui/customize/coloursettingsdialog.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/eventspage.h"
+#include "ui/events/insertimagedialog.h"
+#include "ui/singleinstance.h"
+#include "util/paths.h"
 
-#include "customize/coloursettingsdialog.h"
-#include "events/eventdialog.h"
-#include "events/eventspage.h"
-#include "events/insertimagedialog.h"
-#include "paths.h"
+#include "mainfixture.h"
 #include "realboxes.h"
-#include "singleinstance.h"
 
 #include <QApplication>
 #include <QMimeData>

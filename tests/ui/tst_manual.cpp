@@ -2,7 +2,8 @@
 // page, every picture a page shows was made and has a text for those who cannot see it, the HTML
 // manual and the PDF hold the same pages, a missing translation falls back to English page by
 // page, and F1 opens the manual in the user's language.
-#include "help/manual.h"
+#include "ui/help/manual.h"
+
 #include "mainfixture.h"
 
 #include <QDirIterator>

@@ -1,6 +1,7 @@
 // The preview browsers: the player script is injected into every page they load, it can read
 // the calendar file beside a page opened from disk, and the shipped player draws the calendar.
-#include "events/eventdialog.h"
+#include "ui/events/eventdialog.h"
+
 #include "mainfixture.h"
 #include "realboxes.h"
 
@@ -255,14 +256,16 @@ void TestPreview::downloadSavedAsTheBrowserWould()
         f.trigger("previewAction");
         browser = f.main->previewWindow()->browser();
     }
-    QVERIFY(waitFor(browser, QStringLiteral("document.readyState === 'complete' && location.href.endsWith('temp.html')")));
+    QVERIFY(
+        waitFor(browser, QStringLiteral("document.readyState === 'complete' && location.href.endsWith('temp.html')")));
     const QString target = f.dir.path() + QStringLiteral("/downloads/Spring fair.ics");
     QDir().mkpath(QFileInfo(target).absolutePath());
     Dialogs::clearRecords();
     Dialogs::setNextFileName(chosen ? target : QString());
-    evaluate(browser, QStringLiteral("var a = document.createElement('a');"
-                                     "a.href = URL.createObjectURL(new Blob(['BEGIN:VCALENDAR'], {type: 'text/calendar'}));"
-                                     "a.download = 'Spring fair.ics'; document.body.appendChild(a); a.click(); true"));
+    evaluate(browser,
+             QStringLiteral("var a = document.createElement('a');"
+                            "a.href = URL.createObjectURL(new Blob(['BEGIN:VCALENDAR'], {type: 'text/calendar'}));"
+                            "a.download = 'Spring fair.ics'; document.body.appendChild(a); a.click(); true"));
     QTRY_COMPARE_WITH_TIMEOUT(Dialogs::shownFileDialogs(), QStringList{QStringLiteral("Save Download")}, 15000);
     if (chosen)
         QTRY_COMPARE_WITH_TIMEOUT(readFile(target), QByteArray("BEGIN:VCALENDAR"), 15000);

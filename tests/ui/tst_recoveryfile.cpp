@@ -2,8 +2,9 @@
 // leaves them behind; the next start offers them, restores every change as a modified
 // calendar that still belongs to its file, or discards them; a normal close, a save and an
 // undo back to the saved state leave no recovery file.
+#include "document/recoveryfile.h"
+
 #include "changefixture.h"
-#include "recoveryfile.h"
 
 #include <QAbstractButton>
 #include <QProcess>

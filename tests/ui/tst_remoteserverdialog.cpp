@@ -1,10 +1,10 @@
 // "Remote Server" driven with a scripted FTP client: connecting, the coloured and masked log,
 // the folder view, progress, uploads with their failures, cancelling, login questions and
 // the trust questions of certificates and host keys.
-#include "publishfixture.h"
+#include "publish/uploadrules.h"
 
+#include "publishfixture.h"
 #include "testprofiles.h"
-#include "uploadrules.h"
 
 #include <QLabel>
 #include <QProgressBar>

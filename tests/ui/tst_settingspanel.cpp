@@ -1,10 +1,11 @@
 // The settings panel of the "Customize" page: each control writes its setting, marks the
 // document changed and refreshes the live preview or not; the border rules; the name lists;
 // filling the panel from an opened file; the background picture conversion.
-#include "backgroundpicture.h"
+#include "document/backgroundpicture.h"
+#include "ui/widgets/colourbuttons.h"
+
 #include "mainfixture.h"
 #include "realboxes.h"
-#include "widgets/colourbuttons.h"
 
 #include <QCalendarWidget>
 #include <QDeadlineTimer>

@@ -1,20 +1,19 @@
 // "My Sites", the server profile wizard and the proxy settings, driven as the user does.
 // With DATELARK_SHOTS set to a folder, also saves pictures of "My Sites" with two profiles
 // and of the wizard's first page.
+#include "publish/proxysettings.h"
+#include "ui/publish/proxydialog.h"
+#include "ui/publish/serverprofilewizard.h"
+
 #include "publishfixture.h"
 #include "realboxes.h"
-
-#include "proxysettings.h"
-#include "publish/proxydialog.h"
-#include "publish/serverprofilewizard.h"
-
-#include <QSpinBox>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>

@@ -2,7 +2,6 @@
 // enciphered in the settings file when none does. Run directly it has no keyring; the
 // keyring run goes through tests/publish/keyring/run.sh.
 #include "publishfixture.h"
-
 #include "testkeyring.h"
 
 #include <QCheckBox>

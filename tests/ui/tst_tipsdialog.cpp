@@ -1,10 +1,11 @@
 // The tips window and its file switch, and the about box.
+#include "ui/help/aboutdialog.h"
+#include "ui/help/tipsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+
 #include "controls.h"
-#include "help/aboutdialog.h"
-#include "help/tipsdialog.h"
-#include "mainwindow.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
 
 #include <QAction>
 #include <QApplication>

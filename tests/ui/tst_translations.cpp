@@ -1,9 +1,10 @@
 // The windows' languages: each built-in translation loads and changes the main window's texts,
 // Qt's own texts follow where Debian's translations are installed, English stays as written,
 // and Help > Language stores the choice for the next start.
+#include "ui/uilanguage.h"
+#include "util/settingskeys.h"
+
 #include "mainfixture.h"
-#include "settingskeys.h"
-#include "uilanguage.h"
 
 #include <QLibraryInfo>
 #include <QMenu>

@@ -2,8 +2,9 @@
 // file saved after each step compared byte for byte with the file saved at that state; the
 // modified flag, the title and the bold days of the month calendar following the history;
 // text boxes keeping their own undo.
+#include "document/undocommands.h"
+
 #include "changefixture.h"
-#include "undocommands.h"
 
 #include <QCalendarWidget>
 #include <QSpinBox>

@@ -1,11 +1,11 @@
 // The windows with the keyboard alone: Tab walks each window's controls in a sensible order
 // and leaves lists and tables, Shift+Tab walks back; Escape and Ctrl+W close the preview.
-#include "mainfixture.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/holidaysdialog.h"
+#include "ui/events/insertimagedialog.h"
+#include "ui/events/insertlinkdialog.h"
 
-#include "events/eventdialog.h"
-#include "events/holidaysdialog.h"
-#include "events/insertimagedialog.h"
-#include "events/insertlinkdialog.h"
+#include "mainfixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

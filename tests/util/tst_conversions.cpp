@@ -1,6 +1,6 @@
-#include "appfolders.h"
-#include "conversions.h"
-#include "paths.h"
+#include "util/appfolders.h"
+#include "util/conversions.h"
+#include "util/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,11 +46,21 @@ void TestLib::fileAndBaseNames_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("baseName");
-    QTest::newRow("windows path") << "C:\\cal\\My Calendar.xml" << "My Calendar.xml" << "My Calendar";
-    QTest::newRow("no dot keeps the whole input") << "C:\\cal\\notes" << "notes" << "C:\\cal\\notes";
-    QTest::newRow("last dot only") << "a.b.c" << "a.b.c" << "a.b";
-    QTest::newRow("unix path") << "/home/u/club.fall.xml" << "club.fall.xml" << "club.fall";
-    QTest::newRow("drive colon") << "D:party.xml" << "party.xml" << "party";
+    QTest::newRow("windows path") << "C:\\cal\\My Calendar.xml"
+                                  << "My Calendar.xml"
+                                  << "My Calendar";
+    QTest::newRow("no dot keeps the whole input") << "C:\\cal\\notes"
+                                                  << "notes"
+                                                  << "C:\\cal\\notes";
+    QTest::newRow("last dot only") << "a.b.c"
+                                   << "a.b.c"
+                                   << "a.b";
+    QTest::newRow("unix path") << "/home/u/club.fall.xml"
+                               << "club.fall.xml"
+                               << "club.fall";
+    QTest::newRow("drive colon") << "D:party.xml"
+                                 << "party.xml"
+                                 << "party";
 }
 
 void TestLib::fileAndBaseNames()
@@ -66,10 +76,14 @@ void TestLib::trailingSlash_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("slash kept") << "/tmp/" << "/tmp/";
-    QTest::newRow("backslash kept") << "C:\\x\\" << "C:\\x\\";
-    QTest::newRow("added") << "/tmp" << "/tmp/";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("slash kept") << "/tmp/"
+                                << "/tmp/";
+    QTest::newRow("backslash kept") << "C:\\x\\"
+                                    << "C:\\x\\";
+    QTest::newRow("added") << "/tmp"
+                           << "/tmp/";
 }
 
 void TestLib::trailingSlash()
@@ -84,17 +98,30 @@ void TestLib::cleaning_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("path");
-    QTest::newRow("separators") << "a/b\\c" << "abc" << "a/b\\c";
+    QTest::newRow("separators") << "a/b\\c"
+                                << "abc"
+                                << "a/b\\c";
 #ifdef Q_OS_WIN
-    QTest::newRow("colon, question mark, blanks") << "  my:cal?  " << "mycal" << "my:cal";
-    QTest::newRow("quotes and brackets") << "\"<x>|*\"" << "x" << "x";
+    QTest::newRow("colon, question mark, blanks") << "  my:cal?  "
+                                                  << "mycal"
+                                                  << "my:cal";
+    QTest::newRow("quotes and brackets") << "\"<x>|*\""
+                                         << "x"
+                                         << "x";
 #else
-    QTest::newRow("colon, question mark, blanks") << "  my:cal?  " << "mycal" << "my:cal?";
+    QTest::newRow("colon, question mark, blanks") << "  my:cal?  "
+                                                  << "mycal"
+                                                  << "my:cal?";
     // Legal in a folder name here; a name for the web server still loses them.
-    QTest::newRow("quotes and brackets") << "/q?d/\"<x>|*\"" << "qdx" << "/q?d/\"<x>|*\"";
+    QTest::newRow("quotes and brackets") << "/q?d/\"<x>|*\""
+                                         << "qdx"
+                                         << "/q?d/\"<x>|*\"";
 #endif
-    QTest::newRow("control characters trimmed") << "\t\x01name\r\n" << "name" << "name";
-    QTest::newRow("NUL inside") << QStringLiteral("/a\u0000b/c\u0000d") << "abcd" << "/ab/cd";
+    QTest::newRow("control characters trimmed") << "\t\x01name\r\n"
+                                                << "name"
+                                                << "name";
+    QTest::newRow("NUL inside") << QStringLiteral("/a\u0000b/c\u0000d") << "abcd"
+                                << "/ab/cd";
 }
 
 void TestLib::cleaning()
@@ -192,10 +219,14 @@ void TestLib::escapeRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("escaped");
-    QTest::newRow("apostrophe and quote") << "it's \"x\"" << "it&apos;s &quot;x&quot;";
-    QTest::newRow("markup") << "<b>A & B</b>" << "&lt;b&gt;A &amp; B&lt;/b&gt;";
-    QTest::newRow("an entity stays literal") << "&lt;" << "&amp;lt;";
-    QTest::newRow("non-ASCII untouched") << "Fête 🎉" << "Fête 🎉";
+    QTest::newRow("apostrophe and quote") << "it's \"x\""
+                                          << "it&apos;s &quot;x&quot;";
+    QTest::newRow("markup") << "<b>A & B</b>"
+                            << "&lt;b&gt;A &amp; B&lt;/b&gt;";
+    QTest::newRow("an entity stays literal") << "&lt;"
+                                             << "&amp;lt;";
+    QTest::newRow("non-ASCII untouched") << "Fête 🎉"
+                                         << "Fête 🎉";
 }
 
 void TestLib::escapeRoundTrip()
@@ -292,9 +323,12 @@ void TestLib::normalizeDate_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("dots") << "14.3.2009" << "14/3/2009";
-    QTest::newRow("dashes, comma, backslash") << "3-7,2009\\x" << "3/7/2009/x";
-    QTest::newRow("trimmed") << " 3/7/2009 " << "3/7/2009";
+    QTest::newRow("dots") << "14.3.2009"
+                          << "14/3/2009";
+    QTest::newRow("dashes, comma, backslash") << "3-7,2009\\x"
+                                              << "3/7/2009/x";
+    QTest::newRow("trimmed") << " 3/7/2009 "
+                             << "3/7/2009";
 }
 
 void TestLib::normalizeDate()

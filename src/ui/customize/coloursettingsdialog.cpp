@@ -1,11 +1,11 @@
-#include "customize/coloursettingsdialog.h"
-#include "widgets/colourbuttons.h"
+#include "ui/customize/coloursettingsdialog.h"
 
-#include "calendardocument.h"
-#include "calendartheme.h"
-#include "conversions.h"
-#include "undocommands.h"
-#include "widgets/dialogparts.h"
+#include "document/calendardocument.h"
+#include "document/calendartheme.h"
+#include "document/undocommands.h"
+#include "ui/widgets/colourbuttons.h"
+#include "ui/widgets/dialogparts.h"
+#include "util/conversions.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
-#include "customize/previewwindow.h"
+#include "ui/customize/previewwindow.h"
 
-#include "paths.h"
-#include "seams/dialogs.h"
+#include "ui/seams/dialogs.h"
+#include "util/paths.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
-#include "customize/settingspanel.h"
-#include "widgets/colourbuttons.h"
+#include "ui/customize/settingspanel.h"
 
-#include "backgroundpicture.h"
-#include "calendardocument.h"
-#include "calendarlanguage.h"
-#include "paths.h"
-#include "seams/dialogs.h"
-#include "undocommands.h"
+#include "document/backgroundpicture.h"
+#include "document/calendardocument.h"
+#include "document/calendarlanguage.h"
+#include "document/undocommands.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/colourbuttons.h"
+#include "util/paths.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -196,8 +196,7 @@ QWidget* SettingsPanel::buildSettingsPage()
     m_backgroundBrowseButton = new QPushButton(tr("Browse"), group);
     m_backgroundBrowseButton->setObjectName(QStringLiteral("backgroundBrowseButton"));
     m_backgroundBrowseButton->setAutoDefault(false);
-    m_removeBackgroundButton =
-        removeButton(QStringLiteral("removeBackgroundButton"), tr("Remove Background Image"));
+    m_removeBackgroundButton = removeButton(QStringLiteral("removeBackgroundButton"), tr("Remove Background Image"));
     m_backgroundThumbnail = new QLabel(group);
     m_backgroundThumbnail->setObjectName(QStringLiteral("backgroundThumbnail"));
     m_backgroundThumbnail->setFixedSize(ThumbnailSize + QSize(2, 2));

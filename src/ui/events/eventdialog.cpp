@@ -1,14 +1,14 @@
-#include "events/eventdialog.h"
+#include "ui/events/eventdialog.h"
 
-#include "calendardocument.h"
-#include "clock.h"
-#include "conversions.h"
-#include "events/eventspage.h"
-#include "events/insertimagedialog.h"
-#include "events/insertlinkdialog.h"
-#include "seams/dialogs.h"
-#include "undocommands.h"
-#include "widgets/dialogparts.h"
+#include "document/calendardocument.h"
+#include "document/undocommands.h"
+#include "ui/events/eventspage.h"
+#include "ui/events/insertimagedialog.h"
+#include "ui/events/insertlinkdialog.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
+#include "util/clock.h"
+#include "util/conversions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,8 +77,8 @@ EventDialog::EventDialog(EventsPage* eventsPage, QWidget* parent) : QDialog(pare
                                [](QFont& f) { f.setBold(true); });
     m_italicButton = glyphButton(QStringLiteral("I"), tr("Italic"), QStringLiteral("italicButton"), this,
                                  [](QFont& f) { f.setItalic(true); });
-    m_underlineButton = glyphButton(tr("U"), tr("Underline"), QStringLiteral("underlineButton"),
-                                    this, [](QFont& f) { f.setUnderline(true); });
+    m_underlineButton = glyphButton(tr("U"), tr("Underline"), QStringLiteral("underlineButton"), this,
+                                    [](QFont& f) { f.setUnderline(true); });
     m_addLinkButton = new QPushButton(tr("Add &Link"), this);
     m_addLinkButton->setObjectName(QStringLiteral("addLinkButton"));
     m_addLinkButton->setAutoDefault(false);

@@ -1,13 +1,13 @@
-#include "events/eventspage.h"
+#include "ui/events/eventspage.h"
 
-#include "calendardocument.h"
-#include "conversions.h"
-#include "events/eventdialog.h"
-#include "events/holidaysdialog.h"
-#include "icalendarexport.h"
-#include "seams/dialogs.h"
-#include "undocommands.h"
-#include "widgets/dialogparts.h"
+#include "document/calendardocument.h"
+#include "document/icalendarexport.h"
+#include "document/undocommands.h"
+#include "ui/events/eventdialog.h"
+#include "ui/events/holidaysdialog.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
+#include "util/conversions.h"
 
 #include <QAction>
 #include <QCalendarWidget>

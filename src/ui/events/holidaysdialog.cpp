@@ -1,10 +1,10 @@
-#include "events/holidaysdialog.h"
+#include "ui/events/holidaysdialog.h"
 
-#include "calendardocument.h"
-#include "clock.h"
-#include "paths.h"
-#include "seams/dialogs.h"
-#include "undocommands.h"
+#include "document/calendardocument.h"
+#include "document/undocommands.h"
+#include "ui/seams/dialogs.h"
+#include "util/clock.h"
+#include "util/paths.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

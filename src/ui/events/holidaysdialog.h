@@ -1,7 +1,7 @@
 #pragma once
 
-#include "holidaylist.h"
-#include "paths.h"
+#include "document/holidaylist.h"
+#include "util/paths.h"
 
 #include <QDialog>
 #include <QPointer>

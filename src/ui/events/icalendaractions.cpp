@@ -1,15 +1,15 @@
-#include "events/icalendaractions.h"
+#include "ui/events/icalendaractions.h"
 
-#include "calendardocument.h"
-#include "events/eventspage.h"
-#include "events/icalendarimportdialog.h"
-#include "icalendarexport.h"
-#include "icalendarimport.h"
-#include "paths.h"
-#include "seams/dialogs.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
-#include "undocommands.h"
+#include "document/calendardocument.h"
+#include "document/icalendarexport.h"
+#include "document/icalendarimport.h"
+#include "document/undocommands.h"
+#include "ui/events/eventspage.h"
+#include "ui/events/icalendarimportdialog.h"
+#include "ui/seams/dialogs.h"
+#include "util/paths.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
 
 #include <QAction>
 #include <QDir>

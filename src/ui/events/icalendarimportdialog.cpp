@@ -1,9 +1,9 @@
-#include "events/icalendarimportdialog.h"
+#include "ui/events/icalendarimportdialog.h"
 
-#include "calendardocument.h"
-#include "clock.h"
-#include "errors.h"
-#include "widgets/dialogparts.h"
+#include "document/calendardocument.h"
+#include "ui/widgets/dialogparts.h"
+#include "util/clock.h"
+#include "util/errors.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icalendarimport.h"
+#include "document/icalendarimport.h"
 
 #include <QByteArray>
 #include <QDialog>

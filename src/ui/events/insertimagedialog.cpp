@@ -1,10 +1,10 @@
-#include "events/insertimagedialog.h"
+#include "ui/events/insertimagedialog.h"
 
-#include "calendardocument.h"
-#include "events/eventdialog.h"
-#include "paths.h"
-#include "seams/dialogs.h"
-#include "widgets/dialogparts.h"
+#include "document/calendardocument.h"
+#include "ui/events/eventdialog.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
+#include "util/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "events/insertlinkdialog.h"
+#include "ui/events/insertlinkdialog.h"
 
-#include "events/eventdialog.h"
-#include "widgets/dialogparts.h"
+#include "ui/events/eventdialog.h"
+#include "ui/widgets/dialogparts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
-#include "help/aboutdialog.h"
+#include "ui/help/aboutdialog.h"
 
-#include "mainwindow.h"
-#include "seams/apphooks.h"
-#include "widgets/dialogparts.h"
+#include "ui/mainwindow.h"
+#include "ui/seams/apphooks.h"
+#include "ui/widgets/dialogparts.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "help/manual.h"
+#include "ui/help/manual.h"
 
 #include <QFileInfo>
 

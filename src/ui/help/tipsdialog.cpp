@@ -1,6 +1,7 @@
-#include "help/tipsdialog.h"
+#include "ui/help/tipsdialog.h"
 
-#include "widgets/dialogparts.h"
+#include "ui/widgets/dialogparts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appfolders.h"
-#include "tipsfile.h"
+#include "document/tipsfile.h"
+#include "util/appfolders.h"
 
 #include <QDialog>
 #include <QPointer>

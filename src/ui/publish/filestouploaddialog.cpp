@@ -1,12 +1,12 @@
-#include "publish/filestouploaddialog.h"
+#include "ui/publish/filestouploaddialog.h"
 
-#include "calendardocument.h"
-#include "help/aboutdialog.h"
-#include "publish/publishwindows.h"
-#include "publish/sitesdialog.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
-#include "widgets/dialogparts.h"
+#include "document/calendardocument.h"
+#include "ui/help/aboutdialog.h"
+#include "ui/publish/publishwindows.h"
+#include "ui/publish/sitesdialog.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "publish/proxydialog.h"
+#include "ui/publish/proxydialog.h"
 
-#include "errors.h"
-#include "seams/dialogs.h"
-#include "widgets/dialogparts.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
+#include "util/errors.h"
 
 #include <QComboBox>
 #include <QGridLayout>

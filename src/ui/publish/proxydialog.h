@@ -1,6 +1,6 @@
 #pragma once
 
-#include "proxysettings.h"
+#include "publish/proxysettings.h"
 
 #include <QDialog>
 #include <QSpinBox>

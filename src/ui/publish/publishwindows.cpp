@@ -1,11 +1,11 @@
 // What the publishing windows share: their pictures.
-#include "publish/publishwindows.h"
-#include "ftpclient.h"
+#include "ui/publish/publishwindows.h"
 
-#include <QtGlobal>
+#include "publish/ftpclient.h"
 
 #include <QLineEdit>
 #include <QValidator>
+#include <QtGlobal>
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void initPublishResources()

@@ -1,12 +1,12 @@
-#include "publish/remoteserverdialog.h"
+#include "ui/publish/remoteserverdialog.h"
 
-#include "conversions.h"
-#include "proxysettings.h"
-#include "publish/publishwindows.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
-#include "serverprofiles.h"
-#include "uploadrules.h"
+#include "publish/proxysettings.h"
+#include "publish/serverprofiles.h"
+#include "publish/uploadrules.h"
+#include "ui/publish/publishwindows.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+#include "util/conversions.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,15 +1,15 @@
-#include "publish/serverprofilewizard.h"
+#include "ui/publish/serverprofilewizard.h"
 
-#include "ftpclient.h"
-#include "mainwindow.h"
-#include "publish/proxydialog.h"
-#include "publish/publishwindows.h"
-#include "publish/sitesdialog.h"
-#include "seams/apphooks.h"
-#include "seams/dialogs.h"
-#include "serverprofiles.h"
-#include "uploadrules.h"
-#include "widgets/dialogparts.h"
+#include "publish/ftpclient.h"
+#include "publish/serverprofiles.h"
+#include "publish/uploadrules.h"
+#include "ui/mainwindow.h"
+#include "ui/publish/proxydialog.h"
+#include "ui/publish/publishwindows.h"
+#include "ui/publish/sitesdialog.h"
+#include "ui/seams/apphooks.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

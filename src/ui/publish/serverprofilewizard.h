@@ -78,7 +78,7 @@ private:
     QComboBox* m_protocolCombo;
     QSpinBox* m_portBox;
     FtpProtocol m_protocol = FtpProtocol::Ftp; // the type the port was last set for
-    QWidget* m_typeRow; // the connection type and port of the FTP kinds
+    QWidget* m_typeRow;                        // the connection type and port of the FTP kinds
     QPushButton* m_nameNextButton;
     QPushButton* m_loginNextButton;
     QPushButton* m_loginBackButton;

@@ -1,14 +1,14 @@
-#include "publish/sitesdialog.h"
+#include "ui/publish/sitesdialog.h"
 
-#include "calendardocument.h"
-#include "errors.h"
-#include "publish/proxydialog.h"
-#include "publish/publishwindows.h"
-#include "publish/remoteserverdialog.h"
-#include "publish/serverprofilewizard.h"
-#include "seams/dialogs.h"
-#include "uploadrules.h"
-#include "widgets/dialogparts.h"
+#include "document/calendardocument.h"
+#include "publish/uploadrules.h"
+#include "ui/publish/proxydialog.h"
+#include "ui/publish/publishwindows.h"
+#include "ui/publish/remoteserverdialog.h"
+#include "ui/publish/serverprofilewizard.h"
+#include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
+#include "util/errors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

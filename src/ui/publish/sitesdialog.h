@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serverprofiles.h"
+#include "publish/serverprofiles.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "seams/apphooks.h"
+#include "ui/seams/apphooks.h"
 
-#include "clientfactory.h"
+#include "publish/clientfactory.h"
 
 #include <QDesktopServices>
 #include <QUrl>

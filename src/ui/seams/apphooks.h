@@ -3,7 +3,7 @@
 // The seams that tests of the windows replace, in one place: the stand-ins for the publishing
 // windows, the desktop's handler of documents and addresses, the maker of the FTP client and
 // the folders (message boxes and file dialogs go through Dialogs, beside this file).
-#include "appfolders.h"
+#include "util/appfolders.h"
 
 #include <QStringList>
 

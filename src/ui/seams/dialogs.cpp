@@ -1,6 +1,6 @@
-#include "seams/dialogs.h"
+#include "ui/seams/dialogs.h"
 
-#include "errors.h"
+#include "util/errors.h"
 
 #include <QAbstractButton>
 #include <QApplication>

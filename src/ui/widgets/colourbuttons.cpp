@@ -1,4 +1,4 @@
-#include "widgets/colourbuttons.h"
+#include "ui/widgets/colourbuttons.h"
 
 #include <QColorDialog>
 #include <QGridLayout>

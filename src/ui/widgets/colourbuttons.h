@@ -3,7 +3,7 @@
 // The two colour buttons of the program. Both offer the same sixteen custom colours: those of
 // QColorDialog, which are application-wide.
 
-#include "conversions.h"
+#include "util/conversions.h"
 
 #include <QColor>
 #include <QToolButton>

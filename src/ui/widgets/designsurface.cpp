@@ -1,6 +1,6 @@
-#include "widgets/designsurface.h"
+#include "ui/widgets/designsurface.h"
 
-#include "calendarcomponent.h"
+#include "document/calendarcomponent.h"
 
 namespace datelark::ui {
 

@@ -1,6 +1,6 @@
-#include "widgets/designsurfacewidget.h"
+#include "ui/widgets/designsurfacewidget.h"
 
-#include "calendarcomponent.h"
+#include "document/calendarcomponent.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

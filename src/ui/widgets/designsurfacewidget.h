@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/designsurface.h"
+#include "ui/widgets/designsurface.h"
 
 #include <QWidget>
 

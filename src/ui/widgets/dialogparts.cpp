@@ -1,4 +1,4 @@
-#include "widgets/dialogparts.h"
+#include "ui/widgets/dialogparts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,8 @@
 // Painting of the items of a design surface. QPainter works on any paint device, so the
 // widgets and the tests (on a QImage) share it.
-#include "widgets/colourbuttons.h"
-#include "widgets/designsurface.h"
-
-#include "calendarcomponent.h"
+#include "document/calendarcomponent.h"
+#include "ui/widgets/colourbuttons.h"
+#include "ui/widgets/designsurface.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,11 +2,12 @@
 // Run by run.sh: DATELARK_EXPECT_KEYRING=1 inside a private session with gnome-keyring-daemon,
 // 0 with no session bus; the same cases then check the keyring or the fallback.
 
-#include "passwordvault.h"
-#include "proxysettings.h"
-#include "serverprofiles.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "publish/passwordvault.h"
+#include "publish/proxysettings.h"
+#include "publish/serverprofiles.h"
+#include "util/settingskeys.h"
+#include "util/settingsstore.h"
+
 #include "testkeyring.h"
 #include "testprofiles.h"
 
