@@ -1173,7 +1173,7 @@ void TestPublishServers::wizardConnectionTypeAndPort()
     QTRY_COMPARE(int(w->profileList().size()), before + 1);
     const ServerProfile& r = w->profileList().constLast();
     QCOMPARE(r.name, QStringLiteral("Typed"));
-    QCOMPARE(r.protocol, protocol);
+    QCOMPARE(int(r.protocol), protocol);
     QCOMPARE(r.port, port);
     QCOMPARE(protocolCombo(*w)->currentIndex(), protocol);
     QCOMPARE(portEdit(*w)->text(), QString::number(port));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publish/ftpclient.h"
+
 #include <QDialog>
 
 class QCheckBox;
