@@ -66,7 +66,7 @@ void TestPublishReqFiles::cleanup()
 void TestPublishReqFiles::listFolderAndCode()
 {
     f->saveDocument(QStringLiteral("party.xml"));
-    f->document->setBackgroundImage(QStringLiteral(DATELARK_TEST_DATA "/../../data/help/help.html"));
+    f->document->setBackgroundImage(QStringLiteral(DATELARK_TEST_DATA "/../../data/tips.txt"));
     f->document->copyMediaFiles(f->document->documentFolder()); // as Save copies it
     bool seen = false;
     QString code;
@@ -85,7 +85,7 @@ void TestPublishReqFiles::listFolderAndCode()
     f->main->showRequiredFiles(*f->document);
     QVERIFY(seen);
     QCOMPARE(files, (QStringList{QStringLiteral("party.swf"), QStringLiteral("party.html"), QStringLiteral("party.xml"),
-                                 QStringLiteral("swfobject.js"), QStringLiteral("help.html")}));
+                                 QStringLiteral("swfobject.js"), QStringLiteral("tips.txt")}));
     QCOMPARE(folder, f->document->documentFolder());
     QVERIFY(!code.isEmpty());
     QCOMPARE(code, lines(f->document->embedCode()));
@@ -95,7 +95,7 @@ void TestPublishReqFiles::listFolderAndCode()
 void TestPublishReqFiles::onlyPlainNamesAreListed()
 {
     f->saveDocument(QStringLiteral("club.xml"));
-    const QString source = QStringLiteral(DATELARK_TEST_DATA "/../../data/help/help.html");
+    const QString source = QStringLiteral(DATELARK_TEST_DATA "/../../data/tips.txt");
     f->document->setBackgroundImage(source);
     f->document->setBackgroundImageFile(QStringLiteral("C:back.jpg"));
     f->document->setMouseOverSound(source);

@@ -430,13 +430,19 @@ void TestPublishFtp::uploadSendsTheWholeListEveryTime()
         barShown << fileProgress(w)->isVisible();
         uploadEnabled << uploadButton(w)->isEnabled();
     });
-    const QStringList expected{QStringLiteral("upload party.xml -> /www/party.xml"),
+    // The fresh listing and the sums of the last upload come first; the stand-in server keeps
+    // no sums, so every file goes again, and the new sums follow the files.
+    const QStringList expected{QStringLiteral("list /www"),
+                               QStringLiteral("get /www/.datelark-sums"),
+                               QStringLiteral("upload party.xml -> /www/party.xml"),
                                QStringLiteral("upload party.html -> /www/party.html"),
                                QStringLiteral("upload party.swf -> /www/party.swf"),
                                QStringLiteral("stat /www/old.flv"),
                                QStringLiteral("stat /www/new.flv"),
                                QStringLiteral("upload new.flv -> /www/new.flv"),
                                QStringLiteral("upload loud.FLV -> /www/loud.FLV"),
+                               QStringLiteral("list /www"),
+                               QStringLiteral("upload .datelark-sums -> /www/.datelark-sums"),
                                QStringLiteral("list /www")};
     for (int round = 0; round < 2; ++round) {
         const int before = client()->calls.size();
@@ -467,7 +473,8 @@ void TestPublishFtp::failedFilesAreReported()
     QTest::mouseClick(uploadButton(w), Qt::LeftButton);
     QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 1 of 3 files failed."));
     QCOMPARE(colourOf(logView(w), QStringLiteral("FAILED: a.html: 553 Could not create file.")), QColor(255, 0, 0));
-    QCOMPARE(client()->uploaded, (QStringList{QStringLiteral("/www/a.xml"), QStringLiteral("/www/a.swf")}));
+    QCOMPARE(client()->uploaded, (QStringList{QStringLiteral("/www/a.xml"), QStringLiteral("/www/a.swf"),
+                                              QStringLiteral("/www/.datelark-sums")}));
 
     // A failure that ends the connection: the files after it fail too, the window stays
     // usable, and a retry after reconnecting sends every file.
@@ -481,7 +488,7 @@ void TestPublishFtp::failedFilesAreReported()
     QVERIFY(w.connectToServer(p));
     QTest::mouseClick(uploadButton(w), Qt::LeftButton);
     QCOMPARE(statusLine(w)->text(), QStringLiteral("Done."));
-    QCOMPARE(client()->uploaded.size(), 3);
+    QCOMPARE(client()->uploaded.size(), 4); // the three files and the sums
 }
 
 void TestPublishFtp::uploadWithoutConnection()
@@ -513,7 +520,8 @@ void TestPublishFtp::closeCancelsAndTheWindowStaysUsable()
     QVERIFY(!w.uploading());
     QVERIFY(client()->cancels >= 1);
     QCOMPARE(client()->calls.mid(before),
-             (QStringList{QStringLiteral("upload a.xml -> /www/a.xml"), QStringLiteral("disconnect")}));
+             (QStringList{QStringLiteral("list /www"), QStringLiteral("get /www/.datelark-sums"),
+                          QStringLiteral("upload a.xml -> /www/a.xml"), QStringLiteral("disconnect")}));
     QTRY_COMPARE(statusLine(w)->text(), QStringLiteral("Disconnected"));
 
     client()->hangUploads = false;
@@ -521,7 +529,7 @@ void TestPublishFtp::closeCancelsAndTheWindowStaysUsable()
     QVERIFY(w.connectToServer(p));
     QTest::mouseClick(uploadButton(w), Qt::LeftButton);
     QCOMPARE(statusLine(w)->text(), QStringLiteral("Done."));
-    QCOMPARE(client()->uploaded.size(), 3);
+    QCOMPARE(client()->uploaded.size(), 4); // the three files and the sums
 
     // A connection made before a stopped upload has unwound gets none of its files.
     client()->hangUploads = true;

@@ -502,6 +502,10 @@ void RemoteServerDialog::logOperationDone(int operationId, int errorCode, const 
 
 void RemoteServerDialog::showProgress(qint64 position, qint64 total)
 {
+    // Nothing to show for an empty transfer (the sums file's start, an empty file): the line
+    // keeps the last file's figures. An unknown size (negative) still shows.
+    if (total == 0)
+        return;
     const ProgressValues v = progressValues(position, total);
     m_progressLine->setText(v.line);
     m_fileProgress->setMaximum(v.barMaximum);
