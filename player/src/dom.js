@@ -7,6 +7,20 @@ function el(tag, cls, parent) {
   return e;
 }
 
+// Only a changed text is laid out again.
+function setData(text, value) {
+  if (text.data !== value) text.data = value;
+}
+
+// A button that never submits the page's form; label names it where its text is a sign.
+function button(cls, parent, text, label) {
+  var b = el('button', cls, parent);
+  b.type = 'button';
+  b.textContent = text;
+  if (label) attr(b, 'aria-label', label);
+  return b;
+}
+
 function attr(node, name, value) {
   node.setAttribute(name, value);
 }

@@ -25,9 +25,7 @@ class EventList {
     this._queue = [];
     this._lastDay = null;
     if (agenda) {
-      this._moreButton = el('button', 'dlk-batch', box);
-      this._moreButton.type = 'button';
-      this._moreButton.textContent = cal._s.texts.more;
+      this._moreButton = button('dlk-batch', box, cal._s.texts.more);
       on(this._moreButton, 'click', guarded(this, this._nextBatch));
     }
     if (window.IntersectionObserver) {

@@ -23,11 +23,11 @@ var BASE_CSS =
   '~page{position:absolute;inset:0;display:flex;flex-direction:column}' +
   '~w{flex:1 1 0;display:flex;min-height:0}' +
   '~d{flex:1 1 0;min-width:0;display:flex;align-items:center;border:1px solid;cursor:pointer;' +
-  'overflow:hidden;padding:0 2px;outline:none}' +
+  'overflow:hidden;padding:0 2px;outline:none;contain:strict}' +
   '~d:focus-visible{box-shadow:inset 0 0 0 2px currentColor}' +
-  '~tt ~d{flex-direction:column;align-items:stretch;justify-content:flex-start;padding:1px 2px}' +
-  '~t{flex:1;min-height:0;overflow:hidden;text-align:start;line-height:1.25;font-weight:normal;font-style:normal}' +
-  '~t div{white-space:nowrap;overflow:hidden;text-overflow:ellipsis}' +
+  '~tt ~d{display:block;padding:1px 2px}~tt ~n{display:block}' +
+  '~t{position:absolute;left:2px;right:2px;bottom:1px;overflow:hidden;text-align:start;line-height:1.25;font-weight:normal;font-style:normal}' +
+  '~tt:not(~dots) ~t{white-space:pre;text-overflow:ellipsis}' +
   '~dots ~t{display:flex;flex-wrap:wrap;justify-content:center;align-content:flex-start;gap:2px;padding-top:1px}' +
   '~t i{width:5px;height:5px;border-radius:50%;background:currentColor}' +
   '~sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}' +
@@ -129,7 +129,7 @@ function calendarCss(c, s, m) {
     c + ' ~f{width:' + w + 'px;aspect-ratio:' + w + '/' + h + '}' +
     c + ' ~s{width:' + w + 'px;height:' + h + 'px}' +
     c + ' ~list{width:' + m.listW + 'px;max-height:' + h + 'px;font-size:' + m.textFont + 'px}' +
-    c + '~tt ~d{font-size:' + m.numFont + 'px}' + c + ' ~t{font-size:' + m.lineFont + 'px}' +
+    c + '~tt ~d{font-size:' + m.numFont + 'px}' + c + ' ~t{font-size:' + m.lineFont + 'px;top:' + (1 + m.numFont * 1.2) + 'px}' +
     c + '~tt ~n{text-align:' + (/^(left|right)$/.test(s.defaulttextalign) ? s.defaulttextalign : 'center') + '}' +
     c + ' ~in{inset:' + m.pad + 'px}' +
     c + ' ~title{height:' + m.titleH + 'px;font-size:' + m.titleFont + 'px;line-height:' + m.titleH + 'px' +

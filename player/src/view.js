@@ -124,17 +124,11 @@ class Calendar {
     inner.style.fontFamily = s.titleformatfont;
     if (s.calendarlabel) this._buildTitle(inner);
     var nav = el('div', 'dlk-nav', inner);
-    this._prevButton = el('button', 'dlk-prev', nav);
-    this._prevButton.type = 'button';
-    this._prevButton.textContent = this._rtl ? '\u203a' : '\u2039';
-    attr(this._prevButton, 'aria-label', s.texts.prev);
+    this._prevButton = button('dlk-prev', nav, this._rtl ? '\u203a' : '\u2039', s.texts.prev);
     this._heading = el('div', 'dlk-my', nav);
     this._heading.id = this._id + '-h';
     if (!s.showmonthyear) this._heading.style.visibility = 'hidden';
-    this._nextButton = el('button', 'dlk-next', nav);
-    this._nextButton.type = 'button';
-    this._nextButton.textContent = this._rtl ? '\u2039' : '\u203a';
-    attr(this._nextButton, 'aria-label', s.texts.next);
+    this._nextButton = button('dlk-next', nav, this._rtl ? '\u2039' : '\u203a', s.texts.next);
 
     var grid = el('div', 'dlk-grid', inner);
     attr(grid, 'role', 'grid');
@@ -164,10 +158,10 @@ class Calendar {
         var n = el('span', 'dlk-n', cell);
         n.appendChild(document.createTextNode(''));
         // With titles the cell is named by its content (a label would hide the titles from the
-        // name): the date for screen readers, then the titles.
+        // name, and name other words than the cell shows): the date for screen readers, then the titles.
         if (s.daytitles) {
           attr(n, 'aria-hidden', 'true');
-          el('span', 'dlk-sr', cell);
+          el('span', 'dlk-sr', cell).appendChild(document.createTextNode(''));
           // Titles keep their own direction on a right-to-left page, and their ellipsis at their end.
           el('div', 'dlk-t', cell).dir = 'auto';
         }
@@ -300,7 +294,7 @@ class Calendar {
       return view;
     }
     var items = this._events._itemsFor(r.start, 42);
-    view = { items: items, cls: [], label: [], day: [], date: [], number: [], titles: [] };
+    view = { items: items, cls: [], label: [], date: [], number: [], titles: [] };
     for (var i = 0; i < 42; i++) {
       var dn = r.start + i, list = items[i], p = dayParts(dn);
       var cls = '', label = this._fullDate(dn, p), titles = [];
@@ -310,9 +304,10 @@ class Calendar {
         var holiday = false, texts = [];
         for (var j = 0; j < list.length; j++) {
           if (list[j].state === 'holiday') holiday = true;
-          var t = list[j].text && plainText(list[j]);
-          if (t) texts.push(t);
-          if (list[j].text) titles.push(titleOf(list[j]) || '\u2022');
+          // With titles the cell tells its titles: the whole texts are not needed.
+          if (!list[j].text) continue;
+          if (this._s.daytitles) titles.push(titleOf(list[j]) || '\u2022');
+          else if (plainText(list[j])) texts.push(plainText(list[j]));
         }
         var wd = weekday(dn);
         cls = holiday ? ' dlk-hday' : list.length ? ' dlk-event' : wd === 0 || wd === 6 ? ' dlk-weekend' : '';
@@ -320,7 +315,6 @@ class Calendar {
       }
       view.cls.push(cls);
       view.label.push(label);
-      view.day.push(this._fullDate(dn, p));
       view.date.push(p.y + '-' + (p.m < 10 ? '0' : '') + p.m + '-' + (p.d < 10 ? '0' : '') + p.d);
       view.number.push(String(p.d));
       view.titles.push(titles);
@@ -355,10 +349,9 @@ class Calendar {
       // A cell shows the same day only within the same month, with the same texts.
       if (this._cellDays[i] !== dn) {
         this._cellDays[i] = dn;
-        var number = cell.firstChild.firstChild;
-        if (number.data !== view.number[i]) number.data = view.number[i];
+        setData(cell.firstChild.firstChild, view.number[i]);
         attr(cell, 'data-date', view.date[i]);
-        if (this._s.daytitles) this._fillTitles(cell, view.day[i], view.titles[i]);
+        if (this._s.daytitles) this._fillTitles(cell, view.label[i], view.titles[i]);
         else attr(cell, 'aria-label', view.label[i]);
       }
       var state = selected ? 'true' : 'false';
@@ -381,19 +374,24 @@ class Calendar {
   }
 
   // A title per line as far as the cell holds them, "+N more" for the rest; or a dot per event,
-  // the titles then told to screen readers only.
+  // the titles then told to screen readers only. The titles are one text, its lines cut
+  // each with an ellipsis, changed in place: a switch lays out no new elements for them.
   _fillTitles(cell, day, titles) {
-    var box = cell.lastChild;
-    box.textContent = '';
-    cell.childNodes[1].textContent = day + (!titles.length ? '' : this._titles ? ':' : ': ' + titles.join('; '));
-    if (!this._titles) {
+    var box = cell.lastChild, t = this._titles, shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
+    setData(cell.childNodes[1].firstChild, day + (!titles.length ? '' : t ? ':' : ': ' + titles.join('; ')));
+    if (!t) {
+      box.textContent = '';
       for (var k = 0; k < titles.length && k < 6; k++) el('i', '', box);
       return;
     }
-    var shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
-    for (var i = 0; i < shown; i++) el('div', '', box).textContent = titles[i];
-    if (shown < titles.length) el('div', '', box).textContent = countText(this._s.texts.moreInDay, titles.length - shown, this._s.texts.plural);
+    var lines = titles.slice(0, shown);
+    if (shown < titles.length) lines.push(countText(this._s.texts.moreInDay, titles.length - shown, this._s.texts.plural));
+    if (!box.firstChild || box.firstChild.nodeType !== 3) box.textContent = ' ';
+    setData(box.firstChild, lines.join('\n'));
   }
+
+
+
 
   // The day a cell of the grid shows; 0 for anything else.
   _dayOf(node) {

@@ -63,10 +63,7 @@ class DateViewer {
     this._date = el('span', '', head);
     this._date.id = id + '-vd';
     attr(view, 'aria-labelledby', this._date.id);
-    this._closeButton = el('button', '', head);
-    this._closeButton.type = 'button';
-    this._closeButton.textContent = '\u00d7';
-    attr(this._closeButton, 'aria-label', s.texts.close);
+    this._closeButton = button('', head, '\u00d7', s.texts.close);
     this._body = el('div', 'dlk-vb', view);
     this._links = el('div', 'dlk-vl', view);
     this._links.hidden = true;

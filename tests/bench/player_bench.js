@@ -3,7 +3,8 @@
 // ranges and repeats of every kind), drawn in headless Chromium; prints the time of a month
 // switch (the click on the next-month button up to a laid-out grid), also under CPU throttling
 // of 4x and 6x; the same with titles in the days and the month's list (daytitles=t,
-// eventlist=month) and the history entry a switch makes after its frame; a batch of the upcoming agenda (eventlist=upcoming); and the player's size.
+// eventlist=month), their main thread time from a trace, and the history entry a switch makes after its
+// frame; a batch of the upcoming agenda (eventlist=upcoming); and the player's size.
 //   node tests/bench/player_bench.js [--app-dir build/bin]
 // Needs datelark-cli in the application folder and "npm ci" in tests/player.
 'use strict';
@@ -48,6 +49,34 @@ function eventLines() {
       esc('<a href="https://example.org/' + i + '">Event ' + i + '</a> at <u>the hall</u>') + '</day>');
   }
   return { lines, counts };
+}
+
+// Script (the click), style and layout thread time of 40 switches, and the layout objects a
+// switch lays out again.
+async function threadTimes(cdp, page) {
+  const events = [], collect = (d) => events.push(...d.value);
+  cdp.on('Tracing.dataCollected', collect);
+  await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
+  await page.evaluate((n) => {
+    const root = document.querySelector('.dlk');
+    for (let i = 0; i < n; i++) {
+      document.querySelector(i < n / 2 ? '.dlk-next' : '.dlk-prev').click();
+      void root.querySelector('.dlk-d').getBoundingClientRect().width;
+    }
+  }, 40);
+  const done = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
+  await cdp.send('Tracing.end');
+  await done;
+  cdp.off('Tracing.dataCollected', collect);
+  const sum = { EventDispatch: 0, UpdateLayoutTree: 0, Layout: 0 }, dirty = [];
+  for (const e of events) {
+    if (e.ph !== 'X' || !(e.name in sum) || e.tdur === undefined) continue;
+    sum[e.name] += e.tdur / 1000 / 40;
+    if (e.name === 'Layout' && e.args && e.args.beginData) dirty.push(e.args.beginData.dirtyObjects);
+  }
+  dirty.sort((a, b) => a - b);
+  return 'script ' + sum.EventDispatch.toFixed(2) + ' ms, style ' + sum.UpdateLayoutTree.toFixed(2) + ' ms, layout ' + sum.Layout.toFixed(2) +
+    ' ms, total ' + (sum.EventDispatch + sum.UpdateLayoutTree + sum.Layout).toFixed(2) + ' ms; median ' + dirty[dirty.length >> 1] + ' layout objects laid out';
 }
 
 async function main() {
@@ -121,6 +150,9 @@ async function main() {
       const cdp = await context.newCDPSession(tpage);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
       throttled.push({ rate, file, cold: await measure(false, tpage), warm: await measure(false, tpage) });
+      // The main thread's own time per switch, from a trace: wall times above grow with the
+      // machine's load, thread times far less. Throttling stretches it by its rate.
+      if (file === 'views' && rate === 1) throttled[throttled.length - 1].cpu = await threadTimes(cdp, tpage);
       // The history entry of a switch is made after the frame that draws the month.
       if (file === 'views') {
         throttled[throttled.length - 1].history = await tpage.evaluate((n) => {
@@ -176,6 +208,7 @@ async function main() {
         (t.rate > 1 ? ', CPU throttled ' + t.rate + 'x' : '');
       console.log(what + ', first visit: ' + stats(t.cold));
       console.log(what + ', months seen before: ' + stats(t.warm));
+      if (t.cpu) console.log('  main thread time per switch (trace of 40 switches, months seen before): ' + t.cpu);
       if (t.history) console.log('  its history entry, made after the frame' + (t.rate > 1 ? ' (' + t.rate + 'x)' : '') + ': ' + stats(t.history));
     }
     console.log('agenda, a batch of ten events (' + batches.events + ' drawn): ' + stats(batches.times));

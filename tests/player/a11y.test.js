@@ -71,7 +71,7 @@ describe('axe-core', () => {
 
   it('finds no violation with titles and the month\'s list, in the agenda, and in the list under the grid on a phone', async () => {
     const views = await h.open(env.browser, env.server.url + 'views.html');
-    assert.equal(await views.$$eval('.dlk-t div', (l) => l.length > 0), true);
+    assert.equal(await views.$$eval('.dlk-t', (l) => l.some((t) => t.textContent.trim() !== '')), true);
     assert.equal(await views.$$eval('.dlk-list .dlk-le', (l) => l.length), 6);
     assert.deepEqual(await violations(views), []);
     const agenda = await h.open(env.browser, env.server.url + 'agenda.html');
@@ -119,7 +119,7 @@ describe('axe-core', () => {
         document.querySelector('.dlk-list').getBoundingClientRect().bottom;
       return { arrows: style('.dlk-next').visibility, cell: [event.backgroundImage, event.backgroundColor, event.color],
         marked: [n.fontWeight, n.textDecorationLine], list: [list.maxHeight, list.color], inside,
-        titles: document.querySelectorAll('.dlk-t div').length > 0, entries: document.querySelectorAll('.dlk-le').length };
+        titles: [...document.querySelectorAll('.dlk-t')].some((t) => t.textContent.trim() !== ''), entries: document.querySelectorAll('.dlk-le').length };
     });
     assert.deepEqual(printed, { arrows: 'hidden', cell: ['none', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)'], marked: ['700', 'underline'],
       list: ['none', 'rgb(0, 0, 0)'], inside: true, titles: true, entries: 6 });

@@ -89,10 +89,14 @@ describe('on phones', () => {
         const shown = await page.evaluate(() => ({
           dots: document.querySelector('.dlk').classList.contains('dlk-dots'),
           day: document.querySelectorAll('.dlk-d[data-date="2027-05-20"] .dlk-t i').length,
+          // Beside the dots the name tells every title.
+          label: [...document.querySelector('.dlk-d[data-date="2027-05-20"]').children]
+            .filter((e) => e.getAttribute('aria-hidden') !== 'true').map((e) => e.textContent).join('').trim(),
           list: [...document.querySelectorAll('.dlk-list .dlk-ev')].map((e) => e.textContent),
           scroll: document.documentElement.scrollWidth <= innerWidth
         }));
-        assert.deepEqual(shown, { dots: true, day: 2, list: ['Harbour festival', 'Fair'], scroll: true });
+        assert.deepEqual(shown, { dots: true, day: 2, label: 'Thursday, May 20, 2027: Harbour festival; Fair', list: ['Harbour festival', 'Fair'],
+          scroll: true });
         const list = await rect(page, '.dlk-list'), grid = await rect(page, '.dlk-f');
         assert.ok(list.top >= grid.bottom && list.right <= width, JSON.stringify({ list, grid }));
         await page.tap(cell('2027-05-20'));

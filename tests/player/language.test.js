@@ -85,8 +85,8 @@ async function texts(page) {
     const root = document.querySelector('.dlk');
     const more = [];
     for (let d = 1; d <= days; d++) {
-      const rows = [...document.querySelectorAll('.dlk-d[data-date="2027-05-' + String(d).padStart(2, '0') + '"] .dlk-t div')];
-      const last = rows[rows.length - 1].textContent;
+      const rows = document.querySelector('.dlk-d[data-date="2027-05-' + String(d).padStart(2, '0') + '"] .dlk-t').textContent.split('\n');
+      const last = rows[rows.length - 1];
       if (!last.startsWith('Event ')) more.push([d + 2 - (rows.length - 1), last]);
     }
     return {

@@ -73,8 +73,9 @@ describe(env.name, () => {
       // The list draws a batch at a time as its end comes into view.
       await page.waitFor(() => document.querySelectorAll('.dlk-list .dlk-le').length === 10);
       const drawn = await page.eval(() => {
-        const titles = (date) => [...document.querySelectorAll('.dlk-d[data-date="' + date + '"] .dlk-t > *')]
-          .map((e) => e.textContent);
+        // One line per title, each cut on its own.
+        const titles = (date) => document.querySelector('.dlk-d[data-date="' + date + '"] .dlk-t').textContent.split('\n')
+          .filter((line) => line !== '');
         return {
           first: document.querySelector('.dlk-d').getAttribute('data-date'),
           may3: titles('2027-05-03'), may14: titles('2027-05-14'), may25: titles('2027-05-25'), may4: titles('2027-05-04'),
@@ -96,7 +97,7 @@ describe(env.name, () => {
       assert.deepEqual(shown, ['Rehearsal at the hall', 'Second', 'Third', 'Fourth'].slice(0, shown.length));
       assert.equal(drawn.may3[drawn.may3.length - 1], '+' + (5 - shown.length) + ' more');
       assert.deepEqual([drawn.may14, drawn.may25, drawn.may4], [['Trip'], ['Bank holiday'], []]);
-      assert.equal(drawn.name, 'Monday, May 3, 2027: ' + drawn.may3.join(''));
+      assert.equal(drawn.name, 'Monday, May 3, 2027: ' + drawn.may3.join('\n'));
       assert.deepEqual(drawn.days, ['Monday 5/3/2027', 'Friday 5/14/2027', 'Saturday 5/15/2027', 'Wednesday 5/19/2027',
         'Tuesday 5/25/2027', 'Wednesday 5/26/2027']);
       assert.equal(drawn.entries.length, 10);
