@@ -304,9 +304,10 @@ class Calendar {
         var holiday = false, texts = [];
         for (var j = 0; j < list.length; j++) {
           if (list[j].state === 'holiday') holiday = true;
-          // With titles the cell tells its titles: the whole texts are not needed.
+          // With titles the cell tells the titles it shows (worked out as drawn): the whole
+          // texts are not needed.
           if (!list[j].text) continue;
-          if (this._s.daytitles) titles.push(titleOf(list[j]) || '\u2022');
+          if (this._s.daytitles) titles.push(list[j]);
           else if (plainText(list[j])) texts.push(plainText(list[j]));
         }
         var wd = weekday(dn);
@@ -376,18 +377,18 @@ class Calendar {
   // A title per line as far as the cell holds them, "+N more" for the rest; or a dot per event,
   // the titles then told to screen readers only. The titles are one text, its lines cut
   // each with an ellipsis, changed in place: a switch lays out no new elements for them.
-  _fillTitles(cell, day, titles) {
-    var box = cell.lastChild, t = this._titles, shown = titles.length > this._titleLines ? this._titleLines - 1 : titles.length;
-    setData(cell.childNodes[1].firstChild, day + (!titles.length ? '' : t ? ':' : ': ' + titles.join('; ')));
+  _fillTitles(cell, day, items) {
+    var box = cell.lastChild, t = this._titles, shown = items.length > this._titleLines ? this._titleLines - 1 : items.length;
+    var titles = items.slice(0, t ? shown : items.length).map(function (it) { return titleOf(it) || '\u2022'; });
+    setData(cell.childNodes[1].firstChild, day + (!items.length ? '' : t ? ':' : ': ' + titles.join('; ')));
     if (!t) {
       box.textContent = '';
-      for (var k = 0; k < titles.length && k < 6; k++) el('i', '', box);
+      for (var k = 0; k < items.length && k < 6; k++) el('i', '', box);
       return;
     }
-    var lines = titles.slice(0, shown);
-    if (shown < titles.length) lines.push(countText(this._s.texts.moreInDay, titles.length - shown, this._s.texts.plural));
+    if (shown < items.length) titles.push(countText(this._s.texts.moreInDay, items.length - shown, this._s.texts.plural));
     if (!box.firstChild || box.firstChild.nodeType !== 3) box.textContent = ' ';
-    setData(box.firstChild, lines.join('\n'));
+    setData(box.firstChild, titles.join('\n'));
   }
 
 
