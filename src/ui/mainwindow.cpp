@@ -35,7 +35,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -682,8 +681,8 @@ void MainWindow::publish()
 
 void MainWindow::showManual()
 {
-    shellOpen(QUrl::fromLocalFile(
-        manualIndexPath(appFolders().application + QLatin1String("manual"), QLocale().uiLanguages())));
+    shellOpen(
+        QUrl::fromLocalFile(manualIndexPath(appFolders().application + QLatin1String("manual"), {uiLanguageInUse()})));
 }
 
 void MainWindow::showHelpDocument()

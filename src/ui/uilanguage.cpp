@@ -11,6 +11,10 @@
 
 namespace datelark::ui {
 
+namespace {
+QString g_languageInUse;
+}
+
 QList<UiLanguage> uiLanguages()
 {
     return {
@@ -43,6 +47,7 @@ QString installTranslations(const QString& code)
         QCoreApplication::installTranslator(plurals);
     else
         delete plurals;
+    g_languageInUse.clear();
     const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
     auto* program = new QTranslator(QCoreApplication::instance());
     // Looks for datelark_de_AT, then datelark_de, and so on down the locale's languages.
@@ -61,7 +66,13 @@ QString installTranslations(const QString& code)
     }
     // ":/i18n/datelark_pt_BR.qm" -> "pt_BR"
     const QString file = QFileInfo(program->filePath()).completeBaseName();
-    return file.mid(file.indexOf(u'_') + 1);
+    g_languageInUse = file.mid(file.indexOf(u'_') + 1);
+    return g_languageInUse;
+}
+
+QString uiLanguageInUse()
+{
+    return g_languageInUse;
 }
 
 } // namespace datelark::ui

@@ -28,4 +28,8 @@ bool storeUiLanguage(SettingsStore& settings, const QString& code);
 // returns the code of the translation loaded, empty when the windows stay in English.
 QString installTranslations(const QString& code);
 
+// The code the last installTranslations loaded: the language the windows speak, which the
+// manual follows; empty for English.
+QString uiLanguageInUse();
+
 } // namespace datelark::ui

@@ -3,6 +3,7 @@
 // manual and the PDF hold the same pages, a missing translation falls back to English page by
 // page, and F1 opens the manual in the user's language.
 #include "ui/help/manual.h"
+#include "ui/uilanguage.h"
 
 #include "mainfixture.h"
 
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void manualFollowsTheLanguage_data();
     void manualFollowsTheLanguage();
     void f1OpensTheManual();
+    void manualInTheChosenLanguage_data();
+    void manualInTheChosenLanguage();
 };
 
 // Every top-level window class of the program: the classes of src/ui named for a window
@@ -291,6 +294,41 @@ void TestManual::f1OpensTheManual()
     QCOMPARE(f.opened.size(), 2);
     f.trigger("helpAction");
     QCOMPARE(f.opened.last(), QUrl::fromLocalFile(f.app + QStringLiteral("Quillmoor Datelark.pdf")));
+}
+
+void TestManual::manualInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("German") << "de"
+                            << "de";
+    QTest::newRow("French windows, no French manual") << "fr"
+                                                      << "en";
+    QTest::newRow("English") << "en"
+                             << "en";
+}
+
+// Help > Language, not the desktop's language, decides: what the program was started in.
+void TestManual::manualInTheChosenLanguage()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, opened);
+    MainFixture f([](const QString& app) {
+        for (const char* language : {"en", "de"})
+            writeFile(app + QStringLiteral("manual/") + QLatin1String(language) + QStringLiteral("/index.html"),
+                      "<p>x</p>");
+    });
+    QVERIFY(datelark::ui::storeUiLanguage(*f.settings, chosen));
+    datelark::ui::installTranslations(datelark::ui::chosenUiLanguage(*f.settings));
+    f.start();
+    QTest::keyClick(f.main.get(), Qt::Key_F1);
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(f.opened.size(), 1);
+    QCOMPARE(f.opened.first(),
+             QUrl::fromLocalFile(f.app + QStringLiteral("manual/") + opened + QStringLiteral("/index.html")));
 }
 
 QTEST_MAIN(TestManual)
