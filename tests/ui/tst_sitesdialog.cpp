@@ -876,6 +876,10 @@ void TestPublishServers::connectionTypeSaysWhatItEncrypts()
     QCOMPARE(protocolCombo(*w)->currentText(), connectionTypeNames().at(type));
     QCOMPARE(label->text(), note);
     QVERIFY(label->isVisible());
+    // Whole, though the window first showed the other type's shorter note.
+    QTRY_VERIFY2(
+        label->height() >= label->heightForWidth(label->width()),
+        qPrintable(QStringLiteral("%1 px of %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
     QVERIFY(label->geometry().top() >= protocolCombo(*w)->geometry().bottom()); // under the choice
     protocolCombo(*w)->setCurrentIndex(int(other.protocol));
     protocolCombo(*w)->setCurrentIndex(type);

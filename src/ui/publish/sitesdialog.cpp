@@ -434,6 +434,16 @@ void SitesDialog::showCurrentProfile()
 void SitesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Room for the longest note at the width the window got: the window keeps the height it
+    // first showed with, and a longer note chosen later was cut off at the bottom.
+    const QString shown = m_protocolNote->text();
+    int noteHeight = 0;
+    for (const FtpProtocolNames& names : ftpProtocolNames()) {
+        m_protocolNote->setText(connectionTypeProtection(names.protocol));
+        noteHeight = qMax(noteHeight, m_protocolNote->heightForWidth(m_protocolNote->width()));
+    }
+    m_protocolNote->setText(shown);
+    m_protocolNote->setMinimumHeight(noteHeight);
     // With no profile at all, straight into the wizard, once the window is up.
     if (profileList().isEmpty())
         QTimer::singleShot(0, this, [this] {
