@@ -877,9 +877,12 @@ void TestPublishServers::connectionTypeSaysWhatItEncrypts()
     QCOMPARE(label->text(), note);
     QVERIFY(label->isVisible());
     // Whole, though the window first showed the other type's shorter note.
-    QTRY_VERIFY2(
-        label->height() >= label->heightForWidth(label->width()),
-        qPrintable(QStringLiteral("%1 px of %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+    QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()) &&
+                     label->geometry().bottom() < child<QLineEdit>(w, "remoteFolderEdit")->geometry().top(),
+                 qPrintable(QStringLiteral("%1 px of %2, the next row at %3")
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))
+                                .arg(child<QLineEdit>(w, "remoteFolderEdit")->geometry().top())));
     QVERIFY(label->geometry().top() >= protocolCombo(*w)->geometry().bottom()); // under the choice
     protocolCombo(*w)->setCurrentIndex(int(other.protocol));
     protocolCombo(*w)->setCurrentIndex(type);

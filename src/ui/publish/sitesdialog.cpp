@@ -434,16 +434,7 @@ void SitesDialog::showCurrentProfile()
 void SitesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Room for the longest note at the width the window got: the window keeps the height it
-    // first showed with, and a longer note chosen later was cut off at the bottom.
-    const QString shown = m_protocolNote->text();
-    int noteHeight = 0;
-    for (const FtpProtocolNames& names : ftpProtocolNames()) {
-        m_protocolNote->setText(connectionTypeProtection(names.protocol));
-        noteHeight = qMax(noteHeight, m_protocolNote->heightForWidth(m_protocolNote->width()));
-    }
-    m_protocolNote->setText(shown);
-    m_protocolNote->setMinimumHeight(noteHeight);
+    reserveNoteRoom();
     // With no profile at all, straight into the wizard, once the window is up.
     if (profileList().isEmpty())
         QTimer::singleShot(0, this, [this] {
@@ -459,6 +450,22 @@ void SitesDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Room for the longest note at the note's width, known once the window is laid out: the window
+// keeps the size it first showed with, and a longer note chosen later was cut off at the bottom.
+void SitesDialog::reserveNoteRoom()
+{
+    const QMargins margins = m_protocolNote->contentsMargins();
+    const QRect room(0, 0, m_protocolNote->width() - margins.left() - margins.right(), QWIDGETSIZE_MAX);
+    int height = 0;
+    for (const FtpProtocolNames& names : ftpProtocolNames())
+        height = qMax(height, m_protocolNote->fontMetrics()
+                                  .boundingRect(room, Qt::TextWordWrap, connectionTypeProtection(names.protocol))
+                                  .height());
+    m_protocolNote->setMinimumHeight(height + margins.top() + margins.bottom());
+    layout()->activate();
+    setFixedHeight(qMax(this->height(), minimumSizeHint().height()));
 }
 
 bool SitesDialog::eventFilter(QObject* watched, QEvent* event)

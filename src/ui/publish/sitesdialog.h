@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void reserveNoteRoom();
     void treeKeyReleased(int key);
     // Renames the profile at position, unless it no longer has oldName.
     void renameProfile(int position, const QString& oldName, const QString& text);
