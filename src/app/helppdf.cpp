@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
@@ -119,9 +120,10 @@ struct Labels {
     QString contents = QStringLiteral("Contents");
     QString previous = QStringLiteral("Previous");
     QString next = QStringLiteral("Next");
+    QHash<QString, QString> headings; // a heading of pages.txt -> its translation
 };
 
-// labels.txt of a language: "contents=…", "previous=…", "next=…".
+// labels.txt of a language: "contents=…", "previous=…", "next=…", "## Heading=…".
 Labels readLabels(const QString& path, Labels labels)
 {
     if (!QFileInfo::exists(path))
@@ -135,6 +137,8 @@ Labels readLabels(const QString& path, Labels labels)
             labels.previous = value;
         else if (key == QLatin1String("next"))
             labels.next = value;
+        else if (key.startsWith(QLatin1String("## ")))
+            labels.headings.insert(key.mid(3).trimmed(), value);
     }
     return labels;
 }
@@ -205,8 +209,8 @@ public:
             contents += QStringLiteral("\n<ul class=\"contents\">\n");
             for (const Entry& e : entries) {
                 if (!e.heading.isEmpty()) {
-                    contents +=
-                        QStringLiteral("</ul>\n<h2>%1</h2>\n<ul class=\"contents\">\n").arg(e.heading.toHtmlEscaped());
+                    contents += QStringLiteral("</ul>\n<h2>%1</h2>\n<ul class=\"contents\">\n")
+                                    .arg(labels.headings.value(e.heading, e.heading).toHtmlEscaped());
                     continue;
                 }
                 contents += QStringLiteral("<li><a href=\"%1.html\">%2</a></li>\n")

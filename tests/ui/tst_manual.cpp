@@ -186,6 +186,14 @@ void TestManual::htmlAndPdfHoldTheSamePages()
         QVERIFY2(QFileInfo::exists(Built + QStringLiteral("en/") + page + QStringLiteral(".html")), qPrintable(page));
         QVERIFY2(contents.contains(QStringLiteral("href=\"%1.html\"").arg(page)), qPrintable(page));
     }
+    // Each translation is a whole manual: its own pages, the English ones where it has none.
+    for (const QString& language : QDir(Source).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!QFileInfo::exists(Source + language + QStringLiteral("/index.html")))
+            continue;
+        for (const QString& page : pages)
+            QVERIFY2(QFileInfo::exists(Built + language + QLatin1Char('/') + page + QStringLiteral(".html")),
+                     qPrintable(language + QLatin1Char('/') + page));
+    }
     // Each page begins a new sheet of the PDF, after the contents.
     QFile pdf(QStringLiteral(DATELARK_APP_DIR "/Quillmoor Datelark.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -224,7 +232,7 @@ void TestManual::missingTranslationFallsBackToEnglish()
     writeFile(source + QStringLiteral("en/second.html"),
               "<h1>Second</h1><!--@cli upload--><p><img src=\"images/shot.png\" alt=\"x\"></p>\n");
     writeFile(source + QStringLiteral("de/first.html"), "<h1>Erste Schritte</h1><p>Deutsch</p>\n");
-    writeFile(source + QStringLiteral("de/labels.txt"), "contents=Inhalt\nnext=Weiter\n");
+    writeFile(source + QStringLiteral("de/labels.txt"), "contents=Inhalt\nnext=Weiter\n## Start=Anfang\n");
     QDir().mkpath(dir.filePath(QStringLiteral("pictures")));
     QImage shot(8, 8, QImage::Format_RGB32);
     shot.fill(Qt::red);
@@ -245,6 +253,8 @@ void TestManual::missingTranslationFallsBackToEnglish()
     QVERIFY(germanSecond.contains(QStringLiteral("datelark-cli upload FILE")));
     QVERIFY(germanSecond.contains(QStringLiteral("src=\"../images/shot.png\"")));
     QVERIFY(read(out + QStringLiteral("de/index.html")).contains(QStringLiteral(">Erste Schritte</a>")));
+    QVERIFY(read(out + QStringLiteral("de/index.html")).contains(QStringLiteral("<h2>Anfang</h2>")));
+    QVERIFY(read(out + QStringLiteral("en/index.html")).contains(QStringLiteral("<h2>Start</h2>")));
     QVERIFY(read(out + QStringLiteral("en/first.html")).contains(QStringLiteral("English first")));
     QVERIFY(!QImage(out + QStringLiteral("images/shot.png")).isNull());
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("out.pdf"))).size() > 0);

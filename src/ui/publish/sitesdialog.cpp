@@ -136,6 +136,7 @@ SitesDialog::SitesDialog(QWidget* parent)
     m_protocolNote = new QLabel(settingsPage);
     m_protocolNote->setObjectName(QStringLiteral("protocolNote"));
     m_protocolNote->setWordWrap(true);
+    m_protocolNote->setAlignment(Qt::AlignLeft | Qt::AlignTop); // under its type, in the room kept for the longest
     m_remoteFolderEdit = edit("remoteFolderEdit");
     m_localFolderEdit = edit("localFolderEdit");
     m_browseButton = new QToolButton(settingsPage);
