@@ -1,6 +1,7 @@
 #include "ui/customize/previewwindow.h"
 
 #include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
 #include "util/paths.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
@@ -203,17 +203,7 @@ void PreviewWindow::showPage(const QString& pagePath, int width, int height)
     m_browser->navigate(pagePath);
     resize(qMax(width + 80, minimumWidth()), qMax(height + 55, minimumHeight()));
     if (!m_placed && m_mainWindow) {
-        const QRect over = m_mainWindow->frameGeometry();
-        // move() places the frame, not yet known before the first showing: the main window's
-        // frame stands in for it.
-        QRect r(QPoint(0, 0), size() + (over.size() - m_mainWindow->size()));
-        r.moveCenter(over.center());
-        if (const QScreen* screen = m_mainWindow->screen()) {
-            const QRect avail = screen->availableGeometry();
-            r.moveLeft(qBound(avail.left(), r.left(), qMax(avail.left(), avail.right() - r.width())));
-            r.moveTop(qBound(avail.top(), r.top(), qMax(avail.top(), avail.bottom() - r.height())));
-        }
-        move(r.topLeft());
+        centreOver(this, m_mainWindow);
         m_placed = true;
     }
     show();

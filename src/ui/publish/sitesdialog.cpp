@@ -599,8 +599,11 @@ void SitesDialog::connectToSelected()
     if (!ftp)
         return;
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
+    // Where the user was looking: over this window, gone a moment ago.
     if (ftp->isVisible())
         ftp->raise();
+    else
+        centreOver(ftp, this);
     ftp->show();
     ftp->activateWindow();
     QCoreApplication::processEvents();
