@@ -31,11 +31,28 @@ const QString DayMessage = QStringLiteral("datelark-day:");
 
 // The player marks each day of its grid with data-date="yyyy-MM-dd"; a double click on one is
 // told to the program through the console, the one channel a page has without a web channel.
-const QString DayScript =
-    QStringLiteral("document.addEventListener('dblclick', function (e) {"
-                   "  var cell = e.target && e.target.closest ? e.target.closest('[data-date]') : null;"
-                   "  if (cell) console.info('%1' + cell.getAttribute('data-date'));"
-                   "}, true);");
+// While a month slides in, the cells move under the pointer (the browser then sends the double
+// click to what holds both presses) and the month going out takes no clicks: the day is the
+// cell drawn under the pointer, within the box that clips the sliding months.
+const QString DayScript = QStringLiteral(
+    "document.addEventListener('dblclick', function (e) {"
+    "  var cell = e.target && e.target.closest ? e.target.closest('[data-date]') : null;"
+    "  function under(el) {"
+    "    var r = el.getBoundingClientRect();"
+    "    return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;"
+    "  }"
+    "  function shown(el) {"
+    "    for (var p = el.parentElement; p; p = p.parentElement)"
+    "      if (getComputedStyle(p).overflow !== 'visible') return under(p);"
+    "    return true;"
+    "  }"
+    "  if (!cell) {"
+    "    var cells = document.querySelectorAll('[data-date]');"
+    "    for (var i = 0; i < cells.length && !cell; ++i)"
+    "      if (under(cells[i]) && shown(cells[i])) cell = cells[i];"
+    "  }"
+    "  if (cell) console.info('%1' + cell.getAttribute('data-date'));"
+    "}, true);");
 
 class PreviewPage : public QWebEnginePage {
 public:

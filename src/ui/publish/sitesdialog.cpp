@@ -240,7 +240,8 @@ SitesDialog::SitesDialog(QWidget* parent)
     buttons->addWidget(m_connectButton);
     buttons->addWidget(m_closeButton);
 
-    sitesTabs->setFixedWidth(140);
+    // 140, or what the Add and Delete buttons need in a longer translation.
+    sitesTabs->setFixedWidth(qMax(140, sitesTabs->minimumSizeHint().width()));
     auto* panes = new QHBoxLayout;
     panes->setSpacing(6);
     panes->addWidget(sitesTabs);
