@@ -94,9 +94,12 @@ QWidget* SettingsPanel::scrolling(QWidget* page)
     // A window lower than the page's controls scrolls them rather than pressing them together.
     auto* area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // Tab goes from the last control on, not to the area
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setWidget(page);
+    // Without a floor the area fits the page to its own height, pressing the rows together.
+    page->setMinimumHeight(page->minimumSizeHint().height());
     area->viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);
     // As wide as the page needs, a scroll bar included: the panel grows with the translation.

@@ -153,11 +153,12 @@ TipsDialog* showTips(QAction* tipsMenuItem, const AppFolders& folders, QWidget* 
         return nullptr;
     const int first = int(QRandomGenerator::global()->bounded(int(tips.size())));
     auto* window = new TipsDialog(path, tips, first, tipsMenuItem, parent);
+    QRect r(QPoint(0, 0), window->frameSize());
     // Over the window it belongs to; on the screen when that is not up.
     if (parent && parent->isVisible()) {
-        centreOver(window, parent);
+        r.moveCenter(parent->frameGeometry().center());
+        window->move(r.topLeft());
     } else if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), window->frameSize());
         r.moveCenter(screen->availableGeometry().center());
         window->move(r.topLeft());
     }
