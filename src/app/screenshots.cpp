@@ -22,6 +22,7 @@
 #include "ui/publish/sitesdialog.h"
 #include "ui/seams/apphooks.h"
 #include "ui/seams/dialogs.h"
+#include "ui/uilanguage.h"
 #include "util/appfolders.h"
 #include "util/settingsstore.h"
 
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -148,8 +150,9 @@ void copyTree(const QString& from, const QString& to)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: datelark-screenshots APP_DIR SAMPLE_DIR OUTPUT_DIR\n");
+    // LANGUAGE ("de", "ja"): the windows in that language, for a look at their layouts.
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: datelark-screenshots APP_DIR SAMPLE_DIR OUTPUT_DIR [LANGUAGE]\n");
         return 2;
     }
     // A profile of its own before Qt reads any of it.
@@ -163,6 +166,10 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quillmoor Software"));
     QApplication::setApplicationVersion(QStringLiteral(DATELARK_VERSION));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    if (argc == 5 && installTranslations(QString::fromLocal8Bit(argv[4])).isEmpty()) {
+        std::fprintf(stderr, "no translation for %s\n", argv[4]);
+        return 2;
+    }
 
     const QString appDir = QString::fromLocal8Bit(argv[1]);
     const QString sampleDir = QString::fromLocal8Bit(argv[2]);
@@ -276,7 +283,22 @@ int main(int argc, char** argv)
     save(sites, QStringLiteral("sitesdialog"));
     {
         ServerProfileWizard wizard(*sites, sites);
-        shoot(&wizard, QStringLiteral("serverprofilewizard"));
+        wizard.show();
+        save(&wizard, QStringLiteral("serverprofilewizard"));
+        // Its later pages, each with what the one before asks for.
+        if (auto* name = wizard.findChild<QLineEdit*>(QStringLiteral("nameEdit")))
+            name->setText(QStringLiteral("Choir"));
+        wizard.nextFromNamePage();
+        save(&wizard, QStringLiteral("serverprofilewizard-login"));
+        wizard.nextFromLoginPage();
+        if (auto* host = wizard.findChild<QLineEdit*>(QStringLiteral("hostEdit")))
+            host->setText(QStringLiteral("ftp.example.org"));
+        save(&wizard, QStringLiteral("serverprofilewizard-host"));
+        wizard.nextFromHostPage();
+        save(&wizard, QStringLiteral("serverprofilewizard-proxy"));
+        wizard.nextFromProxyPage();
+        save(&wizard, QStringLiteral("serverprofilewizard-end"));
+        wizard.hide();
         ProxyDialog proxy(sites);
         shoot(&proxy, QStringLiteral("proxydialog"));
     }

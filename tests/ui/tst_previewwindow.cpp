@@ -72,6 +72,8 @@ private Q_SLOTS:
     void pictureAndSoundBesideThePage();
     void phonePageWithTheVisitorViews();
     void dayDoubleClickAddsEvent();
+    void dayDoubleClickDuringSlide_data();
+    void dayDoubleClickDuringSlide();
     void downloadSavedAsTheBrowserWould_data();
     void downloadSavedAsTheBrowserWould();
 };
@@ -343,6 +345,75 @@ void TestPreview::dayDoubleClickAddsEvent()
                                                  "'[data-date=\"%2\"]').getAttribute('aria-label')"
                                                  ".indexOf('Rehearsal') >= 0")
                                       .arg(month, where.at(0))));
+}
+
+// A double click while the next month slides in opens the editor for the day drawn under the
+// pointer, of the month coming in or of the one going out, also when the cells moved between
+// the presses (the browser then sends the double click to what holds both).
+void TestPreview::dayDoubleClickDuringSlide_data()
+{
+    QTest::addColumn<bool>("outgoing");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("the new month's day") << false << false;
+    QTest::newRow("the new month's day, moved between the presses") << false << true;
+    QTest::newRow("the old month's day") << true << false;
+}
+
+void TestPreview::dayDoubleClickDuringSlide()
+{
+    if (!QFileInfo::exists(QStringLiteral(DATELARK_APP_DIR "/swfobject.js")))
+        QSKIP("the player is not built into the application folder");
+    QFETCH(bool, outgoing);
+    QFETCH(bool, moved);
+    MainFixture f;
+    f.start();
+    PreviewBrowser* live = f.main->livePreview();
+    f.main->pages()->setCurrentWidget(f.main->customizePage());
+    QVERIFY(waitFor(live, QStringLiteral("!!document.querySelector('[data-datelark=\"ready\"]')")));
+    // The slide held half-way, as the user sees it for a moment.
+    QVERIFY(evaluate(live, QStringLiteral("document.querySelector('.dlk-next').click();"
+                                          " document.getAnimations().forEach(function (a) {"
+                                          " a.pause(); a.currentTime = 175; });"
+                                          " !!document.querySelector('[inert]')"))
+                .toBool());
+    // A day whose middle shows inside the box the months slide in.
+    const QStringList where =
+        evaluate(live, QStringLiteral("(function () { var old = document.querySelector('[inert]');"
+                                      " var box = old.parentElement.getBoundingClientRect();"
+                                      " var cells = document.querySelectorAll('[data-date]');"
+                                      " for (var i = 0; i < cells.length; ++i) {"
+                                      "   if (old.contains(cells[i]) !== %1) continue;"
+                                      "   var r = cells[i].getBoundingClientRect();"
+                                      "   var x = r.left + r.width / 2, y = r.top + r.height / 2;"
+                                      "   if (x > box.left + 4 && x < box.right - 4 && y > box.top && y < box.bottom)"
+                                      "     return cells[i].getAttribute('data-date') + ',' + Math.round(x) + ','"
+                                      "       + Math.round(y);"
+                                      " }"
+                                      " return ''; })()")
+                           .arg(outgoing ? QStringLiteral("true") : QStringLiteral("false")))
+            .toString()
+            .split(u',');
+    QCOMPARE(where.size(), 3);
+    const QDate day = QDate::fromString(where.at(0), Qt::ISODate);
+    QVERIFY(day.isValid());
+
+    bool opened = false;
+    answerNextModal<EventDialog>([&](EventDialog* editor) {
+        opened = true;
+        editor->reject();
+    });
+    QSignalSpy days(live, &PreviewBrowser::dayDoubleClicked);
+    // What the browser sends the double click to: the element hit at the point, or, when the
+    // cells moved between the presses, the box that holds them.
+    evaluate(live, QStringLiteral("(%3 || document.body).dispatchEvent(new MouseEvent('dblclick',"
+                                  " { bubbles: true, clientX: %1, clientY: %2 }))")
+                       .arg(where.at(1), where.at(2),
+                            moved ? QStringLiteral("document.querySelector('[inert]').parentElement")
+                                  : QStringLiteral("document.elementFromPoint(%1, %2)").arg(where.at(1), where.at(2))));
+    QTRY_COMPARE_WITH_TIMEOUT(days.count(), 1, 10000);
+    QCOMPARE(days.at(0).at(0).toDate(), day);
+    QTRY_VERIFY_WITH_TIMEOUT(opened, 10000);
+    QCOMPARE(f.doc()->eventCount(), 0);
 }
 
 QTEST_MAIN(TestPreview)

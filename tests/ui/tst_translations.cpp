@@ -1,14 +1,19 @@
 // The windows' languages: each built-in translation loads and changes the main window's texts,
 // Qt's own texts follow where Debian's translations are installed, English stays as written,
 // and Help > Language stores the choice for the next start.
+#include "ui/publish/sitesdialog.h"
 #include "ui/uilanguage.h"
 #include "util/settingskeys.h"
 
 #include "mainfixture.h"
 
+#include <QHeaderView>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTranslator>
 
 using namespace maintest;
@@ -121,6 +126,58 @@ private Q_SLOTS:
         QCOMPARE(fileMenuTitle(f), QStringLiteral("&File"));
         QCOMPARE(f.main->findChild<QTabWidget*>(QStringLiteral("pages"))->tabText(0), QStringLiteral("Events"));
         QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+    }
+
+    // Longer translations get room: the events list's repeat column holds its words and My Sites
+    // its Add and Delete buttons, in every language.
+    void layoutsHoldTheTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << QStringLiteral("en");
+        for (const UiLanguage& language : uiLanguages())
+            QTest::newRow(qPrintable(language.name)) << language.code;
+    }
+
+    void layoutsHoldTheTexts()
+    {
+        QFETCH(QString, code);
+        installTranslations(code);
+        MainFixture f;
+        // My Sites reads the sites of this test's own store, never the user's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(f.dir.path() + QStringLiteral("/xdg")));
+        f.start(false);
+        auto* list = f.main->findChild<QTableWidget*>(QStringLiteral("eventList"));
+        QVERIFY(list);
+        const int cell = list->horizontalHeader()->sectionSize(1) -
+                         2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (const QString& words : {EventsPage::tr("Daily"), EventsPage::tr("Weekly"), EventsPage::tr("Monthly"),
+                                     EventsPage::tr("Yearly"), EventsPage::tr("%n days", nullptr, 31)})
+            QVERIFY2(list->fontMetrics().horizontalAdvance(words) <= cell, qPrintable(words));
+
+        SitesDialog* sites = f.main->sitesDialog();
+        sites->layout()->activate();
+        for (const char* name : {"addButton", "deleteButton", "connectButton", "closeButton", "proxyButton"}) {
+            auto* button = sites->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
+    }
+
+    // The date format list speaks the language; the calendar file keeps the pattern the
+    // player reads.
+    void dateFormatStoredInEnglish()
+    {
+        QCOMPARE(installTranslations(QStringLiteral("de")), QStringLiteral("de"));
+        MainFixture f;
+        f.start();
+        auto* formats = f.panel()->findChild<QComboBox*>(QStringLiteral("dateFormatList"));
+        QVERIFY(formats);
+        QCOMPARE(formats->itemText(1), QStringLiteral("TT/MM/JJ"));
+        f.doc()->settings().dateFormat = QStringLiteral("dd/mm/yy");
+        f.panel()->showSettings(*f.doc());
+        QCOMPARE(formats->currentIndex(), 1);
+        formats->setCurrentIndex(0);
+        QCOMPARE(f.doc()->settings().dateFormat, QStringLiteral("mm/dd/yy"));
+        QVERIFY(f.doc()->toXml().contains(QStringLiteral("dateformat=\"mm/dd/yy\"")));
     }
 
     // English counts read right under any language: the plural file goes in first.

@@ -1,6 +1,7 @@
 #include "ui/customize/previewwindow.h"
 
 #include "ui/seams/dialogs.h"
+#include "ui/widgets/dialogparts.h"
 #include "util/paths.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
@@ -31,11 +31,28 @@ const QString DayMessage = QStringLiteral("datelark-day:");
 
 // The player marks each day of its grid with data-date="yyyy-MM-dd"; a double click on one is
 // told to the program through the console, the one channel a page has without a web channel.
-const QString DayScript =
-    QStringLiteral("document.addEventListener('dblclick', function (e) {"
-                   "  var cell = e.target && e.target.closest ? e.target.closest('[data-date]') : null;"
-                   "  if (cell) console.info('%1' + cell.getAttribute('data-date'));"
-                   "}, true);");
+// While a month slides in, the cells move under the pointer (the browser then sends the double
+// click to what holds both presses) and the month going out takes no clicks: the day is the
+// cell drawn under the pointer, within the box that clips the sliding months.
+const QString DayScript = QStringLiteral(
+    "document.addEventListener('dblclick', function (e) {"
+    "  var cell = e.target && e.target.closest ? e.target.closest('[data-date]') : null;"
+    "  function under(el) {"
+    "    var r = el.getBoundingClientRect();"
+    "    return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;"
+    "  }"
+    "  function shown(el) {"
+    "    for (var p = el.parentElement; p; p = p.parentElement)"
+    "      if (getComputedStyle(p).overflow !== 'visible') return under(p);"
+    "    return true;"
+    "  }"
+    "  if (!cell) {"
+    "    var cells = document.querySelectorAll('[data-date]');"
+    "    for (var i = 0; i < cells.length && !cell; ++i)"
+    "      if (under(cells[i]) && shown(cells[i])) cell = cells[i];"
+    "  }"
+    "  if (cell) console.info('%1' + cell.getAttribute('data-date'));"
+    "}, true);");
 
 class PreviewPage : public QWebEnginePage {
 public:
@@ -203,17 +220,7 @@ void PreviewWindow::showPage(const QString& pagePath, int width, int height)
     m_browser->navigate(pagePath);
     resize(qMax(width + 80, minimumWidth()), qMax(height + 55, minimumHeight()));
     if (!m_placed && m_mainWindow) {
-        const QRect over = m_mainWindow->frameGeometry();
-        // move() places the frame, not yet known before the first showing: the main window's
-        // frame stands in for it.
-        QRect r(QPoint(0, 0), size() + (over.size() - m_mainWindow->size()));
-        r.moveCenter(over.center());
-        if (const QScreen* screen = m_mainWindow->screen()) {
-            const QRect avail = screen->availableGeometry();
-            r.moveLeft(qBound(avail.left(), r.left(), qMax(avail.left(), avail.right() - r.width())));
-            r.moveTop(qBound(avail.top(), r.top(), qMax(avail.top(), avail.bottom() - r.height())));
-        }
-        move(r.topLeft());
+        centreOver(this, m_mainWindow);
         m_placed = true;
     }
     show();

@@ -26,6 +26,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -83,8 +85,26 @@ void cleanNames(QListWidget* list, const QString& characters)
 SettingsPanel::SettingsPanel(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("settingsPanel"));
-    addTab(buildSettingsPage(), tr("Settings"));
-    addTab(buildAdvancedPage(), tr("Advanced"));
+    addTab(scrolling(buildSettingsPage()), tr("Settings"));
+    addTab(scrolling(buildAdvancedPage()), tr("Advanced"));
+}
+
+QWidget* SettingsPanel::scrolling(QWidget* page)
+{
+    // A window lower than the page's controls scrolls them rather than pressing them together.
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // Tab goes from the last control on, not to the area
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    // Without a floor the area fits the page to its own height, pressing the rows together.
+    page->setMinimumHeight(page->minimumSizeHint().height());
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    // As wide as the page needs, a scroll bar included: the panel grows with the translation.
+    area->setMinimumWidth(page->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    return area;
 }
 
 QWidget* SettingsPanel::buildSettingsPage()
@@ -113,7 +133,9 @@ QWidget* SettingsPanel::buildSettingsPage()
 
     m_dateFormatList = new QComboBox(group);
     m_dateFormatList->setObjectName(QStringLiteral("dateFormatList"));
-    m_dateFormatList->addItems({tr("mm/dd/yy"), tr("dd/mm/yy")});
+    // The file keeps the English pattern, whatever the list shows.
+    m_dateFormatList->addItem(tr("mm/dd/yy"), QStringLiteral("mm/dd/yy"));
+    m_dateFormatList->addItem(tr("dd/mm/yy"), QStringLiteral("dd/mm/yy"));
     form->addRow(tr("Date Format:"), m_dateFormatList);
 
     // In the order of WeekStart.
@@ -339,7 +361,7 @@ void SettingsPanel::showSettings(const CalendarDocument& d)
     m_languageList->setCurrentIndex(language.isEmpty() ? 0 : m_languageList->findData(calendarLanguageFor(language)));
     int format = -1;
     for (int i = 0; i < m_dateFormatList->count(); ++i) {
-        if (m_dateFormatList->itemText(i).compare(d.settings().dateFormat, Qt::CaseInsensitive) == 0) {
+        if (m_dateFormatList->itemData(i).toString().compare(d.settings().dateFormat, Qt::CaseInsensitive) == 0) {
             format = i;
             break;
         }
@@ -445,9 +467,10 @@ void SettingsPanel::applyDateFormat(int index)
     CalendarDocument* d = editableDocument();
     if (!d || index < 0)
         return;
-    SettingsCommand::record(
-        *d, tr("Change Date Format"),
-        [text = m_dateFormatList->itemText(index)](CalendarDocument& doc) { doc.settings().dateFormat = text; });
+    SettingsCommand::record(*d, tr("Change Date Format"),
+                            [text = m_dateFormatList->itemData(index).toString()](CalendarDocument& doc) {
+                                doc.settings().dateFormat = text;
+                            });
     Q_EMIT dateFormatChanged(index);
     d->refreshPreview();
 }

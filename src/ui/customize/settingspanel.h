@@ -64,6 +64,7 @@ Q_SIGNALS:
     void firstDayOfWeekChanged(Qt::DayOfWeek day);
 
 private:
+    QWidget* scrolling(QWidget* page);
     QWidget* buildSettingsPage();
     QWidget* buildAdvancedPage();
 

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -183,10 +184,14 @@ EventsPage::EventsPage(QWidget* parent) : QWidget(parent)
     header->setMinimumSectionSize(82);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The event column takes the width the frame offers (327 at the main window's first size,
-    // never under 100); the repeat column keeps 82, or the width its translated caption needs.
+    // never under 100); the repeat column keeps 82, or the width its translated caption or
+    // repeat words need.
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Fixed);
-    const int repeatWidth = qMax(82, header->sectionSizeHint(1));
+    int repeatWidth = qMax(82, header->sectionSizeHint(1));
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_eventList) + 1) + 4;
+    for (const QString& words : {tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Yearly"), tr("%n days", nullptr, 31)})
+        repeatWidth = qMax(repeatWidth, m_eventList->fontMetrics().horizontalAdvance(words) + cellMargins);
     header->resizeSection(1, repeatWidth);
     m_eventList->setMinimumWidth(100 + repeatWidth + 4);
     // Tab goes on to the buttons; the arrow keys move between the rows.

@@ -241,7 +241,8 @@ SitesDialog::SitesDialog(QWidget* parent)
     buttons->addWidget(m_connectButton);
     buttons->addWidget(m_closeButton);
 
-    sitesTabs->setFixedWidth(140);
+    // 140, or what the Add and Delete buttons need in a longer translation.
+    sitesTabs->setFixedWidth(qMax(140, sitesTabs->minimumSizeHint().width()));
     auto* panes = new QHBoxLayout;
     panes->setSpacing(6);
     panes->addWidget(sitesTabs);
@@ -617,8 +618,11 @@ void SitesDialog::connectToSelected()
     if (!ftp)
         return;
     ftp->setRequiredFiles(m_requiredFiles, m_documentFolder);
+    // Where the user was looking: over this window, gone a moment ago.
     if (ftp->isVisible())
         ftp->raise();
+    else
+        centreOver(ftp, this);
     ftp->show();
     ftp->activateWindow();
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace datelark::ui {
 
@@ -23,6 +24,21 @@ QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel
     row->addWidget(*ok);
     row->addWidget(*cancel);
     return row;
+}
+
+void centreOver(QWidget* window, const QWidget* opener)
+{
+    const QRect over = opener->frameGeometry();
+    // move() places the frame, not known while the window is hidden: the opener's stands in.
+    const QSize frame = window->isVisible() ? window->frameSize() : window->size() + (over.size() - opener->size());
+    QRect r(QPoint(0, 0), frame);
+    r.moveCenter(over.center());
+    if (const QScreen* screen = opener->screen()) {
+        const QRect avail = screen->availableGeometry();
+        r.moveLeft(qBound(avail.left(), r.left(), qMax(avail.left(), avail.right() + 1 - r.width())));
+        r.moveTop(qBound(avail.top(), r.top(), qMax(avail.top(), avail.bottom() + 1 - r.height())));
+    }
+    window->move(r.topLeft());
 }
 
 void setDesignedSize(QWidget* window, int width, int height)

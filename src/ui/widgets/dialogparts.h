@@ -20,6 +20,10 @@ QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel
 // (a longer translation); call once its layout is complete.
 void setDesignedSize(QWidget* window, int width, int height);
 
+// Moves a window that is about to show so that it comes up centred over opener, kept on
+// opener's screen: as Qt places a dialog over its parent, for the windows it does not place.
+void centreOver(QWidget* window, const QWidget* opener);
+
 // A label in the bold face of its parent's font, extraPoints larger.
 QLabel* boldLabel(const QString& text, QWidget* parent, int extraPoints = 0);
 
