@@ -34,19 +34,6 @@ namespace datelark::ui {
 
 namespace {
 
-QString recurrenceText(const QString& recurrence)
-{
-    if (recurrence == QLatin1String("day"))
-        return EventsPage::tr("Every day");
-    if (recurrence == QLatin1String("week"))
-        return EventsPage::tr("Every week");
-    if (recurrence == QLatin1String("month"))
-        return EventsPage::tr("Every month");
-    if (recurrence == QLatin1String("year"))
-        return EventsPage::tr("Every year");
-    return EventsPage::tr("Every %1").arg(recurrence);
-}
-
 QString placeholderText()
 {
     return EventsPage::tr("No Event - Click the + Add Event Button Below");

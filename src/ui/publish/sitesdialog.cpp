@@ -467,7 +467,10 @@ void SitesDialog::reserveNoteRoom()
                                   .height());
     m_protocolNote->setMinimumHeight(height + margins.top() + margins.bottom());
     layout()->activate();
-    setFixedHeight(qMax(this->height(), minimumSizeHint().height()));
+    const int before = this->height();
+    setFixedHeight(qMax(before, minimumSizeHint().height()));
+    // Placed over its opener before this grew: keep it centred there.
+    move(x(), y() - (this->height() - before) / 2);
 }
 
 bool SitesDialog::eventFilter(QObject* watched, QEvent* event)
