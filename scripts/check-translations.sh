@@ -7,11 +7,13 @@ cd "$(dirname "$0")/.."
 lupdate=${1:-/usr/lib/qt6/bin/lupdate}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The folders to scan, as translations/sources.txt names them for the build's lupdate target too.
+mapfile -t sources < <(grep -v '^#' translations/sources.txt)
 cp translations/datelark_*.ts "$work"/
-"$lupdate" -silent -locations none -no-obsolete -I src src/ui src/publish/uploadrules.h -ts "$work"/datelark_*.ts
+"$lupdate" -silent -locations none -no-obsolete -I src "${sources[@]}" -ts "$work"/datelark_*.ts
 # English needs only the texts with a count, in their singular and plural.
 cp translations/plurals_en.ts "$work"/
-"$lupdate" -silent -locations none -no-obsolete -pluralonly -I src src/ui src/publish/uploadrules.h -ts "$work"/plurals_en.ts
+"$lupdate" -silent -locations none -no-obsolete -pluralonly -I src "${sources[@]}" -ts "$work"/plurals_en.ts
 status=0
 for ts in "$work"/datelark_*.ts "$work"/plurals_en.ts; do
   # A message without a finished translation: new, never translated, or changed in the source.

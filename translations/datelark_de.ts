@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>Eine Datei ohne Namen kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>„%1“ ist kein gültiger Farbwert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>Die Einstellungsdatei „%1“ wird gerade von einem anderen Programm geschrieben.</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>seine Sperrdatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Das Bild kann nicht als „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>Die Datei kann nicht geschrieben werden: Der Pfad ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Kalender kann nicht geschrieben werden: Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>Das Bild %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Der Mausklick-Klang „%1“ ist nicht im Ordner „%2“.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Das Hintergrundbild „%1“ ist nicht im Ordner „%2“.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Das Bild „%1“ ist nicht im Ordner „%2“.</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>Speichern Sie Ihren Kalender, um den HTML-Code zu sehen!</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>Der Kalender „%1“ wird gerade von einem anderen Programm geändert (%2, Prozess %3); versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>Der Kalender „%1“ wird gerade von einem anderen Programm geändert; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>die Sperrdatei „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>Der Termin vom %1 („%2“) wurde ausgelassen: Ein Kalender enthält kein Datum nach dem %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>Diese Datei kann in Quillmoor Datelark nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>Die Datei ist keine gültige XML-Datei: %1 (bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>Der Termin vom %1 endet nach dem %2, dem letzten Tag, den ein Kalender enthalten kann.</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>Die Feiertagsliste „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>Die Feiertagsliste „%1“ ist keine gültige XML-Datei: %2 (bei Byte %3).</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>Die Feiertagsliste „%1“ hat kein Element „holidays“.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>Feiertag %1 aus „%2“ hat kein Datum.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>Feiertag %1 aus „%2“ hat das Datum „%3“, das kein Datum der Form Monat/Tag ist.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>Feiertag %1 aus „%2“ muss genau einen Text enthalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>„%1“ ist keine iCalendar-Datei: %2. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>„%1“ ist zu groß für den Import: %2. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>sie ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>Zeile %L1 ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>sie hat mehr als %L1 Zeilen</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>sie enthält Nullzeichen</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>sie beginnt nicht mit BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>sie endet vor END:VCALENDAR (ist sie unvollständig?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>Die iCalendar-Datei kann nicht gelesen werden: Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>libical kann sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>sie enthält kein VCALENDAR</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>Das Element enthält nicht genau einen Textknoten (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>Die Datei ist kein UTF-8-Text: Byte %1 (Zeile %2) enthält 0x%3, das zu keinem UTF-8-Zeichen gehört. Speichern Sie sie als UTF-8, oder nennen Sie ihre Kodierung in der ersten Zeile (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>Die Datei ist kein %1-Text: Einige ihrer Bytes sind in dieser Kodierung keine Zeichen.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>Die Datei ist in der Kodierung „%1“ geschrieben, die Quillmoor Datelark nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>Die Datei nennt die Kodierung „%1“, ist aber nicht darin geschrieben.</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>Speicher konnte nicht reserviert werden</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>Ein interner Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>Art des Tags nicht erkennbar</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>Fehler in der Dokumentdeklaration oder Verarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>Fehler in einem Kommentar</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>Fehler in einem CDATA-Abschnitt</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>Fehler in der Dokumenttyp-Deklaration</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>Fehler in einem Textabschnitt (PCDATA)</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>Fehler in einem Start-Tag</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>Fehler in einem Attribut</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>Fehler in einem End-Tag</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>Start- und End-Tag passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>Kein Dokumentelement gefunden</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>Auf dem Server ist kein Platz für die Datei (er antwortete „%1“).</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>Der Server hat die Übertragung abgebrochen (er antwortete „%1“).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Der Proxyserver %1 (%2) hat nicht geantwortet. Prüfen Sie „Proxy einrichten“, oder leeren Sie den Proxy-Hostnamen, um direkt zu verbinden.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>Der Server antwortete „%1“.</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>Die lokale Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Die FTP-Bibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>Der Server %1 an Port %2 spricht FTP, nicht SFTP (er antwortete „%3“). Wählen Sie für diese Website eine FTP-Verbindungsart oder den SFTP-Port des Servers.</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>der Server antwortete „%1“</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>Der Ordner „%1“ konnte nicht geöffnet werden (%2); stattdessen ist „%3“ geöffnet.</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>Der Ordnerinhalt konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>Die lokale Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>Die Verbindung ist abgebrochen; %1 wird erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>Der Server hat sich geweigert, die hochgeladene Datei als %1 abzulegen%2; die Datei auf dem Server blieb unverändert.</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (er antwortete „%1“)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>Die Übertragungsbibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>Auf dem Server ist kein Platz mehr für die Datei (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>Der Proxytyp „%1“ ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Der Proxytyp „Relay“ wird nicht unterstützt. Wählen Sie unter „Proxy einrichten“ einen anderen Typ, oder leeren Sie den Proxy-Hostnamen, um direkt zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>Host nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Keine Verbindung zum Server möglich.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>Das Zertifikat des Servers konnte nicht geprüft werden und wurde nicht als vertrauenswürdig angenommen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>Der Hostschlüssel des Servers ist unbekannt und wurde nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>Der Hostschlüssel des Servers hat sich geändert; die Verbindung wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>Dieser Proxytyp wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>Der Proxyserver konnte nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>Die lokale Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>Die Datei oder der Ordner auf dem Server existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>Die Übertragung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>Der Server hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>Die Verbindung zum Server wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>Die sichere Verbindung konnte nicht hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>Ungültiger Name oder Pfad.</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>Auf dem Server ist kein Platz für die Datei.</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>Der Server hat die Übertragung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>Der Server verwendet ein anderes Protokoll als das gewählte.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Fehler %1.</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>Die Passwortverschlüsselung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>Die Schlüsseldatei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>Die Schlüsseldatei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>Die Schlüsseldatei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>Fehler 4: Die Proxydaten konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>Fehler 2: Die Proxydaten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>Die Ordnerliste des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>Dateien kommen in einen Bucket: %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>Dateien liegen in einem Bucket: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Fehler 1: Die Serverprofile konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>WARNUNG: Der Hostschlüssel von %1 hat sich geändert (%2 %3). Es könnte ein Angreifer sein; die Verbindung wurde abgelehnt. Hat der Server wirklich einen neuen Schlüssel erhalten, entfernen Sie seine Zeile aus %4.</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>Der Server hat sich geweigert, die hochgeladene Datei in %1 umzubenennen. %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>Zu viele Termine, die ersten %L1 wurden übernommen</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>außerhalb des Importzeitraums</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>kein gültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>Startjahr außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>ungültige Wiederholungsregel</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>Hinzugefügte Termine: %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>Beibehaltene Wiederholungen: %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>Einzeln eingetragene Wiederholungen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Als Duplikate übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>Als nicht unterstützt übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>Als nicht unterstützt übersprungen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>Als abgesagt übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>Übersprungene Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>Uhrzeiten angezeigt in: %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (Zeitzone des Feeds)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (Zeitzone dieses Computers)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

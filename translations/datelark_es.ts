@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>No se puede escribir un archivo sin nombre.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>No se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>«%1» no es un valor de color válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«%1» no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>Otro programa está escribiendo el archivo de configuración «%1».</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>no se puede crear su archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer la imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar la imagen como «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>No se puede escribir el archivo: su ruta es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>No se puede escribir el calendario: la carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>No se encuentra la imagen %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 no es una imagen.</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>El sonido al hacer clic «%1» no está en la carpeta «%2».</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>La imagen de fondo «%1» no está en la carpeta «%2».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>La imagen «%1» no está en la carpeta «%2».</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>¡Guarde su calendario para ver el código HTML!</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>Otro programa está modificando el calendario «%1» (%2, proceso %3); vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>Otro programa está modificando el calendario «%1»; vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>no se puede crear el archivo de bloqueo «%1»</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>Se omitió el evento del %1 («%2»): un calendario no admite fechas posteriores al %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>¡Este archivo no se puede abrir en Quillmoor Datelark!</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>El archivo no es un archivo XML válido: %1 (en el byte %2).</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>El evento del %1 termina después del %2, el último día que admite un calendario.</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>No se puede leer la lista de festivos «%1». %2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>La lista de festivos «%1» no es un archivo XML válido: %2 (en el byte %3).</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>La lista de festivos «%1» no tiene ningún elemento «holidays».</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>El festivo %1 de «%2» no tiene fecha.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>El festivo %1 de «%2» tiene la fecha «%3», que no es una fecha mes/día.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>El festivo %1 de «%2» debe contener exactamente un texto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>«%1» no es un archivo iCalendar: %2. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>«%1» es demasiado grande para importarlo: %2. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>ocupa más de %L1 MB</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>la línea %L1 no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>tiene más de %L1 líneas</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>contiene caracteres nulos</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>no empieza por BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>termina antes de END:VCALENDAR (¿está incompleto?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>No se puede leer el archivo iCalendar: su nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>libical no puede leerlo</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>no contiene ningún VCALENDAR</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>El elemento no contiene un único nodo de texto (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>El archivo no es texto UTF-8: el byte %1 (línea %2) contiene 0x%3, que no forma parte de ningún carácter UTF-8. Guárdelo como UTF-8 o indique su codificación en la primera línea (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>El archivo no es texto %1: algunos de sus bytes no son caracteres en esa codificación.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>El archivo está escrito en la codificación «%1», que Quillmoor Datelark no puede leer.</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>El archivo indica la codificación «%1», pero no está escrito en ella.</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>No se pudo reservar memoria</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>Se produjo un error interno</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>No se pudo determinar el tipo de etiqueta</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>Error en la declaración del documento o en una instrucción de procesamiento</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>Error en un comentario</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>Error en una sección CDATA</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>Error en la declaración del tipo de documento</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>Error en una sección de texto (PCDATA)</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>Error en una etiqueta de apertura</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>Error en un atributo de elemento</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>Error en una etiqueta de cierre</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>Las etiquetas de apertura y cierre no coinciden</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>No se encontró ningún elemento de documento</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>El servidor no tiene espacio para el archivo (respondió «%1»).</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>El servidor interrumpió la transferencia (respondió «%1»).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>El servidor proxy %1 (%2) no respondió. Revise «Configurar proxy» o borre el nombre de host del proxy para conectarse directamente.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>El servidor no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>El servidor respondió «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo local «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>No se pudo iniciar la biblioteca FTP.</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>El servidor %1 en el puerto %2 usa FTP, no SFTP (respondió «%3»). Elija un tipo de conexión FTP para este sitio o el puerto SFTP del servidor.</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>el servidor respondió «%1»</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>No se pudo abrir la carpeta «%1» (%2); en su lugar está abierta «%3».</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>No se pudo listar la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>No se puede leer el archivo local «%1».</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>Se cortó la conexión; se vuelve a enviar %1.</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>El servidor se negó a colocar el archivo subido como %1%2; el archivo del servidor se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (respondió «%1»)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>No se pudo iniciar la biblioteca de transferencia.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>No se pudo abrir la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>Al servidor no le queda espacio para el archivo (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>El tipo de proxy «%1» es desconocido.</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>El tipo de proxy «Relay» no es compatible. Elija otro tipo en «Configurar proxy» o borre el nombre de host del proxy para conectarse directamente.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>No se encontró el host.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>No conectado.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>No se pudo verificar el certificado del servidor y no se consideró de confianza.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>La clave de host del servidor es desconocida y no se aceptó.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>La clave de host del servidor ha cambiado; se rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>Este tipo de proxy no es compatible.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>No se pudo usar el servidor proxy.</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>No se pudo leer el archivo local.</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>El archivo o la carpeta remotos no existen.</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>La transferencia falló.</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>El servidor informó de un error.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>Se perdió la conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>No se pudo establecer la conexión segura.</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>Nombre o ruta no válidos.</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>El servidor no tiene espacio para el archivo.</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>El servidor interrumpió la transferencia.</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>El servidor usa un protocolo distinto del elegido.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Error %1.</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>No se pudo iniciar el cifrado de contraseñas.</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo de clave «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>No se puede escribir el archivo de clave «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>No se puede leer el archivo de clave «%1».</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>Error 4: no se pudieron abrir los datos del proxy.</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>Error 2: no se pudieron guardar los datos del proxy.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>No se pudo leer el listado de la carpeta del servidor.</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>Los archivos van dentro de un bucket: %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>Los archivos están dentro de un bucket: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Error 1: no se pudieron guardar los perfiles de servidor.</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>ADVERTENCIA: la clave de host de %1 ha cambiado (%2 %3). Puede tratarse de un atacante; se rechazó la conexión. Si el servidor recibió de verdad una clave nueva, quite su línea de %4.</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>El servidor se negó a cambiar el nombre del archivo subido a %1. %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>Demasiados eventos; se conservaron los primeros %L1</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>fuera del periodo de importación</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>sin fecha de inicio válida</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>año de inicio fuera de rango</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>regla de repetición no válida</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>Eventos añadidos: %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>Repeticiones conservadas: %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>Repeticiones desglosadas: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Omitidos por duplicados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>Omitidos por no compatibles: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>Omitidos por no compatibles: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>Omitidos por cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>Tareas omitidas: %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>Horas mostradas en: %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (zona del feed)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (zona de este equipo)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>Impossible d’écrire un fichier sans nom.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>« %1 » n’est pas une valeur de couleur valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>« %1 » n’est pas une date valide</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>Le fichier de paramètres « %1 » est en cours d’écriture par un autre programme.</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>son fichier de verrou ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossible de lire l’image « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer l’image sous « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>Impossible d’écrire le fichier : son chemin est trop long.</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Impossible d’écrire le calendrier : le dossier « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>L’image %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 n’est pas une image.</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Le son du clic de souris « %1 » n’est pas dans le dossier « %2 ».</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>L’image d’arrière-plan « %1 » n’est pas dans le dossier « %2 ».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>L’image « %1 » n’est pas dans le dossier « %2 ».</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>Enregistrez votre calendrier pour voir le code HTML !</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>Le calendrier « %1 » est en cours de modification par un autre programme (%2, processus %3) ; réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>Le calendrier « %1 » est en cours de modification par un autre programme ; réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>le fichier de verrou « %1 » ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>L’événement du %1 (« %2 ») a été omis : un calendrier ne contient aucune date après le %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>Ce fichier ne peut pas être ouvert dans Quillmoor Datelark !</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>Le fichier n’est pas un fichier XML valide : %1 (à l’octet %2).</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>L’événement du %1 se termine après le %2, dernier jour qu’un calendrier peut contenir.</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>Impossible de lire la liste des jours fériés « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>La liste des jours fériés « %1 » n’est pas un fichier XML valide : %2 (à l’octet %3).</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>La liste des jours fériés « %1 » n’a pas d’élément « holidays ».</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>Le jour férié %1 de « %2 » n’a pas de date.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>Le jour férié %1 de « %2 » a la date « %3 », qui n’est pas une date mois/jour.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>Le jour férié %1 de « %2 » doit contenir exactement un texte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>« %1 » n’est pas un fichier iCalendar : %2. Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>« %1 » est trop volumineux pour être importé : %2. Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>il dépasse %L1 Mo</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>la ligne %L1 n’est pas du texte UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>il compte plus de %L1 lignes</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>il contient des caractères nuls</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>il ne commence pas par BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>il se termine avant END:VCALENDAR (est-il tronqué ?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>Impossible de lire le fichier iCalendar : son nom est vide.</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>libical ne peut pas le lire</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>il ne contient aucun VCALENDAR</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>L’élément ne contient pas un unique nœud de texte (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>Le fichier n’est pas du texte UTF-8 : l’octet %1 (ligne %2) contient 0x%3, qui ne fait partie d’aucun caractère UTF-8. Enregistrez-le en UTF-8, ou indiquez son encodage dans sa première ligne (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>Le fichier n’est pas du texte %1 : certains de ses octets ne sont pas des caractères dans cet encodage.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>Le fichier est écrit dans l’encodage « %1 », que Quillmoor Datelark ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>Le fichier indique l’encodage « %1 » mais n’est pas écrit dans celui-ci.</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>Impossible d’allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>Une erreur interne s’est produite</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>Type de balise indéterminable</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>Erreur dans la déclaration du document ou une instruction de traitement</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>Erreur dans un commentaire</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>Erreur dans une section CDATA</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>Erreur dans la déclaration du type de document</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>Erreur dans une section de texte (PCDATA)</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>Erreur dans une balise ouvrante</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>Erreur dans un attribut d’élément</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>Erreur dans une balise fermante</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>Les balises ouvrante et fermante ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>Aucun élément de document trouvé</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>Le serveur n’a plus de place pour le fichier (il a répondu « %1 »).</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>Le serveur a interrompu le transfert (il a répondu « %1 »).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Le serveur proxy %1 (%2) n’a pas répondu. Vérifiez « Configurer le proxy », ou videz le nom d’hôte du proxy pour vous connecter directement.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Le serveur n’a pas répondu dans un délai de %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>Le serveur a répondu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier local « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>La bibliothèque FTP n’a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>Le serveur %1 sur le port %2 parle FTP, pas SFTP (il a répondu « %3 »). Choisissez un type de connexion FTP pour ce site, ou le port SFTP du serveur.</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>le serveur a répondu « %1 »</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>Le dossier « %1 » n’a pas pu être ouvert (%2) ; « %3 » est ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>Impossible de lister le dossier : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>Impossible de lire le fichier local « %1 ».</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>La connexion a été interrompue ; nouvel envoi de %1.</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>Le serveur a refusé de mettre en place le fichier envoyé sous le nom %1%2 ; le fichier sur le serveur est resté tel quel.</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (il a répondu « %1 »)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>La bibliothèque de transfert n’a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>Impossible d’ouvrir le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>Le serveur n’a plus de place pour le fichier (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>Le type de proxy « %1 » est inconnu.</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Le type de proxy « Relay » n’est pas pris en charge. Choisissez un autre type dans « Configurer le proxy », ou videz le nom d’hôte du proxy pour vous connecter directement.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>Hôte introuvable.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Le serveur a refusé le nom d’utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Non connecté.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>Le certificat du serveur n’a pas pu être vérifié et n’a pas été approuvé.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>La clé d’hôte du serveur est inconnue et n’a pas été acceptée.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>La clé d’hôte du serveur a changé ; la connexion a été refusée.</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>Ce type de proxy n’est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>Le serveur proxy n’a pas pu être utilisé.</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>Le fichier local n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>Le fichier ou le dossier distant n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>Le transfert a échoué.</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>Le serveur a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>La connexion au serveur a été perdue.</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>La connexion sécurisée n’a pas pu être établie.</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>Nom ou chemin non valide.</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>Le serveur n’a plus de place pour le fichier.</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>Le serveur a interrompu le transfert.</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>Le serveur utilise un autre protocole que celui choisi.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Erreur %1.</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>Le chiffrement des mots de passe n’a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier de clé « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire le fichier de clé « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>Impossible de lire le fichier de clé « %1 ».</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>Erreur 4 : impossible d’ouvrir les données du proxy.</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>Erreur 2 : impossible d’enregistrer les données du proxy.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>La liste du dossier envoyée par le serveur n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>Les fichiers vont dans un compartiment : %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>Les fichiers se trouvent dans un compartiment : %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Erreur 1 : impossible d’enregistrer les profils de serveur.</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>ATTENTION : la clé d’hôte de %1 a changé (%2 %3). Il peut s’agir d’un attaquant ; la connexion a été refusée. Si le serveur a vraiment reçu une nouvelle clé, retirez sa ligne de %4.</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>Le serveur a refusé de renommer le fichier envoyé en %1. %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>Trop d’événements, les %L1 premiers ont été conservés</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>hors de la période d’import</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>aucune date de début valide</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>année de début hors limites</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>règle de répétition non valide</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>Événements ajoutés : %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>Répétitions conservées : %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>Occurrences développées : %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Ignorés car en double : %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>Ignorés car non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>Ignorés car non pris en charge : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>Ignorés car annulés : %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>Tâches ignorées : %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>Heures affichées dans : %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (fuseau du flux)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (fuseau de cet ordinateur)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

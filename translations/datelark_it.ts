@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>Impossibile scrivere un file senza nome.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>«%1» non è un valore di colore valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«%1» non è una data valida</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>Il file delle impostazioni «%1» è in scrittura da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>impossibile creare il suo file di blocco</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere l’immagine «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare l’immagine come «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>Impossibile scrivere il file: il percorso è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Impossibile scrivere il calendario: la cartella «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>Impossibile trovare l’immagine %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 non è un’immagine.</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Il suono del clic «%1» non è nella cartella «%2».</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>L’immagine di sfondo «%1» non è nella cartella «%2».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>L’immagine «%1» non è nella cartella «%2».</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>Salvare il calendario per vedere il codice HTML!</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>Il calendario «%1» è in corso di modifica da parte di un altro programma (%2, processo %3); riprovare quando avrà finito.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>Il calendario «%1» è in corso di modifica da parte di un altro programma; riprovare quando avrà finito.</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>impossibile creare il file di blocco «%1»</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>L’evento del %1 («%2») è stato tralasciato: un calendario non contiene date successive al %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>Questo file non può essere aperto in Quillmoor Datelark!</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>Il file non è un file XML valido: %1 (al byte %2).</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>L’evento del %1 termina dopo il %2, l’ultimo giorno che un calendario può contenere.</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>Impossibile leggere l’elenco delle festività «%1». %2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>L’elenco delle festività «%1» non è un file XML valido: %2 (al byte %3).</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>L’elenco delle festività «%1» non ha un elemento «holidays».</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>La festività %1 di «%2» non ha una data.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>La festività %1 di «%2» ha la data «%3», che non è una data mese/giorno.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>La festività %1 di «%2» deve contenere esattamente un testo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>«%1» non è un file iCalendar: %2. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>«%1» è troppo grande per essere importato: %2. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>supera %L1 MB</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>la riga %L1 non è testo UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>ha più di %L1 righe</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>contiene caratteri nulli</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>non inizia con BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>termina prima di END:VCALENDAR (è troncato?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>Impossibile leggere il file iCalendar: il nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>libical non riesce a leggerlo</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>non contiene alcun VCALENDAR</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>L’elemento non contiene un unico nodo di testo (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>Il file non è testo UTF-8: il byte %1 (riga %2) contiene 0x%3, che non fa parte di alcun carattere UTF-8. Salvarlo come UTF-8 oppure indicarne la codifica nella prima riga (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>Il file non è testo %1: alcuni dei suoi byte non sono caratteri in quella codifica.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>Il file è scritto nella codifica «%1», che Quillmoor Datelark non è in grado di leggere.</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>Il file indica la codifica «%1», ma non è scritto in essa.</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>Impossibile allocare memoria</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>Si è verificato un errore interno</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>Impossibile determinare il tipo di tag</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>Errore nella dichiarazione del documento o in un’istruzione di elaborazione</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>Errore in un commento</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>Errore in una sezione CDATA</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>Errore nella dichiarazione del tipo di documento</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>Errore in una sezione di testo (PCDATA)</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>Errore in un tag di apertura</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>Errore in un attributo di elemento</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>Errore in un tag di chiusura</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>I tag di apertura e chiusura non corrispondono</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>Nessun elemento documento trovato</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>Sul server non c’è spazio per il file (ha risposto «%1»).</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>Il server ha interrotto il trasferimento (ha risposto «%1»).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Il server proxy %1 (%2) non ha risposto. Controllare «Configura proxy» oppure svuotare il nome host del proxy per connettersi direttamente.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Il server non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>Il server ha risposto «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file locale «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Impossibile avviare la libreria FTP.</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>Il server %1 sulla porta %2 usa FTP, non SFTP (ha risposto «%3»). Scegliere un tipo di connessione FTP per questo sito oppure la porta SFTP del server.</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>il server ha risposto «%1»</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>Impossibile aprire la cartella «%1» (%2); al suo posto è aperta «%3».</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>Impossibile elencare il contenuto della cartella: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>Impossibile leggere il file locale «%1».</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>La connessione si è interrotta; nuovo invio di %1.</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>Il server ha rifiutato di collocare il file caricato come %1%2; il file sul server è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (ha risposto «%1»)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>Impossibile avviare la libreria di trasferimento.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>Impossibile aprire la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>Sul server non resta spazio per il file (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>Il tipo di proxy «%1» è sconosciuto.</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Il tipo di proxy «Relay» non è supportato. Scegliere un altro tipo in «Configura proxy» oppure svuotare il nome host del proxy per connettersi direttamente.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>Host non trovato.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Il server ha rifiutato il nome utente o la password.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Non connesso.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>Impossibile verificare il certificato del server, che non è stato considerato attendibile.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>La chiave host del server è sconosciuta e non è stata accettata.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>La chiave host del server è cambiata; la connessione è stata rifiutata.</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>Questo tipo di proxy non è supportato.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>Impossibile usare il server proxy.</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>Impossibile leggere il file locale.</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>Il file o la cartella remota non esiste.</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>Il trasferimento non è riuscito.</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>Il server ha segnalato un errore.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>La connessione al server è stata persa.</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>Impossibile stabilire la connessione sicura.</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>Nome o percorso non valido.</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>Sul server non c’è spazio per il file.</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>Il server ha interrotto il trasferimento.</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>Il server usa un protocollo diverso da quello scelto.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Errore %1.</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>Impossibile avviare la cifratura delle password.</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il file della chiave «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>Impossibile scrivere il file della chiave «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>Impossibile leggere il file della chiave «%1».</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>Errore 4: impossibile aprire i dati del proxy.</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>Errore 2: impossibile salvare i dati del proxy.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>Impossibile leggere l’elenco della cartella del server.</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>I file vanno in un bucket: %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>I file si trovano in un bucket: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Errore 1: impossibile salvare i profili dei server.</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>ATTENZIONE: la chiave host di %1 è cambiata (%2 %3). Potrebbe trattarsi di un attacco; la connessione è stata rifiutata. Se il server ha davvero ricevuto una nuova chiave, rimuovere la sua riga da %4.</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>Il server ha rifiutato di rinominare il file caricato in %1. %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Impossibile leggere la risposta del server.</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>Troppi eventi, conservati i primi %L1</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>fuori dal periodo di importazione</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>nessuna data di inizio valida</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>anno di inizio fuori intervallo</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>regola di ripetizione non valida</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>Eventi aggiunti: %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>Ripetizioni conservate: %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>Occorrenze espanse: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Saltati perché duplicati: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>Saltati perché non supportati: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>Saltati perché non supportati: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>Saltati perché annullati: %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>Attività saltate: %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>Orari mostrati in: %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (fuso del feed)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (fuso di questo computer)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

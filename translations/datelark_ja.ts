@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>名前のないファイルには書き込めません。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>「%1」は正しい色の値ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>「%1」は正しい日付ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>フォルダー「%1」を作成できません。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>設定ファイル「%1」は別のプログラムが書き込み中です。</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>ロックファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>画像「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>画像を「%1」として保存できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>ファイルを書き込めません: パスが長すぎます。</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>カレンダーを書き込めません: フォルダー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>画像 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 は画像ではありません。</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>クリック音「%1」がフォルダー「%2」にありません。</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>背景画像「%1」がフォルダー「%2」にありません。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>画像「%1」がフォルダー「%2」にありません。</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>HTML を表示するには、カレンダーを保存してください。</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>カレンダー「%1」は別のプログラムが変更中です (%2、プロセス %3)。終了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>カレンダー「%1」は別のプログラムが変更中です。終了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>ロックファイル「%1」を作成できません</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>%1 の予定 (「%2」) を省きました: カレンダーには %3 より後の日付を入れられません。</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>このファイルは Quillmoor Datelark で開けません。</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>このファイルは正しい XML ファイルではありません: %1 (%2 バイト目)。</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>%1 の予定は、カレンダーに入れられる最後の日である %2 より後に終わります。</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>祝日リスト「%1」を読み込めません。%2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>祝日リスト「%1」は正しい XML ファイルではありません: %2 (%3 バイト目)。</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>祝日リスト「%1」に「holidays」要素がありません。</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>「%2」の祝日 %1 に日付がありません。</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>「%2」の祝日 %1 の日付「%3」は 月/日 の形式ではありません。</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>「%2」の祝日 %1 にはテキストがちょうど 1 つ必要です。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>「%1」は iCalendar ファイルではありません: %2。何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>「%1」は大きすぎてインポートできません: %2。何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>%L1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>%L1 行目が正しい UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>%L1 行を超えています</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>NULL 文字が含まれています</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>BEGIN:VCALENDAR で始まっていません</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>END:VCALENDAR の前で終わっています (途中で切れていませんか?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>iCalendar ファイルを読み込めません: 名前が空です。</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>libical で読み込めません</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>VCALENDAR が含まれていません</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>要素にテキストノードがちょうど 1 つ含まれていません (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>このファイルは UTF-8 テキストではありません: %1 バイト目 (%2 行目) の 0x%3 は UTF-8 の文字の一部ではありません。UTF-8 で保存するか、1 行目でエンコーディングを指定してください (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;)。</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>このファイルは %1 テキストではありません: そのエンコーディングの文字にならないバイトがあります。</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>このファイルは、Quillmoor Datelark が読み込めないエンコーディング「%1」で書かれています。</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>このファイルはエンコーディング「%1」を指定していますが、そのエンコーディングで書かれていません。</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>メモリを確保できませんでした</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>内部エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>タグの種類を判別できませんでした</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>文書宣言または処理命令の解析エラー</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>コメントの解析エラー</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>CDATA セクションの解析エラー</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>文書型宣言の解析エラー</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>テキスト (PCDATA) の解析エラー</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>開始タグの解析エラー</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>要素の属性の解析エラー</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>終了タグの解析エラー</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>開始タグと終了タグが一致しません</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>文書要素が見つかりません</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>サーバーにファイルを置く空き容量がありません (応答:「%1」)。</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>サーバーが転送を中止しました (応答:「%1」)。</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>プロキシサーバー %1 (%2) が応答しませんでした。「プロキシの設定」を確認するか、プロキシのホスト名を空にして直接接続してください。</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>サーバーが %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>サーバーの応答:「%1」。</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>ローカルファイル「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>FTP ライブラリを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>サーバー %1 のポート %2 は SFTP ではなく FTP で応答しました (応答:「%3」)。このサイトには FTP の接続の種類を選ぶか、サーバーの SFTP ポートを指定してください。</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>サーバーの応答:「%1」</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>フォルダー「%1」を開けませんでした (%2)。代わりに「%3」を開いています。</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>フォルダーの一覧を取得できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>ローカルファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>接続が切れました。%1 をもう一度送信します。</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>サーバーはアップロードしたファイルを %1 として置くことを拒否しました%2。サーバー上のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (応答:「%1」)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>転送ライブラリを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>フォルダー %1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>サーバーにファイルを置く空き容量が残っていません (%1)。</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>プロキシの種類「%1」は不明です。</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>プロキシの種類「Relay」には対応していません。「プロキシの設定」で別の種類を選ぶか、プロキシのホスト名を空にして直接接続してください。</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>ホストが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>サーバーがユーザー名またはパスワードを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>サーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>接続されていません。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>サーバーの証明書を検証できず、信頼されませんでした。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>サーバーのホスト鍵が不明なため、受け入れませんでした。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>サーバーのホスト鍵が変わったため、接続を拒否しました。</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>この種類のプロキシには対応していません。</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>プロキシサーバーを使用できませんでした。</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>ローカルファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>リモートのファイルまたはフォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>転送に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>サーバーがエラーを報告しました。</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>サーバーとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>安全な接続を確立できませんでした。</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>名前またはパスが正しくありません。</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>サーバーにファイルを置く空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>サーバーが転送を中止しました。</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>サーバーは選択したものとは別のプロトコルを使っています。</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>エラー %1。</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>パスワードの暗号化を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>鍵ファイル「%1」を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>鍵ファイル「%1」に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>鍵ファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>エラー 4: プロキシのデータを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>エラー 2: プロキシのデータを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>サーバーのフォルダー一覧を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>ファイルはバケットの中に置きます: %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>ファイルはバケットの中にあります: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」は正しい整数値ではありません</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>エラー 1: サーバーのプロファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>警告: %1 のホスト鍵が変わりました (%2 %3)。攻撃者の可能性があるため、接続を拒否しました。サーバーの鍵が本当に新しくなった場合は、%4 からその行を削除してください。</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>サーバーはアップロードしたファイルの名前を %1 に変えることを拒否しました。%2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>サーバーの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>予定が多すぎるため、最初の %L1 件を残しました</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>インポート期間外</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>正しい開始日がない</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>開始年が範囲外</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>正しくない繰り返しの規則</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>追加した予定: %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>残した繰り返し: %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>個別に展開した回: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>重複のため省略: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>非対応のため省略: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>非対応のため省略: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>中止のため省略: %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>省略した ToDo: %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>時刻の表示: %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (フィードのタイムゾーン)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (このコンピューターのタイムゾーン)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan ‘%1’ niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>Kan geen bestand zonder naam schrijven.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Kan ‘%1’ niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>‘%1’ is geen geldige kleurwaarde</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>‘%1’ is geen geldige datum</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Kan de map ‘%1’ niet maken.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>Het instellingenbestand ‘%1’ wordt door een ander programma geschreven.</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>het vergrendelingsbestand kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Kan de afbeelding ‘%1’ niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Kan de afbeelding niet opslaan als ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>Kan het bestand niet schrijven: het pad is te lang.</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Kan de kalender niet schrijven: de map ‘%1’ bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>Kan de afbeelding %1 niet vinden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 is geen afbeelding.</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Het geluid bij muisklik ‘%1’ staat niet in de map ‘%2’.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>De achtergrondafbeelding ‘%1’ staat niet in de map ‘%2’.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>De afbeelding ‘%1’ staat niet in de map ‘%2’.</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>Sla uw kalender op om de HTML te zien!</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>De kalender ‘%1’ wordt door een ander programma gewijzigd (%2, proces %3); probeer het opnieuw als dat klaar is.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>De kalender ‘%1’ wordt door een ander programma gewijzigd; probeer het opnieuw als dat klaar is.</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>het vergrendelingsbestand ‘%1’ kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>De activiteit van %1 (‘%2’) is weggelaten: een kalender bevat geen datum na %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>Dit bestand kan niet in Quillmoor Datelark worden geopend!</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>Het bestand is geen geldig XML-bestand: %1 (bij byte %2).</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>De activiteit van %1 eindigt na %2, de laatste dag die een kalender kan bevatten.</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>Kan de lijst met feestdagen ‘%1’ niet lezen. %2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>De lijst met feestdagen ‘%1’ is geen geldig XML-bestand: %2 (bij byte %3).</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>De lijst met feestdagen ‘%1’ heeft geen element ‘holidays’.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>Feestdag %1 van ‘%2’ heeft geen datum.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>Feestdag %1 van ‘%2’ heeft de datum ‘%3’, die geen datum in de vorm maand/dag is.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>Feestdag %1 van ‘%2’ moet precies één tekst bevatten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>‘%1’ is geen iCalendar-bestand: %2. Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>‘%1’ is te groot om te importeren: %2. Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>het is groter dan %L1 MB</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>regel %L1 is geen geldige UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>het heeft meer dan %L1 regels</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>het bevat nultekens</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>het begint niet met BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>het eindigt vóór END:VCALENDAR (is het afgebroken?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>Kan het iCalendar-bestand niet lezen: de naam is leeg.</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>libical kan het niet lezen</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>het bevat geen VCALENDAR</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>Het element bevat niet precies één tekstknooppunt (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>Het bestand is geen UTF-8-tekst: byte %1 (regel %2) bevat 0x%3, dat geen deel is van een UTF-8-teken. Sla het op als UTF-8, of noem de codering in de eerste regel (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>Het bestand is geen %1-tekst: sommige bytes zijn in die codering geen tekens.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>Het bestand is geschreven in de codering ‘%1’, die Quillmoor Datelark niet kan lezen.</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>Het bestand noemt de codering ‘%1’, maar is daar niet in geschreven.</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>Kan geen geheugen toewijzen</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>Er is een interne fout opgetreden</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>Kan het type tag niet bepalen</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>Fout in de documentdeclaratie of een verwerkingsinstructie</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>Fout in een opmerking</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>Fout in een CDATA-sectie</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>Fout in de documenttypedeclaratie</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>Fout in een tekstsectie (PCDATA)</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>Fout in een begintag</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>Fout in een attribuut van een element</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>Fout in een eindtag</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>Begin- en eindtag komen niet overeen</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>Geen documentelement gevonden</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>De server heeft geen ruimte voor het bestand (antwoord: ‘%1’).</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>De server heeft de overdracht afgebroken (antwoord: ‘%1’).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>De proxyserver %1 (%2) antwoordde niet. Controleer ‘Proxy instellen’, of maak de hostnaam van de proxy leeg om direct verbinding te maken.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>De server heeft niet binnen %1 seconden geantwoord.</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>De server antwoordde ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>Kan het lokale bestand ‘%1’ niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>De FTP-bibliotheek kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>De server %1 op poort %2 spreekt FTP, geen SFTP (antwoord: ‘%3’). Kies een FTP-verbindingstype voor deze site, of de SFTP-poort van de server.</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>de server antwoordde ‘%1’</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>De map ‘%1’ kon niet worden geopend (%2); in plaats daarvan is ‘%3’ geopend.</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>Kan de inhoud van de map niet opvragen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>Kan het lokale bestand ‘%1’ niet lezen.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>De verbinding is verbroken; %1 wordt opnieuw verzonden.</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>De server weigerde het geüploade bestand als %1 te plaatsen%2; het bestand op de server is gebleven zoals het was.</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (antwoord: ‘%1’)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>De overdrachtsbibliotheek kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>Kan de map %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>De server heeft geen ruimte meer voor het bestand (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>Het proxytype ‘%1’ is onbekend.</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Het proxytype ‘Relay’ wordt niet ondersteund. Kies een ander type in ‘Proxy instellen’, of maak de hostnaam van de proxy leeg om direct verbinding te maken.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>Host niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Kan geen verbinding maken met de server.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>De server heeft de gebruikersnaam of het wachtwoord geweigerd.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>De server heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Niet verbonden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>Het certificaat van de server kon niet worden gecontroleerd en werd niet vertrouwd.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>De hostsleutel van de server is onbekend en werd niet geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>De hostsleutel van de server is gewijzigd; de verbinding werd geweigerd.</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>Dit type proxy wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>De proxyserver kon niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>Het lokale bestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>Het externe bestand of de externe map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>De overdracht is mislukt.</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>De server heeft een fout gemeld.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>De verbinding met de server is verbroken.</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>De beveiligde verbinding kon niet tot stand worden gebracht.</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>Ongeldige naam of ongeldig pad.</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>De server heeft geen ruimte voor het bestand.</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>De server heeft de overdracht afgebroken.</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>De server gebruikt een ander protocol dan het gekozen protocol.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Fout %1.</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>De wachtwoordversleuteling kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>Kan het sleutelbestand ‘%1’ niet maken: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>Kan het sleutelbestand ‘%1’ niet schrijven.</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>Kan het sleutelbestand ‘%1’ niet lezen.</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>Fout 4: kan de proxygegevens niet openen.</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>Fout 2: kan de proxygegevens niet opslaan.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>De maplijst van de server kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>Bestanden horen in een bucket: %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>Bestanden staan in een bucket: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Fout 1: kan de serverprofielen niet opslaan.</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>WAARSCHUWING: de hostsleutel van %1 is gewijzigd (%2 %3). Het kan om een aanvaller gaan; de verbinding werd geweigerd. Heeft de server echt een nieuwe sleutel gekregen, verwijder dan de regel ervan uit %4.</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>De server weigerde het geüploade bestand te hernoemen naar %1. %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>Te veel activiteiten, de eerste %L1 zijn behouden</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>buiten de importperiode</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>geen geldige begindatum</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>beginjaar buiten bereik</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>ongeldige herhalingsregel</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>Toegevoegde activiteiten: %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>Behouden herhalingen: %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>Uitgeschreven herhalingen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Overgeslagen als dubbel: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>Overgeslagen als niet ondersteund: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>Overgeslagen als niet ondersteund: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>Overgeslagen als geannuleerd: %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>Overgeslagen taken: %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>Tijden getoond in: %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (tijdzone van de feed)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (tijdzone van deze computer)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>Nie można zapisać pliku bez nazwy.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>„%1” nie jest prawidłową wartością koloru</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>„%1” nie jest prawidłową datą</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>Plik ustawień „%1” jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>nie można utworzyć jego pliku blokady</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Nie można odczytać obrazu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać obrazu jako „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>Nie można zapisać pliku: ścieżka jest za długa.</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Nie można zapisać kalendarza: folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>Nie można znaleźć obrazu %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 nie jest obrazem.</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Dźwięku kliknięcia „%1” nie ma w folderze „%2”.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Obrazu tła „%1” nie ma w folderze „%2”.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>Obrazu „%1” nie ma w folderze „%2”.</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>Zapisz kalendarz, aby zobaczyć kod HTML!</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>Kalendarz „%1” jest właśnie zmieniany przez inny program (%2, proces %3); spróbuj ponownie, gdy skończy.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>Kalendarz „%1” jest właśnie zmieniany przez inny program; spróbuj ponownie, gdy skończy.</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>nie można utworzyć pliku blokady „%1”</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>Pominięto wydarzenie z %1 („%2”): kalendarz nie obejmuje dat po %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>Tego pliku nie można otworzyć w programie Quillmoor Datelark!</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>Plik nie jest prawidłowym plikiem XML: %1 (w bajcie %2).</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>Wydarzenie z %1 kończy się po %2, ostatnim dniu, jaki może obejmować kalendarz.</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>Nie można odczytać listy świąt „%1”. %2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>Lista świąt „%1” nie jest prawidłowym plikiem XML: %2 (w bajcie %3).</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>Lista świąt „%1” nie ma elementu „holidays”.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>Święto %1 z „%2” nie ma daty.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>Święto %1 z „%2” ma datę „%3”, która nie jest datą w postaci miesiąc/dzień.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>Święto %1 z „%2” musi zawierać dokładnie jeden tekst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>„%1” nie jest plikiem iCalendar: %2. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>„%1” jest za duży, by go zaimportować: %2. Niczego nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>ma ponad %L1 MB</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>wiersz %L1 nie jest prawidłowym tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>ma ponad %L1 wierszy</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>zawiera znaki null</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>nie zaczyna się od BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>kończy się przed END:VCALENDAR (czy jest ucięty?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>Nie można odczytać pliku iCalendar: jego nazwa jest pusta.</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>libical nie może go odczytać</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>nie zawiera VCALENDAR</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>Element nie zawiera dokładnie jednego węzła tekstowego (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>Plik nie jest tekstem UTF-8: bajt %1 (wiersz %2) zawiera 0x%3, który nie należy do żadnego znaku UTF-8. Zapisz go jako UTF-8 albo podaj jego kodowanie w pierwszym wierszu (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>Plik nie jest tekstem %1: niektóre jego bajty nie są znakami w tym kodowaniu.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>Plik jest zapisany w kodowaniu „%1”, którego Quillmoor Datelark nie potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>Plik podaje kodowanie „%1”, ale nie jest w nim zapisany.</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>Nie można przydzielić pamięci</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>Wystąpił błąd wewnętrzny</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>Nie można określić typu znacznika</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>Błąd w deklaracji dokumentu lub instrukcji przetwarzania</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>Błąd w komentarzu</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>Błąd w sekcji CDATA</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>Błąd w deklaracji typu dokumentu</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>Błąd w sekcji tekstu (PCDATA)</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>Błąd w znaczniku otwierającym</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>Błąd w atrybucie elementu</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>Błąd w znaczniku zamykającym</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>Znaczniki otwierający i zamykający nie pasują do siebie</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>Nie znaleziono elementu dokumentu</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>Na serwerze nie ma miejsca na plik (odpowiedź: „%1”).</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>Serwer przerwał przesyłanie (odpowiedź: „%1”).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Serwer proxy %1 (%2) nie odpowiedział. Sprawdź „Ustawienia proxy” albo wyczyść nazwę hosta proxy, aby połączyć się bezpośrednio.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Serwer nie odpowiedział w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>Odpowiedź serwera: „%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku lokalnego „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Nie można uruchomić biblioteki FTP.</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>Serwer %1 na porcie %2 używa FTP, a nie SFTP (odpowiedź: „%3”). Wybierz dla tej witryny typ połączenia FTP albo port SFTP serwera.</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>odpowiedź serwera: „%1”</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>Nie można otworzyć folderu „%1” (%2); zamiast niego otwarto „%3”.</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>Nie można wyświetlić zawartości folderu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>Nie można odczytać pliku lokalnego „%1”.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>Połączenie zostało przerwane; ponowne wysyłanie %1.</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>Serwer odmówił umieszczenia wysłanego pliku jako %1%2; plik na serwerze pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (odpowiedź: „%1”)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>Nie można uruchomić biblioteki przesyłania.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>Nie można otworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>Na serwerze zabrakło miejsca na plik (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>Typ proxy „%1” jest nieznany.</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>Typ proxy „Relay” nie jest obsługiwany. Wybierz inny typ w „Ustawieniach proxy” albo wyczyść nazwę hosta proxy, aby połączyć się bezpośrednio.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>Nie znaleziono hosta.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Nie można połączyć się z serwerem.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Serwer nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Anulowano.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Brak połączenia.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>Nie udało się zweryfikować certyfikatu serwera i nie został on uznany za zaufany.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>Klucz hosta serwera jest nieznany i nie został zaakceptowany.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>Klucz hosta serwera zmienił się; połączenie zostało odrzucone.</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>Ten typ proxy nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>Nie można użyć serwera proxy.</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>Nie można odczytać pliku lokalnego.</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>Zdalny plik lub folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>Przesyłanie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>Serwer zgłosił błąd.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>Utracono połączenie z serwerem.</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia.</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>Nieprawidłowa nazwa lub ścieżka.</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>Na serwerze nie ma miejsca na plik.</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>Serwer przerwał przesyłanie.</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>Serwer używa innego protokołu niż wybrany.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Błąd %1.</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>Nie można uruchomić szyfrowania haseł.</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć pliku klucza „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>Nie można zapisać pliku klucza „%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>Nie można odczytać pliku klucza „%1”.</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>Błąd 4: nie można otworzyć danych proxy.</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>Błąd 2: nie można zapisać danych proxy.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>Nie można odczytać listy folderu z serwera.</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>Pliki trafiają do zasobnika: %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>Pliki znajdują się w zasobniku: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Błąd 1: nie można zapisać profili serwerów.</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>OSTRZEŻENIE: klucz hosta %1 zmienił się (%2 %3). Może to być atakujący; połączenie zostało odrzucone. Jeśli serwer naprawdę otrzymał nowy klucz, usuń jego wiersz z %4.</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>Serwer odmówił zmiany nazwy wysłanego pliku na %1. %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Nie można odczytać odpowiedzi serwera.</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>Za dużo wydarzeń, zachowano pierwsze %L1</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>poza okresem importu</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>brak prawidłowej daty początkowej</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>rok początkowy poza zakresem</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>nieprawidłowa reguła powtarzania</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>Dodane wydarzenia: %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>Zachowane powtórzenia: %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>Rozpisane wystąpienia: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Pominięte jako duplikaty: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>Pominięte jako nieobsługiwane: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>Pominięte jako nieobsługiwane: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>Pominięte jako odwołane: %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>Pominięte zadania: %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>Godziny pokazane w: %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (strefa kanału)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (strefa tego komputera)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

@@ -2,6 +2,549 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>datelark::CoreText</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write a file without a name.</source>
+        <translation>Não é possível gravar um arquivo sem nome.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>&quot;%1&quot; não é um valor de cor válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&quot;%1&quot; não é uma data válida</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Não é possível criar a pasta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is being written by another program.</source>
+        <translation>O arquivo de configurações &quot;%1&quot; está sendo gravado por outro programa.</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>não é possível criar o arquivo de bloqueio</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Não é possível salvar a imagem como &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file: its path is too long.</source>
+        <translation>Não é possível gravar o arquivo: o caminho é longo demais.</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Não é possível gravar o calendário: a pasta &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>Cannot find the picture %1.</source>
+        <translation>Não foi possível encontrar a imagem %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture.</source>
+        <translation>%1 não é uma imagem.</translation>
+    </message>
+    <message>
+        <source>The mouse click sound &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>O som do clique do mouse &quot;%1&quot; não está na pasta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>A imagem de fundo &quot;%1&quot; não está na pasta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is not in the folder &quot;%2&quot;.</source>
+        <translation>A imagem &quot;%1&quot; não está na pasta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>You must save your flash to see the HTML!</source>
+        <translation>Salve seu calendário para ver o HTML!</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program (%2, process %3); try again when it has finished.</source>
+        <translation>O calendário &quot;%1&quot; está sendo alterado por outro programa (%2, processo %3); tente de novo quando ele terminar.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is being changed by another program; try again when it has finished.</source>
+        <translation>O calendário &quot;%1&quot; está sendo alterado por outro programa; tente de novo quando ele terminar.</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>não é possível criar o arquivo de bloqueio &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Left out the event of %1 (&quot;%2&quot;): a calendar holds no date after %3.</source>
+        <translation>O evento de %1 (&quot;%2&quot;) foi deixado de fora: um calendário não contém datas depois de %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened in Quillmoor Datelark!</source>
+        <translation>Este arquivo não pode ser aberto no Quillmoor Datelark!</translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML file: %1 (at byte %2).</source>
+        <translation>O arquivo não é um arquivo XML válido: %1 (no byte %2).</translation>
+    </message>
+    <message>
+        <source>The event of %1 ends after %2, the last day a calendar can hold.</source>
+        <translation>O evento de %1 termina depois de %2, o último dia que um calendário pode conter.</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; cannot be read. %2</source>
+        <translation>Não é possível ler a lista de feriados &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; is not a valid XML file: %2 (at byte %3).</source>
+        <translation>A lista de feriados &quot;%1&quot; não é um arquivo XML válido: %2 (no byte %3).</translation>
+    </message>
+    <message>
+        <source>The holiday list &quot;%1&quot; has no &quot;holidays&quot; element.</source>
+        <translation>A lista de feriados &quot;%1&quot; não tem o elemento &quot;holidays&quot;.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has no date.</source>
+        <translation>O feriado %1 de &quot;%2&quot; não tem data.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; has the date &quot;%3&quot;, which is not a month/day date.</source>
+        <translation>O feriado %1 de &quot;%2&quot; tem a data &quot;%3&quot;, que não é uma data mês/dia.</translation>
+    </message>
+    <message>
+        <source>Holiday %1 of &quot;%2&quot; must hold exactly one text.</source>
+        <translation>O feriado %1 de &quot;%2&quot; deve conter exatamente um texto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an iCalendar file: %2. Nothing was imported.</source>
+        <translation>&quot;%1&quot; não é um arquivo iCalendar: %2. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to import: %2. Nothing was imported.</source>
+        <translation>&quot;%1&quot; é grande demais para importar: %2. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>ele tem mais de %L1 MB</translation>
+    </message>
+    <message>
+        <source>line %L1 is not valid UTF-8 text</source>
+        <translation>a linha %L1 não é texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 lines</source>
+        <translation>ele tem mais de %L1 linhas</translation>
+    </message>
+    <message>
+        <source>it holds null characters</source>
+        <translation>ele contém caracteres nulos</translation>
+    </message>
+    <message>
+        <source>it does not begin with BEGIN:VCALENDAR</source>
+        <translation>ele não começa com BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>it ends before END:VCALENDAR (is it cut short?)</source>
+        <translation>ele termina antes de END:VCALENDAR (está incompleto?)</translation>
+    </message>
+    <message>
+        <source>Cannot read the iCalendar file: its name is empty.</source>
+        <translation>Não é possível ler o arquivo iCalendar: o nome está vazio.</translation>
+    </message>
+    <message>
+        <source>libical cannot read it</source>
+        <translation>a libical não consegue lê-lo</translation>
+    </message>
+    <message>
+        <source>it holds no VCALENDAR</source>
+        <translation>ele não contém nenhum VCALENDAR</translation>
+    </message>
+    <message>
+        <source>Element does not contain a single text node (%1)</source>
+        <translation>O elemento não contém um único nó de texto (%1)</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of a UTF-8 character. Save it as UTF-8, or name its encoding in its first line (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</source>
+        <translation>O arquivo não é texto UTF-8: o byte %1 (linha %2) contém 0x%3, que não faz parte de nenhum caractere UTF-8. Salve-o como UTF-8 ou indique a codificação na primeira linha (&lt;?xml version=&quot;1.0&quot; encoding=&quot;windows-1252&quot;?&gt;).</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text: some of its bytes are no characters in that encoding.</source>
+        <translation>O arquivo não é texto %1: alguns de seus bytes não são caracteres nessa codificação.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding &quot;%1&quot;, which Quillmoor Datelark cannot read.</source>
+        <translation>O arquivo está escrito na codificação &quot;%1&quot;, que o Quillmoor Datelark não consegue ler.</translation>
+    </message>
+    <message>
+        <source>The file names the encoding &quot;%1&quot; but is not written in it.</source>
+        <translation>O arquivo indica a codificação &quot;%1&quot;, mas não está escrito nela.</translation>
+    </message>
+    <message>
+        <source>Could not allocate memory</source>
+        <translation>Não foi possível alocar memória</translation>
+    </message>
+    <message>
+        <source>Internal error occurred</source>
+        <translation>Ocorreu um erro interno</translation>
+    </message>
+    <message>
+        <source>Could not determine tag type</source>
+        <translation>Não foi possível determinar o tipo da tag</translation>
+    </message>
+    <message>
+        <source>Error parsing document declaration/processing instruction</source>
+        <translation>Erro na declaração do documento ou numa instrução de processamento</translation>
+    </message>
+    <message>
+        <source>Error parsing comment</source>
+        <translation>Erro em um comentário</translation>
+    </message>
+    <message>
+        <source>Error parsing CDATA section</source>
+        <translation>Erro em uma seção CDATA</translation>
+    </message>
+    <message>
+        <source>Error parsing document type declaration</source>
+        <translation>Erro na declaração do tipo de documento</translation>
+    </message>
+    <message>
+        <source>Error parsing PCDATA section</source>
+        <translation>Erro em uma seção de texto (PCDATA)</translation>
+    </message>
+    <message>
+        <source>Error parsing start element tag</source>
+        <translation>Erro em uma tag de abertura</translation>
+    </message>
+    <message>
+        <source>Error parsing element attribute</source>
+        <translation>Erro em um atributo de elemento</translation>
+    </message>
+    <message>
+        <source>Error parsing end element tag</source>
+        <translation>Erro em uma tag de fechamento</translation>
+    </message>
+    <message>
+        <source>Start-end tags mismatch</source>
+        <translation>As tags de abertura e fechamento não correspondem</translation>
+    </message>
+    <message>
+        <source>No document element found</source>
+        <translation>Nenhum elemento de documento encontrado</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file (it answered &quot;%1&quot;).</source>
+        <translation>O servidor não tem espaço para o arquivo (ele respondeu &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer (it answered &quot;%1&quot;).</source>
+        <translation>O servidor interrompeu a transferência (ele respondeu &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 (%2) did not answer. Check Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>O servidor proxy %1 (%2) não respondeu. Verifique &quot;Configurar proxy&quot; ou apague o nome do host do proxy para conectar diretamente.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>O servidor não respondeu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The server answered &quot;%1&quot;.</source>
+        <translation>O servidor respondeu &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the local file &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar o arquivo local &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Não foi possível iniciar a biblioteca FTP.</translation>
+    </message>
+    <message>
+        <source>The server at %1 port %2 speaks FTP, not SFTP (it answered &quot;%3&quot;). Choose an FTP connection type for this site, or the server&apos;s SFTP port.</source>
+        <translation>O servidor %1 na porta %2 usa FTP, não SFTP (ele respondeu &quot;%3&quot;). Escolha um tipo de conexão FTP para este site ou a porta SFTP do servidor.</translation>
+    </message>
+    <message>
+        <source>the server answered &quot;%1&quot;</source>
+        <translation>o servidor respondeu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be opened (%2); &quot;%3&quot; is open instead.</source>
+        <translation>Não foi possível abrir a pasta &quot;%1&quot; (%2); &quot;%3&quot; está aberta no lugar dela.</translation>
+    </message>
+    <message>
+        <source>Could not list the folder: %1</source>
+        <translation>Não foi possível listar a pasta: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the local file &quot;%1&quot;.</source>
+        <translation>Não é possível ler o arquivo local &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; sending %1 once more.</source>
+        <translation>A conexão caiu; enviando %1 mais uma vez.</translation>
+    </message>
+    <message>
+        <source>The server refused to put the uploaded file in place as %1%2; the file on the server was left as it was.</source>
+        <translation>O servidor se recusou a colocar o arquivo enviado como %1%2; o arquivo no servidor foi mantido como estava.</translation>
+    </message>
+    <message>
+        <source> (it answered &quot;%1&quot;)</source>
+        <translation> (ele respondeu &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>The transfer library could not be started.</source>
+        <translation>Não foi possível iniciar a biblioteca de transferência.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1: %2</source>
+        <translation>Não foi possível abrir a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>The server has no room left for the file (%1).</source>
+        <translation>O servidor não tem mais espaço para o arquivo (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;%1&quot; is not known.</source>
+        <translation>O tipo de proxy &quot;%1&quot; é desconhecido.</translation>
+    </message>
+    <message>
+        <source>The proxy type &quot;Relay&quot; is not supported. Choose another type in Proxy Setup, or clear the proxy host name to connect directly.</source>
+        <translation>O tipo de proxy &quot;Relay&quot; não é suportado. Escolha outro tipo em &quot;Configurar proxy&quot; ou apague o nome do host do proxy para conectar diretamente.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>Host não encontrado.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Não foi possível conectar ao servidor.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>O servidor recusou o nome de usuário ou a senha.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Não conectado.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified and was not trusted.</source>
+        <translation>Não foi possível verificar o certificado do servidor, e ele não foi considerado confiável.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is unknown and was not accepted.</source>
+        <translation>A chave do host do servidor é desconhecida e não foi aceita.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key has changed; the connection was refused.</source>
+        <translation>A chave do host do servidor mudou; a conexão foi recusada.</translation>
+    </message>
+    <message>
+        <source>This proxy type is not supported.</source>
+        <translation>Este tipo de proxy não é suportado.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used.</source>
+        <translation>Não foi possível usar o servidor proxy.</translation>
+    </message>
+    <message>
+        <source>The local file could not be read.</source>
+        <translation>Não foi possível ler o arquivo local.</translation>
+    </message>
+    <message>
+        <source>The remote file or folder does not exist.</source>
+        <translation>O arquivo ou a pasta remota não existe.</translation>
+    </message>
+    <message>
+        <source>The transfer failed.</source>
+        <translation>A transferência falhou.</translation>
+    </message>
+    <message>
+        <source>The server reported an error.</source>
+        <translation>O servidor informou um erro.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>A conexão com o servidor foi perdida.</translation>
+    </message>
+    <message>
+        <source>The secure connection could not be set up.</source>
+        <translation>Não foi possível estabelecer a conexão segura.</translation>
+    </message>
+    <message>
+        <source>Invalid name or path.</source>
+        <translation>Nome ou caminho inválido.</translation>
+    </message>
+    <message>
+        <source>The server has no room for the file.</source>
+        <translation>O servidor não tem espaço para o arquivo.</translation>
+    </message>
+    <message>
+        <source>The server aborted the transfer.</source>
+        <translation>O servidor interrompeu a transferência.</translation>
+    </message>
+    <message>
+        <source>The server speaks another protocol than the one chosen.</source>
+        <translation>O servidor usa um protocolo diferente do escolhido.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Erro %1.</translation>
+    </message>
+    <message>
+        <source>The password cipher could not be started.</source>
+        <translation>Não foi possível iniciar a criptografia de senhas.</translation>
+    </message>
+    <message>
+        <source>Cannot create the key file &quot;%1&quot;: %2</source>
+        <translation>Não é possível criar o arquivo de chave &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>Não é possível gravar o arquivo de chave &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>Não é possível ler o arquivo de chave &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Error 4: Could not open the proxy data.</source>
+        <translation>Erro 4: não foi possível abrir os dados do proxy.</translation>
+    </message>
+    <message>
+        <source>Error 2: Could not save the proxy data.</source>
+        <translation>Erro 2: não foi possível salvar os dados do proxy.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s folder listing could not be read.</source>
+        <translation>Não foi possível ler a listagem da pasta do servidor.</translation>
+    </message>
+    <message>
+        <source>Files go into a bucket: %1</source>
+        <translation>Os arquivos vão dentro de um bucket: %1</translation>
+    </message>
+    <message>
+        <source>Files lie in a bucket: %1</source>
+        <translation>Os arquivos ficam dentro de um bucket: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Erro 1: não foi possível salvar os perfis de servidor.</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was refused. If the server really got a new key, remove its line from %4.</source>
+        <translation>AVISO: a chave do host de %1 mudou (%2 %3). Pode ser um atacante; a conexão foi recusada. Se o servidor realmente recebeu uma chave nova, remova a linha dele de %4.</translation>
+    </message>
+    <message>
+        <source>The server refused to rename the uploaded file to %1. %2</source>
+        <translation>O servidor se recusou a renomear o arquivo enviado para %1. %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message>
+        <source>Too many events, kept the first %L1</source>
+        <translation>Eventos demais; os primeiros %L1 foram mantidos</translation>
+    </message>
+    <message>
+        <source>outside the import window</source>
+        <translation>fora do período de importação</translation>
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>sem data de início válida</translation>
+    </message>
+    <message>
+        <source>start year out of range</source>
+        <translation>ano de início fora do intervalo</translation>
+    </message>
+    <message>
+        <source>invalid repeat rule</source>
+        <translation>regra de repetição inválida</translation>
+    </message>
+    <message>
+        <source>Events added: %1</source>
+        <translation>Eventos adicionados: %1</translation>
+    </message>
+    <message>
+        <source>Repeats kept: %1</source>
+        <translation>Repetições mantidas: %1</translation>
+    </message>
+    <message>
+        <source>Occurrences expanded: %1</source>
+        <translation>Ocorrências expandidas: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Ignorados por duplicados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1</source>
+        <translation>Ignorados por não suportados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped as unsupported: %1 (%2)</source>
+        <translation>Ignorados por não suportados: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Skipped as cancelled: %1</source>
+        <translation>Ignorados por cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped to-dos: %1</source>
+        <translation>Tarefas ignoradas: %1</translation>
+    </message>
+    <message>
+        <source>Times shown in: %1</source>
+        <translation>Horários mostrados em: %1</translation>
+    </message>
+    <message>
+        <source>%1 (the feed&apos;s zone)</source>
+        <translation>%1 (fuso do feed)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer&apos;s zone)</source>
+        <translation>%1 (fuso deste computador)</translation>
+    </message>
+</context>
+<context>
     <name>datelark::ui::AboutDialog</name>
     <message>
         <source>About</source>

@@ -1,6 +1,7 @@
 #include "document/backgroundpicture.h"
 
 #include "util/atomicfile.h"
+#include "util/coretext.h"
 #include "util/errors.h"
 
 #include <QBuffer>
@@ -72,7 +73,8 @@ bool convertToBaselineJpeg(const QString& source, const QString& target, QString
     QImage image = reader.read();
     if (image.isNull()) {
         if (errorText)
-            *errorText = QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reader.errorString());
+            *errorText =
+                datelark::CoreText::tr("The picture \"%1\" cannot be read: %2").arg(source, reader.errorString());
         return false;
     }
     // JPEG has no transparency: transparent parts become white, not black.
@@ -91,7 +93,8 @@ bool convertToBaselineJpeg(const QString& source, const QString& target, QString
     writer.setProgressiveScanWrite(false);
     if (!writer.write(image)) {
         if (errorText)
-            *errorText = QStringLiteral("The picture cannot be saved as \"%1\": %2").arg(target, writer.errorString());
+            *errorText =
+                datelark::CoreText::tr("The picture cannot be saved as \"%1\": %2").arg(target, writer.errorString());
         return false;
     }
     try {

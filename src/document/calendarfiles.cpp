@@ -3,6 +3,7 @@
 #include "document/calendarlock.h"
 #include "document/icalendarexport.h"
 #include "util/atomicfile.h"
+#include "util/coretext.h"
 #include "util/paths.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ void CalendarDocument::setDocumentPath(const QString& path)
 void CalendarDocument::writeUtf8File(const QString& path, const QString& text)
 {
     if (path.isEmpty())
-        throw DatelarkError(QStringLiteral("Cannot write the file: its path is too long."));
+        throw DatelarkError(datelark::CoreText::tr("Cannot write the file: its path is too long."));
     AtomicFile file(path);
     // Encoded a slice at a time: a large calendar is not held twice in memory. Slices end
     // between surrogate pairs, never inside one.
@@ -82,7 +83,7 @@ void CalendarDocument::exportFiles(const QString& folder, const QString& baseNam
     const QString swfPath = makeFilePath(folder, baseName, QStringLiteral(".swf"));
     const QString xmlPath = makeFilePath(folder, baseName, QStringLiteral(".xml"));
     if (!QFileInfo(folder).isDir())
-        throw DatelarkError(QStringLiteral("Cannot write the calendar: the folder \"%1\" does not exist.")
+        throw DatelarkError(datelark::CoreText::tr("Cannot write the calendar: the folder \"%1\" does not exist.")
                                 .arg(QDir::toNativeSeparators(folder)));
 
     // Save and the command line's changes take turns on the calendar file.
@@ -123,9 +124,9 @@ QString CalendarDocument::addEventPicture(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        throw DatelarkError(QStringLiteral("Cannot find the picture %1.").arg(QDir::toNativeSeparators(path)));
+        throw DatelarkError(datelark::CoreText::tr("Cannot find the picture %1.").arg(QDir::toNativeSeparators(path)));
     if (QImageReader::imageFormat(path).isEmpty())
-        throw DatelarkError(QStringLiteral("%1 is not a picture.").arg(QDir::toNativeSeparators(path)));
+        throw DatelarkError(datelark::CoreText::tr("%1 is not a picture.").arg(QDir::toNativeSeparators(path)));
     const QString source = info.absoluteFilePath();
     // The name goes into an HTML attribute and onto the server as it is: only safe characters.
     QString name = info.fileName();
@@ -249,7 +250,8 @@ QStringList CalendarDocument::listRequiredFiles(const QString& folder)
         m_requiredFiles << m_documentName + QLatin1String(".ics");
     // A page that names a missing picture or sound is published broken: say so instead.
     QStringList missing;
-    const auto addMedia = [&](const QString& file, const QString& source, const QString& what) {
+    // missingText names the kind of file in a whole sentence, so that each translates as one.
+    const auto addMedia = [&](const QString& file, const QString& source, const char* missingText) {
         if (file.isEmpty() || source.isEmpty())
             return;
         if (QFileInfo(where + file).isFile()) {
@@ -258,16 +260,18 @@ QStringList CalendarDocument::listRequiredFiles(const QString& folder)
         }
         // Missing from the calendar's folder too, it must be put back there: the export copies from it.
         const QString folder = QFileInfo(source).isFile() || m_documentFolder.isEmpty() ? where : m_documentFolder;
-        missing << QStringLiteral("The %1 \"%2\" is not in the folder \"%3\".")
-                       .arg(what, file, QDir::toNativeSeparators(folder));
+        missing << datelark::CoreText::tr(missingText).arg(file, QDir::toNativeSeparators(folder));
     };
-    addMedia(m_mouseOverSoundFile, m_mouseOverSoundSource, QStringLiteral("mouse click sound"));
-    addMedia(m_backgroundImageFile, m_backgroundImageSource, QStringLiteral("background image"));
+    addMedia(m_mouseOverSoundFile, m_mouseOverSoundSource,
+             QT_TRANSLATE_NOOP("datelark::CoreText", "The mouse click sound \"%1\" is not in the folder \"%2\"."));
+    addMedia(m_backgroundImageFile, m_backgroundImageSource,
+             QT_TRANSLATE_NOOP("datelark::CoreText", "The background image \"%1\" is not in the folder \"%2\"."));
     // A picture of an event: one chosen from the computer must be there; another plain name
     // is listed when it is there (copied by an earlier save), else taken to be on the server.
     for (const QString& picture : eventPictureNames()) {
         if (m_eventPictures.contains(picture))
-            addMedia(picture, m_eventPictures.value(picture), QStringLiteral("picture"));
+            addMedia(picture, m_eventPictures.value(picture),
+                     QT_TRANSLATE_NOOP("datelark::CoreText", "The picture \"%1\" is not in the folder \"%2\"."));
         else if (QFileInfo(where + picture).isFile())
             m_requiredFiles << picture;
     }
@@ -284,7 +288,7 @@ QString CalendarDocument::htmlCode()
         buildEmbedCode(m_documentName + QLatin1String(".swf"));
         return m_embedCode;
     }
-    m_host->showMessage(QStringLiteral("You must save your flash to see the HTML!"));
+    m_host->showMessage(datelark::CoreText::tr("You must save your flash to see the HTML!"));
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "document/calendarlock.h"
 
 #include "util/atomicfile.h"
+#include "util/coretext.h"
 #include "util/errors.h"
 
 #include <QCryptographicHash>
@@ -36,22 +37,22 @@ CalendarLock::CalendarLock(const QString& calendarPath, int waitMs)
     QString host;
     QString application;
     if (m_lock->error() == QLockFile::LockFailedError && m_lock->getLockInfo(&pid, &host, &application))
-        throw DatelarkError(QStringLiteral("The calendar \"%1\" is being changed by another program (%2, process %3); "
-                                           "try again when it has finished.")
-                                .arg(shown, application.isEmpty() ? QStringLiteral("unknown") : application)
-                                .arg(pid));
+        throw DatelarkError(
+            datelark::CoreText::tr("The calendar \"%1\" is being changed by another program (%2, process %3); "
+                                   "try again when it has finished.")
+                .arg(shown, application.isEmpty() ? datelark::CoreText::tr("unknown") : application)
+                .arg(pid));
     if (m_lock->error() == QLockFile::LockFailedError)
-        throw DatelarkError(QStringLiteral("The calendar \"%1\" is being changed by another program; try again when "
-                                           "it has finished.")
-                                .arg(shown));
+        throw DatelarkError(
+            datelark::CoreText::tr("The calendar \"%1\" is being changed by another program; try again when "
+                                   "it has finished.")
+                .arg(shown));
     const QString lockPath = lockPathFor(calendarPath);
     const QString reason = whyNoFileIn(QFileInfo(lockPath).absolutePath());
-    throw DatelarkError(
-        QStringLiteral("Cannot write \"%1\": %2")
-            .arg(shown,
-                 reason.isEmpty()
-                     ? QStringLiteral("the lock file \"%1\" cannot be made").arg(QDir::toNativeSeparators(lockPath))
-                     : reason));
+    throw DatelarkError(datelark::CoreText::tr("Cannot write \"%1\": %2")
+                            .arg(shown, reason.isEmpty() ? datelark::CoreText::tr("the lock file \"%1\" cannot be made")
+                                                               .arg(QDir::toNativeSeparators(lockPath))
+                                                         : reason));
 }
 
 } // namespace datelark

@@ -4,6 +4,7 @@
 #include "document/xmlattributes.h"
 #include "document/xmlfile.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 #include "util/paths.h"
 
 #include <QFileInfo>
@@ -11,8 +12,6 @@
 namespace datelark {
 
 namespace {
-
-const QString CannotOpen = QStringLiteral("This file cannot be opened in Quillmoor Datelark!");
 
 // The parser hands every line break over as a line feed; event texts keep CR LF.
 QString elementText(const pugi::xml_node& element)
@@ -36,11 +35,12 @@ bool isPastLastDay(const CalendarEvent& e, QStringList& skipped)
 {
     const bool past = isDateTextPastLastDay(e.dateText) || (e.isRange && isDateTextPastLastDay(e.endDateText));
     if (past) {
-        const QString dates = e.isRange ? e.dateText + QLatin1String(" to ") + e.endDateText : e.dateText;
+        const QString dates =
+            e.isRange ? datelark::CoreText::tr("%1 to %2").arg(e.dateText, e.endDateText) : e.dateText;
         QString text = e.text.simplified();
         if (text.size() > 40)
             text = text.left(39) + QChar(0x2026);
-        skipped << QStringLiteral("Left out the event of %1 (\"%2\"): a calendar holds no date after %3.")
+        skipped << datelark::CoreText::tr("Left out the event of %1 (\"%2\"): a calendar holds no date after %3.")
                        .arg(dates, text, formatDateText(lastDateTextDay()));
     }
     return past;
@@ -152,7 +152,7 @@ bool CalendarDocument::loadFromFile(const QString& path)
         read.clear();
         markHolidayChecks();
         if (!found)
-            m_host->showMessage(CannotOpen);
+            m_host->showMessage(datelark::CoreText::tr("This file cannot be opened in Quillmoor Datelark!"));
         showSettings();
         setModified(false);
         Q_EMIT appearanceChanged();
@@ -163,8 +163,8 @@ bool CalendarDocument::loadFromFile(const QString& path)
         const pugi::xml_parse_result parsed =
             loadXmlFile(xml, path, pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
         if (!parsed) {
-            throw DatelarkError(QStringLiteral("The file is not a valid XML file: %1 (at byte %2).")
-                                    .arg(QString::fromUtf8(parsed.description()))
+            throw DatelarkError(datelark::CoreText::tr("The file is not a valid XML file: %1 (at byte %2).")
+                                    .arg(xmlParseErrorText(parsed))
                                     .arg(parsed.offset));
         }
 

@@ -1,6 +1,7 @@
 // The calendar file writer: the project file and the player's data file are the same text.
 #include "document/calendardocument.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 
 #include <QHash>
 #include <queue>
@@ -86,8 +87,9 @@ QString CalendarDocument::toXml() const
         parseDateText(e->dateText);
         // A five-digit year would make the file unreadable.
         if (e->isRange && e->endDate > lastDateTextDay())
-            throw ConversionError(QStringLiteral("The event of %1 ends after %2, the last day a calendar can hold.")
-                                      .arg(e->dateText, formatDateText(lastDateTextDay())));
+            throw ConversionError(
+                datelark::CoreText::tr("The event of %1 ends after %2, the last day a calendar can hold.")
+                    .arg(e->dateText, formatDateText(lastDateTextDay())));
     }
 
     // The file is built in one text; the estimate saves most reallocations of a large file.

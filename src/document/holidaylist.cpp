@@ -3,6 +3,7 @@
 #include "document/calendardocument.h"
 #include "document/xmlfile.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 
 #include <QFileInfo>
 
@@ -65,16 +66,17 @@ void HolidayList::load(const QString& path)
     try {
         parsed = loadXmlFile(d->xml, path);
     } catch (const DatelarkError& e) {
-        throw DatelarkError(QStringLiteral("The holiday list \"%1\" cannot be read. %2").arg(path, e.message()));
+        throw DatelarkError(
+            datelark::CoreText::tr("The holiday list \"%1\" cannot be read. %2").arg(path, e.message()));
     }
     if (!parsed) {
-        throw DatelarkError(QStringLiteral("The holiday list \"%1\" is not a valid XML file: %2 (at byte %3).")
-                                .arg(path, utf8(parsed.description()))
+        throw DatelarkError(datelark::CoreText::tr("The holiday list \"%1\" is not a valid XML file: %2 (at byte %3).")
+                                .arg(path, xmlParseErrorText(parsed))
                                 .arg(parsed.offset));
     }
     const pugi::xml_node root = d->xml.child("holidays");
     if (!root)
-        throw DatelarkError(QStringLiteral("The holiday list \"%1\" has no \"holidays\" element.").arg(path));
+        throw DatelarkError(datelark::CoreText::tr("The holiday list \"%1\" has no \"holidays\" element.").arg(path));
     for (const pugi::xml_node child : root.children()) {
         if (child.type() == pugi::node_element && std::strcmp(child.name(), "holidaycatagory") == 0)
             d->categories.push_back(child);
@@ -120,19 +122,21 @@ int HolidayList::addCategory(int index, CalendarDocument& document, int year) co
         auto event = std::make_unique<CalendarEvent>();
         const pugi::xml_attribute date = holiday.attribute("date");
         if (!date) {
-            throw DatelarkError(QStringLiteral("Holiday %1 of \"%2\" has no date.").arg(position).arg(categoryName));
+            throw DatelarkError(
+                datelark::CoreText::tr("Holiday %1 of \"%2\" has no date.").arg(position).arg(categoryName));
         }
         event->dateText = utf8(date.value()) + u'/' + QString::number(year);
         if (!tryParseDateText(event->dateText, &event->startDate)) {
             throw DatelarkError(
-                QStringLiteral("Holiday %1 of \"%2\" has the date \"%3\", which is not a month/day date.")
+                datelark::CoreText::tr("Holiday %1 of \"%2\" has the date \"%3\", which is not a month/day date.")
                     .arg(position)
                     .arg(categoryName, utf8(date.value())));
         }
         const pugi::xml_node text = holiday.first_child();
         if (!text || !isTextNode(text) || text.next_sibling()) {
-            throw DatelarkError(
-                QStringLiteral("Holiday %1 of \"%2\" must hold exactly one text.").arg(position).arg(categoryName));
+            throw DatelarkError(datelark::CoreText::tr("Holiday %1 of \"%2\" must hold exactly one text.")
+                                    .arg(position)
+                                    .arg(categoryName));
         }
         event->state = QStringLiteral("holiday");
         event->value = QStringLiteral("up");

@@ -2,6 +2,7 @@
 #include "document/icalendarfeed.h"
 
 #include "document/icalendarimport.h"
+#include "util/coretext.h"
 #include "util/errors.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@ namespace datelark {
 
 [[noreturn]] void notICalendarFeed(const QString& fileName, const QString& why)
 {
-    throw DatelarkError(QStringLiteral("\"%1\" is not an iCalendar file: %2. Nothing was imported.")
+    throw DatelarkError(datelark::CoreText::tr("\"%1\" is not an iCalendar file: %2. Nothing was imported.")
                             .arg(QDir::toNativeSeparators(fileName), why));
 }
 
@@ -19,13 +20,13 @@ namespace {
 
 [[noreturn]] void tooLarge(const QString& fileName, const QString& why)
 {
-    throw DatelarkError(QStringLiteral("\"%1\" is too large to import: %2. Nothing was imported.")
+    throw DatelarkError(datelark::CoreText::tr("\"%1\" is too large to import: %2. Nothing was imported.")
                             .arg(QDir::toNativeSeparators(fileName), why));
 }
 
 [[noreturn]] void tooManyBytes(const QString& fileName)
 {
-    tooLarge(fileName, QStringLiteral("it is larger than %L1 MB").arg(MaxICalendarFeedBytes / (1024 * 1024)));
+    tooLarge(fileName, datelark::CoreText::tr("it is larger than %L1 MB").arg(MaxICalendarFeedBytes / (1024 * 1024)));
 }
 
 // One pass counts the lines, checks that each content line is UTF-8 (a fold may split a
@@ -35,7 +36,7 @@ QByteArray foldedFeed(const QByteArray& bytes, const QString& fileName)
 {
     constexpr qsizetype FoldEvery = 4096;
     const auto badLine = [&](int line) {
-        notICalendarFeed(fileName, QStringLiteral("line %L1 is not valid UTF-8 text").arg(line));
+        notICalendarFeed(fileName, datelark::CoreText::tr("line %L1 is not valid UTF-8 text").arg(line));
     };
     QByteArray out;
     out.reserve(bytes.size() + bytes.size() / FoldEvery * 3 + 16);
@@ -51,7 +52,7 @@ QByteArray foldedFeed(const QByteArray& bytes, const QString& fileName)
             if (pending && !folded)
                 badLine(line);
             if (++line > MaxICalendarFeedLines)
-                tooLarge(fileName, QStringLiteral("it has more than %L1 lines").arg(MaxICalendarFeedLines));
+                tooLarge(fileName, datelark::CoreText::tr("it has more than %L1 lines").arg(MaxICalendarFeedLines));
             lineLength = 0;
             out += char(c);
             continue;
@@ -113,23 +114,23 @@ QByteArray preparedICalendarFeed(const QByteArray& feed, const QString& fileName
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     if (bytes.contains('\0'))
-        notICalendarFeed(fileName, QStringLiteral("it holds null characters"));
+        notICalendarFeed(fileName, datelark::CoreText::tr("it holds null characters"));
     const QByteArray head = bytes.trimmed().left(15).toUpper();
     if (head != "BEGIN:VCALENDAR")
-        notICalendarFeed(fileName, QStringLiteral("it does not begin with BEGIN:VCALENDAR"));
+        notICalendarFeed(fileName, datelark::CoreText::tr("it does not begin with BEGIN:VCALENDAR"));
     if (!bytes.toUpper().contains("END:VCALENDAR"))
-        notICalendarFeed(fileName, QStringLiteral("it ends before END:VCALENDAR (is it cut short?)"));
+        notICalendarFeed(fileName, datelark::CoreText::tr("it ends before END:VCALENDAR (is it cut short?)"));
     return foldedFeed(bytes, fileName);
 }
 
 QByteArray readICalendarFeedFile(const QString& path)
 {
     if (path.isEmpty())
-        throw DatelarkError(QStringLiteral("Cannot read the iCalendar file: its name is empty."));
+        throw DatelarkError(datelark::CoreText::tr("Cannot read the iCalendar file: its name is empty."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DatelarkError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+            datelark::CoreText::tr("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     // Asked before reading: a feed of gigabytes is never held in memory.
     if (file.size() > MaxICalendarFeedBytes)
         tooManyBytes(path);

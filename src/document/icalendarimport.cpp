@@ -6,6 +6,7 @@
 #include "document/icalendarexport.h"
 #include "document/icalendarfeed.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 #include "util/errors.h"
 
 #include <QDateTime>
@@ -485,7 +486,7 @@ private:
         if (m_result.events.size() >= size_t(MaxICalendarImportEvents)) {
             if (!m_eventsCut)
                 m_result.summary.cutShort
-                    << QStringLiteral("Too many events, kept the first %L1").arg(MaxICalendarImportEvents);
+                    << datelark::CoreText::tr("Too many events, kept the first %L1").arg(MaxICalendarImportEvents);
             m_eventsCut = true;
             return false;
         }
@@ -595,7 +596,7 @@ private:
         const QDate last = lastDay(first, endPlaced);
         if (!inWindow(first.date, last)) {
             if (!expanded)
-                skip(QStringLiteral("outside the import window"));
+                skip(datelark::CoreText::tr("outside the import window"));
             return;
         }
         if (add(makeEvent(first.date, last, eventText(e, first, endPlaced), e)) && expanded)
@@ -613,16 +614,16 @@ private:
         }
         const Times t = timesOf(e);
         if (icaltime_is_null_time(t.start)) {
-            skip(QStringLiteral("no valid start date"));
+            skip(datelark::CoreText::tr("no valid start date"));
             return std::nullopt;
         }
         // libical reckons with the years 1 to 3000 only.
         if (t.start.year < 1 || t.start.year > 3000) {
-            skip(QStringLiteral("start year out of range"));
+            skip(datelark::CoreText::tr("start year out of range"));
             return std::nullopt;
         }
         if (!icaltime_is_valid_time(t.start) || !QDate(t.start.year, t.start.month, t.start.day).isValid()) {
-            skip(QStringLiteral("no valid start date"));
+            skip(datelark::CoreText::tr("no valid start date"));
             return std::nullopt;
         }
         return t;
@@ -707,7 +708,7 @@ private:
             return;
         const Times& t = *times;
         if (hasUnreadableRule(e)) {
-            skip(QStringLiteral("invalid repeat rule"));
+            skip(datelark::CoreText::tr("invalid repeat rule"));
             return;
         }
         QList<icalrecurrencetype> rules;
@@ -715,7 +716,7 @@ private:
              p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY)) {
             const icalrecurrencetype rule = icalproperty_get_rrule(p);
             if (rule.freq == ICAL_NO_RECURRENCE || rule.interval < 1) {
-                skip(QStringLiteral("invalid repeat rule"));
+                skip(datelark::CoreText::tr("invalid repeat rule"));
                 return;
             }
             rules << rule;
@@ -759,7 +760,7 @@ private:
         for (const icalrecurrencetype& rule : rules) {
             const Unrolled u = unroll(rule, t, instances);
             if (u == Unrolled::Unreadable) {
-                skip(QStringLiteral("invalid repeat rule"));
+                skip(datelark::CoreText::tr("invalid repeat rule"));
                 return;
             }
             cut = cut || u == Unrolled::CutShort;
@@ -803,30 +804,30 @@ private:
 QStringList ICalendarImportSummary::lines() const
 {
     QStringList out;
-    out << QStringLiteral("Events added: %1").arg(added);
-    out << QStringLiteral("Repeats kept: %1").arg(repeatsKept);
-    out << QStringLiteral("Occurrences expanded: %1").arg(occurrencesExpanded);
-    out << QStringLiteral("Skipped as duplicates: %1").arg(duplicates);
+    out << datelark::CoreText::tr("Events added: %1").arg(added);
+    out << datelark::CoreText::tr("Repeats kept: %1").arg(repeatsKept);
+    out << datelark::CoreText::tr("Occurrences expanded: %1").arg(occurrencesExpanded);
+    out << datelark::CoreText::tr("Skipped as duplicates: %1").arg(duplicates);
     QStringList reasons;
     for (auto it = unsupportedReasons.cbegin(); it != unsupportedReasons.cend(); ++it)
         reasons << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
-    out << (reasons.isEmpty() ? QStringLiteral("Skipped as unsupported: %1").arg(unsupported)
-                              : QStringLiteral("Skipped as unsupported: %1 (%2)")
+    out << (reasons.isEmpty() ? datelark::CoreText::tr("Skipped as unsupported: %1").arg(unsupported)
+                              : datelark::CoreText::tr("Skipped as unsupported: %1 (%2)")
                                     .arg(unsupported)
                                     .arg(reasons.join(QLatin1String(", "))));
     if (cancelled > 0)
-        out << QStringLiteral("Skipped as cancelled: %1").arg(cancelled);
+        out << datelark::CoreText::tr("Skipped as cancelled: %1").arg(cancelled);
     if (todos > 0)
-        out << QStringLiteral("Skipped to-dos: %1").arg(todos);
+        out << datelark::CoreText::tr("Skipped to-dos: %1").arg(todos);
     out += cutShort;
-    out << QStringLiteral("Times shown in: %1").arg(zoneText(zone));
+    out << datelark::CoreText::tr("Times shown in: %1").arg(zoneText(zone));
     return out;
 }
 
 QString ICalendarImportSummary::zoneText(ICalendarZone which) const
 {
-    return which == ICalendarZone::Feed ? QStringLiteral("%1 (the feed's zone)").arg(feedZone)
-                                        : QStringLiteral("%1 (this computer's zone)").arg(computerZone);
+    return which == ICalendarZone::Feed ? datelark::CoreText::tr("%1 (the feed's zone)").arg(feedZone)
+                                        : datelark::CoreText::tr("%1 (this computer's zone)").arg(computerZone);
 }
 
 ICalendarImportWindow ICalendarImportWindow::around(const QDate& today)
@@ -840,7 +841,7 @@ ICalendarImport readICalendarImport(const QByteArray& feed, const CalendarDocume
     const QByteArray bytes = preparedICalendarFeed(feed, fileName);
     icalcomponent* root = icalparser_parse_string(bytes.constData());
     if (!root)
-        notICalendarFeed(fileName, QStringLiteral("libical cannot read it"));
+        notICalendarFeed(fileName, datelark::CoreText::tr("libical cannot read it"));
     QList<icalcomponent*> calendars;
     if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
         calendars << root;
@@ -851,7 +852,7 @@ ICalendarImport readICalendarImport(const QByteArray& feed, const CalendarDocume
     }
     if (calendars.isEmpty()) {
         icalcomponent_free(root);
-        notICalendarFeed(fileName, QStringLiteral("it holds no VCALENDAR"));
+        notICalendarFeed(fileName, datelark::CoreText::tr("it holds no VCALENDAR"));
     }
     Importer importer(document, window, feedZoneOf(calendars.first()));
     for (icalcomponent* c : calendars)

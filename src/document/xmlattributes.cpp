@@ -1,6 +1,7 @@
 #include "document/xmlattributes.h"
 
 #include "util/conversions.h"
+#include "util/coretext.h"
 
 namespace datelark {
 
@@ -37,7 +38,8 @@ QString singleText(const pugi::xml_node& element)
     if (!first)
         return QString();
     if (first.next_sibling() || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata))
-        throw DatelarkError(QStringLiteral("Element does not contain a single text node (%1)").arg(nodeName(element)));
+        throw DatelarkError(
+            datelark::CoreText::tr("Element does not contain a single text node (%1)").arg(nodeName(element)));
     return QString::fromUtf8(first.value());
 }
 

@@ -1,5 +1,6 @@
 #include "document/xmlfile.h"
 
+#include "util/coretext.h"
 #include "util/errors.h"
 
 #include <QDir>
@@ -76,12 +77,13 @@ void checkUtf8(const QByteArray& bytes)
     if (bad < 0)
         return;
     const qsizetype line = bytes.left(bad).count('\n') + 1;
-    throw DatelarkError(QStringLiteral("The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of "
-                                       "a UTF-8 character. Save it as UTF-8, or name its encoding in its first line "
-                                       "(<?xml version=\"1.0\" encoding=\"windows-1252\"?>).")
-                            .arg(bad)
-                            .arg(line)
-                            .arg(uint(uchar(bytes.at(bad))), 2, 16, QLatin1Char('0')));
+    throw DatelarkError(
+        datelark::CoreText::tr("The file is not UTF-8 text: byte %1 (line %2) holds 0x%3, which is not part of "
+                               "a UTF-8 character. Save it as UTF-8, or name its encoding in its first line "
+                               "(<?xml version=\"1.0\" encoding=\"windows-1252\"?>).")
+            .arg(bad)
+            .arg(line)
+            .arg(uint(uchar(bytes.at(bad))), 2, 16, QLatin1Char('0')));
 }
 
 // unitSize: 2 or 4 for UTF-16 and UTF-32, whose decoders let a cut-off last unit pass.
@@ -89,9 +91,10 @@ QByteArray decoded(QStringDecoder& decoder, const QByteArray& bytes, const QStri
 {
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || bytes.size() % unitSize != 0 || !text.isValidUtf16()) {
-        throw DatelarkError(QStringLiteral("The file is not %1 text: some of its bytes are no characters in that "
-                                           "encoding.")
-                                .arg(name));
+        throw DatelarkError(
+            datelark::CoreText::tr("The file is not %1 text: some of its bytes are no characters in that "
+                                   "encoding.")
+                .arg(name));
     }
     return text.toUtf8();
 }
@@ -119,7 +122,7 @@ QByteArray xmlTextAsUtf8(const QByteArray& bytes)
     QStringDecoder decoder(name.toLatin1().constData(), Stateless);
     if (!decoder.isValid()) {
         throw DatelarkError(
-            QStringLiteral("The file is written in the encoding \"%1\", which Quillmoor Datelark cannot read.")
+            datelark::CoreText::tr("The file is written in the encoding \"%1\", which Quillmoor Datelark cannot read.")
                 .arg(name));
     }
     const QString canonical = QString::fromLatin1(decoder.name());
@@ -130,9 +133,37 @@ QByteArray xmlTextAsUtf8(const QByteArray& bytes)
     if (canonical.startsWith(QLatin1String("UTF-16"), Qt::CaseInsensitive) ||
         canonical.startsWith(QLatin1String("UTF-32"), Qt::CaseInsensitive)) {
         // Its first line read as single bytes, so the file is not in the encoding it names.
-        throw DatelarkError(QStringLiteral("The file names the encoding \"%1\" but is not written in it.").arg(name));
+        throw DatelarkError(
+            datelark::CoreText::tr("The file names the encoding \"%1\" but is not written in it.").arg(name));
     }
     return decoded(decoder, bytes, name);
+}
+
+namespace {
+
+// The parser's own descriptions of a failed parse, marked for translation; a description a
+// later parser words otherwise is shown as it is.
+[[maybe_unused]] const char* const ParserDescriptions[] = {
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Could not allocate memory"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Internal error occurred"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Could not determine tag type"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing document declaration/processing instruction"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing comment"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing CDATA section"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing document type declaration"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing PCDATA section"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing start element tag"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing element attribute"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error parsing end element tag"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Start-end tags mismatch"),
+    QT_TRANSLATE_NOOP("datelark::CoreText", "No document element found"),
+};
+
+} // namespace
+
+QString xmlParseErrorText(const pugi::xml_parse_result& parsed)
+{
+    return datelark::CoreText::tr(parsed.description());
 }
 
 pugi::xml_parse_result loadXmlFile(pugi::xml_document& xml, const QString& path, unsigned options)
@@ -140,7 +171,7 @@ pugi::xml_parse_result loadXmlFile(pugi::xml_document& xml, const QString& path,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DatelarkError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+            datelark::CoreText::tr("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     QByteArray text = xmlTextAsUtf8(file.readAll());
     const pugi::xml_parse_result parsed =
         xml.load_buffer(text.constData(), size_t(text.size()), options, pugi::encoding_utf8);

@@ -18,4 +18,7 @@ QByteArray xmlTextAsUtf8(const QByteArray& bytes);
 pugi::xml_parse_result loadXmlFile(pugi::xml_document& xml, const QString& path,
                                    unsigned options = pugi::parse_default);
 
+// The parser's description of a failed parse, translated for the windows.
+QString xmlParseErrorText(const pugi::xml_parse_result& parsed);
+
 } // namespace datelark

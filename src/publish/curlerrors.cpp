@@ -1,5 +1,7 @@
 #include "publish/curlerrors.h"
 
+#include "util/coretext.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -22,18 +24,20 @@ FtpResult resultOf(const CurlOutcome& outcome)
     if (rc != CURLE_OK && settings.protocol != FtpProtocol::Sftp) {
         const QString reply = lastReplyLine(outcome.lastReplyText);
         if (outcome.lastReplyCode == 452 || outcome.lastReplyCode == 552)
-            return FtpResult{FtpServerFull,
-                             QStringLiteral("The server has no room for the file (it answered \"%1\").").arg(reply)};
+            return FtpResult{
+                FtpServerFull,
+                datelark::CoreText::tr("The server has no room for the file (it answered \"%1\").").arg(reply)};
         if (outcome.lastReplyCode == 426)
-            return FtpResult{FtpTransferAborted,
-                             QStringLiteral("The server aborted the transfer (it answered \"%1\").").arg(reply)};
+            return FtpResult{
+                FtpTransferAborted,
+                datelark::CoreText::tr("The server aborted the transfer (it answered \"%1\").").arg(reply)};
     }
     if (proxy.isSet() && (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_PROXY)) {
         const QString address =
             proxy.host.trimmed() + (proxy.port.trimmed().isEmpty() ? QString() : u':' + proxy.port.trimmed());
         return FtpResult{FtpProxyFailed,
-                         QStringLiteral("The proxy server %1 (%2) did not answer. Check Proxy Setup, or "
-                                        "clear the proxy host name to connect directly.")
+                         datelark::CoreText::tr("The proxy server %1 (%2) did not answer. Check Proxy Setup, or "
+                                                "clear the proxy host name to connect directly.")
                              .arg(address, proxy.type)};
     }
     switch (rc) {
@@ -47,8 +51,9 @@ FtpResult resultOf(const CurlOutcome& outcome)
     case CURLE_COULDNT_CONNECT:
         return FtpResult::fromCode(FtpConnectionFailed, detail);
     case CURLE_OPERATION_TIMEDOUT:
-        return FtpResult{FtpTimeout,
-                         QStringLiteral("The server did not answer within %1 seconds.").arg(settings.timeoutSecs)};
+        return FtpResult{
+            FtpTimeout,
+            datelark::CoreText::tr("The server did not answer within %1 seconds.").arg(settings.timeoutSecs)};
     case CURLE_LOGIN_DENIED:
         return FtpResult::fromCode(FtpLoginFailed);
     case CURLE_ABORTED_BY_CALLBACK:
@@ -62,8 +67,9 @@ FtpResult resultOf(const CurlOutcome& outcome)
     case CURLE_REMOTE_ACCESS_DENIED:
         // libcurl's "Access denied" for any refused CWD: the server's own words say which.
         if (outcome.lastReplyCode >= 400)
-            return FtpResult{FtpRemoteNotFound,
-                             QStringLiteral("The server answered \"%1\".").arg(lastReplyLine(outcome.lastReplyText))};
+            return FtpResult{
+                FtpRemoteNotFound,
+                datelark::CoreText::tr("The server answered \"%1\".").arg(lastReplyLine(outcome.lastReplyText))};
         return FtpResult::fromCode(FtpServerError, detail);
     case CURLE_READ_ERROR:
         return FtpResult::fromCode(FtpLocalFileError, detail);
@@ -109,7 +115,7 @@ FtpResult writeLocal(const QString& localFile, const QByteArray& bytes)
 {
     QSaveFile file(localFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return FtpResult{FtpLocalFileError, QStringLiteral("Cannot write the local file \"%1\": %2")
+        return FtpResult{FtpLocalFileError, datelark::CoreText::tr("Cannot write the local file \"%1\": %2")
                                                 .arg(QDir::toNativeSeparators(localFile), file.errorString())};
     return FtpResult{};
 }

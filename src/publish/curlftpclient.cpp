@@ -7,6 +7,7 @@
 #include "publish/remotepaths.h"
 #include "publish/servertrust.h"
 #include "publish/uploadrules.h"
+#include "util/coretext.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -563,7 +564,7 @@ public:
 
         m_curl = curl_easy_init();
         if (!m_curl)
-            return fail(FtpResult{FtpServerError, QStringLiteral("The FTP library could not be started.")});
+            return fail(FtpResult{FtpServerError, datelark::CoreText::tr("The FTP library could not be started.")});
         CURLcode rc = CURLE_OK;
         for (int attempt = 0; attempt < 2; ++attempt) {
             m_acceptedThisAttempt = false;
@@ -582,13 +583,14 @@ public:
             if (isSftp() && r.errorCode != FtpCancelled && r.errorCode != FtpHostNotFound &&
                 !m_settings.proxy.isSet()) {
                 if (const QString banner = ftpBanner(); !banner.isEmpty())
-                    r = FtpResult{FtpWrongProtocol,
-                                  QStringLiteral("The server at %1 port %2 speaks FTP, not SFTP (it answered \"%3\"). "
-                                                 "Choose an FTP connection type for this site, or the server's SFTP "
-                                                 "port.")
-                                      .arg(m_settings.host)
-                                      .arg(port())
-                                      .arg(banner)};
+                    r = FtpResult{
+                        FtpWrongProtocol,
+                        datelark::CoreText::tr("The server at %1 port %2 speaks FTP, not SFTP (it answered \"%3\"). "
+                                               "Choose an FTP connection type for this site, or the server's SFTP "
+                                               "port.")
+                            .arg(m_settings.host)
+                            .arg(port())
+                            .arg(banner)};
             }
             if (r.errorCode == FtpLoginFailed && isSftp())
                 postReply(530, QStringLiteral("530 Login incorrect."));
@@ -616,15 +618,15 @@ public:
         if (!listed.ok() && listed.errorCode != FtpCancelled && initial != m_entryPath) {
             const QString reason =
                 m_lastReplyCode >= 400
-                    ? QStringLiteral("the server answered \"%1\"").arg(lastReplyLine(m_lastReplyText))
+                    ? datelark::CoreText::tr("the server answered \"%1\"").arg(lastReplyLine(m_lastReplyText))
                     : listed.errorText;
-            note = QStringLiteral("The folder \"%1\" could not be opened (%2); \"%3\" is open instead.")
+            note = datelark::CoreText::tr("The folder \"%1\" could not be opened (%2); \"%3\" is open instead.")
                        .arg(initial, reason, m_entryPath);
             postReply(0, note);
             listed = listResolved(m_entryPath);
         }
         if (!listed.ok() && listed.errorCode != FtpCancelled)
-            postReply(0, QStringLiteral("Could not list the folder: %1").arg(listed.errorText));
+            postReply(0, datelark::CoreText::tr("Could not list the folder: %1").arg(listed.errorText));
         checkConnection();
         postDone(id, listed.errorCode == FtpCancelled ? listed : FtpResult{FtpNoError, note});
     }
@@ -651,8 +653,9 @@ public:
         const QFileInfo info(localFile);
         FILE* file = info.isFile() ? std::fopen(QFile::encodeName(localFile).constData(), "rb") : nullptr;
         if (!file)
-            return postDone(id, FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".")
-                                                                 .arg(QDir::toNativeSeparators(localFile))});
+            return postDone(id,
+                            FtpResult{FtpLocalFileError, datelark::CoreText::tr("Cannot read the local file \"%1\".")
+                                                             .arg(QDir::toNativeSeparators(localFile))});
 
         const auto send = [&] {
             std::rewind(file);
@@ -672,7 +675,7 @@ public:
         CURLcode rc = send();
         if (droppedConnection(rc) && !cancelled()) {
             // Only the hidden temporary name was touched; the next connection starts it afresh.
-            postReply(0, QStringLiteral("The connection dropped; sending %1 once more.").arg(names.name));
+            postReply(0, datelark::CoreText::tr("The connection dropped; sending %1 once more.").arg(names.name));
             rc = send();
         }
         std::fclose(file);
@@ -692,12 +695,12 @@ public:
             setCommonOptions();
             curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
             performWithCommands(CURLOPT_QUOTE, restoreCommands(m_settings.protocol, names), urlFor(names.folder, true));
-            result =
-                FtpResult{FtpServerError,
-                          QStringLiteral("The server refused to put the uploaded file in place as %1%2; the file "
-                                         "on the server was left as it was.")
-                              .arg(names.name,
-                                   answer.isEmpty() ? QString() : QStringLiteral(" (it answered \"%1\")").arg(answer))};
+            result = FtpResult{
+                FtpServerError,
+                datelark::CoreText::tr("The server refused to put the uploaded file in place as %1%2; the file "
+                                       "on the server was left as it was.")
+                    .arg(names.name,
+                         answer.isEmpty() ? QString() : datelark::CoreText::tr(" (it answered \"%1\")").arg(answer))};
         }
         if (result.ok() && m_lastProgress != info.size())
             post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });

@@ -6,6 +6,7 @@
 #include "publish/remotepaths.h"
 #include "publish/servertrust.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -214,7 +215,8 @@ public:
         if (!m_curl)
             m_curl = curl_easy_init();
         if (!m_curl)
-            return fail(FtpResult{FtpServerError, QStringLiteral("The transfer library could not be started.")});
+            return fail(
+                FtpResult{FtpServerError, datelark::CoreText::tr("The transfer library could not be started.")});
 
         // The first listing proves the login; a question answered slowly may outlast the
         // server's patience, so a trusted certificate gets one more try.
@@ -239,7 +241,7 @@ public:
             Q_EMIT q->connected(0, QString());
         });
         if (missingFolder)
-            postReply(0, QStringLiteral("Could not open the folder %1: %2").arg(initial, r.errorText));
+            postReply(0, datelark::CoreText::tr("Could not open the folder %1: %2").arg(initial, r.errorText));
         else
             postList(initial, entries);
         postDone(id, FtpResult{});
@@ -284,13 +286,15 @@ public:
         if (!isValidRemoteName(remote) || target == QLatin1String("/"))
             return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote});
         if (!QFileInfo(localFile).isFile())
-            return postDone(id, FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".")
-                                                                 .arg(QDir::toNativeSeparators(localFile))});
+            return postDone(id,
+                            FtpResult{FtpLocalFileError, datelark::CoreText::tr("Cannot read the local file \"%1\".")
+                                                             .arg(QDir::toNativeSeparators(localFile))});
         FtpResult r = q->put(localFile, target);
         if (r.errorCode == FtpConnectionLost && !cancelled()) {
             // Only the temporary name was touched; a fresh connection starts it afresh.
-            postReply(0,
-                      QStringLiteral("The connection dropped; sending %1 once more.").arg(lastRemoteSegment(target)));
+            postReply(
+                0,
+                datelark::CoreText::tr("The connection dropped; sending %1 once more.").arg(lastRemoteSegment(target)));
             r = q->put(localFile, target);
         }
         postDone(id, r);
@@ -447,7 +451,7 @@ public:
         case CURLE_COULDNT_CONNECT:
             return withDetail(m_settings.proxy.isSet() ? FtpProxyFailed : FtpConnectionFailed);
         case CURLE_OPERATION_TIMEDOUT:
-            return FtpResult{FtpTimeout, QStringLiteral("The server did not answer within %1 seconds.")
+            return FtpResult{FtpTimeout, datelark::CoreText::tr("The server did not answer within %1 seconds.")
                                              .arg(m_settings.timeoutSecs > 0 ? m_settings.timeoutSecs : 60)};
         case CURLE_ABORTED_BY_CALLBACK:
             return FtpResult{FtpCancelled, FtpClient::errorText(FtpCancelled)};
@@ -481,7 +485,7 @@ public:
             return FtpResult{FtpProxyFailed, FtpClient::errorText(FtpProxyFailed) + u' ' + status};
         case 507:
             return FtpResult{FtpTransferFailed,
-                             QStringLiteral("The server has no room left for the file (%1).").arg(status)};
+                             datelark::CoreText::tr("The server has no room left for the file (%1).").arg(status)};
         default:
             return FtpResult{FtpServerError, FtpClient::errorText(FtpServerError) + u' ' + status};
         }

@@ -1,15 +1,18 @@
 #include "publish/curlproxy.h"
 
+#include "util/coretext.h"
+
 namespace datelark {
 
 FtpResult proxyRefusal(const ProxySettings& proxy)
 {
     if (proxy.isSet() && !proxyTypeNames().contains(proxy.type))
-        return FtpResult{FtpProxyNotSupported, QStringLiteral("The proxy type \"%1\" is not known.").arg(proxy.type)};
+        return FtpResult{FtpProxyNotSupported,
+                         datelark::CoreText::tr("The proxy type \"%1\" is not known.").arg(proxy.type)};
     if (proxy.isSet() && proxy.type == QLatin1String("Relay"))
         return FtpResult{FtpProxyNotSupported,
-                         QStringLiteral("The proxy type \"Relay\" is not supported. Choose another type in "
-                                        "Proxy Setup, or clear the proxy host name to connect directly.")};
+                         datelark::CoreText::tr("The proxy type \"Relay\" is not supported. Choose another type in "
+                                                "Proxy Setup, or clear the proxy host name to connect directly.")};
     return FtpResult{};
 }
 

@@ -2,6 +2,7 @@
 
 #include "publish/serverprofiles.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -161,49 +162,49 @@ QString FtpClient::errorText(int code)
     case FtpNoError:
         return QString();
     case FtpHostNotFound:
-        return QStringLiteral("Host not found.");
+        return datelark::CoreText::tr("Host not found.");
     case FtpConnectionFailed:
-        return QStringLiteral("Could not connect to the server.");
+        return datelark::CoreText::tr("Could not connect to the server.");
     case FtpLoginFailed:
-        return QStringLiteral("The server refused the user name or password.");
+        return datelark::CoreText::tr("The server refused the user name or password.");
     case FtpTimeout:
-        return QStringLiteral("The server did not answer in time.");
+        return datelark::CoreText::tr("The server did not answer in time.");
     case FtpCancelled:
-        return QStringLiteral("Cancelled.");
+        return datelark::CoreText::tr("Cancelled.");
     case FtpNotConnected:
-        return QStringLiteral("Not connected.");
+        return datelark::CoreText::tr("Not connected.");
     case FtpCertificateRejected:
-        return QStringLiteral("The server's certificate could not be verified and was not trusted.");
+        return datelark::CoreText::tr("The server's certificate could not be verified and was not trusted.");
     case FtpHostKeyRejected:
-        return QStringLiteral("The server's host key is unknown and was not accepted.");
+        return datelark::CoreText::tr("The server's host key is unknown and was not accepted.");
     case FtpHostKeyChanged:
-        return QStringLiteral("The server's host key has changed; the connection was refused.");
+        return datelark::CoreText::tr("The server's host key has changed; the connection was refused.");
     case FtpProxyNotSupported:
-        return QStringLiteral("This proxy type is not supported.");
+        return datelark::CoreText::tr("This proxy type is not supported.");
     case FtpProxyFailed:
-        return QStringLiteral("The proxy server could not be used.");
+        return datelark::CoreText::tr("The proxy server could not be used.");
     case FtpLocalFileError:
-        return QStringLiteral("The local file could not be read.");
+        return datelark::CoreText::tr("The local file could not be read.");
     case FtpRemoteNotFound:
-        return QStringLiteral("The remote file or folder does not exist.");
+        return datelark::CoreText::tr("The remote file or folder does not exist.");
     case FtpTransferFailed:
-        return QStringLiteral("The transfer failed.");
+        return datelark::CoreText::tr("The transfer failed.");
     case FtpServerError:
-        return QStringLiteral("The server reported an error.");
+        return datelark::CoreText::tr("The server reported an error.");
     case FtpConnectionLost:
-        return QStringLiteral("The connection to the server was lost.");
+        return datelark::CoreText::tr("The connection to the server was lost.");
     case FtpTlsFailed:
-        return QStringLiteral("The secure connection could not be set up.");
+        return datelark::CoreText::tr("The secure connection could not be set up.");
     case FtpBadArgument:
-        return QStringLiteral("Invalid name or path.");
+        return datelark::CoreText::tr("Invalid name or path.");
     case FtpServerFull:
-        return QStringLiteral("The server has no room for the file.");
+        return datelark::CoreText::tr("The server has no room for the file.");
     case FtpTransferAborted:
-        return QStringLiteral("The server aborted the transfer.");
+        return datelark::CoreText::tr("The server aborted the transfer.");
     case FtpWrongProtocol:
-        return QStringLiteral("The server speaks another protocol than the one chosen.");
+        return datelark::CoreText::tr("The server speaks another protocol than the one chosen.");
     default:
-        return QStringLiteral("Error %1.").arg(code);
+        return datelark::CoreText::tr("Error %1.").arg(code);
     }
 }
 

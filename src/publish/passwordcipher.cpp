@@ -1,5 +1,6 @@
 #include "publish/passwordcipher.h"
 
+#include "util/coretext.h"
 #include "util/errors.h"
 #include "util/settingsstore.h"
 
@@ -28,7 +29,7 @@ void initSodium()
 {
     static const bool ready = sodium_init() >= 0;
     if (!ready)
-        throw DatelarkError(QStringLiteral("The password cipher could not be started."));
+        throw DatelarkError(datelark::CoreText::tr("The password cipher could not be started."));
 }
 
 // Wipes the key from memory when it goes out of scope.
@@ -60,7 +61,7 @@ void makeKey(const QString& path, bool replace)
     QByteArray temp = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
     const int fd = mkstemp(temp.data());
     if (fd < 0)
-        throw DatelarkError(QStringLiteral("Cannot create the key file \"%1\": %2")
+        throw DatelarkError(datelark::CoreText::tr("Cannot create the key file \"%1\": %2")
                                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     fchmod(fd, S_IRUSR | S_IWUSR);
     Key key;
@@ -75,7 +76,7 @@ void makeKey(const QString& path, bool replace)
     }
     ::unlink(temp.constData());
     if (!placed)
-        throw DatelarkError(QStringLiteral("Cannot write the key file \"%1\".").arg(path));
+        throw DatelarkError(datelark::CoreText::tr("Cannot write the key file \"%1\".").arg(path));
 }
 
 // Opens "dl1:" text with the key; nullopt when it is damaged or sealed with another key.
@@ -117,10 +118,10 @@ QString PasswordCipher::encrypt(const QString& password) const
         // good, so it is left alone.
         const bool damaged = info.isFile() && info.isReadable() && info.size() != KeySize;
         if (info.exists() && !damaged)
-            throw DatelarkError(QStringLiteral("Cannot read the key file \"%1\".").arg(m_keyFile));
+            throw DatelarkError(datelark::CoreText::tr("Cannot read the key file \"%1\".").arg(m_keyFile));
         makeKey(m_keyFile, damaged);
         if (!readKey(m_keyFile, key))
-            throw DatelarkError(QStringLiteral("Cannot read the key file \"%1\".").arg(m_keyFile));
+            throw DatelarkError(datelark::CoreText::tr("Cannot read the key file \"%1\".").arg(m_keyFile));
     }
     QByteArray plain = password.toUtf8();
     QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');

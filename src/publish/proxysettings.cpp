@@ -1,6 +1,7 @@
 #include "publish/proxysettings.h"
 
 #include "publish/passwordvault.h"
+#include "util/coretext.h"
 #include "util/errors.h"
 #include "util/settingskeys.h"
 #include "util/settingsstore.h"
@@ -39,7 +40,7 @@ ProxySettings loadProxy(const QString& storePath, const QString& keyFile)
     SettingsStore store(storeFile(storePath));
     const QStringList key = SettingsStore::path(keys::Proxy);
     if (!store.keyExists(key) && !store.createKey(key))
-        throw DatelarkError(QString::fromLatin1(OpenProxyError));
+        throw DatelarkError(datelark::CoreText::tr(OpenProxyError));
     const PasswordVault vault(PasswordVault::proxyService(), keyFile);
     ProxySettings proxy;
     for (const auto& [name, field] : ProxyValues) {
@@ -54,13 +55,13 @@ void saveProxy(const ProxySettings& proxy, const QString& storePath, const QStri
     SettingsStore store(storeFile(storePath));
     const QStringList key = SettingsStore::path(keys::Proxy);
     if (!store.createKey(key))
-        throw DatelarkError(QString::fromLatin1(SaveProxyError));
+        throw DatelarkError(datelark::CoreText::tr(SaveProxyError));
     const PasswordVault vault(PasswordVault::proxyService(), keyFile);
     QList<QPair<QString, QString>> values;
     for (const auto& [name, field] : ProxyValues)
         values.append({name, field == &ProxySettings::password ? vault.store(ProxyKey, proxy.*field) : proxy.*field});
     if (!store.writeStrings(key, values))
-        throw DatelarkError(QString::fromLatin1(SaveProxyError));
+        throw DatelarkError(datelark::CoreText::tr(SaveProxyError));
 }
 
 } // namespace datelark

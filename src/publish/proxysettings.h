@@ -21,8 +21,10 @@ struct ProxySettings {
 // "Socks4", "Socks5", "Web Standard", "Relay", "Socks4a", in the order of the type list.
 QStringList proxyTypeNames();
 
-inline const char* const OpenProxyError = "Error 4: Could not open the proxy data.";
-inline const char* const SaveProxyError = "Error 2: Could not save the proxy data.";
+inline const char* const OpenProxyError =
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error 4: Could not open the proxy data.");
+inline const char* const SaveProxyError =
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error 2: Could not save the proxy data.");
 
 // Reads the five values, creating the empty key when it is missing; throws OpenProxyError
 // (as DatelarkError) when the key cannot be opened. Empty paths: the user's store and key file.

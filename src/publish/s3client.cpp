@@ -1,5 +1,7 @@
 #include "publish/s3client.h"
 
+#include "util/coretext.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QUrl>
@@ -176,7 +178,7 @@ FtpResult S3Client::list(const QString& folder, QList<FtpEntry>* entries)
         bool ok = false;
         *entries += parseS3Listing(r.body, prefix, &token, &ok);
         if (!ok)
-            return FtpResult{FtpServerError, QStringLiteral("The server's folder listing could not be read.")};
+            return FtpResult{FtpServerError, datelark::CoreText::tr("The server's folder listing could not be read.")};
     } while (!token.isEmpty());
     return FtpResult{};
 }
@@ -185,11 +187,12 @@ FtpResult S3Client::put(const QString& localFile, const QString& target)
 {
     const QStringList segs = target.split(u'/', Qt::SkipEmptyParts);
     if (segs.size() < 2)
-        return FtpResult{FtpBadArgument, QStringLiteral("Files go into a bucket: %1").arg(target)};
+        return FtpResult{FtpBadArgument, datelark::CoreText::tr("Files go into a bucket: %1").arg(target)};
     QFile file(localFile);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return FtpResult{FtpLocalFileError, QStringLiteral("Cannot read the local file \"%1\".").arg(localFile)};
+        return FtpResult{FtpLocalFileError,
+                         datelark::CoreText::tr("Cannot read the local file \"%1\".").arg(localFile)};
     file.close();
     Request r = request("PUT", urlFor(segs.first(), segs.mid(1).join(u'/')), hash.result().toHex());
     r.uploadFile = localFile;
@@ -218,7 +221,7 @@ FtpResult S3Client::fetch(const QString& target, QByteArray* bytes)
 {
     const QStringList segs = target.split(u'/', Qt::SkipEmptyParts);
     if (segs.size() < 2)
-        return FtpResult{FtpBadArgument, QStringLiteral("Files lie in a bucket: %1").arg(target)};
+        return FtpResult{FtpBadArgument, datelark::CoreText::tr("Files lie in a bucket: %1").arg(target)};
     const Response r = perform(request("GET", urlFor(segs.first(), segs.mid(1).join(u'/')), EmptyPayloadHash));
     if (!r.ok())
         return s3Failure(r);
@@ -230,7 +233,7 @@ FtpResult S3Client::erase(const QString& target)
 {
     const QStringList segs = target.split(u'/', Qt::SkipEmptyParts);
     if (segs.size() < 2)
-        return FtpResult{FtpBadArgument, QStringLiteral("Files lie in a bucket: %1").arg(target)};
+        return FtpResult{FtpBadArgument, datelark::CoreText::tr("Files lie in a bucket: %1").arg(target)};
     const Response r = perform(request("DELETE", urlFor(segs.first(), segs.mid(1).join(u'/')), EmptyPayloadHash));
     return r.ok() ? FtpResult{} : s3Failure(r);
 }

@@ -2,6 +2,7 @@
 
 #include "publish/ftpclient.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 #include "util/settingskeys.h"
 #include "util/settingsstore.h"
 
@@ -19,7 +20,7 @@ qint32 readInteger(const SettingsStore& store, const QStringList& key, const QSt
     qint64 value = 0;
     if (!parseInteger(text, &value) || value < std::numeric_limits<qint32>::min() ||
         value > std::numeric_limits<qint32>::max())
-        throw DatelarkError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw DatelarkError(datelark::CoreText::tr("'%1' is not a valid integer value").arg(text));
     return qint32(value);
 }
 
@@ -290,8 +291,8 @@ void ServerProfiles::rename(int index, const QString& newName)
 QString ServerProfiles::saveErrorText() const
 {
     const QString reason = m_store->errorString();
-    return reason.isEmpty() ? QString::fromLatin1(SaveProfilesError)
-                            : QString::fromLatin1(SaveProfilesError) + u' ' + reason;
+    return reason.isEmpty() ? datelark::CoreText::tr(SaveProfilesError)
+                            : datelark::CoreText::tr(SaveProfilesError) + u' ' + reason;
 }
 
 bool ServerProfiles::contains(const QString& name) const

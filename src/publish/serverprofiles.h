@@ -64,7 +64,8 @@ QString fieldBreakingProtocol(const ServerProfile& profile);
 QString protocolBreakMessage(const QString& field, const QString& siteName);
 
 // Messages of the store, as shown to the user.
-inline const char* const SaveProfilesError = "Error 1: Could not save the server profiles.";
+inline const char* const SaveProfilesError =
+    QT_TRANSLATE_NOOP("datelark::CoreText", "Error 1: Could not save the server profiles.");
 
 // The profiles of the user's store, in the order the store lists them, profiles added later
 // at the end. Errors are thrown as DatelarkError with the text to show.

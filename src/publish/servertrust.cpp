@@ -1,6 +1,7 @@
 #include "publish/servertrust.h"
 
 #include "publish/hosttrust.h"
+#include "util/coretext.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -186,8 +187,9 @@ int ServerTrustCheck::sshKeyCallback(CURL*, const struct curl_khkey*, const stru
 
 QString changedHostKeyWarning(const FtpHostKeyInfo& key)
 {
-    return QStringLiteral("WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was "
-                          "refused. If the server really got a new key, remove its line from %4.")
+    return datelark::CoreText::tr(
+               "WARNING: the host key of %1 has changed (%2 %3). It may be an attacker; the connection was "
+               "refused. If the server really got a new key, remove its line from %4.")
         .arg(key.host, key.keyType, key.sha256Fingerprint, key.knownHostsFile);
 }
 

@@ -1,6 +1,7 @@
 #include "publish/webdavclient.h"
 
 #include "publish/remotepaths.h"
+#include "util/coretext.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -156,7 +157,7 @@ FtpResult WebDavClient::list(const QString& folder, QList<FtpEntry>* entries)
     self = resolveRemotePath(self, folder.mid(1));
     *entries = parseDavListing(r.body, self, &ok);
     if (!ok)
-        return FtpResult{FtpServerError, QStringLiteral("The server's folder listing could not be read.")};
+        return FtpResult{FtpServerError, datelark::CoreText::tr("The server's folder listing could not be read.")};
     return FtpResult{};
 }
 
@@ -201,9 +202,9 @@ FtpResult WebDavClient::put(const QString& localFile, const QString& target)
     if (!r.ok()) {
         const FtpResult failed = failure(r);
         perform(request("DELETE", urlFor(temp, false)));
-        return FtpResult{
-            failed.errorCode == FtpRemoteNotFound ? FtpServerError : failed.errorCode,
-            QStringLiteral("The server refused to rename the uploaded file to %1. %2").arg(name, failed.errorText)};
+        return FtpResult{failed.errorCode == FtpRemoteNotFound ? FtpServerError : failed.errorCode,
+                         datelark::CoreText::tr("The server refused to rename the uploaded file to %1. %2")
+                             .arg(name, failed.errorText)};
     }
     return FtpResult{};
 }
@@ -221,7 +222,7 @@ FtpResult WebDavClient::attributes(const QString& target, FtpFileAttributes* att
     parent = resolveRemotePath(parent, parentRemotePath(target).mid(1));
     const QList<FtpEntry> entries = parseDavListing(r.body, parent, &ok);
     if (!ok)
-        return FtpResult{FtpServerError, QStringLiteral("The server's answer could not be read.")};
+        return FtpResult{FtpServerError, datelark::CoreText::tr("The server's answer could not be read.")};
     for (const FtpEntry& e : entries) {
         if (!e.isFolder) {
             attributes->size = e.size;

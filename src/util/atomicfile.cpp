@@ -1,5 +1,6 @@
 #include "util/atomicfile.h"
 
+#include "util/coretext.h"
 #include "util/errors.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ QString reason(int error)
 
 QString cannotWrite(const QString& path, const QString& why)
 {
-    return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+    return datelark::CoreText::tr("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
 
 // The file a path names once symbolic links are followed; the last link may dangle.
@@ -60,13 +61,13 @@ mode_t currentUmask()
 AtomicFile::AtomicFile(const QString& path, int newFileMode) : m_path(path)
 {
     if (path.isEmpty())
-        throw DatelarkError(QStringLiteral("Cannot write a file without a name."));
+        throw DatelarkError(datelark::CoreText::tr("Cannot write a file without a name."));
     m_target = followLinks(path, path);
     const QByteArray target = QFile::encodeName(m_target);
     struct stat st {};
     if (::stat(target.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            throw DatelarkError(cannotWrite(path, QStringLiteral("it is not a regular file")));
+            throw DatelarkError(cannotWrite(path, datelark::CoreText::tr("it is not a regular file")));
         if (::access(target.constData(), W_OK) != 0)
             fail(errno);
         m_existed = true;
@@ -158,14 +159,14 @@ void copyFileAtomically(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw DatelarkError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(source), in.errorString()));
+            datelark::CoreText::tr("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(source), in.errorString()));
     AtomicFile out(target);
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty())
         out.write(chunk);
     if (in.error() != QFileDevice::NoError)
         throw DatelarkError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(source), in.errorString()));
+            datelark::CoreText::tr("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(source), in.errorString()));
     out.commit();
 }
 

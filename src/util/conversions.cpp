@@ -1,6 +1,7 @@
 #include "util/conversions.h"
 
 #include "util/clock.h"
+#include "util/coretext.h"
 #include "util/errors.h"
 
 namespace datelark {
@@ -88,7 +89,7 @@ Colour hexToColor(const QString& text)
     }
     qint64 value = 0;
     if (!parseInteger(text, &value))
-        throw ConversionError(QStringLiteral("'%1' is not a valid colour value").arg(text));
+        throw ConversionError(datelark::CoreText::tr("'%1' is not a valid colour value").arg(text));
     return static_cast<Colour>(static_cast<quint32>(value));
 }
 
@@ -270,7 +271,7 @@ QDate parseDateText(const QString& text)
 {
     QDate d;
     if (!tryParseDateText(text, &d))
-        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw ConversionError(datelark::CoreText::tr("'%1' is not a valid date").arg(text));
     return d;
 }
 

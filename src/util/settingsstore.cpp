@@ -1,6 +1,7 @@
 #include "util/settingsstore.h"
 
 #include "util/atomicfile.h"
+#include "util/coretext.h"
 #include "util/errors.h"
 
 #include <QDir>
@@ -173,7 +174,7 @@ template <class Change> bool SettingsStore::modify(Change change)
     const QString folder = QFileInfo(m_path).absolutePath();
     m_error.clear();
     if (!QDir().mkpath(folder)) {
-        m_error = QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(folder));
+        m_error = datelark::CoreText::tr("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(folder));
         m_stamp = Stamp{};
         refresh();
         return false;
@@ -183,11 +184,11 @@ template <class Change> bool SettingsStore::modify(Change change)
     if (!lock.tryLock(5000)) {
         const QString reason = whyNoFileIn(folder);
         m_error = lock.error() == QLockFile::LockFailedError
-                      ? QStringLiteral("The settings file \"%1\" is being written by another program.")
+                      ? datelark::CoreText::tr("The settings file \"%1\" is being written by another program.")
                             .arg(QDir::toNativeSeparators(m_path))
-                      : QStringLiteral("Cannot write \"%1\": %2")
+                      : datelark::CoreText::tr("Cannot write \"%1\": %2")
                             .arg(QDir::toNativeSeparators(m_path),
-                                 reason.isEmpty() ? QStringLiteral("its lock file cannot be made") : reason);
+                                 reason.isEmpty() ? datelark::CoreText::tr("its lock file cannot be made") : reason);
         return false;
     }
     m_stamp = Stamp{};

@@ -1,11 +1,13 @@
 // The windows' languages: each built-in translation loads and changes the main window's texts,
 // Qt's own texts follow where Debian's translations are installed, English stays as written,
-// and Help > Language stores the choice for the next start.
+// the messages of the lower layers reach the boxes translated, and Help > Language stores the
+// choice for the next start.
 #include "ui/publish/sitesdialog.h"
 #include "ui/uilanguage.h"
 #include "util/settingskeys.h"
 
 #include "mainfixture.h"
+#include "publishfixture.h"
 
 #include <QHeaderView>
 #include <QLayout>
@@ -95,6 +97,41 @@ private Q_SLOTS:
             QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(code);
         if (QFileInfo::exists(qtFile))
             QCOMPARE(::qtCancel(), qtCancel);
+    }
+
+    // A broken calendar: the reader's message and the XML parser's description, both in German.
+    void brokenCalendarSpeaksTheLanguage()
+    {
+        QCOMPARE(installTranslations(QStringLiteral("de")), QStringLiteral("de"));
+        MainFixture f;
+        f.start(false);
+        const QString path = f.dir.path() + QStringLiteral("/broken.xml");
+        writeFile(path, "<events><day date=\"1/2/2030\">unclosed");
+        Dialogs::clearRecords();
+        Dialogs::setNextFileName(path);
+        f.trigger("openAction");
+        QCOMPARE(Dialogs::shownMessages(),
+                 (QStringList{QStringLiteral("Diese Datei kann in Quillmoor Datelark nicht ge\u00F6ffnet werden!"),
+                              QStringLiteral("Die Datei ist keine g\u00FCltige XML-Datei: Start- und End-Tag passen "
+                                             "nicht zusammen (bei Byte 36).")}));
+    }
+
+    // The upload window tells an unknown host by the client's text, which is translated too.
+    void unknownHostSpeaksTheLanguage()
+    {
+        QCOMPARE(installTranslations(QStringLiteral("de")), QStringLiteral("de"));
+        publishtest::PublishFixture f;
+        RemoteServerDialog w;
+        w.show();
+        Dialogs::clearRecords();
+        static_cast<test::ScriptedFtpClient*>(w.client())->failConnect = FtpHostNotFound;
+        ServerProfile site = publishtest::PublishFixture::profile(QStringLiteral("Club"));
+        QVERIFY(!w.connectToServer(site));
+        QCOMPARE(
+            Dialogs::shownMessages(),
+            QStringList{QStringLiteral("Website nicht gefunden. Pr\u00FCfen Sie, ob Sie mit dem Internet verbunden "
+                                       "sind und der Hostname richtig geschrieben ist.")});
+        QVERIFY(test::logView(w)->toPlainText().contains(QStringLiteral("Host nicht gefunden.")));
     }
 
     // The menu lists a translation for each language built in, and nothing else.

@@ -295,7 +295,8 @@ bool RemoteServerDialog::connectToServer(ServerProfile& profile)
             m_client->disconnectFromServer();
         setStatusLine(tr("Error Connecting"));
         appendLog(r.errorText, ErrorColour);
-        if (r.errorText == QLatin1String(HostNotFoundText))
+        // Compared with the client's text in the current language: the log shows it translated.
+        if (r.errorText == FtpClient::errorText(FtpHostNotFound))
             Dialogs::error(this, tr(SiteNotFoundMessage), caption());
         updateControls();
         return false;
