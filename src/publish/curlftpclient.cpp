@@ -6,6 +6,7 @@
 #include "publish/hosttrust.h"
 #include "publish/remotepaths.h"
 #include "publish/servertrust.h"
+#include "publish/stagedcommit.h"
 #include "publish/uploadrules.h"
 #include "util/coretext.h"
 
@@ -642,7 +643,8 @@ public:
         postDone(id, r);
     }
 
-    void runUpload(int id, const QString& localFile, const QString& remote)
+    // stageOnly: the file stays under its temporary name (see FtpClient::stage).
+    void runUpload(int id, const QString& localFile, const QString& remote, bool stageOnly = false)
     {
         if (!requireConnection(id))
             return;
@@ -669,7 +671,8 @@ public:
             m_progressClock.start();
             m_lastProgress = 0;
             post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(0, total); });
-            return performWithCommands(CURLOPT_POSTQUOTE, renameCommands(m_settings.protocol, names, false),
+            return performWithCommands(CURLOPT_POSTQUOTE,
+                                       stageOnly ? QByteArrayList() : renameCommands(m_settings.protocol, names, false),
                                        urlFor(names.tempPath, false));
         };
         CURLcode rc = send();
@@ -681,7 +684,7 @@ public:
         std::fclose(file);
 
         FtpResult result = failure(rc);
-        if (rc == CURLE_QUOTE_ERROR && !isSftp() && m_connected) {
+        if (rc == CURLE_QUOTE_ERROR && !isSftp() && m_connected && !stageOnly) {
             // Some servers refuse to rename onto an existing file: move it aside, then rename.
             setCommonOptions();
             curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
@@ -689,7 +692,7 @@ public:
                                      urlFor(names.folder, true));
             result = failure(rc);
         }
-        if (rc == CURLE_QUOTE_ERROR && m_connected) {
+        if (rc == CURLE_QUOTE_ERROR && m_connected && !stageOnly) {
             // The new file could not be put in place: the old one goes back under its name.
             const QString answer = lastReplyLine(m_lastReplyText);
             setCommonOptions();
@@ -706,6 +709,69 @@ public:
             post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });
         checkConnection();
         postDone(id, result);
+    }
+
+    // Commands run on the server alone (no transfer); a connection that dropped is opened
+    // again by libcurl.
+    FtpResult runCommands(const QByteArrayList& commands, const QString& folder)
+    {
+        setCommonOptions();
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+        const CURLcode rc = performWithCommands(CURLOPT_QUOTE, commands, urlFor(folder, true));
+        if (rc == CURLE_QUOTE_ERROR && !m_lastReplyText.isEmpty())
+            return FtpResult{FtpServerError,
+                             QStringLiteral("the server answered \"%1\"").arg(lastReplyLine(m_lastReplyText))};
+        return failure(rc);
+    }
+
+    StagedCommitSteps commitSteps(const QString& folder)
+    {
+        const FtpProtocol p = m_settings.protocol;
+        StagedCommitSteps steps;
+        steps.keepOld = [=, this](const UploadNames& n) {
+            return runCommands(renamePathCommands(p, n.target, n.oldPath), folder);
+        };
+        steps.takeStaged = [=, this](const UploadNames& n) {
+            return runCommands(renamePathCommands(p, n.tempPath, n.target), folder);
+        };
+        steps.restoreOld = [=, this](const UploadNames& n, bool overNew) {
+            FtpResult r = runCommands(renamePathCommands(p, n.oldPath, n.target), folder);
+            // SFTP, and some FTP servers, rename onto no existing file.
+            if (!r.ok() && overNew && !droppedConnection(m_lastResult))
+                r = runCommands(QByteArrayList{'*' + removePathCommand(p, n.target)} +
+                                    renamePathCommands(p, n.oldPath, n.target),
+                                folder);
+            return r;
+        };
+        steps.removeFile = [=, this](const QString& path) { return runCommands({removePathCommand(p, path)}, folder); };
+        steps.dropped = [this] { return droppedConnection(m_lastResult) && !cancelled(); };
+        steps.note = [this](const QString& text) { postReply(0, text); };
+        return steps;
+    }
+
+    void runPutInPlace(int id, const QList<StagedFile>& files)
+    {
+        if (!requireConnection(id))
+            return;
+        for (const StagedFile& f : files) {
+            if (!isValidRemoteName(f.remotePath) || uploadNames(m_currentPath, f.remotePath).name.isEmpty())
+                return postDone(id, FtpResult::fromCode(FtpBadArgument, f.remotePath));
+        }
+        const FtpResult r = putStagedInPlace(files, m_currentPath, commitSteps(m_currentPath));
+        checkConnection();
+        postDone(id, r);
+    }
+
+    void runPutBack(int id, const QString& remote)
+    {
+        if (!requireConnection(id))
+            return;
+        const UploadNames names = uploadNames(m_currentPath, remote);
+        if (!isValidRemoteName(remote) || names.name.isEmpty())
+            return postDone(id, FtpResult::fromCode(FtpBadArgument, remote));
+        const FtpResult r = commitSteps(m_currentPath).restoreOld(names, false);
+        checkConnection();
+        postDone(id, r);
     }
 
     void runDownload(int id, const QString& remote, const QString& localFile)
@@ -880,6 +946,24 @@ int CurlFtpClient::upload(const QString& localFile, const QString& remotePath)
 {
     Worker* w = m_worker.get();
     return w->enqueue([w, localFile, remotePath](int id) { w->runUpload(id, localFile, remotePath); });
+}
+
+int CurlFtpClient::stage(const QString& localFile, const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, localFile, remotePath](int id) { w->runUpload(id, localFile, remotePath, true); });
+}
+
+int CurlFtpClient::putInPlace(const QList<StagedFile>& files)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, files](int id) { w->runPutInPlace(id, files); });
+}
+
+int CurlFtpClient::putBack(const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, remotePath](int id) { w->runPutBack(id, remotePath); });
 }
 
 int CurlFtpClient::queryAttributes(const QString& remotePath)

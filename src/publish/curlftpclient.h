@@ -39,6 +39,9 @@ public:
     int queryAttributes(const QString& remotePath) override;
     int download(const QString& remotePath, const QString& localFile) override;
     int remove(const QString& remotePath) override;
+    int stage(const QString& localFile, const QString& remotePath) override;
+    int putInPlace(const QList<StagedFile>& files) override;
+    int putBack(const QString& remotePath) override;
     int disconnectFromServer() override;
     void cancel() override;
     void answerCertificate(bool trust) override;

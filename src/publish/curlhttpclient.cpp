@@ -5,6 +5,7 @@
 #include "publish/hosttrust.h"
 #include "publish/remotepaths.h"
 #include "publish/servertrust.h"
+#include "publish/stagedcommit.h"
 #include "util/conversions.h"
 #include "util/coretext.h"
 
@@ -278,7 +279,8 @@ public:
         postDone(id, r);
     }
 
-    void runUpload(int id, const QString& localFile, const QString& remote)
+    // stageOnly: the file stays under its temporary name (see FtpClient::stage).
+    void runUpload(int id, const QString& localFile, const QString& remote, bool stageOnly = false)
     {
         if (!requireConnection(id))
             return;
@@ -289,15 +291,51 @@ public:
             return postDone(id,
                             FtpResult{FtpLocalFileError, datelark::CoreText::tr("Cannot read the local file \"%1\".")
                                                              .arg(QDir::toNativeSeparators(localFile))});
-        FtpResult r = q->put(localFile, target);
+        const auto send = [&] { return stageOnly ? q->stageFile(localFile, target) : q->put(localFile, target); };
+        FtpResult r = send();
         if (r.errorCode == FtpConnectionLost && !cancelled()) {
             // Only the temporary name was touched; a fresh connection starts it afresh.
             postReply(
                 0,
                 datelark::CoreText::tr("The connection dropped; sending %1 once more.").arg(lastRemoteSegment(target)));
-            r = q->put(localFile, target);
+            r = send();
         }
         postDone(id, r);
+    }
+
+    StagedCommitSteps commitSteps()
+    {
+        StagedCommitSteps steps;
+        steps.keepOld = [this](const UploadNames& n) { return q->copyFile(n.target, n.oldPath); };
+        steps.takeStaged = [this](const UploadNames& n) { return q->moveFile(n.tempPath, n.target); };
+        // Moves replace what stands under the name.
+        steps.restoreOld = [this](const UploadNames& n, bool) { return q->moveFile(n.oldPath, n.target); };
+        steps.removeFile = [this](const QString& path) { return q->erase(path); };
+        steps.dropped = [this] { return m_lastDropped && !cancelled(); };
+        steps.note = [this](const QString& text) { postReply(0, text); };
+        return steps;
+    }
+
+    void runPutInPlace(int id, const QList<StagedFile>& files)
+    {
+        if (!requireConnection(id))
+            return;
+        for (const StagedFile& f : files) {
+            if (!isValidRemoteName(f.remotePath) ||
+                resolveRemotePath(m_currentPath, f.remotePath) == QLatin1String("/"))
+                return postDone(id,
+                                FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + f.remotePath});
+        }
+        postDone(id, putStagedInPlace(files, m_currentPath, commitSteps()));
+    }
+
+    void runPutBack(int id, const QString& remote)
+    {
+        if (!requireConnection(id))
+            return;
+        if (!isValidRemoteName(remote) || resolveRemotePath(m_currentPath, remote) == QLatin1String("/"))
+            return postDone(id, FtpResult{FtpBadArgument, FtpClient::errorText(FtpBadArgument) + u' ' + remote});
+        postDone(id, commitSteps().restoreOld(uploadNames(m_currentPath, remote), false));
     }
 
     void runDownload(int id, const QString& remote, const QString& localFile)
@@ -420,6 +458,7 @@ public:
             curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, request.method.constData());
 
         response.curlCode = curl_easy_perform(m_curl);
+        m_lastDropped = droppedConnection(CURLcode(response.curlCode)) || response.curlCode == CURLE_WEIRD_SERVER_REPLY;
         curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &response.status);
         curl_slist_free_all(headers);
         m_file = nullptr;
@@ -649,6 +688,7 @@ public:
     FtpConnectionSettings m_settings;
     bool m_connected = false;
     QString m_currentPath;
+    bool m_lastDropped = false; // the last request's connection broke under it
 
 private:
     QString m_lastCommand;
@@ -730,6 +770,24 @@ int CurlHttpClient::upload(const QString& localFile, const QString& remotePath)
 {
     Worker* w = m_worker.get();
     return w->enqueue([w, localFile, remotePath](int id) { w->runUpload(id, localFile, remotePath); });
+}
+
+int CurlHttpClient::stage(const QString& localFile, const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, localFile, remotePath](int id) { w->runUpload(id, localFile, remotePath, true); });
+}
+
+int CurlHttpClient::putInPlace(const QList<StagedFile>& files)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, files](int id) { w->runPutInPlace(id, files); });
+}
+
+int CurlHttpClient::putBack(const QString& remotePath)
+{
+    Worker* w = m_worker.get();
+    return w->enqueue([w, remotePath](int id) { w->runPutBack(id, remotePath); });
 }
 
 int CurlHttpClient::queryAttributes(const QString& remotePath)

@@ -43,6 +43,9 @@ public:
     int queryAttributes(const QString& remotePath) override;
     int download(const QString& remotePath, const QString& localFile) override;
     int remove(const QString& remotePath) override;
+    int stage(const QString& localFile, const QString& remotePath) override;
+    int putInPlace(const QList<StagedFile>& files) override;
+    int putBack(const QString& remotePath) override;
     int disconnectFromServer() override;
     void cancel() override;
     void answerCertificate(bool trust) override;
@@ -80,6 +83,11 @@ protected:
     virtual FtpResult attributes(const QString& target, FtpFileAttributes* attributes, bool* found) = 0;
     virtual FtpResult fetch(const QString& target, QByteArray* bytes) = 0;
     virtual FtpResult erase(const QString& target) = 0;
+    // The steps of an all-or-nothing upload: the file to its temporary name (".NAME.part"
+    // beside target), and copies and moves on the server that replace what stands under `to`.
+    virtual FtpResult stageFile(const QString& localFile, const QString& target) = 0;
+    virtual FtpResult copyFile(const QString& from, const QString& to) = 0;
+    virtual FtpResult moveFile(const QString& from, const QString& to) = 0;
     // Extra options for every request (authentication, signing).
     virtual void setKindOptions(void* curl) = 0;
 

@@ -15,6 +15,8 @@
 //   queryAttributes  ..., attributesReceived (only when the file exists), done
 //   download         commandSent/replyReceived..., done
 //   remove           commandSent/replyReceived..., done
+//   stage            commandSent/replyReceived..., progressChanged..., done
+//   putInPlace, putBack  commandSent/replyReceived..., done
 //   disconnectFromServer  ..., disconnected, done
 //
 // Operations queue behind each other; cancel() ends the running one and drops the queued
@@ -161,6 +163,12 @@ struct FtpHostKeyInfo {
     QString knownHostsFile;
 };
 
+// A file of an all-or-nothing upload, sent to its temporary name by FtpClient::stage.
+struct StagedFile {
+    QString remotePath;   // the name it goes live under
+    bool replaces = true; // a file stands under that name now (false: it is new)
+};
+
 struct FtpResult {
     int errorCode = FtpNoError;
     QString errorText;
@@ -194,6 +202,16 @@ public:
     virtual int download(const QString& remotePath, const QString& localFile) = 0;
     // Removes a remote file.
     virtual int remove(const QString& remotePath) = 0;
+    // All or nothing across the files of one upload. stage sends a file to its temporary name
+    // beside remotePath (".NAME.part") and leaves the live file alone; a dropped connection is
+    // retried once. putInPlace then puts the staged files in place in one operation: each
+    // live file is kept as ".NAME.old" until the staged one stands under NAME. When one cannot
+    // be put in place, those already done go back (".NAME.old" onto NAME, a new NAME removed)
+    // and the operation fails; when all stand, the ".NAME.old" files are removed.
+    virtual int stage(const QString& localFile, const QString& remotePath) = 0;
+    virtual int putInPlace(const QList<datelark::StagedFile>& files) = 0;
+    // Puts ".NAME.old" back under NAME: what a putInPlace that was cut short left.
+    virtual int putBack(const QString& remotePath) = 0;
     virtual int disconnectFromServer() = 0;
     // Ends the running operation and drops the queued ones; refuses a pending question.
     virtual void cancel() = 0;

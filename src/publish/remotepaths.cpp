@@ -160,4 +160,18 @@ QByteArray removeCommand(FtpProtocol protocol, const UploadNames& names)
     return "DELE " + names.name.toUtf8();
 }
 
+QByteArrayList renamePathCommands(FtpProtocol protocol, const QString& from, const QString& to)
+{
+    if (protocol == FtpProtocol::Sftp)
+        return {"rename " + sftpQuoted(from) + ' ' + sftpQuoted(to)};
+    return {"RNFR " + from.toUtf8(), "RNTO " + to.toUtf8()};
+}
+
+QByteArray removePathCommand(FtpProtocol protocol, const QString& path)
+{
+    if (protocol == FtpProtocol::Sftp)
+        return "rm " + sftpQuoted(path);
+    return "DELE " + path.toUtf8();
+}
+
 } // namespace datelark

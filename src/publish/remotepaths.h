@@ -49,5 +49,9 @@ QByteArrayList renameCommands(FtpProtocol protocol, const UploadNames& names, bo
 QByteArrayList restoreCommands(FtpProtocol protocol, const UploadNames& names);
 // The command that removes names.target, run in names.folder.
 QByteArray removeCommand(FtpProtocol protocol, const UploadNames& names);
+// The commands that rename a file, and the one that removes it, naming whole paths (run
+// before any change of folder, on a connection libcurl may have opened afresh).
+QByteArrayList renamePathCommands(FtpProtocol protocol, const QString& from, const QString& to);
+QByteArray removePathCommand(FtpProtocol protocol, const QString& path);
 
 } // namespace datelark

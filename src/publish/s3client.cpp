@@ -1,5 +1,6 @@
 #include "publish/s3client.h"
 
+#include "publish/remotepaths.h"
 #include "util/coretext.h"
 
 #include <QCryptographicHash>
@@ -19,6 +20,17 @@ const QByteArray EmptyPayloadHash = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649
 QByteArray uriEncode(const QString& text)
 {
     return QUrl::toPercentEncoding(text); // leaves only A-Z a-z 0-9 - . _ ~
+}
+
+// The name a staged or kept object stands for: ".cal.html.part" and ".cal.html.old" are
+// "cal.html", so that they carry its Content-Type.
+QString liveName(const QString& name)
+{
+    for (const QLatin1String suffix : {QLatin1String(".part"), QLatin1String(".old")}) {
+        if (name.startsWith(u'.') && name.endsWith(suffix) && name.size() > suffix.size() + 1)
+            return name.mid(1, name.size() - suffix.size() - 1);
+    }
+    return name;
 }
 
 QDateTime isoTime(const char* text)
@@ -196,9 +208,46 @@ FtpResult S3Client::put(const QString& localFile, const QString& target)
     file.close();
     Request r = request("PUT", urlFor(segs.first(), segs.mid(1).join(u'/')), hash.result().toHex());
     r.uploadFile = localFile;
-    r.headers << "Content-Type: " + contentTypeFor(segs.last());
+    r.headers << "Content-Type: " + contentTypeFor(liveName(segs.last()));
     const Response response = perform(r);
     return response.ok() ? FtpResult{} : s3Failure(response);
+}
+
+FtpResult S3Client::stageFile(const QString& localFile, const QString& target)
+{
+    return put(localFile, uploadNames(QStringLiteral("/"), target).tempPath);
+}
+
+FtpResult S3Client::copyFile(const QString& from, const QString& to)
+{
+    const QStringList source = from.split(u'/', Qt::SkipEmptyParts);
+    const QStringList segs = to.split(u'/', Qt::SkipEmptyParts);
+    if (source.size() < 2 || segs.size() < 2)
+        return FtpResult{FtpBadArgument, QStringLiteral("Files lie in a bucket: %1").arg(to)};
+    QByteArray sourcePath;
+    for (const QString& s : source)
+        sourcePath += '/' + uriEncode(s);
+    // A copy on the server: the object's bytes, type and ETag come along.
+    Request r = request("PUT", urlFor(segs.first(), segs.mid(1).join(u'/')), EmptyPayloadHash);
+    // The metadata (the type the staged object was sent with) comes along; replacing it
+    // instead loses s3rver's ETag of the copy.
+    r.headers << "x-amz-copy-source: " + sourcePath;
+    const Response response = perform(r);
+    // A copy that fails late still answers 200, with an error document.
+    if (response.ok() && !response.body.contains("<Error>"))
+        return FtpResult{};
+    FtpResult failed = s3Failure(response);
+    if (failed.ok())
+        failed = FtpResult{FtpServerError, QStringLiteral("The server could not copy %1.").arg(source.last())};
+    return failed;
+}
+
+FtpResult S3Client::moveFile(const QString& from, const QString& to)
+{
+    const FtpResult copied = copyFile(from, to);
+    if (copied.ok())
+        erase(from); // one left behind is cleaned by the next upload
+    return copied;
 }
 
 FtpResult S3Client::attributes(const QString& target, FtpFileAttributes* attributes, bool* found)

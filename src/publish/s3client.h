@@ -12,7 +12,8 @@ namespace datelark {
 // Endpoints under amazonaws.com are addressed virtual-host style (BUCKET.HOST/KEY), every
 // other endpoint path style (HOST/BUCKET/KEY).
 //
-// A PUT replaces an object whole or not at all, so uploads need no temporary name. Every
+// A PUT replaces an object whole or not at all, so a single upload needs no temporary name;
+// an all-or-nothing upload stages objects under ".NAME.part" and copies them on the server. Every
 // request carries the SHA-256 of its payload in x-amz-content-sha256 (libcurl 7.88 leaves it
 // out), and listing queries are written in canonical form, which is what libcurl signs.
 class S3Client final : public CurlHttpClient {
@@ -30,6 +31,9 @@ protected:
     FtpResult attributes(const QString& target, FtpFileAttributes* attributes, bool* found) override;
     FtpResult fetch(const QString& target, QByteArray* bytes) override;
     FtpResult erase(const QString& target) override;
+    FtpResult stageFile(const QString& localFile, const QString& target) override;
+    FtpResult copyFile(const QString& from, const QString& to) override;
+    FtpResult moveFile(const QString& from, const QString& to) override;
     void setKindOptions(void* curl) override;
 
 private:

@@ -239,33 +239,55 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
                 manifests.insert(folder, readManifest(client, folder));
             if (options.dryRun)
                 continue;
-            // Temporary names of these files, left by an upload that was cut.
+            // Temporary names of these files, left by an upload that was cut: a staged copy
+            // goes; a kept old file goes back when its name is empty, else it goes too.
+            bool putBackAny = false;
             for (const FtpEntry& e : entries) {
-                if (e.isFolder || !e.name.startsWith(u'.') || !e.name.endsWith(QLatin1String(".part")))
+                const bool part = e.name.endsWith(QLatin1String(".part"));
+                if (e.isFolder || !e.name.startsWith(u'.') || !(part || e.name.endsWith(QLatin1String(".old"))))
                     continue;
-                const QString real = joinRemotePath(folder, e.name.mid(1, e.name.size() - 6));
-                if (!names.contains(real) && lastRemoteSegment(real) != QLatin1String(ManifestName))
+                const QString realName = e.name.mid(1, e.name.size() - (part ? 6 : 5));
+                const QString real = joinRemotePath(folder, realName);
+                if (!names.contains(real) && realName != QLatin1String(ManifestName))
                     continue;
+                if (!part && !findFile(entries, realName)) {
+                    const FtpResult r = client.waitForDone(client.putBack(real));
+                    putBackAny = putBackAny || r.ok();
+                    log({r.ok() ? UploadLogLine::Skipped : UploadLogLine::Failed,
+                         r.ok() ? QStringLiteral("PUT BACK: %1, left aside by an upload that was cut").arg(realName)
+                                : QStringLiteral("Could not put back %1: %2").arg(e.name, r.errorText)});
+                    continue;
+                }
                 const FtpResult r = client.waitForDone(client.remove(joinRemotePath(folder, e.name)));
                 log({r.ok() ? UploadLogLine::Skipped : UploadLogLine::Failed,
                      r.ok() ? QStringLiteral("REMOVED: %1, left by an upload that was cut").arg(e.name)
                             : QStringLiteral("Could not remove %1: %2").arg(e.name, r.errorText)});
             }
+            if (putBackAny && listNow(client, folder, &entries))
+                listings.insert(folder, entries);
         }
     }
 
+    // Every file goes to its temporary name first; only when all have arrived are they put in
+    // place, together. Until then the live files stay as they are.
     QHash<QString, QByteArray> sentSums; // remote path -> SHA-256 of what arrived or was there
+    QHash<QString, QByteArray> stagedSums;
+    QList<StagedFile> staged;
+    QStringList stagedEntries;
+    bool stopped = false; // a file failed or the user stopped: nothing more is sent
     for (const UploadStep& step : plan) {
-        if (stopRequested && stopRequested()) {
+        if (!stopped && stopRequested && stopRequested()) {
+            stopped = true;
             ++report.failed;
             report.failedEntries << step.entry;
             continue;
         }
-        if (client.state() == FtpState::Disconnected) {
+        if (!stopped && client.state() == FtpState::Disconnected) {
             fail(step, FtpClient::errorText(FtpNotConnected));
+            stopped = true;
             continue;
         }
-        if (step.checkFirst) {
+        if (step.checkFirst && !stopped) {
             bool exists = false;
             const auto c = QObject::connect(&client, &FtpClient::attributesReceived,
                                             [&exists](const FtpFileAttributes&) { exists = true; });
@@ -277,6 +299,7 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
             }
             if (!r.ok() && r.errorCode != FtpRemoteNotFound) {
                 fail(step, r.errorText);
+                stopped = true;
                 continue;
             }
         }
@@ -287,9 +310,10 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
         const QList<FtpEntry> listed = listings.value(folder);
         const auto sameName = std::find_if(listed.cbegin(), listed.cend(),
                                            [&name](const FtpEntry& e) { return e.name == name && e.isFolder; });
-        if (sameName != listed.cend()) {
+        if (sameName != listed.cend() && !stopped) {
             // Never moved aside or replaced: it is the user's.
             fail(step, QStringLiteral("A folder on the server has the name %1; it was left as it is.").arg(name));
+            stopped = true;
             continue;
         }
         if (compare && listings.contains(folder)) {
@@ -303,20 +327,58 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
                 continue;
             }
         }
+        if (stopped) {
+            ++report.failed;
+            report.failedEntries << step.entry;
+            continue;
+        }
         if (options.dryRun) {
             ++report.sent;
             log({UploadLogLine::Uploading, QStringLiteral("WOULD SEND: ") + local});
             continue;
         }
         log({UploadLogLine::Uploading, QStringLiteral("UPLOADING: ") + local});
-        const FtpResult r = client.waitForDone(client.upload(local, step.remotePath));
+        const FtpResult r = client.waitForDone(client.stage(local, step.remotePath));
         if (!r.ok()) {
             fail(step, r.errorText);
+            stopped = true;
             continue;
         }
-        ++report.sent;
+        // A folder that could not be listed may hold the file: it is kept aside, not lost.
+        staged.append({step.remotePath, !listings.contains(folder) || findFile(listed, name)});
+        stagedEntries << step.entry;
         if (sums.ok())
-            sentSums.insert(step.remotePath, sums.sha256);
+            stagedSums.insert(step.remotePath, sums.sha256);
+    }
+
+    const auto undone = [&] {
+        report.failed += int(staged.size());
+        report.failedEntries += stagedEntries;
+        log({UploadLogLine::Failed,
+             QStringLiteral("The upload did not complete; every file on the server was left as it was.")});
+        return report;
+    };
+    if (stopped) {
+        // The staged copies go; one that stays is removed by the next upload. After a stop
+        // by the user nothing more is asked of the client.
+        if (!(stopRequested && stopRequested())) {
+            for (const StagedFile& f : staged) {
+                if (client.state() == FtpState::Connected)
+                    client.waitForDone(client.remove(uploadNames(QString(), f.remotePath).tempPath));
+            }
+        }
+        return undone();
+    }
+    if (!staged.isEmpty()) {
+        const FtpResult r = client.waitForDone(client.putInPlace(staged));
+        if (!r.ok()) {
+            report.failed += int(staged.size());
+            report.failedEntries += stagedEntries;
+            log({UploadLogLine::Failed, r.errorText});
+            return report;
+        }
+        report.sent += int(staged.size());
+        sentSums.insert(stagedSums);
     }
 
     // The manifest, after the files: each file as the server lists it now, with the sum of

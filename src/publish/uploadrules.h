@@ -118,14 +118,18 @@ struct UploadOptions {
 // "Upload Files Here" without the window: uploads planUpload(requiredFiles, remoteFolder)
 // through the client one file at a time, waiting for each in a local event loop as the
 // window does, local files taken from documentFolder. Reports "UPLOADING: name"
-// before each file, each failure with its reason, and skipped ".flv" files. A failed file
-// does not stop the others. When stopRequested answers true before a file, the run ends there
-// and the files not sent count as failed.
+// before each file, each failure with its reason, and skipped ".flv" files.
+//
+// All or nothing: every file goes to its temporary name first (FtpClient::stage) and only when
+// all have arrived are they put in place together (putInPlace). The first file that fails, or
+// a stop (stopRequested answering true before a file), ends the sending; then no live file
+// changes and every file not put in place counts as failed.
 //
 // Unless options.sendAll, a file the server already holds is left alone ("UNCHANGED: name"):
 // the folder is listed afresh and each file compared by size and content hash (the server's
-// own, or the manifest ManifestName that the upload writes after its files). Temporary names
-// that an earlier, cut upload left for these files are removed first.
+// own, or the manifest ManifestName that the upload writes after its files are in place).
+// Temporary names that an earlier, cut upload left for these files are cleared first: a
+// ".NAME.old" whose NAME is missing is put back, the others are removed.
 UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredFiles, const QString& documentFolder,
                                  const QString& remoteFolder, const std::function<void(const UploadLogLine&)>& log,
                                  const std::function<bool()>& stopRequested = {}, const UploadOptions& options = {});

@@ -174,14 +174,13 @@ FtpResult WebDavClient::makeFolders(const QString& folder)
     return FtpResult{};
 }
 
-FtpResult WebDavClient::put(const QString& localFile, const QString& target)
+FtpResult WebDavClient::stageFile(const QString& localFile, const QString& target)
 {
     const UploadNames names = uploadNames(QStringLiteral("/"), target);
-    const QString& name = names.name;
     const QString& temp = names.tempPath; // ".name.part" beside it
     Request upload = request("PUT", urlFor(temp, false));
     upload.uploadFile = localFile;
-    upload.headers << "Content-Type: " + contentTypeFor(name);
+    upload.headers << "Content-Type: " + contentTypeFor(names.name);
     Response r = perform(upload);
     // A parent folder is missing: 409 says so, rclone's server says 404.
     if (r.curlCode == CURLE_OK && (r.status == 409 || r.status == 404)) {
@@ -196,15 +195,48 @@ FtpResult WebDavClient::put(const QString& localFile, const QString& target)
             perform(request("DELETE", urlFor(temp, false))); // what part of it arrived
         return failed;
     }
-    Request move = request("MOVE", urlFor(temp, false));
+    return FtpResult{};
+}
+
+FtpResult WebDavClient::relocate(const QByteArray& method, const QString& from, const QString& to)
+{
+    Request r = request(method, urlFor(from, false));
+    r.headers << "Destination: " + urlFor(to, false) << "Overwrite: T";
+    const Response response = perform(r);
+    if (response.ok())
+        return FtpResult{};
+    const FtpResult failed = failure(response);
+    return FtpResult{failed.errorCode == FtpRemoteNotFound ? FtpServerError : failed.errorCode,
+                     QStringLiteral("The server refused to %1 %2 to %3. %4")
+                         .arg(method == "COPY" ? QStringLiteral("copy") : QStringLiteral("rename"),
+                              lastRemoteSegment(from), lastRemoteSegment(to), failed.errorText)};
+}
+
+FtpResult WebDavClient::copyFile(const QString& from, const QString& to)
+{
+    return relocate("COPY", from, to);
+}
+
+FtpResult WebDavClient::moveFile(const QString& from, const QString& to)
+{
+    return relocate("MOVE", from, to);
+}
+
+FtpResult WebDavClient::put(const QString& localFile, const QString& target)
+{
+    const FtpResult staged = stageFile(localFile, target);
+    if (!staged.ok())
+        return staged;
+    const UploadNames names = uploadNames(QStringLiteral("/"), target);
+    Request move = request("MOVE", urlFor(names.tempPath, false));
     move.headers << "Destination: " + urlFor(target, false) << "Overwrite: T";
-    r = perform(move);
+    const Response r = perform(move);
     if (!r.ok()) {
         const FtpResult failed = failure(r);
-        perform(request("DELETE", urlFor(temp, false)));
+        perform(request("DELETE", urlFor(names.tempPath, false)));
         return FtpResult{failed.errorCode == FtpRemoteNotFound ? FtpServerError : failed.errorCode,
                          datelark::CoreText::tr("The server refused to rename the uploaded file to %1. %2")
-                             .arg(name, failed.errorText)};
+                             .arg(names.name, failed.errorText)};
     }
     return FtpResult{};
 }

@@ -27,9 +27,13 @@ protected:
     FtpResult attributes(const QString& target, FtpFileAttributes* attributes, bool* found) override;
     FtpResult fetch(const QString& target, QByteArray* bytes) override;
     FtpResult erase(const QString& target) override;
+    FtpResult stageFile(const QString& localFile, const QString& target) override;
+    FtpResult copyFile(const QString& from, const QString& to) override;
+    FtpResult moveFile(const QString& from, const QString& to) override;
     void setKindOptions(void* curl) override;
 
 private:
+    FtpResult relocate(const QByteArray& method, const QString& from, const QString& to);
     QByteArray urlFor(const QString& path, bool folder) const;
     Response propfind(const QString& path, bool folder, int depth);
     FtpResult makeFolders(const QString& folder);

@@ -147,9 +147,16 @@ bool CuttingRelay::start(int target, qint64 cutAfter, int times)
             connect(in, &QTcpSocket::readyRead, out, [this, in, out, sent] {
                 const QByteArray data = in->readAll();
                 *sent += data.size();
-                if (*sent > m_cutAfter && (m_times < 0 || m_cuts < m_times)) {
+                qint64 keep = -1; // bytes of data still forwarded before the cut
+                if (m_request.pattern().isEmpty()) {
+                    if (*sent > m_cutAfter && (m_times < 0 || m_cuts < m_times))
+                        keep = data.size() - (*sent - m_cutAfter);
+                } else if (const QRegularExpressionMatch m = m_request.match(QString::fromLatin1(data)); m.hasMatch()) {
+                    keep = m.capturedStart();
+                }
+                if (keep >= 0) {
                     ++m_cuts;
-                    out->write(data.left(data.size() - (*sent - m_cutAfter)));
+                    out->write(data.left(keep));
                     out->flush();
                     out->abort();
                     in->abort();
@@ -164,6 +171,13 @@ bool CuttingRelay::start(int target, qint64 cutAfter, int times)
         }
     });
     return m_server.listen(QHostAddress::LocalHost);
+}
+
+bool CuttingRelay::startCuttingAt(int target, const QRegularExpression& request)
+{
+    m_request = request;
+    m_request.setPatternOptions(m_request.patternOptions() | QRegularExpression::MultilineOption);
+    return start(target, 0);
 }
 
 } // namespace datelark::test

@@ -7,6 +7,7 @@
 
 #include "testservers.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
 
 namespace datelark::test {
@@ -65,6 +66,9 @@ class CuttingRelay : public QObject {
 public:
     // Cuts the first `times` connections that go past cutAfter bytes (-1: every one).
     bool start(int target, qint64 cutAfter, int times = -1);
+    // Cuts a connection just before it sends what `request` matches (a request line, an FTP
+    // command, a header), every time; the bytes before it still reach the target.
+    bool startCuttingAt(int target, const QRegularExpression& request);
     int port() const { return m_server.serverPort(); }
     int cuts() const { return m_cuts; }
 
@@ -74,6 +78,7 @@ private:
     qint64 m_cutAfter = 0;
     int m_times = -1;
     int m_cuts = 0;
+    QRegularExpression m_request;
 };
 
 } // namespace datelark::test

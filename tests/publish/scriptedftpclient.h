@@ -16,13 +16,15 @@ namespace datelark::test {
 class ScriptedFtpClient : public FtpClient {
 public:
     // The script
-    QSet<QString> existingFiles;            // remote paths queryAttributes finds
-    QHash<QString, QString> failingUploads; // remote path -> error text
-    int failConnect = FtpNoError;           // error code of the next connect
-    bool dropConnectionOnFailure = false;   // a failed upload also ends the connection
+    QSet<QString> existingFiles;             // remote paths queryAttributes finds
+    QHash<QString, QString> failingUploads;  // remote path -> error text
+    int failConnect = FtpNoError;            // error code of the next connect
+    bool dropConnectionOnFailure = false;    // a failed upload also ends the connection
+    QHash<QString, QStringList> listedFiles; // folder -> the names of the files listFolder shows
 
     // What happened
-    QStringList calls;    // "connect host", "list path", "upload local -> remote", "stat path", "disconnect"
+    QStringList calls;    // "connect host", "list path", "stage local -> remote", "put in place remote, ...",
+                          // "upload local -> remote", "stat path", "disconnect"
     QStringList uploaded; // remote paths that arrived
 
     FtpState state() const override { return m_state; }
@@ -55,35 +57,32 @@ public:
         calls << QStringLiteral("list ") + path;
         return later([this, path](int id) {
             m_path = path;
-            Q_EMIT listReceived(path, {});
+            QList<FtpEntry> entries;
+            for (const QString& name : listedFiles.value(path))
+                entries.append(FtpEntry{name, false, false, 100, QDateTime(), QString(), QByteArray()});
+            Q_EMIT listReceived(path, entries);
             Q_EMIT done(id, 0, QString());
         });
     }
     int refresh() override { return listFolder(m_path); }
-    int upload(const QString& localFile, const QString& remote) override
+    int upload(const QString& localFile, const QString& remote) override { return send(localFile, remote, false); }
+    // Staged files arrive (in `uploaded`) only when put in place.
+    int stage(const QString& localFile, const QString& remote) override { return send(localFile, remote, true); }
+    int putInPlace(const QList<StagedFile>& files) override
     {
-        calls << QStringLiteral("upload %1 -> %2").arg(QFileInfo(localFile).fileName(), remote);
-        return later([this, localFile, remote](int id) {
-            if (m_state != FtpState::Connected) {
-                Q_EMIT done(id, FtpNotConnected, errorText(FtpNotConnected));
-                return;
-            }
-            Q_EMIT commandSent(QStringLiteral("STOR ") + remote);
-            const qint64 size = QFileInfo(localFile).size();
-            Q_EMIT progressChanged(0, size);
-            if (failingUploads.contains(remote)) {
-                Q_EMIT replyReceived(QStringLiteral("STOR ") + remote, 553, failingUploads.value(remote));
-                if (dropConnectionOnFailure) {
-                    m_state = FtpState::Disconnected;
-                    Q_EMIT disconnected();
-                }
-                Q_EMIT done(id, FtpTransferFailed, failingUploads.value(remote));
-                return;
-            }
-            Q_EMIT progressChanged(size, size);
-            uploaded << remote;
+        QStringList paths;
+        for (const StagedFile& f : files)
+            paths << f.remotePath;
+        calls << QStringLiteral("put in place ") + paths.join(QStringLiteral(", "));
+        return later([this, paths](int id) {
+            uploaded += paths;
             Q_EMIT done(id, 0, QString());
         });
+    }
+    int putBack(const QString& remote) override
+    {
+        calls << QStringLiteral("put back ") + remote;
+        return later([this](int id) { Q_EMIT done(id, 0, QString()); });
     }
     int queryAttributes(const QString& remote) override
     {
@@ -119,6 +118,35 @@ public:
     void answerHostKey(bool) override {}
 
 private:
+    int send(const QString& localFile, const QString& remote, bool staged)
+    {
+        calls << QStringLiteral("%1 %2 -> %3")
+                     .arg(staged ? QStringLiteral("stage") : QStringLiteral("upload"), QFileInfo(localFile).fileName(),
+                          remote);
+        return later([this, localFile, remote, staged](int id) {
+            if (m_state != FtpState::Connected) {
+                Q_EMIT done(id, FtpNotConnected, errorText(FtpNotConnected));
+                return;
+            }
+            Q_EMIT commandSent(QStringLiteral("STOR ") + remote);
+            const qint64 size = QFileInfo(localFile).size();
+            Q_EMIT progressChanged(0, size);
+            if (failingUploads.contains(remote)) {
+                Q_EMIT replyReceived(QStringLiteral("STOR ") + remote, 553, failingUploads.value(remote));
+                if (dropConnectionOnFailure) {
+                    m_state = FtpState::Disconnected;
+                    Q_EMIT disconnected();
+                }
+                Q_EMIT done(id, FtpTransferFailed, failingUploads.value(remote));
+                return;
+            }
+            Q_EMIT progressChanged(size, size);
+            if (!staged)
+                uploaded << remote;
+            Q_EMIT done(id, 0, QString());
+        });
+    }
+
     template <class F> int later(F f)
     {
         const int id = nextOperationId();

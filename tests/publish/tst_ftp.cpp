@@ -584,9 +584,9 @@ void TestFtp::refusedRenameLeavesTheOldFile()
         const UploadReport r = uploadRequiredFiles(client, {QStringLiteral("cal.xml")}, local, folder,
                                                    [&log](const UploadLogLine& l) { log << l.text; });
         QCOMPARE(r.failed, 1);
-        QVERIFY2(log.contains(QStringLiteral("FAILED: cal.xml: The server refused to put the uploaded file in place as "
-                                             "cal.xml (it answered \"550 Renaming is not allowed here.\"); the file "
-                                             "on the server was left as it was.")),
+        QVERIFY2(log.contains(QStringLiteral("The upload did not complete: cal.xml could not be put in place (the "
+                                             "server answered \"550 Renaming is not allowed here.\"); every file on "
+                                             "the server was left as it was.")),
                  qPrintable(log.join(u'\n') + rec.dump()));
         // Also after the move-aside fallback for servers that refuse to rename onto a file.
         QCOMPARE(fileBytes(serverPath(folder + QStringLiteral("/cal.xml"))), old);
@@ -597,7 +597,6 @@ void TestFtp::refusedRenameLeavesTheOldFile()
     const UploadReport r = uploadRequiredFiles(client, {QStringLiteral("cal.xml")}, local, folder,
                                                [&log](const UploadLogLine& l) { log << l.text; });
     QCOMPARE(r.summary(), QStringLiteral("Sent 1 file, 0 unchanged"));
-    QVERIFY(log.contains(QStringLiteral("REMOVED: .cal.xml.part, left by an upload that was cut")));
     QCOMPARE(fileBytes(serverPath(folder + QStringLiteral("/cal.xml"))), fileBytes(local + QStringLiteral("/cal.xml")));
     QCOMPARE(QDir(serverPath(folder)).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral(".datelark-sums"), QStringLiteral("cal.xml")}));

@@ -238,15 +238,18 @@ void TestCli::uploadFailuresExitNonZero()
     QVERIFY(r.err.contains(QStringLiteral("/missing")));
     QCOMPARE(cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Nobody")}).code, 1);
 
-    // One file cannot be put in place (a folder holds its name): the others still arrive.
+    // One file cannot be put in place (a folder holds its name): none goes live.
     QDir().mkpath(m_root + QStringLiteral("/failing/cal.html"));
     r = cli({QStringLiteral("upload"), calendar, QStringLiteral("--profile"), QStringLiteral("Good"),
              QStringLiteral("--remote-dir"), QStringLiteral("/failing")});
     QCOMPARE(r.code, 1);
-    QVERIFY2(r.out.contains(QStringLiteral("Done with errors: 1 of 4 files failed.")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("Done with errors: 4 of 4 files failed.")), qPrintable(r.out));
     QVERIFY(r.err.contains(QStringLiteral("FAILED: cal.html")));
-    QCOMPARE(fileBytes(m_root + QStringLiteral("/failing/cal.xml")),
-             fileBytes(m_work.filePath(QStringLiteral("fail/cal.xml"))));
+    QVERIFY(
+        r.err.contains(QStringLiteral("The upload did not complete; every file on the server was left as it was.")));
+    QCOMPARE(
+        QDir(m_root + QStringLiteral("/failing")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("cal.html")});
 }
 
 void TestCli::uploadSendsOnlyWhatChanged()

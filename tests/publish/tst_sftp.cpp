@@ -5,6 +5,7 @@
 #include "publish/uploadrules.h"
 
 #include "clientrecorder.h"
+#include "httpservers.h"
 #include "testservers.h"
 
 #include <QtTest>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void connectListAndUpload();
     void wrongPassword();
     void serverKilledDuringUpload();
+    void cutWhileSendingLeavesEveryFile_data();
+    void cutWhileSendingLeavesEveryFile();
     void changedHostKeyIsRefused();
 };
 
@@ -221,6 +224,75 @@ void TestSftp::serverKilledDuringUpload()
     QCOMPARE(uploadRequiredFiles(client, cal.requiredFiles, cal.folder, folder, [](auto&) {}).failed, 0);
     for (const QString& entry : cal.requiredFiles)
         QVERIFY2(fileBytes(folder + u'/' + entry) == fileBytes(cal.folder + entry), qPrintable(entry));
+}
+
+void TestSftp::cutWhileSendingLeavesEveryFile_data()
+{
+    // Files go out as pic.jpg (200 kB), cal.html (300 kB), cal.xml (700 kB); the connection is
+    // cut after cutAfter bytes.
+    QTest::addColumn<qint64>("cutAfter");
+    QTest::newRow("in the 2nd file") << qint64(350000);
+    QTest::newRow("in the 3rd file") << qint64(600000);
+}
+
+void TestSftp::cutWhileSendingLeavesEveryFile()
+{
+    QFETCH(qint64, cutAfter);
+    const QString folder = m_home + QStringLiteral("/cut") + QString::number(cutAfter);
+    QDir().mkpath(folder);
+    openFolderTo(folder, m_user.name());
+    const QString local = m_work.filePath(QStringLiteral("cutsite"));
+    const QStringList required{QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("pic.jpg")};
+    const QList<qint64> sizes{700000, 300000, 200000};
+    const auto writeSite = [&](int seed) {
+        for (int i = 0; i < required.size(); ++i)
+            QVERIFY(writePatternFile(local + u'/' + required.at(i), sizes.at(i), seed + i));
+    };
+    const auto site = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files.insert(name, fileBytes(folder + u'/' + name));
+        return files;
+    };
+    writeSite(1);
+    FtpConnectionSettings s = settings();
+    s.initialFolder = folder;
+    {
+        CurlFtpClient client(options());
+        int asked = 0;
+        acceptKeys(client, &asked);
+        QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
+        QCOMPARE(uploadRequiredFiles(client, required, local, folder, [](auto&) {}).failed, 0);
+    }
+    const QMap<QString, QByteArray> before = site();
+    QCOMPARE(before.size(), 3);
+
+    writeSite(7);
+    CuttingRelay relay;
+    QVERIFY(relay.start(m_sshd.port(), cutAfter));
+    CurlFtpClient client(options());
+    int asked = 0;
+    acceptKeys(client, &asked);
+    s.port = relay.port();
+    QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
+    QStringList log;
+    const UploadReport r =
+        uploadRequiredFiles(client, required, local, folder, [&log](const UploadLogLine& l) { log << l.text; });
+    QVERIFY2(r.failed > 0 && relay.cuts() >= 1, qPrintable(log.join(u'\n')));
+    QCOMPARE(r.sent, 0);
+    QCOMPARE(site(), before);
+    QCOMPARE(log.last(), QStringLiteral("The upload did not complete; every file on the server was left as it was."));
+
+    s.port = m_sshd.port();
+    CurlFtpClient direct(options());
+    acceptKeys(direct, &asked);
+    QVERIFY(direct.waitForDone(direct.connectToServer(s)).ok());
+    QCOMPARE(uploadRequiredFiles(direct, required, local, folder, [](auto&) {}).summary(),
+             QStringLiteral("Sent 3 files, 0 unchanged"));
+    for (const QString& name : required)
+        QCOMPARE(fileBytes(folder + u'/' + name), fileBytes(local + u'/' + name));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral(".*.part"), QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 void TestSftp::changedHostKeyIsRefused()

@@ -3,6 +3,7 @@
 #include "publish/ftplisting.h"
 #include "publish/hosttrust.h"
 #include "publish/serverprofiles.h"
+#include "publish/stagedcommit.h"
 #include "publish/uploadmanifest.h"
 #include "publish/uploadrules.h"
 
@@ -41,6 +42,9 @@ private Q_SLOTS:
     void uploadRunReportsFailuresAndKeepsTheList();
     void uploadRunSkipsExistingFlv();
     void uploadRunAfterLostConnection();
+    void uploadRunClearsWhatACutLeft();
+    void stagedFilesGoInPlaceTogether_data();
+    void stagedFilesGoInPlaceTogether();
     void serverHoldsSameBytes_data();
     void serverHoldsSameBytes();
     void manifestLines();
@@ -337,23 +341,28 @@ void TestUploadRules::uploadRunReportsFailuresAndKeepsTheList()
     const UploadReport first = uploadRequiredFiles(client, files, folder, QStringLiteral("/www"),
                                                    [&log](const UploadLogLine& l) { log << l; });
     QCOMPARE(first.total, 4);
-    QCOMPARE(first.failed, 2);
-    QCOMPARE(first.status(), QStringLiteral("Done with errors: 2 of 4 files failed."));
-    QCOMPARE(first.failedEntries, (QStringList{QStringLiteral("cal.xml"), QStringLiteral("cal.swf")}));
-    // The manifest of sums follows the files that arrived.
-    QCOMPARE(client.uploaded, (QStringList{QStringLiteral("/www/swfobject.js"), QStringLiteral("/www/cal.html"),
-                                           QStringLiteral("/www/.datelark-sums")}));
-    QCOMPARE(first.sent, 2);
+    QCOMPARE(first.failed, 4); // none went live
+    QCOMPARE(first.sent, 0);
+    QCOMPARE(first.status(), QStringLiteral("Done with errors: 4 of 4 files failed."));
+    QCOMPARE(first.failedEntries, (QStringList{QStringLiteral("cal.xml"), QStringLiteral("cal.html"),
+                                               QStringLiteral("cal.swf"), QStringLiteral("swfobject.js")}));
+    // The first failure ends the sending; the staged copy goes, nothing is put in place, and
+    // no manifest is written.
+    QCOMPARE(client.uploaded, QStringList());
+    QCOMPARE(
+        client.calls.filter(QRegularExpression(QStringLiteral("^(stage|put|rm|upload) "))),
+        (QStringList{QStringLiteral("stage swfobject.js -> /www/swfobject.js"),
+                     QStringLiteral("stage cal.xml -> /www/cal.xml"), QStringLiteral("rm /www/.swfobject.js.part")}));
     QCOMPARE(log.at(0).kind, UploadLogLine::Uploading);
     QCOMPARE(log.at(0).text, QStringLiteral("UPLOADING: ") + QDir(folder).filePath(QStringLiteral("swfobject.js")));
-    int failedLines = 0;
+    QStringList failedLines;
     for (const UploadLogLine& l : log) {
-        if (l.kind == UploadLogLine::Failed) {
-            ++failedLines;
-            QVERIFY(l.text.contains(QStringLiteral("553")) || l.text.contains(QStringLiteral("452")));
-        }
+        if (l.kind == UploadLogLine::Failed)
+            failedLines << l.text;
     }
-    QCOMPARE(failedLines, 2);
+    QCOMPARE(failedLines, (QStringList{QStringLiteral("FAILED: cal.xml: 553 Could not create file."),
+                                       QStringLiteral("The upload did not complete; every file on the server was "
+                                                      "left as it was.")}));
 
     // A retry into another folder sends every file again: the list was not consumed.
     client.failingUploads.clear();
@@ -402,11 +411,136 @@ void TestUploadRules::uploadRunAfterLostConnection()
     const UploadReport r = uploadRequiredFiles(client, files, folder, QStringLiteral("/"), [](auto&) {});
     QCOMPARE(lost.size(), 1);
     QCOMPARE(r.failed, 3); // the first file fails, the rest find no connection
-    QCOMPARE(client.calls.filter(QStringLiteral("upload")).size(), 1);
+    QCOMPARE(client.calls.filter(QStringLiteral("stage ")).size(), 1);
     client.failingUploads.clear();
     client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
     QCOMPARE(uploadRequiredFiles(client, files, folder, QStringLiteral("/"), [](auto&) {}).failed, 0);
     QCOMPARE(client.uploaded.size(), 4); // with the manifest
+}
+
+void TestUploadRules::uploadRunClearsWhatACutLeft()
+{
+    QTemporaryDir dir;
+    const QStringList files{QStringLiteral("cal.xml"), QStringLiteral("cal.html")};
+    const QString folder = makeDocumentFolder(dir, files);
+    ScriptedFtpClient client;
+    // cal.html was moved aside and never came back; cal.xml stands beside an old copy.
+    client.listedFiles.insert(QStringLiteral("/www"),
+                              {QStringLiteral("cal.xml"), QStringLiteral(".cal.xml.old"),
+                               QStringLiteral(".cal.html.old"), QStringLiteral(".cal.html.part"),
+                               QStringLiteral(".other.html.old")});
+    client.waitForDone(client.connectToServer(FtpConnectionSettings{}));
+    QStringList log;
+    const UploadReport r = uploadRequiredFiles(client, files, folder, QStringLiteral("/www"),
+                                               [&log](const UploadLogLine& l) { log << l.text; });
+    QCOMPARE(r.failed, 0);
+    QCOMPARE(client.calls.filter(QRegularExpression(QStringLiteral("^(put back|rm) "))),
+             (QStringList{QStringLiteral("rm /www/.cal.xml.old"), QStringLiteral("put back /www/cal.html"),
+                          QStringLiteral("rm /www/.cal.html.part")}));
+    QVERIFY(log.contains(QStringLiteral("PUT BACK: cal.html, left aside by an upload that was cut")));
+    // The folder is listed again before anything is sent.
+    QCOMPARE(client.calls.filter(QStringLiteral("list /www")).size(), 3); // with the one for the manifest
+}
+
+void TestUploadRules::stagedFilesGoInPlaceTogether_data()
+{
+    QTest::addColumn<QStringList>("files");        // "a" replaces a file, "a+" is new
+    QTest::addColumn<QStringList>("failing");      // steps that fail
+    QTest::addColumn<QStringList>("droppingOnce"); // steps whose connection drops the first time
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result"); // empty: success
+    const QStringList abc{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    QTest::newRow("all stand, the old copies go")
+        << abc << QStringList() << QStringList()
+        << QStringList{QStringLiteral("keep a"),       QStringLiteral("take a"),       QStringLiteral("keep b"),
+                       QStringLiteral("take b"),       QStringLiteral("keep c"),       QStringLiteral("take c"),
+                       QStringLiteral("rm /w/.a.old"), QStringLiteral("rm /w/.b.old"), QStringLiteral("rm /w/.c.old")}
+        << QString();
+    QTest::newRow("a new file keeps nothing") << QStringList{QStringLiteral("a+")} << QStringList() << QStringList()
+                                              << QStringList{QStringLiteral("take a")} << QString();
+    QTest::newRow("the 2nd cannot take its name: both go back")
+        << abc << QStringList{QStringLiteral("take b")} << QStringList()
+        << QStringList{QStringLiteral("keep a"),        QStringLiteral("take a"),
+                       QStringLiteral("keep b"),        QStringLiteral("take b"),
+                       QStringLiteral("restore b"),     QStringLiteral("restore a over new"),
+                       QStringLiteral("rm /w/.b.part"), QStringLiteral("rm /w/.c.part")}
+        << QStringLiteral("The upload did not complete: b could not be put in place (take b refused); every file on "
+                          "the server was left as it was.");
+    QTest::newRow("the 2nd cannot be kept: it stayed where it was")
+        << abc << QStringList{QStringLiteral("keep b")} << QStringList()
+        << QStringList{QStringLiteral("keep a"),        QStringLiteral("take a"),
+                       QStringLiteral("keep b"),        QStringLiteral("restore a over new"),
+                       QStringLiteral("rm /w/.b.part"), QStringLiteral("rm /w/.c.part")}
+        << QStringLiteral("The upload did not complete: b could not be put in place (keep b refused); every file on "
+                          "the server was left as it was.");
+    QTest::newRow("a new file that went live is removed again")
+        << QStringList{QStringLiteral("a+"), QStringLiteral("b")} << QStringList{QStringLiteral("take b")}
+        << QStringList()
+        << QStringList{QStringLiteral("take a"),    QStringLiteral("keep b"),  QStringLiteral("take b"),
+                       QStringLiteral("restore b"), QStringLiteral("rm /w/a"), QStringLiteral("rm /w/.b.part")}
+        << QStringLiteral("The upload did not complete: b could not be put in place (take b refused); every file on "
+                          "the server was left as it was.");
+    QTest::newRow("one that cannot go back is named")
+        << abc << QStringList{QStringLiteral("take c"), QStringLiteral("restore a over new")} << QStringList()
+        << QStringList{QStringLiteral("keep a"),
+                       QStringLiteral("take a"),
+                       QStringLiteral("keep b"),
+                       QStringLiteral("take b"),
+                       QStringLiteral("keep c"),
+                       QStringLiteral("take c"),
+                       QStringLiteral("restore c"),
+                       QStringLiteral("restore b over new"),
+                       QStringLiteral("restore a over new"),
+                       QStringLiteral("rm /w/.c.part")}
+        << QStringLiteral("The upload did not complete: c could not be put in place (take c refused), and a could "
+                          "not be put back (restore a over new refused); the next upload puts the files right.");
+    QTest::newRow("a dropped connection is tried once more")
+        << QStringList{QStringLiteral("a")} << QStringList() << QStringList{QStringLiteral("take a")}
+        << QStringList{QStringLiteral("keep a"), QStringLiteral("take a"), QStringLiteral("take a"),
+                       QStringLiteral("rm /w/.a.old")}
+        << QString();
+    // The live file may have left its name before the drop: it is put back.
+    QTest::newRow("dropped twice while keeping")
+        << QStringList{QStringLiteral("a")} << QStringList()
+        << QStringList{QStringLiteral("keep a"), QStringLiteral("keep a")}
+        << QStringList{QStringLiteral("keep a"), QStringLiteral("keep a"), QStringLiteral("restore a"),
+                       QStringLiteral("rm /w/.a.part")}
+        << QStringLiteral("The upload did not complete: a could not be put in place (keep a dropped); every file on "
+                          "the server was left as it was.");
+}
+
+void TestUploadRules::stagedFilesGoInPlaceTogether()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, failing);
+    QFETCH(QStringList, droppingOnce);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QStringList done;
+    bool dropped = false;
+    const auto step = [&](const QString& call) {
+        done << call;
+        dropped = droppingOnce.removeOne(call);
+        if (dropped)
+            return FtpResult{FtpConnectionLost, call + QStringLiteral(" dropped")};
+        return failing.contains(call) ? FtpResult{FtpServerError, call + QStringLiteral(" refused")} : FtpResult{};
+    };
+    StagedCommitSteps s;
+    s.keepOld = [&](const UploadNames& n) { return step(QStringLiteral("keep ") + n.name); };
+    s.takeStaged = [&](const UploadNames& n) { return step(QStringLiteral("take ") + n.name); };
+    s.restoreOld = [&](const UploadNames& n, bool overNew) {
+        return step(QStringLiteral("restore ") + n.name + (overNew ? QStringLiteral(" over new") : QString()));
+    };
+    s.removeFile = [&](const QString& path) { return step(QStringLiteral("rm ") + path); };
+    s.dropped = [&] { return dropped; };
+    s.note = [](const QString&) {};
+    QList<StagedFile> staged;
+    for (const QString& f : files)
+        staged.append({QStringLiteral("/w/") + QString(f).remove(u'+'), !f.endsWith(u'+')});
+    const FtpResult r = putStagedInPlace(staged, QStringLiteral("/"), s);
+    QCOMPARE(done, steps);
+    QCOMPARE(r.errorText, result);
+    QCOMPARE(r.ok(), result.isEmpty());
 }
 
 void TestUploadRules::serverHoldsSameBytes_data()
