@@ -60,11 +60,11 @@ public:
             return fail(QStringLiteral("list ") + path, FtpRemoteNotFound);
         return ScriptedFtpClient::listFolder(path);
     }
-    int upload(const QString& local, const QString& remote) override
+    int stage(const QString& local, const QString& remote) override
     {
         if (!hangUploads)
-            return ScriptedFtpClient::upload(local, remote);
-        calls << QStringLiteral("upload %1 -> %2").arg(QFileInfo(local).fileName(), remote);
+            return ScriptedFtpClient::stage(local, remote);
+        calls << QStringLiteral("stage %1 -> %2").arg(QFileInfo(local).fileName(), remote);
         const int id = nextOperationId();
         m_hanging << id;
         return id;
@@ -434,13 +434,15 @@ void TestPublishFtp::uploadSendsTheWholeListEveryTime()
     // no sums, so every file goes again, and the new sums follow the files.
     const QStringList expected{QStringLiteral("list /www"),
                                QStringLiteral("get /www/.datelark-sums"),
-                               QStringLiteral("upload party.xml -> /www/party.xml"),
-                               QStringLiteral("upload party.html -> /www/party.html"),
-                               QStringLiteral("upload party.swf -> /www/party.swf"),
+                               QStringLiteral("stage party.xml -> /www/party.xml"),
+                               QStringLiteral("stage party.html -> /www/party.html"),
+                               QStringLiteral("stage party.swf -> /www/party.swf"),
                                QStringLiteral("stat /www/old.flv"),
                                QStringLiteral("stat /www/new.flv"),
-                               QStringLiteral("upload new.flv -> /www/new.flv"),
-                               QStringLiteral("upload loud.FLV -> /www/loud.FLV"),
+                               QStringLiteral("stage new.flv -> /www/new.flv"),
+                               QStringLiteral("stage loud.FLV -> /www/loud.FLV"),
+                               QStringLiteral("put in place /www/party.xml, /www/party.html, /www/party.swf, "
+                                              "/www/new.flv, /www/loud.FLV"),
                                QStringLiteral("list /www"),
                                QStringLiteral("upload .datelark-sums -> /www/.datelark-sums"),
                                QStringLiteral("list /www")};
@@ -471,18 +473,20 @@ void TestPublishFtp::failedFilesAreReported()
     QVERIFY(w.connectToServer(p));
     client()->failingUploads.insert(QStringLiteral("/www/a.html"), QStringLiteral("553 Could not create file."));
     QTest::mouseClick(uploadButton(w), Qt::LeftButton);
-    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 1 of 3 files failed."));
+    // All or nothing: one failed file keeps every file from going live.
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 3 of 3 files failed."));
     QCOMPARE(colourOf(logView(w), QStringLiteral("FAILED: a.html: 553 Could not create file.")), QColor(255, 0, 0));
-    QCOMPARE(client()->uploaded, (QStringList{QStringLiteral("/www/a.xml"), QStringLiteral("/www/a.swf"),
-                                              QStringLiteral("/www/.datelark-sums")}));
+    QCOMPARE(colourOf(logView(w), QStringLiteral("The upload did not complete; every file on the server was left as "
+                                                 "it was.")),
+             QColor(255, 0, 0));
+    QCOMPARE(client()->uploaded, QStringList());
 
-    // A failure that ends the connection: the files after it fail too, the window stays
-    // usable, and a retry after reconnecting sends every file.
+    // A failure that ends the connection: the window stays usable, and a retry after
+    // reconnecting sends every file.
     client()->dropConnectionOnFailure = true;
-    client()->uploaded.clear();
     QTest::mouseClick(uploadButton(w), Qt::LeftButton);
-    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 2 of 3 files failed."));
-    QVERIFY(logTexts(logView(w)).contains(QStringLiteral("FAILED: a.swf: Not connected.")));
+    QCOMPARE(statusLine(w)->text(), QStringLiteral("Done with errors: 3 of 3 files failed."));
+    QCOMPARE(client()->state(), FtpState::Disconnected);
     client()->failingUploads.clear();
     client()->uploaded.clear();
     QVERIFY(w.connectToServer(p));
@@ -521,7 +525,7 @@ void TestPublishFtp::closeCancelsAndTheWindowStaysUsable()
     QVERIFY(client()->cancels >= 1);
     QCOMPARE(client()->calls.mid(before),
              (QStringList{QStringLiteral("list /www"), QStringLiteral("get /www/.datelark-sums"),
-                          QStringLiteral("upload a.xml -> /www/a.xml"), QStringLiteral("disconnect")}));
+                          QStringLiteral("stage a.xml -> /www/a.xml"), QStringLiteral("disconnect")}));
     QTRY_COMPARE(statusLine(w)->text(), QStringLiteral("Disconnected"));
 
     client()->hangUploads = false;
