@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (Zeitzone dieses Computers)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>Der Server konnte %1 nicht kopieren.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>Die Verbindung ist abgebrochen; ein neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>Das Hochladen wurde nicht abgeschlossen: %1 konnte nicht an seinen Platz gesetzt werden (%2); alle Dateien auf dem Server blieben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>Das Hochladen wurde nicht abgeschlossen: %1 konnte nicht an seinen Platz gesetzt werden (%2), und %3 konnte nicht zurückgesetzt werden (%4); das nächste Hochladen bringt die Dateien in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>Das Hochladen wurde nicht abgeschlossen; alle Dateien auf dem Server blieben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>Der Server hat das Kopieren von %1 nach %2 abgelehnt. %3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>Der Server hat das Umbenennen von %1 in %2 abgelehnt. %3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -904,26 +932,6 @@ Alle Rechte vorbehalten.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>Jeden Tag</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Jede Woche</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Jeden Monat</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>Jedes Jahr</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>Jeden %1</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>Kein Termin – klicken Sie unten auf „Termin hinzufügen“</translation>

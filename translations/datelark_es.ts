@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (zona de este equipo)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>El servidor no pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>Se perdió la conexión; se intenta una vez más.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>La subida no se completó: no se pudo colocar %1 en su sitio (%2); todos los archivos del servidor quedaron como estaban.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>La subida no se completó: no se pudo colocar %1 en su sitio (%2) y no se pudo restaurar %3 (%4); la próxima subida dejará los archivos en orden.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>La subida no se completó; todos los archivos del servidor quedaron como estaban.</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>El servidor se negó a copiar %1 a %2. %3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>El servidor se negó a cambiar el nombre de %1 a %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -904,26 +932,6 @@ Todos los derechos reservados.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>Cada día</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Cada semana</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Cada mes</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>Cada año</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>Cada %1</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>Ningún evento: pulse el botón «Añadir evento» de abajo</translation>

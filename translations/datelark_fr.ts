@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (fuseau de cet ordinateur)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>Le serveur n’a pas pu copier %1.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>La connexion a été interrompue ; nouvelle tentative.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>Le transfert n’a pas abouti : %1 n’a pas pu être mis en place (%2) ; tous les fichiers du serveur sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>Le transfert n’a pas abouti : %1 n’a pas pu être mis en place (%2), et %3 n’a pas pu être remis (%4) ; le prochain transfert remettra les fichiers en ordre.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>Le transfert n’a pas abouti ; tous les fichiers du serveur sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>Le serveur a refusé de copier %1 vers %2. %3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>Le serveur a refusé de renommer %1 en %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -904,26 +932,6 @@ Tous droits réservés.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>Chaque jour</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Chaque semaine</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Chaque mois</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>Chaque année</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>Chaque %1</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>Aucun événement – cliquez sur le bouton « Ajouter un événement » ci-dessous</translation>

@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (fuso di questo computer)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>Il server non è riuscito a copiare %1.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>La connessione si è interrotta; nuovo tentativo.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>Il caricamento non è stato completato: non è stato possibile mettere al suo posto %1 (%2); tutti i file sul server sono rimasti com’erano.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>Il caricamento non è stato completato: non è stato possibile mettere al suo posto %1 (%2) né ripristinare %3 (%4); il prossimo caricamento rimetterà in ordine i file.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>Il caricamento non è stato completato; tutti i file sul server sono rimasti com’erano.</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>Il server ha rifiutato di copiare %1 in %2. %3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>Il server ha rifiutato di rinominare %1 in %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -904,26 +932,6 @@ Tutti i diritti riservati.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>Ogni giorno</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Ogni settimana</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Ogni mese</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>Ogni anno</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>Ogni %1</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>Nessun evento - fare clic sul pulsante «Aggiungi evento» qui sotto</translation>

@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (このコンピューターのタイムゾーン)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>サーバーは %1 をコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>接続が切れました。もう一度試みます。</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>アップロードは完了しませんでした: %1 を所定の場所に置けませんでした (%2)。サーバー上のファイルはすべて元のままです。</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>アップロードは完了しませんでした: %1 を所定の場所に置けず (%2)、%3 を元に戻せませんでした (%4)。次のアップロードでファイルは正しい状態に戻ります。</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>アップロードは完了しませんでした。サーバー上のファイルはすべて元のままです。</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>サーバーは %1 を %2 にコピーすることを拒否しました。%3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>サーバーは %1 の名前を %2 に変更することを拒否しました。%3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -903,26 +931,6 @@ All rights reserved.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>毎週</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>毎月</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>毎年</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>%1ごと</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>予定はありません - 下の「予定を追加」ボタンをクリックしてください</translation>

@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (tijdzone van deze computer)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>De server kon %1 niet kopiëren.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>De verbinding is verbroken; nog één poging.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>Het uploaden is niet voltooid: %1 kon niet op zijn plaats worden gezet (%2); alle bestanden op de server zijn gebleven zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>Het uploaden is niet voltooid: %1 kon niet op zijn plaats worden gezet (%2) en %3 kon niet worden teruggezet (%4); de volgende upload zet de bestanden recht.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>Het uploaden is niet voltooid; alle bestanden op de server zijn gebleven zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>De server weigerde %1 naar %2 te kopiëren. %3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>De server weigerde %1 te hernoemen naar %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -904,26 +932,6 @@ Alle rechten voorbehouden.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>Elke dag</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Elke week</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Elke maand</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>Elk jaar</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>Elke %1</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>Geen activiteit – klik hieronder op ‘Activiteit toevoegen’</translation>

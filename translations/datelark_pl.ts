@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (strefa tego komputera)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>Serwer nie mógł skopiować %1.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>Połączenie zostało przerwane; ponowna próba.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>Wysyłanie nie zostało ukończone: nie udało się umieścić %1 na miejscu (%2); wszystkie pliki na serwerze pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>Wysyłanie nie zostało ukończone: nie udało się umieścić %1 na miejscu (%2) ani przywrócić %3 (%4); następne wysyłanie naprawi pliki.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>Wysyłanie nie zostało ukończone; wszystkie pliki na serwerze pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>Serwer odmówił skopiowania %1 do %2. %3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>Serwer odmówił zmiany nazwy %1 na %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -905,26 +933,6 @@ Wszelkie prawa zastrzeżone.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>Codziennie</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Co tydzień</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Co miesiąc</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>Co rok</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>Co %1</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>Brak wydarzeń – kliknij poniżej przycisk „Dodaj wydarzenie”</translation>

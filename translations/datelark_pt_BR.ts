@@ -543,6 +543,34 @@
         <source>%1 (this computer&apos;s zone)</source>
         <translation>%1 (fuso deste computador)</translation>
     </message>
+    <message>
+        <source>The server could not copy %1.</source>
+        <translation>O servidor não conseguiu copiar %1.</translation>
+    </message>
+    <message>
+        <source>The connection dropped; trying once more.</source>
+        <translation>A conexão caiu; tentando mais uma vez.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2); every file on the server was left as it was.</source>
+        <translation>O envio não foi concluído: não foi possível colocar %1 no lugar (%2); todos os arquivos no servidor ficaram como estavam.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete: %1 could not be put in place (%2), and %3 could not be put back (%4); the next upload puts the files right.</source>
+        <translation>O envio não foi concluído: não foi possível colocar %1 no lugar (%2), e não foi possível restaurar %3 (%4); o próximo envio corrige os arquivos.</translation>
+    </message>
+    <message>
+        <source>The upload did not complete; every file on the server was left as it was.</source>
+        <translation>O envio não foi concluído; todos os arquivos no servidor ficaram como estavam.</translation>
+    </message>
+    <message>
+        <source>The server refused to copy %1 to %2. %3</source>
+        <translation>O servidor recusou copiar %1 para %2. %3</translation>
+    </message>
+    <message>
+        <source>The server refused to rename %1 to %2. %3</source>
+        <translation>O servidor recusou renomear %1 para %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>
@@ -904,26 +932,6 @@ Todos os direitos reservados.</translation>
 </context>
 <context>
     <name>datelark::ui::EventsPage</name>
-    <message>
-        <source>Every day</source>
-        <translation>Todo dia</translation>
-    </message>
-    <message>
-        <source>Every week</source>
-        <translation>Toda semana</translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation>Todo mês</translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation>Todo ano</translation>
-    </message>
-    <message>
-        <source>Every %1</source>
-        <translation>A cada %1</translation>
-    </message>
     <message>
         <source>No Event - Click the + Add Event Button Below</source>
         <translation>Nenhum evento - clique no botão &quot;Adicionar evento&quot; abaixo</translation>

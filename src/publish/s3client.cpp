@@ -223,7 +223,7 @@ FtpResult S3Client::copyFile(const QString& from, const QString& to)
     const QStringList source = from.split(u'/', Qt::SkipEmptyParts);
     const QStringList segs = to.split(u'/', Qt::SkipEmptyParts);
     if (source.size() < 2 || segs.size() < 2)
-        return FtpResult{FtpBadArgument, QStringLiteral("Files lie in a bucket: %1").arg(to)};
+        return FtpResult{FtpBadArgument, datelark::CoreText::tr("Files lie in a bucket: %1").arg(to)};
     QByteArray sourcePath;
     for (const QString& s : source)
         sourcePath += '/' + uriEncode(s);
@@ -238,7 +238,7 @@ FtpResult S3Client::copyFile(const QString& from, const QString& to)
         return FtpResult{};
     FtpResult failed = s3Failure(response);
     if (failed.ok())
-        failed = FtpResult{FtpServerError, QStringLiteral("The server could not copy %1.").arg(source.last())};
+        failed = FtpResult{FtpServerError, datelark::CoreText::tr("The server could not copy %1.").arg(source.last())};
     return failed;
 }
 

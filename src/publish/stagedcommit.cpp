@@ -1,5 +1,7 @@
 #include "publish/stagedcommit.h"
 
+#include "util/coretext.h"
+
 namespace datelark {
 
 FtpResult putStagedInPlace(const QList<StagedFile>& files, const QString& currentFolder, const StagedCommitSteps& steps)
@@ -9,7 +11,7 @@ FtpResult putStagedInPlace(const QList<StagedFile>& files, const QString& curren
         FtpResult r = step();
         droppedOnce = !r.ok() && steps.dropped();
         if (droppedOnce) {
-            steps.note(QStringLiteral("The connection dropped; trying once more."));
+            steps.note(datelark::CoreText::tr("The connection dropped; trying once more."));
             r = step();
         }
         return r;
@@ -50,13 +52,15 @@ FtpResult putStagedInPlace(const QList<StagedFile>& files, const QString& curren
         for (qsizetype rest = i; rest < files.size(); ++rest)
             steps.removeFile(uploadNames(currentFolder, files.at(rest).remotePath).tempPath);
 
-        QString text = QStringLiteral("The upload did not complete: %1 could not be put in place (%2)")
-                           .arg(n.name, failed.errorText);
-        if (notBack.isEmpty())
-            text += QStringLiteral("; every file on the server was left as it was.");
-        else
-            text += QStringLiteral(", and %1 could not be put back (%2); the next upload puts the files right.")
-                        .arg(notBack.join(QStringLiteral(", ")), why);
+        // Whole sentences, so that each language can order them as it needs.
+        const QString text =
+            notBack.isEmpty()
+                ? datelark::CoreText::tr("The upload did not complete: %1 could not be put in place (%2); every "
+                                         "file on the server was left as it was.")
+                      .arg(n.name, failed.errorText)
+                : datelark::CoreText::tr("The upload did not complete: %1 could not be put in place (%2), and %3 "
+                                         "could not be put back (%4); the next upload puts the files right.")
+                      .arg(n.name, failed.errorText, notBack.join(QStringLiteral(", ")), why);
         return FtpResult{failed.errorCode, text};
     }
     for (const auto& [names, replaced] : done) {

@@ -2,6 +2,7 @@
 
 #include "publish/serverprofiles.h"
 #include "util/conversions.h"
+#include "util/coretext.h"
 
 #include <cmath>
 
@@ -355,7 +356,7 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
         report.failed += int(staged.size());
         report.failedEntries += stagedEntries;
         log({UploadLogLine::Failed,
-             QStringLiteral("The upload did not complete; every file on the server was left as it was.")});
+             datelark::CoreText::tr("The upload did not complete; every file on the server was left as it was.")});
         return report;
     };
     if (stopped) {

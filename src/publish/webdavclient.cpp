@@ -207,9 +207,9 @@ FtpResult WebDavClient::relocate(const QByteArray& method, const QString& from, 
         return FtpResult{};
     const FtpResult failed = failure(response);
     return FtpResult{failed.errorCode == FtpRemoteNotFound ? FtpServerError : failed.errorCode,
-                     QStringLiteral("The server refused to %1 %2 to %3. %4")
-                         .arg(method == "COPY" ? QStringLiteral("copy") : QStringLiteral("rename"),
-                              lastRemoteSegment(from), lastRemoteSegment(to), failed.errorText)};
+                     (method == "COPY" ? datelark::CoreText::tr("The server refused to copy %1 to %2. %3")
+                                       : datelark::CoreText::tr("The server refused to rename %1 to %2. %3"))
+                         .arg(lastRemoteSegment(from), lastRemoteSegment(to), failed.errorText)};
 }
 
 FtpResult WebDavClient::copyFile(const QString& from, const QString& to)
