@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>Der Server hat das Umbenennen von %1 in %2 abgelehnt. %3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>Fertig mit Fehlern: %1 von %2 Dateien sind fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>Eine temporäre Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>%1 konnte nicht zurückgesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>Ein Ordner auf dem Server trägt den Namen %1; er wurde belassen, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>Die Liste der gesendeten Dateien konnte nicht geschrieben werden (%1); das nächste Hochladen sendet alle Dateien erneut.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>El servidor se negó a cambiar el nombre de %1 a %2. %3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>Terminado con errores: fallaron %1 de %2 archivos.</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>No se puede escribir un archivo temporal.</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>No se pudo restaurar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>Una carpeta del servidor se llama %1; se dejó como está.</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>No se pudo escribir la lista de archivos enviados (%1); la próxima subida enviará todos los archivos de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

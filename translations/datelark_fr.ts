@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>Le serveur a refusé de renommer %1 en %2. %3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>Terminé avec des erreurs : %1 fichiers sur %2 ont échoué.</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>Impossible d’écrire un fichier temporaire.</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>Impossible de remettre %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>Un dossier du serveur porte le nom %1 ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>La liste des fichiers envoyés n’a pas pu être écrite (%1) ; le prochain transfert renverra tous les fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

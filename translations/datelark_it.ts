@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>Il server ha rifiutato di rinominare %1 in %2. %3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fatto.</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>Terminato con errori: %1 file su %2 non riusciti.</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>Impossibile scrivere un file temporaneo.</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>Impossibile ripristinare %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Impossibile rimuovere %1: %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>Una cartella sul server si chiama %1; è stata lasciata com’è.</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>Non è stato possibile scrivere l’elenco dei file inviati (%1); il prossimo caricamento invierà di nuovo tutti i file.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

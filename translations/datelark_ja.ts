@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>サーバーは %1 の名前を %2 に変更することを拒否しました。%3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>エラーがありました: %2 個のファイルのうち %1 個が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>一時ファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>%1 を元に戻せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>%1 を削除できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>サーバー上のフォルダーの名前が %1 です。そのままにしました。</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>送信したファイルの一覧を書き込めませんでした (%1)。次のアップロードではすべてのファイルを送り直します。</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

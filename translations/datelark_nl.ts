@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>De server weigerde %1 te hernoemen naar %2. %3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Klaar.</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>Klaar met fouten: %1 van %2 bestanden mislukt.</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>Kan geen tijdelijk bestand schrijven.</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>Kon %1 niet terugzetten: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Kon %1 niet verwijderen: %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>Een map op de server heet %1; die is gelaten zoals hij is.</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>De lijst met verzonden bestanden kon niet worden geschreven (%1); de volgende upload verzendt alle bestanden opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

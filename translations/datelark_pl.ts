@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>Serwer odmówił zmiany nazwy %1 na %2. %3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Gotowe.</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>Zakończono z błędami: nie powiodło się %1 z %2 plików.</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>Nie można zapisać pliku tymczasowego.</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>Nie udało się przywrócić %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Nie udało się usunąć %1: %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>Folder na serwerze nosi nazwę %1; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>Nie udało się zapisać listy wysłanych plików (%1); następne wysyłanie wyśle wszystkie pliki ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -571,6 +571,34 @@
         <source>The server refused to rename %1 to %2. %3</source>
         <translation>O servidor recusou renomear %1 para %2. %3</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>Done with errors: %1 of %2 files failed.</source>
+        <translation>Concluído com erros: %1 de %2 arquivos falharam.</translation>
+    </message>
+    <message>
+        <source>Cannot write a temporary file.</source>
+        <translation>Não é possível gravar um arquivo temporário.</translation>
+    </message>
+    <message>
+        <source>Could not put back %1: %2</source>
+        <translation>Não foi possível restaurar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>Não foi possível remover %1: %2</translation>
+    </message>
+    <message>
+        <source>A folder on the server has the name %1; it was left as it is.</source>
+        <translation>Uma pasta no servidor tem o nome %1; ela foi deixada como está.</translation>
+    </message>
+    <message>
+        <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
+        <translation>Não foi possível gravar a lista de arquivos enviados (%1); o próximo envio mandará todos os arquivos de novo.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -720,7 +720,7 @@ public:
         const CURLcode rc = performWithCommands(CURLOPT_QUOTE, commands, urlFor(folder, true));
         if (rc == CURLE_QUOTE_ERROR && !m_lastReplyText.isEmpty())
             return FtpResult{FtpServerError,
-                             QStringLiteral("the server answered \"%1\"").arg(lastReplyLine(m_lastReplyText))};
+                             datelark::CoreText::tr("the server answered \"%1\"").arg(lastReplyLine(m_lastReplyText))};
         return failure(rc);
     }
 

@@ -111,8 +111,8 @@ QList<UploadStep> planUpload(const QStringList& requiredFiles, const QString& re
 QString uploadDoneStatus(int failed, int total)
 {
     if (failed <= 0)
-        return QStringLiteral("Done.");
-    return QStringLiteral("Done with errors: %1 of %2 files failed.").arg(failed).arg(total);
+        return datelark::CoreText::tr("Done.");
+    return datelark::CoreText::tr("Done with errors: %1 of %2 files failed.").arg(failed).arg(total);
 }
 
 LoginChoice chooseLogin(const ServerProfile& profile)
@@ -189,7 +189,7 @@ FtpResult writeManifest(FtpClient& client, const QString& folder, const UploadMa
     QFile file(local);
     const QByteArray text = formatManifest(manifest);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        return FtpResult{FtpLocalFileError, QStringLiteral("Cannot write a temporary file.")};
+        return FtpResult{FtpLocalFileError, datelark::CoreText::tr("Cannot write a temporary file.")};
     file.close();
     return client.waitForDone(client.upload(local, joinRemotePath(folder, QLatin1String(ManifestName))));
 }
@@ -256,13 +256,13 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
                     putBackAny = putBackAny || r.ok();
                     log({r.ok() ? UploadLogLine::Skipped : UploadLogLine::Failed,
                          r.ok() ? QStringLiteral("PUT BACK: %1, left aside by an upload that was cut").arg(realName)
-                                : QStringLiteral("Could not put back %1: %2").arg(e.name, r.errorText)});
+                                : datelark::CoreText::tr("Could not put back %1: %2").arg(e.name, r.errorText)});
                     continue;
                 }
                 const FtpResult r = client.waitForDone(client.remove(joinRemotePath(folder, e.name)));
                 log({r.ok() ? UploadLogLine::Skipped : UploadLogLine::Failed,
                      r.ok() ? QStringLiteral("REMOVED: %1, left by an upload that was cut").arg(e.name)
-                            : QStringLiteral("Could not remove %1: %2").arg(e.name, r.errorText)});
+                            : datelark::CoreText::tr("Could not remove %1: %2").arg(e.name, r.errorText)});
             }
             if (putBackAny && listNow(client, folder, &entries))
                 listings.insert(folder, entries);
@@ -313,7 +313,8 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
                                            [&name](const FtpEntry& e) { return e.name == name && e.isFolder; });
         if (sameName != listed.cend() && !stopped) {
             // Never moved aside or replaced: it is the user's.
-            fail(step, QStringLiteral("A folder on the server has the name %1; it was left as it is.").arg(name));
+            fail(step,
+                 datelark::CoreText::tr("A folder on the server has the name %1; it was left as it is.").arg(name));
             stopped = true;
             continue;
         }
@@ -413,8 +414,9 @@ UploadReport uploadRequiredFiles(FtpClient& client, const QStringList& requiredF
         const FtpResult r = writeManifest(client, folder, manifest);
         if (!r.ok())
             log({UploadLogLine::Failed,
-                 QStringLiteral("The list of sent files could not be written (%1); the next upload sends every file "
-                                "again.")
+                 datelark::CoreText::tr(
+                     "The list of sent files could not be written (%1); the next upload sends every file "
+                     "again.")
                      .arg(r.errorText)});
     }
     return report;
