@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -292,6 +293,13 @@ QToolBar* MainWindow::makeToolBar(QWidget* page, QAction* middle)
     bar->addSeparator();
     bar->addAction(m_previewAction);
     bar->addAction(m_uploadAction);
+    // Qt drops the "&" of a caption but not the "(&N)" that Japanese puts after the word.
+    static const QRegularExpression trailingMnemonic(QStringLiteral("\\(&\\w\\)"));
+    for (QAction* action : bar->actions()) {
+        if (action->text().contains(trailingMnemonic))
+            action->setIconText(
+                QString(action->text()).remove(trailingMnemonic).remove(QStringLiteral("...")).trimmed());
+    }
     return bar;
 }
 

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 
 using namespace maintest;
@@ -91,6 +93,11 @@ private Q_SLOTS:
         QCOMPARE(fileMenuTitle(f), fileMenu);
         QCOMPARE(f.main->findChild<QAction*>(QStringLiteral("saveAction"))->text(), save);
         QCOMPARE(f.main->findChild<QTabWidget*>(QStringLiteral("pages"))->tabText(0), eventsTab);
+        // Toolbar captions carry no menu mnemonic (Japanese writes it "(&S)" after the word).
+        const QRegularExpression mnemonic(QStringLiteral("\\(\\w\\)|&"));
+        for (const QToolBar* bar : f.main->findChildren<QToolBar*>())
+            for (const QToolButton* button : bar->findChildren<QToolButton*>())
+                QVERIFY2(!button->text().contains(mnemonic), qPrintable(button->text()));
 
         // Qt's buttons and dialogs speak the same language when Debian's translations are there.
         const QString qtFile =
