@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>Die Liste der gesendeten Dateien konnte nicht geschrieben werden (%1); das nächste Hochladen sendet alle Dateien erneut.</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>Nichts ist verschlüsselt: Das Passwort und die Dateien werden im Klartext übertragen.</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>Die Anmeldung und die Dateien sind verschlüsselt (SSH).</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>Nur die Anmeldung und die Befehle sind verschlüsselt: Die Dateien werden im Klartext übertragen und können unterwegs gelesen und verändert werden.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>Die Anmeldung, die Befehle und die Dateien sind verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>Die Anmeldung, die Befehle und die Dateien sind verschlüsselt (ab dem ersten Byte, Port 990).</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>Mit einer https://-Adresse sind die Anmeldung und die Dateien verschlüsselt; mit http:// werden sie im Klartext übertragen.</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>Jede Anfrage wird signiert, der geheime Schlüssel wird also nie übertragen; mit einem https://-Endpunkt sind auch die Dateien verschlüsselt.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>No se pudo escribir la lista de archivos enviados (%1); la próxima subida enviará todos los archivos de nuevo.</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>No se cifra nada: la contraseña y los archivos viajan sin cifrar.</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>El inicio de sesión y los archivos van cifrados (SSH).</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>Solo el inicio de sesión y las órdenes van cifrados: los archivos viajan sin cifrar y pueden leerse y alterarse por el camino.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>El inicio de sesión, las órdenes y los archivos van cifrados.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>El inicio de sesión, las órdenes y los archivos van cifrados (desde el primer byte, puerto 990).</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>Con una dirección https:// el inicio de sesión y los archivos van cifrados; con http:// viajan sin cifrar.</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>Cada petición va firmada, así que la clave secreta nunca viaja; con un punto de acceso https:// los archivos también van cifrados.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

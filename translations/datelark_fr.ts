@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>La liste des fichiers envoyés n’a pas pu être écrite (%1) ; le prochain transfert renverra tous les fichiers.</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>Rien n’est chiffré : le mot de passe et les fichiers circulent en clair.</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>La connexion et les fichiers sont chiffrés (SSH).</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>Seuls la connexion et les commandes sont chiffrées : les fichiers circulent en clair et peuvent être lus et modifiés en chemin.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>La connexion, les commandes et les fichiers sont chiffrés.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>La connexion, les commandes et les fichiers sont chiffrés (dès le premier octet, port 990).</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>Avec une adresse https://, la connexion et les fichiers sont chiffrés ; avec http://, ils circulent en clair.</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>Chaque requête est signée, la clé secrète ne circule donc jamais ; avec un point d’accès https://, les fichiers sont aussi chiffrés.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

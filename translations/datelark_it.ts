@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>Non è stato possibile scrivere l’elenco dei file inviati (%1); il prossimo caricamento invierà di nuovo tutti i file.</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>Nulla è cifrato: la password e i file viaggiano in chiaro.</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>L’accesso e i file sono cifrati (SSH).</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>Solo l’accesso e i comandi sono cifrati: i file viaggiano in chiaro e possono essere letti e modificati lungo il percorso.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>L’accesso, i comandi e i file sono cifrati.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>L’accesso, i comandi e i file sono cifrati (dal primo byte, porta 990).</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>Con un indirizzo https:// l’accesso e i file sono cifrati; con http:// viaggiano in chiaro.</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>Ogni richiesta è firmata, quindi la chiave segreta non viaggia mai; con un endpoint https:// anche i file sono cifrati.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

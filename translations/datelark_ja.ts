@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>送信したファイルの一覧を書き込めませんでした (%1)。次のアップロードではすべてのファイルを送り直します。</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>何も暗号化されません。パスワードとファイルは平文で送られます。</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>ログインとファイルは暗号化されます (SSH)。</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>暗号化されるのはログインとコマンドだけです。ファイルは平文で送られるため、途中で読まれたり書き換えられたりするおそれがあります。</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>ログイン、コマンド、ファイルのすべてが暗号化されます。</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>ログイン、コマンド、ファイルのすべてが暗号化されます (最初のバイトから、ポート 990)。</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>https:// のアドレスではログインとファイルが暗号化されます。http:// では平文で送られます。</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>すべての要求は署名されるため、シークレットキーが送られることはありません。https:// のエンドポイントではファイルも暗号化されます。</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>De lijst met verzonden bestanden kon niet worden geschreven (%1); de volgende upload verzendt alle bestanden opnieuw.</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>Niets is versleuteld: het wachtwoord en de bestanden gaan onversleuteld over de lijn.</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>De aanmelding en de bestanden zijn versleuteld (SSH).</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>Alleen de aanmelding en de opdrachten zijn versleuteld: de bestanden gaan onversleuteld over de lijn en kunnen onderweg worden gelezen en gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>De aanmelding, de opdrachten en de bestanden zijn versleuteld.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>De aanmelding, de opdrachten en de bestanden zijn versleuteld (vanaf de eerste byte, poort 990).</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>Met een https://-adres zijn de aanmelding en de bestanden versleuteld; met http:// gaan ze onversleuteld over de lijn.</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>Elk verzoek wordt ondertekend, dus de geheime sleutel gaat nooit over de lijn; met een https://-eindpunt zijn ook de bestanden versleuteld.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>Nie udało się zapisać listy wysłanych plików (%1); następne wysyłanie wyśle wszystkie pliki ponownie.</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>Nic nie jest szyfrowane: hasło i pliki są przesyłane otwartym tekstem.</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>Logowanie i pliki są szyfrowane (SSH).</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>Szyfrowane są tylko logowanie i polecenia: pliki są przesyłane otwartym tekstem i mogą zostać po drodze odczytane i zmienione.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>Logowanie, polecenia i pliki są szyfrowane.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>Logowanie, polecenia i pliki są szyfrowane (od pierwszego bajtu, port 990).</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>Przy adresie https:// logowanie i pliki są szyfrowane; przy http:// są przesyłane otwartym tekstem.</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>Każde żądanie jest podpisywane, więc tajny klucz nigdy nie jest przesyłany; przy punkcie końcowym https:// pliki też są szyfrowane.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

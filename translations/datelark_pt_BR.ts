@@ -599,6 +599,34 @@
         <source>The list of sent files could not be written (%1); the next upload sends every file again.</source>
         <translation>Não foi possível gravar a lista de arquivos enviados (%1); o próximo envio mandará todos os arquivos de novo.</translation>
     </message>
+    <message>
+        <source>Nothing is encrypted: the password and the files travel in clear.</source>
+        <translation>Nada é criptografado: a senha e os arquivos trafegam sem criptografia.</translation>
+    </message>
+    <message>
+        <source>The login and the files are encrypted (SSH).</source>
+        <translation>O login e os arquivos são criptografados (SSH).</translation>
+    </message>
+    <message>
+        <source>Only the login and the commands are encrypted: the files travel in clear, where they can be read and changed on the way.</source>
+        <translation>Só o login e os comandos são criptografados: os arquivos trafegam sem criptografia e podem ser lidos e alterados no caminho.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted.</source>
+        <translation>O login, os comandos e os arquivos são criptografados.</translation>
+    </message>
+    <message>
+        <source>The login, the commands and the files are encrypted (from the first byte, port 990).</source>
+        <translation>O login, os comandos e os arquivos são criptografados (desde o primeiro byte, porta 990).</translation>
+    </message>
+    <message>
+        <source>With an https:// address the login and the files are encrypted; with http:// they travel in clear.</source>
+        <translation>Com um endereço https:// o login e os arquivos são criptografados; com http:// eles trafegam sem criptografia.</translation>
+    </message>
+    <message>
+        <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
+        <translation>Cada requisição é assinada, então a chave secreta nunca trafega; com um endpoint https:// os arquivos também são criptografados.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

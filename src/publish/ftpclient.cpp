@@ -21,43 +21,52 @@ const QList<FtpProtocolNames>& ftpProtocolNames()
          QStringLiteral("ftp"),
          {},
          {},
-         QStringLiteral("Nothing is encrypted: the password and the files travel in clear.")},
+         QStringLiteral(QT_TRANSLATE_NOOP("datelark::CoreText",
+                                          "Nothing is encrypted: the password and the files travel in clear."))},
         {FtpProtocol::Sftp,
          QStringLiteral("SFTP"),
          QStringLiteral("sftp"),
          {},
          {},
-         QStringLiteral("The login and the files are encrypted (SSH).")},
+         QStringLiteral(QT_TRANSLATE_NOOP("datelark::CoreText", "The login and the files are encrypted (SSH)."))},
         {FtpProtocol::FtpSsl,
          QStringLiteral("FTP + SSL"),
          QStringLiteral("ftps-control-only"),
          {},
          QStringLiteral("the files travel in clear"),
-         QStringLiteral("Only the login and the commands are encrypted: the files travel in clear, where they "
-                        "can be read and changed on the way.")},
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("datelark::CoreText",
+                               "Only the login and the commands are encrypted: the files travel in clear, where they "
+                               "can be read and changed on the way."))},
         {FtpProtocol::FtpSslData, QStringLiteral("FTP + SSL + Data"), QStringLiteral("ftps"),
          QStringLiteral("ftps-data"), QStringLiteral("control and files encrypted"),
-         QStringLiteral("The login, the commands and the files are encrypted.")},
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("datelark::CoreText", "The login, the commands and the files are encrypted."))},
         {FtpProtocol::FtpSslImplicit,
          QStringLiteral("FTP + SSL Implicit"),
          QStringLiteral("ftps-implicit"),
          {},
          {},
-         QStringLiteral("The login, the commands and the files are encrypted (from the first byte, port 990).")},
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "datelark::CoreText",
+             "The login, the commands and the files are encrypted (from the first byte, port 990)."))},
         {FtpProtocol::WebDav,
          QStringLiteral("WebDAV"),
          QStringLiteral("webdav"),
          {},
          {},
-         QStringLiteral("With an https:// address the login and the files are encrypted; with http:// they "
-                        "travel in clear.")},
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "datelark::CoreText", "With an https:// address the login and the files are encrypted; with http:// they "
+                                   "travel in clear."))},
         {FtpProtocol::S3,
          QStringLiteral("S3-compatible"),
          QStringLiteral("s3"),
          {},
          {},
-         QStringLiteral("Every request is signed, so the secret key never travels; with an https:// endpoint the "
-                        "files are encrypted too.")},
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "datelark::CoreText",
+             "Every request is signed, so the secret key never travels; with an https:// endpoint the "
+             "files are encrypted too."))},
     };
     return names;
 }

@@ -103,7 +103,8 @@ QStringList connectionTypeNames()
 QString connectionTypeProtection(FtpProtocol protocol)
 {
     const FtpProtocolNames* names = protocolNames(protocol);
-    return names ? names->protection : QString();
+    return names ? QCoreApplication::translate("datelark::CoreText", names->protection.toUtf8().constData())
+                 : QString();
 }
 
 BucketAndPrefix bucketAndPrefix(const QString& remoteFolder)

@@ -123,6 +123,18 @@ private Q_SLOTS:
                                              "nicht zusammen (bei Byte 36).")}));
     }
 
+    // My Sites shows what a connection type encrypts (its test checks the note is this text);
+    // the sentences live in the publishing layer's table of types.
+    void connectionTypeNoteSpeaksTheLanguage()
+    {
+        QCOMPARE(installTranslations(QStringLiteral("de")), QStringLiteral("de"));
+        QCOMPARE(connectionTypeProtection(FtpProtocol::Sftp),
+                 QStringLiteral("Die Anmeldung und die Dateien sind verschl\u00FCsselt (SSH)."));
+        removeTranslators();
+        QCOMPARE(connectionTypeProtection(FtpProtocol::Sftp),
+                 QStringLiteral("The login and the files are encrypted (SSH)."));
+    }
+
     // The upload window tells an unknown host by the client's text, which is translated too.
     void unknownHostSpeaksTheLanguage()
     {
