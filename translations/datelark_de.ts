@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>Jede Anfrage wird signiert, der geheime Schlüssel wird also nie übertragen; mit einem https://-Endpunkt sind auch die Dateien verschlüsselt.</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Der Hostname enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Der Benutzername enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Das Passwort enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Der Ordner auf dem Server enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Der Proxy-Host enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Der Proxy-Benutzername enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Das Proxy-Passwort enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Der Hostname der Website „%1“ enthält einen Zeilenumbruch oder ein NUL-Zeichen. Der Server würde den Rest als eigene Befehle lesen, daher wird er abgelehnt: Entfernen Sie das Zeichen.</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Der Benutzername der Website „%1“ enthält einen Zeilenumbruch oder ein NUL-Zeichen. Der Server würde den Rest als eigene Befehle lesen, daher wird er abgelehnt: Entfernen Sie das Zeichen.</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Das Passwort der Website „%1“ enthält einen Zeilenumbruch oder ein NUL-Zeichen. Der Server würde den Rest als eigene Befehle lesen, daher wird es abgelehnt: Entfernen Sie das Zeichen.</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Der Ordner auf dem Server der Website „%1“ enthält einen Zeilenumbruch oder ein NUL-Zeichen. Der Server würde den Rest als eigene Befehle lesen, daher wird er abgelehnt: Entfernen Sie das Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

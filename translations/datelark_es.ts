@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>Cada petición va firmada, así que la clave secreta nunca viaja; con un punto de acceso https:// los archivos también van cifrados.</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>El nombre del servidor contiene un salto de línea o un carácter NUL; no se envió nada al servidor.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>El nombre de usuario contiene un salto de línea o un carácter NUL; no se envió nada al servidor.</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>La contraseña contiene un salto de línea o un carácter NUL; no se envió nada al servidor.</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>La carpeta remota contiene un salto de línea o un carácter NUL; no se envió nada al servidor.</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>El servidor proxy contiene un salto de línea o un carácter NUL; no se envió nada al servidor.</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>El nombre de usuario del proxy contiene un salto de línea o un carácter NUL; no se envió nada al servidor.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>La contraseña del proxy contiene un salto de línea o un carácter NUL; no se envió nada al servidor.</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>El nombre del servidor del sitio «%1» contiene un salto de línea o un carácter NUL. El servidor leería el resto como órdenes propias, así que se rechaza: quite el carácter.</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>El nombre de usuario del sitio «%1» contiene un salto de línea o un carácter NUL. El servidor leería el resto como órdenes propias, así que se rechaza: quite el carácter.</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>La contraseña del sitio «%1» contiene un salto de línea o un carácter NUL. El servidor leería el resto como órdenes propias, así que se rechaza: quite el carácter.</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>La carpeta remota del sitio «%1» contiene un salto de línea o un carácter NUL. El servidor leería el resto como órdenes propias, así que se rechaza: quite el carácter.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

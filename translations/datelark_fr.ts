@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>Chaque requête est signée, la clé secrète ne circule donc jamais ; avec un point d’accès https://, les fichiers sont aussi chiffrés.</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Le nom d’hôte contient un saut de ligne ou un caractère NUL ; rien n’a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Le nom d’utilisateur contient un saut de ligne ou un caractère NUL ; rien n’a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Le mot de passe contient un saut de ligne ou un caractère NUL ; rien n’a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Le dossier distant contient un saut de ligne ou un caractère NUL ; rien n’a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>L’hôte du proxy contient un saut de ligne ou un caractère NUL ; rien n’a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Le nom d’utilisateur du proxy contient un saut de ligne ou un caractère NUL ; rien n’a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Le mot de passe du proxy contient un saut de ligne ou un caractère NUL ; rien n’a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Le nom d’hôte du site « %1 » contient un saut de ligne ou un caractère NUL. Le serveur lirait la suite comme ses propres commandes ; il est donc refusé : supprimez ce caractère.</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Le nom d’utilisateur du site « %1 » contient un saut de ligne ou un caractère NUL. Le serveur lirait la suite comme ses propres commandes ; il est donc refusé : supprimez ce caractère.</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Le mot de passe du site « %1 » contient un saut de ligne ou un caractère NUL. Le serveur lirait la suite comme ses propres commandes ; il est donc refusé : supprimez ce caractère.</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Le dossier distant du site « %1 » contient un saut de ligne ou un caractère NUL. Le serveur lirait la suite comme ses propres commandes ; il est donc refusé : supprimez ce caractère.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>Ogni richiesta è firmata, quindi la chiave segreta non viaggia mai; con un endpoint https:// anche i file sono cifrati.</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Il nome host contiene un a capo o un carattere NUL; non è stato inviato nulla al server.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Il nome utente contiene un a capo o un carattere NUL; non è stato inviato nulla al server.</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>La password contiene un a capo o un carattere NUL; non è stato inviato nulla al server.</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>La cartella remota contiene un a capo o un carattere NUL; non è stato inviato nulla al server.</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>L’host del proxy contiene un a capo o un carattere NUL; non è stato inviato nulla al server.</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Il nome utente del proxy contiene un a capo o un carattere NUL; non è stato inviato nulla al server.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>La password del proxy contiene un a capo o un carattere NUL; non è stato inviato nulla al server.</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Il nome host del sito «%1» contiene un a capo o un carattere NUL. Il server leggerebbe il resto come comandi propri, quindi viene rifiutato: rimuovere il carattere.</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Il nome utente del sito «%1» contiene un a capo o un carattere NUL. Il server leggerebbe il resto come comandi propri, quindi viene rifiutato: rimuovere il carattere.</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>La password del sito «%1» contiene un a capo o un carattere NUL. Il server leggerebbe il resto come comandi propri, quindi viene rifiutata: rimuovere il carattere.</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>La cartella remota del sito «%1» contiene un a capo o un carattere NUL. Il server leggerebbe il resto come comandi propri, quindi viene rifiutata: rimuovere il carattere.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>すべての要求は署名されるため、シークレットキーが送られることはありません。https:// のエンドポイントではファイルも暗号化されます。</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>ホスト名に改行または NUL 文字が含まれています。サーバーには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>ユーザー名に改行または NUL 文字が含まれています。サーバーには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>パスワードに改行または NUL 文字が含まれています。サーバーには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>サーバー上のフォルダーに改行または NUL 文字が含まれています。サーバーには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>プロキシのホストに改行または NUL 文字が含まれています。サーバーには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>プロキシのユーザー名に改行または NUL 文字が含まれています。サーバーには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>プロキシのパスワードに改行または NUL 文字が含まれています。サーバーには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>サイト「%1」のホスト名に改行または NUL 文字が含まれています。サーバーが残りを独自のコマンドとして読んでしまうため、拒否します。その文字を削除してください。</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>サイト「%1」のユーザー名に改行または NUL 文字が含まれています。サーバーが残りを独自のコマンドとして読んでしまうため、拒否します。その文字を削除してください。</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>サイト「%1」のパスワードに改行または NUL 文字が含まれています。サーバーが残りを独自のコマンドとして読んでしまうため、拒否します。その文字を削除してください。</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>サイト「%1」のサーバー上のフォルダーに改行または NUL 文字が含まれています。サーバーが残りを独自のコマンドとして読んでしまうため、拒否します。その文字を削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

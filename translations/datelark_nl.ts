@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>Elk verzoek wordt ondertekend, dus de geheime sleutel gaat nooit over de lijn; met een https://-eindpunt zijn ook de bestanden versleuteld.</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>De hostnaam bevat een regeleinde of een NUL-teken; er is niets naar de server verzonden.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>De gebruikersnaam bevat een regeleinde of een NUL-teken; er is niets naar de server verzonden.</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Het wachtwoord bevat een regeleinde of een NUL-teken; er is niets naar de server verzonden.</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>De externe map bevat een regeleinde of een NUL-teken; er is niets naar de server verzonden.</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>De proxyhost bevat een regeleinde of een NUL-teken; er is niets naar de server verzonden.</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>De proxygebruikersnaam bevat een regeleinde of een NUL-teken; er is niets naar de server verzonden.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Het proxywachtwoord bevat een regeleinde of een NUL-teken; er is niets naar de server verzonden.</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>De hostnaam van de site ‘%1’ bevat een regeleinde of een NUL-teken. De server zou de rest als eigen opdrachten lezen, dus wordt dit geweigerd: verwijder het teken.</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>De gebruikersnaam van de site ‘%1’ bevat een regeleinde of een NUL-teken. De server zou de rest als eigen opdrachten lezen, dus wordt dit geweigerd: verwijder het teken.</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Het wachtwoord van de site ‘%1’ bevat een regeleinde of een NUL-teken. De server zou de rest als eigen opdrachten lezen, dus wordt dit geweigerd: verwijder het teken.</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>De externe map van de site ‘%1’ bevat een regeleinde of een NUL-teken. De server zou de rest als eigen opdrachten lezen, dus wordt dit geweigerd: verwijder het teken.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>Każde żądanie jest podpisywane, więc tajny klucz nigdy nie jest przesyłany; przy punkcie końcowym https:// pliki też są szyfrowane.</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Nazwa hosta zawiera znak końca wiersza lub znak NUL; nic nie zostało wysłane na serwer.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Nazwa użytkownika zawiera znak końca wiersza lub znak NUL; nic nie zostało wysłane na serwer.</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Hasło zawiera znak końca wiersza lub znak NUL; nic nie zostało wysłane na serwer.</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Folder zdalny zawiera znak końca wiersza lub znak NUL; nic nie zostało wysłane na serwer.</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Host proxy zawiera znak końca wiersza lub znak NUL; nic nie zostało wysłane na serwer.</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Nazwa użytkownika proxy zawiera znak końca wiersza lub znak NUL; nic nie zostało wysłane na serwer.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>Hasło proxy zawiera znak końca wiersza lub znak NUL; nic nie zostało wysłane na serwer.</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Nazwa hosta witryny „%1” zawiera znak końca wiersza lub znak NUL. Serwer odczytałby resztę jako własne polecenia, więc zostaje odrzucona: usuń ten znak.</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Nazwa użytkownika witryny „%1” zawiera znak końca wiersza lub znak NUL. Serwer odczytałby resztę jako własne polecenia, więc zostaje odrzucona: usuń ten znak.</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Hasło witryny „%1” zawiera znak końca wiersza lub znak NUL. Serwer odczytałby resztę jako własne polecenia, więc zostaje odrzucone: usuń ten znak.</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>Folder zdalny witryny „%1” zawiera znak końca wiersza lub znak NUL. Serwer odczytałby resztę jako własne polecenia, więc zostaje odrzucony: usuń ten znak.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -627,6 +627,50 @@
         <source>Every request is signed, so the secret key never travels; with an https:// endpoint the files are encrypted too.</source>
         <translation>Cada requisição é assinada, então a chave secreta nunca trafega; com um endpoint https:// os arquivos também são criptografados.</translation>
     </message>
+    <message>
+        <source>The host name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>O nome do host contém uma quebra de linha ou um caractere NUL; nada foi enviado ao servidor.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>O nome de usuário contém uma quebra de linha ou um caractere NUL; nada foi enviado ao servidor.</translation>
+    </message>
+    <message>
+        <source>The password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>A senha contém uma quebra de linha ou um caractere NUL; nada foi enviado ao servidor.</translation>
+    </message>
+    <message>
+        <source>The remote folder holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>A pasta remota contém uma quebra de linha ou um caractere NUL; nada foi enviado ao servidor.</translation>
+    </message>
+    <message>
+        <source>The proxy host holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>O host do proxy contém uma quebra de linha ou um caractere NUL; nada foi enviado ao servidor.</translation>
+    </message>
+    <message>
+        <source>The proxy user name holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>O nome de usuário do proxy contém uma quebra de linha ou um caractere NUL; nada foi enviado ao servidor.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a line break or NUL character; nothing was sent to the server.</source>
+        <translation>A senha do proxy contém uma quebra de linha ou um caractere NUL; nada foi enviado ao servidor.</translation>
+    </message>
+    <message>
+        <source>The host name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>O nome do host do site &quot;%1&quot; contém uma quebra de linha ou um caractere NUL. O servidor leria o resto como comandos próprios, por isso é recusado: remova o caractere.</translation>
+    </message>
+    <message>
+        <source>The user name of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>O nome de usuário do site &quot;%1&quot; contém uma quebra de linha ou um caractere NUL. O servidor leria o resto como comandos próprios, por isso é recusado: remova o caractere.</translation>
+    </message>
+    <message>
+        <source>The password of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>A senha do site &quot;%1&quot; contém uma quebra de linha ou um caractere NUL. O servidor leria o resto como comandos próprios, por isso é recusada: remova o caractere.</translation>
+    </message>
+    <message>
+        <source>The remote folder of the site &quot;%1&quot; holds a line break or NUL character. The server would read the rest as commands of its own, so it is refused: remove the character.</source>
+        <translation>A pasta remota do site &quot;%1&quot; contém uma quebra de linha ou um caractere NUL. O servidor leria o resto como comandos próprios, por isso é recusada: remova o caractere.</translation>
+    </message>
 </context>
 <context>
     <name>datelark::ui::AboutDialog</name>

@@ -539,16 +539,30 @@ public:
         const ProxySettings& proxy = m_settings.proxy;
         // The last line of defence: such a field would smuggle commands of its own to the server.
         const std::pair<const QString*, const char*> fields[] = {
-            {&m_settings.host, "host name"},    {&m_settings.user, "user name"},
-            {&m_settings.password, "password"}, {&m_settings.initialFolder, "remote folder"},
-            {&proxy.host, "proxy host"},        {&proxy.login, "proxy user name"},
-            {&proxy.password, "proxy password"}};
-        for (const auto& [value, caption] : fields) {
+            {&m_settings.host,
+             QT_TRANSLATE_NOOP("datelark::CoreText",
+                               "The host name holds a line break or NUL character; nothing was sent to the server.")},
+            {&m_settings.user,
+             QT_TRANSLATE_NOOP("datelark::CoreText",
+                               "The user name holds a line break or NUL character; nothing was sent to the server.")},
+            {&m_settings.password,
+             QT_TRANSLATE_NOOP("datelark::CoreText",
+                               "The password holds a line break or NUL character; nothing was sent to the server.")},
+            {&m_settings.initialFolder,
+             QT_TRANSLATE_NOOP("datelark::CoreText", "The remote folder holds a line break or NUL character; nothing "
+                                                     "was sent to the server.")},
+            {&proxy.host,
+             QT_TRANSLATE_NOOP("datelark::CoreText",
+                               "The proxy host holds a line break or NUL character; nothing was sent to the server.")},
+            {&proxy.login,
+             QT_TRANSLATE_NOOP("datelark::CoreText", "The proxy user name holds a line break or NUL character; "
+                                                     "nothing was sent to the server.")},
+            {&proxy.password,
+             QT_TRANSLATE_NOOP("datelark::CoreText", "The proxy password holds a line break or NUL character; nothing "
+                                                     "was sent to the server.")}};
+        for (const auto& [value, message] : fields) {
             if (breaksProtocolLine(*value))
-                return fail(FtpResult{FtpBadArgument,
-                                      QStringLiteral("The %1 holds a line break or NUL character; nothing was sent to "
-                                                     "the server.")
-                                          .arg(QLatin1String(caption))});
+                return fail(FtpResult{FtpBadArgument, QCoreApplication::translate("datelark::CoreText", message)});
         }
         if (!isValidHostName(m_settings.host))
             return fail(FtpResult::fromCode(FtpHostNotFound));

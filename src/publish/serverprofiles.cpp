@@ -82,9 +82,26 @@ QString fieldBreakingProtocol(const ServerProfile& p)
 
 QString protocolBreakMessage(const QString& field, const QString& siteName)
 {
-    return QStringLiteral("The %1 of the site \"%2\" holds a line break or NUL character. The server would read the "
-                          "rest as commands of its own, so it is refused: remove the character.")
-        .arg(field, siteName);
+    // A whole sentence per field, so that each language can say it its own way.
+    if (field == QLatin1String("host name"))
+        return datelark::CoreText::tr("The host name of the site \"%1\" holds a line break or NUL character. The "
+                                      "server would read the rest as commands of its own, so it is refused: remove "
+                                      "the character.")
+            .arg(siteName);
+    if (field == QLatin1String("user name"))
+        return datelark::CoreText::tr("The user name of the site \"%1\" holds a line break or NUL character. The "
+                                      "server would read the rest as commands of its own, so it is refused: remove "
+                                      "the character.")
+            .arg(siteName);
+    if (field == QLatin1String("password"))
+        return datelark::CoreText::tr("The password of the site \"%1\" holds a line break or NUL character. The "
+                                      "server would read the rest as commands of its own, so it is refused: remove "
+                                      "the character.")
+            .arg(siteName);
+    return datelark::CoreText::tr("The remote folder of the site \"%1\" holds a line break or NUL character. The "
+                                  "server would read the rest as commands of its own, so it is refused: remove the "
+                                  "character.")
+        .arg(siteName);
 }
 
 QStringList profileKey()
