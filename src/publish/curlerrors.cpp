@@ -51,9 +51,8 @@ FtpResult resultOf(const CurlOutcome& outcome)
     case CURLE_COULDNT_CONNECT:
         return FtpResult::fromCode(FtpConnectionFailed, detail);
     case CURLE_OPERATION_TIMEDOUT:
-        return FtpResult{
-            FtpTimeout,
-            datelark::CoreText::tr("The server did not answer within %1 seconds.").arg(settings.timeoutSecs)};
+        return FtpResult{FtpTimeout, datelark::CoreText::tr("The server did not answer within %1 seconds.")
+                                         .arg(settings.timeoutSecs > 0 ? settings.timeoutSecs : 60)};
     case CURLE_LOGIN_DENIED:
         return FtpResult::fromCode(FtpLoginFailed);
     case CURLE_ABORTED_BY_CALLBACK:
@@ -95,6 +94,33 @@ FtpResult resultOf(const CurlOutcome& outcome)
             text += QStringLiteral(": ") + detail;
         return FtpResult{FtpServerError, text};
     }
+    }
+}
+
+FtpResult httpResultOf(CurlOutcome outcome, long status)
+{
+    // The status lines are not FTP replies: what the server said is the status below.
+    outcome.lastReplyCode = 0;
+    outcome.lastReplyText.clear();
+    if (FtpResult transport = resultOf(outcome); !transport.ok())
+        return transport;
+    if (status >= 200 && status < 300)
+        return FtpResult{};
+    const QString text = QStringLiteral("HTTP %1").arg(status);
+    switch (status) {
+    case 401:
+    case 403:
+        return FtpResult::fromCode(FtpLoginFailed, text);
+    case 404:
+    case 409: // a missing parent folder
+        return FtpResult::fromCode(FtpRemoteNotFound, text);
+    case 407:
+        return FtpResult::fromCode(FtpProxyFailed, text);
+    case 507:
+        return FtpResult{FtpTransferFailed,
+                         datelark::CoreText::tr("The server has no room left for the file (%1).").arg(text)};
+    default:
+        return FtpResult::fromCode(FtpServerError, text);
     }
 }
 

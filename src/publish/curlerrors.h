@@ -20,6 +20,9 @@ struct CurlOutcome {
 };
 
 FtpResult resultOf(const CurlOutcome& outcome);
+// The same for a web request, and then its HTTP status: 401 or 403 a refused login, 404 or 409
+// (a missing parent folder) not found, 407 the proxy's refusal, 507 a full server.
+FtpResult httpResultOf(CurlOutcome outcome, long status);
 
 // The last line of a (multi-line) server reply, as quoted to the user.
 QString lastReplyLine(const QString& replyText);

@@ -2,6 +2,7 @@
 
 #include "publish/curlerrors.h"
 #include "publish/curlproxy.h"
+#include "publish/curlworker.h"
 #include "publish/ftplisting.h"
 #include "publish/hosttrust.h"
 #include "publish/remotepaths.h"
@@ -14,29 +15,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QRegularExpression>
-#include <QSet>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <curl/curl.h>
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <thread>
 
 namespace datelark {
 
 namespace {
-
-void globalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 QString maskedHeaderLine(const QString& line)
 {
@@ -47,143 +35,16 @@ QString maskedHeaderLine(const QString& line)
     return maskedCommand(line);
 }
 
-struct Job {
-    int id = 0;
-    quint64 generation = 0;
-    std::function<void()> run;
-};
-
 } // namespace
 
-class CurlFtpClient::Worker final : public ServerTrustCheck {
+class CurlFtpClient::FtpWorker final : public CurlWorkerClient::Worker {
 public:
-    Worker(CurlFtpClient* q, CurlFtpClientOptions options) : q(q), m_options(std::move(options))
+    FtpWorker(CurlFtpClient* q, CurlFtpClientOptions options)
+        : Worker(q, options.storePath), m_options(std::move(options))
     {
-        m_thread = std::thread([this] { loop(); });
     }
-
-    ~Worker()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-            ++m_generation;
-            m_queue.clear();
-        }
-        m_cond.notify_all();
-        m_thread.join();
-    }
-
-    // --- called on the client's thread ---
-
-    int enqueue(std::function<void(int)> run)
-    {
-        const int id = q->nextOperationId();
-        {
-            std::lock_guard lock(m_mutex);
-            m_queue.push_back(Job{id, m_generation, [run = std::move(run), id] { run(id); }});
-        }
-        m_cond.notify_all();
-        return id;
-    }
-
-    void cancel()
-    {
-        std::deque<Job> dropped;
-        {
-            std::lock_guard lock(m_mutex);
-            ++m_generation;
-            dropped.swap(m_queue);
-        }
-        m_cond.notify_all();
-        for (const Job& job : dropped)
-            postDone(job.id, FtpResult::fromCode(FtpCancelled));
-    }
-
-    void answer(bool yes)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            if (!m_asking)
-                return;
-            if (yes && m_askingCertificate) {
-                rememberCertificate(m_pendingCertificate.host, m_pendingCertificate.sha256Fingerprint,
-                                    m_options.storePath);
-                m_trusted.insert(m_pendingCertificate.sha256Fingerprint);
-            }
-            m_answered = true;
-            m_answer = yes;
-        }
-        m_cond.notify_all();
-    }
-
-    // --- the worker thread ---
 
 private:
-    void loop()
-    {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(m_mutex);
-                m_cond.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-                if (m_stopping)
-                    break;
-                job = std::move(m_queue.front());
-                m_queue.pop_front();
-                m_jobGeneration = job.generation;
-                if (job.generation != m_generation) {
-                    lock.unlock();
-                    postDone(job.id, FtpResult::fromCode(FtpCancelled));
-                    continue;
-                }
-            }
-            job.run();
-        }
-        closeHandle(false);
-    }
-
-    bool cancelled() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_stopping || m_jobGeneration != m_generation;
-    }
-
-    template <class F> void post(F f)
-    {
-        if (m_stopping)
-            return;
-        QMetaObject::invokeMethod(q, std::move(f), Qt::QueuedConnection);
-    }
-
-    void postDone(int id, const FtpResult& result)
-    {
-        post([q = q, id, result] { Q_EMIT q->done(id, result.errorCode, result.errorText); });
-    }
-
-    void postCommand(const QString& command)
-    {
-        m_lastCommand = command;
-        post([q = q, command] { Q_EMIT q->commandSent(command); });
-    }
-
-    void postReply(int code, const QString& text)
-    {
-        if (code != 0) {
-            m_lastReplyCode = code;
-            m_lastReplyText = text;
-        }
-        post([q = q, command = m_lastCommand, code, text] { Q_EMIT q->replyReceived(command, code, text); });
-    }
-
-    void postDisconnected()
-    {
-        post([q = q] {
-            q->m_state = FtpState::Disconnected;
-            Q_EMIT q->disconnected();
-        });
-    }
-
     bool isSftp() const { return m_settings.protocol == FtpProtocol::Sftp; }
     bool isTls() const { return m_settings.protocol != FtpProtocol::Ftp && !isSftp(); }
     int port() const { return m_settings.port > 0 ? m_settings.port : defaultPort(m_settings.protocol); }
@@ -195,38 +56,30 @@ private:
         return remoteUrl(baseUrl(), m_settings.protocol, path, folder);
     }
 
-    // --- libcurl callbacks ---
-
-    static int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* self)
+    void logTraffic(curl_infotype type, const QByteArray& bytes) override
     {
-        // Called for every chunk of file data too: nothing is copied before the type is known.
-        if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN && type != CURLINFO_TEXT)
-            return 0;
-        auto* w = static_cast<Worker*>(self);
-        const QByteArray bytes(data, qsizetype(size));
         switch (type) {
         case CURLINFO_HEADER_OUT:
             for (const QByteArray& line : bytes.split('\n')) {
                 const QString text = QString::fromUtf8(line).trimmed();
                 if (!text.isEmpty())
-                    w->postCommand(maskedHeaderLine(text));
+                    postCommand(maskedHeaderLine(text));
             }
             break;
         case CURLINFO_HEADER_IN:
             for (const QByteArray& line : bytes.split('\n'))
-                w->replyLine(QString::fromUtf8(line).remove(u'\r'));
+                replyLine(QString::fromUtf8(line).remove(u'\r'));
             break;
         case CURLINFO_TEXT:
-            if (w->isSftp()) {
+            if (isSftp()) {
                 const QString text = QString::fromUtf8(bytes).trimmed();
                 if (!text.isEmpty())
-                    w->postReply(0, text);
+                    postReply(0, text);
             }
             break;
         default:
             break;
         }
-        return 0;
     }
 
     // FTP replies: "123 text", or "123-first" ... "123 last" spread over several lines.
@@ -257,83 +110,6 @@ private:
         postReply(m.captured(1).toInt(), line);
     }
 
-    static int progressCallback(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
-    {
-        auto* w = static_cast<Worker*>(self);
-        if (w->cancelled())
-            return 1;
-        if (w->m_uploadTotal >= 0 && (w->m_progressClock.elapsed() >= 100 || ulnow == w->m_uploadTotal) &&
-            ulnow != w->m_lastProgress) {
-            w->m_progressClock.restart();
-            w->m_lastProgress = ulnow;
-            w->post(
-                [q = w->q, pos = qint64(ulnow), total = w->m_uploadTotal] { Q_EMIT q->progressChanged(pos, total); });
-        }
-        return 0;
-    }
-
-    // --- questions to the user ---
-
-    bool trustCertificate(const FtpCertificateInfo& info) override
-    {
-        return isTrusted(info.sha256Fingerprint) || askCertificate(info);
-    }
-
-    bool acceptHostKey(const FtpHostKeyInfo& info) override { return askHostKey(info); }
-
-    void refuseChangedHostKey(const FtpHostKeyInfo& info) override
-    {
-        post([q = q, info] { Q_EMIT q->hostKeyChanged(info); });
-        postReply(0, changedHostKeyWarning(info));
-    }
-
-    bool isTrusted(const QString& fingerprint)
-    {
-        std::lock_guard lock(m_mutex);
-        return m_trusted.contains(fingerprint);
-    }
-
-    template <class Emit> bool ask(Emit emitQuestion, QMetaMethod signal)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_asking = true;
-            m_answered = false;
-            m_answer = false;
-        }
-        post([this, q = q, emitQuestion, signal] {
-            if (q->isSignalConnected(signal))
-                emitQuestion();
-            else
-                answer(false);
-        });
-        std::unique_lock lock(m_mutex);
-        m_cond.wait(lock, [this] { return m_answered || m_stopping || m_jobGeneration != m_generation; });
-        const bool yes = m_answered && m_answer;
-        m_asking = false;
-        m_askingCertificate = false;
-        if (yes)
-            m_acceptedThisAttempt = true;
-        return yes;
-    }
-
-    bool askCertificate(const FtpCertificateInfo& info)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_askingCertificate = true;
-            m_pendingCertificate = info;
-        }
-        return ask([q = q, info] { Q_EMIT q->certificateUnverified(info); },
-                   QMetaMethod::fromSignal(&FtpClient::certificateUnverified));
-    }
-
-    bool askHostKey(const FtpHostKeyInfo& info)
-    {
-        return ask([q = q, info] { Q_EMIT q->hostKeyUnknown(info); },
-                   QMetaMethod::fromSignal(&FtpClient::hostKeyUnknown));
-    }
-
     QString knownHostsFile() const
     {
         return m_options.knownHostsFile.isEmpty() ? defaultKnownHostsFile() : m_options.knownHostsFile;
@@ -343,40 +119,22 @@ private:
 
     void setCommonOptions()
     {
-        curl_easy_reset(m_curl);
-        m_errorBuffer[0] = 0;
-        clearRefusal();
+        resetHandle();
         m_replyCode = 0;
         m_replyText.clear();
-        m_lastReplyCode = 0;
-        m_lastReplyText.clear();
-        m_uploadTotal = -1;
-        m_lastProgress = -1;
         m_body.clear();
-        const long timeout = m_settings.timeoutSecs;
-        curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
-        curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_DEBUGFUNCTION, &Worker::debugCallback);
-        curl_easy_setopt(m_curl, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &Worker::progressCallback);
-        curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+        const long timeout = timeoutSecs();
         // Whatever libcurl would print (listings, NOBODY "headers") is kept here instead.
-        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Worker::collectBody);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &FtpWorker::collectBody);
         curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &Worker::discard);
-        curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, timeout);
+        curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &FtpWorker::discard);
         curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
         curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, timeout * 1000L);
-        curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, timeout);
         curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, isSftp() ? "sftp" : "ftp,ftps");
         if (!m_settings.user.isEmpty()) {
             curl_easy_setopt(m_curl, CURLOPT_USERNAME, m_settings.user.toUtf8().constData());
             curl_easy_setopt(m_curl, CURLOPT_PASSWORD, m_settings.password.toUtf8().constData());
         }
-        setProxyOptions(m_curl, m_settings.proxy);
         if (isSftp()) {
             curl_easy_setopt(m_curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
             setSshOptions(m_curl);
@@ -396,7 +154,7 @@ private:
 
     static size_t collectBody(char* data, size_t size, size_t n, void* self)
     {
-        static_cast<Worker*>(self)->m_body.append(data, qsizetype(size * n));
+        static_cast<FtpWorker*>(self)->m_body.append(data, qsizetype(size * n));
         return size * n;
     }
 
@@ -426,11 +184,7 @@ private:
         return rc;
     }
 
-    FtpResult failure(CURLcode rc) const
-    {
-        return resultOf(CurlOutcome{rc, QString::fromUtf8(m_errorBuffer), refusal(), m_lastReplyCode, m_lastReplyText,
-                                    &m_settings});
-    }
+    FtpResult failure(CURLcode rc) const { return resultOf(outcome(rc)); }
 
     // After an operation: a connection that failed underneath is reported as lost. libcurl
     // also closes the connection after a mere refusal of the server (a failed rename, say);
@@ -459,14 +213,6 @@ private:
         m_connected = false;
         if (report && was)
             postDisconnected();
-    }
-
-    bool requireConnection(int id)
-    {
-        if (m_curl && m_connected)
-            return true;
-        postDone(id, FtpResult::fromCode(FtpNotConnected));
-        return false;
     }
 
     // The first line of an FTP server at the SFTP address, or empty. libssh2 waits for an SSH
@@ -514,26 +260,16 @@ private:
         const CURLcode rc = perform(urlFor(folder, true));
         if (rc != CURLE_OK)
             return failure(rc);
-        const QList<FtpEntry> entries = parseFtpListing(m_body);
-        m_currentPath = folder;
-        post([q = q, folder, entries] {
-            q->m_remotePath = folder;
-            Q_EMIT q->listReceived(folder, entries);
-        });
+        postList(folder, parseFtpListing(m_body));
         return FtpResult{};
     }
 
-public:
-    void runConnect(int id, const FtpConnectionSettings& settings, const QStringList& trusted)
+    void runConnect(int id, const FtpConnectionSettings& settings) override
     {
         closeHandle(true);
         m_settings = settings;
-        {
-            std::lock_guard lock(m_mutex);
-            m_trusted = QSet<QString>(trusted.begin(), trusted.end());
-        }
         const auto fail = [&](const FtpResult& r) {
-            post([q = q] { q->m_state = FtpState::Disconnected; });
+            postState(FtpState::Disconnected);
             postDone(id, r);
         };
         const ProxySettings& proxy = m_settings.proxy;
@@ -620,11 +356,7 @@ public:
             m_entryPath.chop(1);
         m_currentPath = m_entryPath;
         m_connected = true;
-        post([q = q, path = m_entryPath] {
-            q->m_state = FtpState::Connected;
-            q->m_remotePath = path;
-            Q_EMIT q->connected(0, QString());
-        });
+        postConnected(m_entryPath);
 
         const QString initial =
             m_settings.initialFolder.isEmpty() ? m_entryPath : resolveRemotePath(m_entryPath, m_settings.initialFolder);
@@ -646,7 +378,7 @@ public:
         postDone(id, listed.errorCode == FtpCancelled ? listed : FtpResult{FtpNoError, note});
     }
 
-    void runList(int id, const QString& path)
+    void runList(int id, const QString& path) override
     {
         if (!requireConnection(id))
             return;
@@ -658,7 +390,7 @@ public:
     }
 
     // stageOnly: the file stays under its temporary name (see FtpClient::stage).
-    void runUpload(int id, const QString& localFile, const QString& remote, bool stageOnly = false)
+    void runUpload(int id, const QString& localFile, const QString& remote, bool stageOnly) override
     {
         if (!requireConnection(id))
             return;
@@ -681,10 +413,7 @@ public:
             curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
             curl_easy_setopt(m_curl, CURLOPT_READDATA, file);
             curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(info.size()));
-            m_uploadTotal = info.size();
-            m_progressClock.start();
-            m_lastProgress = 0;
-            post([q = q, total = m_uploadTotal] { Q_EMIT q->progressChanged(0, total); });
+            startProgress(info.size());
             return performWithCommands(CURLOPT_POSTQUOTE,
                                        stageOnly ? QByteArrayList() : renameCommands(m_settings.protocol, names, false),
                                        urlFor(names.tempPath, false));
@@ -719,8 +448,8 @@ public:
                     .arg(names.name,
                          answer.isEmpty() ? QString() : datelark::CoreText::tr(" (it answered \"%1\")").arg(answer))};
         }
-        if (result.ok() && m_lastProgress != info.size())
-            post([q = q, total = info.size()] { Q_EMIT q->progressChanged(total, total); });
+        if (result.ok())
+            finishProgress(info.size());
         checkConnection();
         postDone(id, result);
     }
@@ -763,7 +492,7 @@ public:
         return steps;
     }
 
-    void runPutInPlace(int id, const QList<StagedFile>& files)
+    void runPutInPlace(int id, const QList<StagedFile>& files) override
     {
         if (!requireConnection(id))
             return;
@@ -776,7 +505,7 @@ public:
         postDone(id, r);
     }
 
-    void runPutBack(int id, const QString& remote)
+    void runPutBack(int id, const QString& remote) override
     {
         if (!requireConnection(id))
             return;
@@ -788,7 +517,7 @@ public:
         postDone(id, r);
     }
 
-    void runDownload(int id, const QString& remote, const QString& localFile)
+    void runDownload(int id, const QString& remote, const QString& localFile) override
     {
         if (!requireConnection(id))
             return;
@@ -808,7 +537,7 @@ public:
         postDone(id, result);
     }
 
-    void runRemove(int id, const QString& remote)
+    void runRemove(int id, const QString& remote) override
     {
         if (!requireConnection(id))
             return;
@@ -824,7 +553,7 @@ public:
         postDone(id, result);
     }
 
-    void runAttributes(int id, const QString& remote)
+    void runAttributes(int id, const QString& remote) override
     {
         if (!requireConnection(id))
             return;
@@ -872,151 +601,34 @@ public:
             }
         }
         if (found)
-            post([q = q, attributes] { Q_EMIT q->attributesReceived(attributes); });
+            postAttributes(attributes);
         checkConnection();
         postDone(id, result);
     }
 
-    void runDisconnect(int id)
+    void runDisconnect(int id) override
     {
         if (isSftp() && m_connected)
             postCommand(QStringLiteral("bye"));
         closeHandle(true);
-        post([q = q] { q->m_state = FtpState::Disconnected; });
+        postState(FtpState::Disconnected);
         postDone(id, FtpResult{});
     }
 
-private:
-    CurlFtpClient* q;
     CurlFtpClientOptions m_options;
-    std::thread m_thread;
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::deque<Job> m_queue;
-    quint64 m_generation = 0;
-    quint64 m_jobGeneration = 0;
-    std::atomic<bool> m_stopping{false};
-    // A question to the user (guarded by m_mutex)
-    bool m_asking = false;
-    bool m_askingCertificate = false;
-    bool m_answered = false;
-    bool m_answer = false;
-    FtpCertificateInfo m_pendingCertificate;
-    QSet<QString> m_trusted;
-
-    // Worker-thread state
-    CURL* m_curl = nullptr;
-    FtpConnectionSettings m_settings;
-    bool m_connected = false;
     QString m_entryPath;
-    QString m_currentPath;
-    QString m_lastCommand;
-    int m_replyCode = 0;
+    int m_replyCode = 0; // of a multi-line reply still coming
     QStringList m_replyText;
-    int m_lastReplyCode = 0; // of the running transfer
-    QString m_lastReplyText;
     QByteArray m_body;
     CURLcode m_lastResult = CURLE_OK;
-    bool m_acceptedThisAttempt = false;
-    qint64 m_uploadTotal = -1;
-    qint64 m_lastProgress = -1;
-    QElapsedTimer m_progressClock;
-    char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
 CurlFtpClient::CurlFtpClient(CurlFtpClientOptions options, QObject* parent)
-    : FtpClient(parent), m_options(std::move(options))
+    : CurlWorkerClient(options.storePath, parent)
 {
-    globalInit();
-    m_worker = std::make_unique<Worker>(this, m_options);
+    startWorker(std::make_unique<FtpWorker>(this, std::move(options)));
 }
 
-CurlFtpClient::~CurlFtpClient()
-{
-    m_worker.reset();
-}
-
-int CurlFtpClient::connectToServer(const FtpConnectionSettings& settings)
-{
-    m_state = FtpState::Connecting;
-    const QStringList trusted = trustedCertificates(settings.host, m_options.storePath);
-    Worker* w = m_worker.get();
-    return w->enqueue([w, settings, trusted](int id) { w->runConnect(id, settings, trusted); });
-}
-
-int CurlFtpClient::listFolder(const QString& path)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, path](int id) { w->runList(id, path); });
-}
-
-int CurlFtpClient::refresh()
-{
-    return listFolder(QStringLiteral("."));
-}
-
-int CurlFtpClient::upload(const QString& localFile, const QString& remotePath)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, localFile, remotePath](int id) { w->runUpload(id, localFile, remotePath); });
-}
-
-int CurlFtpClient::stage(const QString& localFile, const QString& remotePath)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, localFile, remotePath](int id) { w->runUpload(id, localFile, remotePath, true); });
-}
-
-int CurlFtpClient::putInPlace(const QList<StagedFile>& files)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, files](int id) { w->runPutInPlace(id, files); });
-}
-
-int CurlFtpClient::putBack(const QString& remotePath)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, remotePath](int id) { w->runPutBack(id, remotePath); });
-}
-
-int CurlFtpClient::queryAttributes(const QString& remotePath)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, remotePath](int id) { w->runAttributes(id, remotePath); });
-}
-
-int CurlFtpClient::download(const QString& remotePath, const QString& localFile)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, remotePath, localFile](int id) { w->runDownload(id, remotePath, localFile); });
-}
-
-int CurlFtpClient::remove(const QString& remotePath)
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w, remotePath](int id) { w->runRemove(id, remotePath); });
-}
-
-int CurlFtpClient::disconnectFromServer()
-{
-    Worker* w = m_worker.get();
-    return w->enqueue([w](int id) { w->runDisconnect(id); });
-}
-
-void CurlFtpClient::cancel()
-{
-    m_worker->cancel();
-}
-
-void CurlFtpClient::answerCertificate(bool trust)
-{
-    m_worker->answer(trust);
-}
-
-void CurlFtpClient::answerHostKey(bool accept)
-{
-    m_worker->answer(accept);
-}
+CurlFtpClient::~CurlFtpClient() = default;
 
 } // namespace datelark

@@ -1,16 +1,13 @@
 #pragma once
 
-// What the WebDAV and S3 clients share: one libcurl handle driven from a worker thread of
-// the client's own, operations queued and cancelled as FtpClient promises, certificates
-// checked (and put to the user) as FTPS does, the proxy, and the log of requests and status
+// What the WebDAV and S3 clients share over CurlWorkerClient: requests and their responses,
+// certificates checked (and put to the user) as FTPS does, and the log of request and status
 // lines. The kinds add only their requests.
 
-#include "publish/ftpclient.h"
+#include "publish/curlworkerclient.h"
 
 #include <QByteArrayList>
 #include <QUrl>
-
-#include <memory>
 
 namespace datelark {
 
@@ -27,34 +24,20 @@ QByteArray contentTypeFor(const QString& fileName);
 // scheme in lower case; an empty address when it is not one of these.
 QUrl webAddress(const QString& host);
 
-class CurlHttpClient : public FtpClient {
+// "HOST[:PORT]" of such an address as a request names it: an IPv6 literal in brackets, and
+// port when the address names none (none when port is 0).
+QByteArray hostAndPort(const QUrl& address, int port);
+
+class CurlHttpClient : public CurlWorkerClient {
     Q_OBJECT
 
 public:
     ~CurlHttpClient() override;
 
-    FtpState state() const override { return m_state; }
-    QString remotePath() const override { return m_remotePath; }
-
-    int connectToServer(const FtpConnectionSettings& settings) override;
-    int listFolder(const QString& path) override;
-    int refresh() override;
-    int upload(const QString& localFile, const QString& remotePath) override;
-    int queryAttributes(const QString& remotePath) override;
-    int download(const QString& remotePath, const QString& localFile) override;
-    int remove(const QString& remotePath) override;
-    int stage(const QString& localFile, const QString& remotePath) override;
-    int putInPlace(const QList<StagedFile>& files) override;
-    int putBack(const QString& remotePath) override;
-    int disconnectFromServer() override;
-    void cancel() override;
-    void answerCertificate(bool trust) override;
-    void answerHostKey(bool) override {}
-
 protected:
+    // Every final class calls stopWorker() first in its destructor: the worker calls its
+    // overrides.
     explicit CurlHttpClient(CurlHttpClientOptions options, QObject* parent);
-    // Every final class calls this first in its destructor: the worker calls its overrides.
-    void stopWorker();
 
     struct Request {
         QByteArray method = "GET";
@@ -100,13 +83,9 @@ protected:
     bool cancelled() const;
 
 private:
-    class Worker;
-    friend class Worker;
+    class HttpWorker;
 
-    CurlHttpClientOptions m_options;
-    FtpState m_state = FtpState::Disconnected;
-    QString m_remotePath;
-    std::unique_ptr<Worker> m_worker;
+    HttpWorker* m_http; // owned by CurlWorkerClient
 };
 
 } // namespace datelark

@@ -112,15 +112,9 @@ FtpResult S3Client::prepare(const FtpConnectionSettings& settings)
     const QUrl url = webAddress(settings.host);
     if (url.isEmpty())
         return FtpResult::fromCode(FtpHostNotFound);
-    const QString scheme = url.scheme();
-    m_scheme = scheme.toLatin1();
-    m_host = url.host(QUrl::FullyEncoded).toUtf8();
-    m_virtualHost = m_host.endsWith(".amazonaws.com");
-    if (m_host.contains(':'))
-        m_host = '[' + m_host + ']';
-    const int port = url.port(settings.port > 0 ? settings.port : -1);
-    if (port > 0)
-        m_host += ':' + QByteArray::number(port);
+    m_scheme = url.scheme().toLatin1();
+    m_host = hostAndPort(url, settings.port);
+    m_virtualHost = url.host(QUrl::FullyEncoded).endsWith(QLatin1String(".amazonaws.com"));
     const QString region =
         settings.region.trimmed().isEmpty() ? QStringLiteral("us-east-1") : settings.region.trimmed();
     m_signing = "aws:amz:" + region.toUtf8() + ":s3";

@@ -107,14 +107,7 @@ FtpResult WebDavClient::prepare(const FtpConnectionSettings& settings)
     const QUrl url = webAddress(settings.host);
     if (url.isEmpty())
         return FtpResult::fromCode(FtpHostNotFound);
-    const QString scheme = url.scheme();
-    QString host = url.host(QUrl::FullyEncoded);
-    if (host.contains(u':'))
-        host = u'[' + host + u']';
-    int port = url.port(settings.port > 0 ? settings.port : -1);
-    m_base = (scheme + QStringLiteral("://") + host).toUtf8();
-    if (port > 0)
-        m_base += ':' + QByteArray::number(port);
+    m_base = url.scheme().toLatin1() + "://" + hostAndPort(url, settings.port);
     m_rootSegments = url.path().split(u'/', Qt::SkipEmptyParts);
     return FtpResult{};
 }

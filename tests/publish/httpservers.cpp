@@ -23,14 +23,21 @@ bool writeText(const QString& path, const QByteArray& text)
 
 } // namespace
 
-bool ApacheDav::start(const QString& workFolder, const QString& user, const QString& password, QString* error)
+bool DavServer::start(const QString& workFolder, const QString& user, const QString& password, QString* error)
 {
-    const QString apache = QStringLiteral("/usr/sbin/apache2");
-    if (!(*error = missingProgram(apache, QStringLiteral("apache2"))).isEmpty())
+    if (!(*error = missingProgram(m_program, m_package)).isEmpty())
         return false;
     m_files = workFolder + QStringLiteral("/www");
     QDir().mkpath(m_files);
     m_port = freePort();
+    QStringList arguments;
+    return configure(workFolder, user, password, &arguments, error) &&
+           m_process.start(m_program, arguments, m_port, error);
+}
+
+bool ApacheDav::configure(const QString& workFolder, const QString& user, const QString& password,
+                          QStringList* arguments, QString* error)
+{
     const QByteArray dir = workFolder.toUtf8();
     const QByteArray realm = "datelark";
     const QByteArray basic =
@@ -39,7 +46,7 @@ bool ApacheDav::start(const QString& workFolder, const QString& user, const QStr
         user.toUtf8() + ':' + realm + ':' +
         QCryptographicHash::hash(user.toUtf8() + ':' + realm + ':' + password.toUtf8(), QCryptographicHash::Md5)
             .toHex();
-    QByteArray conf = "ServerName 127.0.0.1\nListen 127.0.0.1:" + QByteArray::number(m_port) + "\n";
+    QByteArray conf = "ServerName 127.0.0.1\nListen 127.0.0.1:" + QByteArray::number(port()) + "\n";
     for (const char* module : {"mpm_event", "authz_core", "authz_user", "authn_core", "authn_file", "auth_basic",
                                "auth_digest", "alias", "dav", "dav_fs"})
         conf += QByteArray("LoadModule ") + module + "_module /usr/lib/apache2/modules/mod_" + module + ".so\n";
@@ -67,9 +74,24 @@ bool ApacheDav::start(const QString& workFolder, const QString& user, const QStr
     }
     if (::getuid() == 0)
         openFolderTo(workFolder, QStringLiteral("www-data"));
-    return m_process.start(
-        apache, {QStringLiteral("-f"), workFolder + QStringLiteral("/apache.conf"), QStringLiteral("-DFOREGROUND")},
-        m_port, error);
+    *arguments = {QStringLiteral("-f"), workFolder + QStringLiteral("/apache.conf"), QStringLiteral("-DFOREGROUND")};
+    return true;
+}
+
+bool RcloneDav::configure(const QString& workFolder, const QString& user, const QString& password,
+                          QStringList* arguments, QString* error)
+{
+    const QString config = workFolder + QStringLiteral("/rclone.conf");
+    if (!writeText(config, QByteArray())) {
+        *error = QStringLiteral("Cannot write the rclone configuration.");
+        return false;
+    }
+    *arguments = {QStringLiteral("serve"), QStringLiteral("webdav"), files(), QStringLiteral("--config"), config,
+                  QStringLiteral("--addr"), QStringLiteral("127.0.0.1:%1").arg(port()), QStringLiteral("--user"), user,
+                  QStringLiteral("--pass"), password,
+                  // Files changed behind its back (by the tests) show at once.
+                  QStringLiteral("--dir-cache-time"), QStringLiteral("0s")};
+    return true;
 }
 
 bool S3Server::start(const QString& workFolder, QString* error)
@@ -111,26 +133,6 @@ QString S3Server::metadata(const QString& key) const
 {
     return QString::fromUtf8(
         fileBytes(m_data + QStringLiteral("/site/") + key + QStringLiteral("._S3rver_metadata.json")));
-}
-
-bool RcloneDav::start(const QString& workFolder, const QString& user, const QString& password, QString* error)
-{
-    const QString rclone = QStringLiteral("/usr/bin/rclone");
-    if (!(*error = missingProgram(rclone, QStringLiteral("rclone"))).isEmpty())
-        return false;
-    m_files = workFolder + QStringLiteral("/www");
-    QDir().mkpath(m_files);
-    const QString config = workFolder + QStringLiteral("/rclone.conf");
-    if (!writeText(config, QByteArray()))
-        return false;
-    m_port = freePort();
-    return m_process.start(rclone,
-                           {QStringLiteral("serve"), QStringLiteral("webdav"), m_files, QStringLiteral("--config"),
-                            config, QStringLiteral("--addr"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                            QStringLiteral("--user"), user, QStringLiteral("--pass"), password,
-                            // Files changed behind its back (by the tests) show at once.
-                            QStringLiteral("--dir-cache-time"), QStringLiteral("0s")},
-                           m_port, error);
 }
 
 bool CuttingRelay::start(int target, qint64 cutAfter, int times)

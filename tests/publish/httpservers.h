@@ -12,32 +12,48 @@
 
 namespace datelark::test {
 
-class ApacheDav {
+// A WebDAV server on 127.0.0.1 that serves workFolder/www (files()) with one user, until
+// stop(). The kinds differ only in the program and how it is told what to serve.
+class DavServer {
 public:
-    // Serves workFolder/www under /basic (Basic login) and /digest (Digest login).
+    virtual ~DavServer() = default;
     bool start(const QString& workFolder, const QString& user, const QString& password, QString* error);
     void stop() { m_process.stop(); }
     int port() const { return m_port; }
     QString files() const { return m_files; }
 
+protected:
+    DavServer(QString program, QString package) : m_program(std::move(program)), m_package(std::move(package)) {}
+    // The program's arguments, once port() and files() are set; false with the reason.
+    virtual bool configure(const QString& workFolder, const QString& user, const QString& password,
+                           QStringList* arguments, QString* error) = 0;
+
 private:
+    const QString m_program;
+    const QString m_package;
     ServerProcess m_process;
     int m_port = 0;
     QString m_files;
 };
 
-// `rclone serve webdav` of a folder, with one Basic login; the address's path is the root.
-class RcloneDav {
+// Apache with mod_dav: files() under /basic (Basic login) and /digest (Digest login).
+class ApacheDav final : public DavServer {
 public:
-    bool start(const QString& workFolder, const QString& user, const QString& password, QString* error);
-    void stop() { m_process.stop(); }
-    int port() const { return m_port; }
-    QString files() const { return m_files; }
+    ApacheDav() : DavServer(QStringLiteral("/usr/sbin/apache2"), QStringLiteral("apache2")) {}
 
 private:
-    ServerProcess m_process;
-    int m_port = 0;
-    QString m_files;
+    bool configure(const QString& workFolder, const QString& user, const QString& password, QStringList* arguments,
+                   QString* error) override;
+};
+
+// `rclone serve webdav` with a Basic login; the address's path is the root.
+class RcloneDav final : public DavServer {
+public:
+    RcloneDav() : DavServer(QStringLiteral("/usr/bin/rclone"), QStringLiteral("rclone")) {}
+
+private:
+    bool configure(const QString& workFolder, const QString& user, const QString& password, QStringList* arguments,
+                   QString* error) override;
 };
 
 class S3Server {

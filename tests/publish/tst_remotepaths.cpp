@@ -1,5 +1,6 @@
 // Paths, names and addresses on the server, without a server or libcurl.
 
+#include "publish/curlhttpclient.h"
 #include "publish/remotepaths.h"
 
 #include <QtTest>
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void remoteNames();
     void urls_data();
     void urls();
+    void webAddresses_data();
+    void webAddresses();
     void uploadRenames_data();
     void uploadRenames();
 };
@@ -125,6 +128,31 @@ void TestRemotePaths::urls()
     QFETCH(QString, path);
     QFETCH(bool, folder);
     QTEST(remoteUrl(serverUrl(protocol, host, defaultPort(protocol)), protocol, path, folder), "url");
+}
+
+void TestRemotePaths::webAddresses_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QByteArray>("origin"); // empty: not a web address
+    QTest::newRow("no scheme is https") << "dav.example.com" << 0 << QByteArray("https://dav.example.com");
+    QTest::newRow("scheme in lower case")
+        << " HTTP://Dav.Example.com/site " << 0 << QByteArray("http://dav.example.com");
+    QTest::newRow("port of the address") << "http://h:8080/x" << 0 << QByteArray("http://h:8080");
+    QTest::newRow("port of the profile") << "https://h" << 8443 << QByteArray("https://h:8443");
+    QTest::newRow("the address's port wins") << "http://h:81" << 82 << QByteArray("http://h:81");
+    QTest::newRow("ipv6") << "http://[::1]:9000/dav" << 0 << QByteArray("http://[::1]:9000");
+    QTest::newRow("ipv6, port of the profile") << "https://[fe80::1]" << 443 << QByteArray("https://[fe80::1]:443");
+    QTest::newRow("ftp is not one") << "ftp://h" << 0 << QByteArray();
+    QTest::newRow("no host") << "https://" << 0 << QByteArray();
+}
+
+void TestRemotePaths::webAddresses()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    const QUrl url = webAddress(host);
+    QTEST(url.isEmpty() ? QByteArray() : url.scheme().toLatin1() + "://" + hostAndPort(url, port), "origin");
 }
 
 void TestRemotePaths::uploadRenames_data()

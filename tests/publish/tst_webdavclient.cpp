@@ -270,6 +270,29 @@ private Q_SLOTS:
         QCOMPARE(client.state(), FtpState::Disconnected);
     }
 
+    void missingProxyIsNamed_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("web") << QStringLiteral("Web Standard");
+        QTest::newRow("socks") << QStringLiteral("Socks5");
+    }
+
+    // Told as for FTP: which proxy did not answer, and what to do.
+    void missingProxyIsNamed()
+    {
+        QFETCH(QString, type);
+        FtpConnectionSettings s = settings(QStringLiteral("basic"));
+        s.proxy.host = QStringLiteral("127.0.0.1");
+        s.proxy.port = QString::number(freePort());
+        s.proxy.type = type;
+        WebDavClient client;
+        const FtpResult r = client.waitForDone(client.connectToServer(s));
+        QCOMPARE(r.errorCode, int(FtpProxyFailed));
+        const QString expected =
+            QStringLiteral("The proxy server 127.0.0.1:%1 (%2) did not answer").arg(s.proxy.port, type);
+        QVERIFY2(r.errorText.startsWith(expected), qPrintable(r.errorText));
+    }
+
     void cutUploadLeavesTheOldFile()
     {
         const QString target = QStringLiteral("/basic/cut/page.html");
