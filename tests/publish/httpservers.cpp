@@ -13,16 +13,6 @@
 
 namespace datelark::test {
 
-namespace {
-
-bool writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
-}
-
-} // namespace
-
 bool DavServer::start(const QString& workFolder, const QString& user, const QString& password, QString* error)
 {
     if (!(*error = missingProgram(m_program, m_package)).isEmpty())
@@ -66,9 +56,9 @@ bool ApacheDav::configure(const QString& workFolder, const QString& user, const 
             "/basic.users\n</Location>\n"
             "<Location /digest>\n  AuthType Digest\n  AuthDigestProvider file\n  AuthUserFile " +
             dir + "/digest.users\n</Location>\n";
-    if (!writeText(workFolder + QStringLiteral("/apache.conf"), conf) ||
-        !writeText(workFolder + QStringLiteral("/basic.users"), basic + '\n') ||
-        !writeText(workFolder + QStringLiteral("/digest.users"), digest + '\n')) {
+    if (!writeFile(workFolder + QStringLiteral("/apache.conf"), conf) ||
+        !writeFile(workFolder + QStringLiteral("/basic.users"), basic + '\n') ||
+        !writeFile(workFolder + QStringLiteral("/digest.users"), digest + '\n')) {
         *error = QStringLiteral("Cannot write the Apache configuration.");
         return false;
     }
@@ -82,7 +72,7 @@ bool RcloneDav::configure(const QString& workFolder, const QString& user, const 
                           QStringList* arguments, QString* error)
 {
     const QString config = workFolder + QStringLiteral("/rclone.conf");
-    if (!writeText(config, QByteArray())) {
+    if (!writeFile(config, QByteArray())) {
         *error = QStringLiteral("Cannot write the rclone configuration.");
         return false;
     }

@@ -81,11 +81,17 @@ QString randomText(int length)
 
 bool writeText(const QString& path, const QString& text)
 {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
+    return writeFile(path, text.toUtf8());
 }
 
 } // namespace
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
 
 QString missingProgram(const QString& path, const QString& package)
 {

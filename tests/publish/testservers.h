@@ -22,6 +22,8 @@ QString missingProgram(const QString& path, const QString& package);
 int freePort();
 // Waits until something accepts connections on 127.0.0.1:port.
 bool waitForPort(int port, int timeoutMs = 15000);
+// Writes bytes to path, making its folder; false when it could not be written whole.
+bool writeFile(const QString& path, const QByteArray& bytes);
 // Writes size bytes of a repeatable pattern.
 bool writePatternFile(const QString& path, qint64 size, int seed = 0);
 QByteArray fileBytes(const QString& path);

@@ -37,11 +37,7 @@ private:
     QString localFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = m_dir.filePath(QStringLiteral("local/") + name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return writeFile(path, bytes) ? path : QString();
     }
 
 private Q_SLOTS:
