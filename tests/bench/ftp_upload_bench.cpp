@@ -5,12 +5,12 @@
 //   build-dir/bench/ftp_upload_bench [rounds]        (default 5 rounds; the median is reported)
 #include "publish/curlftpclient.h"
 
+#include "benchsupport.h"
 #include "testservers.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -27,12 +27,6 @@ struct Setup {
     QString password = QStringLiteral("bench-pass");
     QString root;
 };
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
 
 // Seconds for connect, login, the uploads and the goodbye; -1 on failure. transferOnly gets
 // the seconds of the uploads alone.
@@ -69,29 +63,11 @@ double uploadWithCurl(const Setup& s, const QStringList& files, const QString& r
     for (const QString& f : files)
         names << f;
     const QString source = files.size() == 1 ? files.first() : u'{' + names.join(u',') + u'}';
-    QElapsedTimer clock;
-    clock.start();
-    QProcess curl;
-    curl.start(QStringLiteral("curl"),
-               {QStringLiteral("-sS"), QStringLiteral("--ftp-method"), QStringLiteral("singlecwd"),
-                QStringLiteral("-u"), s.user + u':' + s.password, QStringLiteral("-T"), source,
-                QStringLiteral("ftp://127.0.0.1:") + QString::number(s.port) + QStringLiteral("/%2F") +
-                    remoteFolder.mid(1) + u'/'});
-    curl.waitForFinished(600000);
-    if (curl.exitCode() != 0) {
-        std::fprintf(stderr, "curl failed: %s\n", curl.readAllStandardError().constData());
-        return -1;
-    }
-    return clock.nsecsElapsed() / 1e9;
-}
-
-bool sameFiles(const QStringList& files, const QString& folder)
-{
-    for (const QString& f : files) {
-        if (fileBytes(f) != fileBytes(folder + u'/' + QFileInfo(f).fileName()))
-            return false;
-    }
-    return true;
+    return runTimed(QStringLiteral("curl"),
+                    {QStringLiteral("-sS"), QStringLiteral("--ftp-method"), QStringLiteral("singlecwd"),
+                     QStringLiteral("-u"), s.user + u':' + s.password, QStringLiteral("-T"), source,
+                     QStringLiteral("ftp://127.0.0.1:") + QString::number(s.port) + QStringLiteral("/%2F") +
+                         remoteFolder.mid(1) + u'/'});
 }
 
 } // namespace
@@ -154,9 +130,13 @@ int main(int argc, char** argv)
             (ours ? oursSmall : curlSmall) << m;
         }
     }
-    if (!sameFiles({big}, s.root + QStringLiteral("/ours-big")) ||
-        !sameFiles(small, s.root + QStringLiteral("/ours-small")) ||
-        !sameFiles({big}, s.root + QStringLiteral("/curl-big"))) {
+    QStringList smallNames;
+    for (const QString& f : small)
+        smallNames << QFileInfo(f).fileName();
+    const QString below = local + u'/';
+    if (!sameFiles({QStringLiteral("big.bin")}, below, s.root + QStringLiteral("/ours-big")) ||
+        !sameFiles(smallNames, below, s.root + QStringLiteral("/ours-small")) ||
+        !sameFiles({QStringLiteral("big.bin")}, below, s.root + QStringLiteral("/curl-big"))) {
         std::fprintf(stderr, "uploaded files differ from the originals\n");
         return 1;
     }

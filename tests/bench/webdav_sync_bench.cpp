@@ -10,12 +10,12 @@
 #include "util/paths.h"
 
 #include "benchcalendar.h"
+#include "benchsupport.h"
 #include "httpservers.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -28,12 +28,6 @@ namespace {
 
 const QString User = QStringLiteral("bench");
 const QString Password = QStringLiteral("bench-pass");
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
 
 // Seconds for connect, the upload of what changed, and the goodbye; -1 on failure.
 double uploadWithClient(int port, const QStringList& files, const QString& local, const QString& remote,
@@ -58,23 +52,6 @@ double uploadWithClient(int port, const QStringList& files, const QString& local
     return report->failed == 0 ? clock.nsecsElapsed() / 1e9 : -1;
 }
 
-double run(const QString& program, const QStringList& args, QByteArray* output = nullptr)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(600000);
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    if (output)
-        *output = p.readAllStandardError() + p.readAllStandardOutput();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
-        return -1;
-    }
-    return seconds;
-}
-
 QStringList rcloneArgs(const QString& config, int port, const QString& obscured, const QString& local,
                        const QString& remote)
 {
@@ -89,15 +66,6 @@ QStringList rcloneArgs(const QString& config, int port, const QString& obscured,
             QStringLiteral(":webdav,url='http://127.0.0.1:%1/basic',user=%2,pass=%3:%4")
                 .arg(port)
                 .arg(User, obscured, remote)};
-}
-
-bool sameFiles(const QStringList& files, const QString& local, const QString& folder)
-{
-    for (const QString& f : files) {
-        if (fileBytes(local + f) != fileBytes(folder + u'/' + f))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -138,7 +106,7 @@ int main(int argc, char** argv)
     const QString config = work.filePath(QStringLiteral("rclone.conf"));
     QFile(config).open(QIODevice::WriteOnly);
     QByteArray obscured;
-    if (run(QStringLiteral("rclone"), {QStringLiteral("obscure"), Password}, &obscured) < 0)
+    if (runTimed(QStringLiteral("rclone"), {QStringLiteral("obscure"), Password}, &obscured) < 0)
         return 1;
     const QString pass = QString::fromUtf8(obscured).trimmed();
 
@@ -148,9 +116,9 @@ int main(int argc, char** argv)
         for (const char* d : {"/ours-first", "/curl-first", "/rclone-first"})
             QDir(served + QLatin1String(d)).removeRecursively();
         // Made by the server, whose user may differ from ours.
-        if (run(QStringLiteral("curl"),
-                {QStringLiteral("-sSf"), QStringLiteral("-u"), User + u':' + Password, QStringLiteral("-X"),
-                 QStringLiteral("MKCOL"), QStringLiteral("http://127.0.0.1:%1/basic/curl-first/").arg(port)}) < 0)
+        if (runTimed(QStringLiteral("curl"),
+                     {QStringLiteral("-sSf"), QStringLiteral("-u"), User + u':' + Password, QStringLiteral("-X"),
+                      QStringLiteral("MKCOL"), QStringLiteral("http://127.0.0.1:%1/basic/curl-first/").arg(port)}) < 0)
             return 1;
         UploadReport report;
         const double o = uploadWithClient(port, files, local, QStringLiteral("/ours-first"), &report);
@@ -158,11 +126,11 @@ int main(int argc, char** argv)
         for (const QString& f : files)
             paths << local + f;
         const double c =
-            run(QStringLiteral("curl"),
-                {QStringLiteral("-sSf"), QStringLiteral("-u"), User + u':' + Password, QStringLiteral("-T"),
-                 u'{' + paths.join(u',') + u'}', QStringLiteral("http://127.0.0.1:%1/basic/curl-first/").arg(port)});
+            runTimed(QStringLiteral("curl"), {QStringLiteral("-sSf"), QStringLiteral("-u"), User + u':' + Password,
+                                              QStringLiteral("-T"), u'{' + paths.join(u',') + u'}',
+                                              QStringLiteral("http://127.0.0.1:%1/basic/curl-first/").arg(port)});
         const double r =
-            run(QStringLiteral("rclone"), rcloneArgs(config, port, pass, local, QStringLiteral("/rclone-first")));
+            runTimed(QStringLiteral("rclone"), rcloneArgs(config, port, pass, local, QStringLiteral("/rclone-first")));
         if (o < 0 || c < 0 || r < 0 || report.sent != files.size())
             return 1;
         oursFirst << o;
@@ -179,7 +147,7 @@ int main(int argc, char** argv)
     // Republishing: both folders hold the site; one event changes, then each side sends.
     UploadReport report;
     if (uploadWithClient(port, files, local, QStringLiteral("/ours"), &report) < 0 ||
-        run(QStringLiteral("rclone"), rcloneArgs(config, port, pass, local, QStringLiteral("/rclone"))) < 0)
+        runTimed(QStringLiteral("rclone"), rcloneArgs(config, port, pass, local, QStringLiteral("/rclone"))) < 0)
         return 1;
     QList<double> ours, rclone;
     int oursSent = 0;
@@ -197,8 +165,8 @@ int main(int argc, char** argv)
                 oursSent = report.sent;
             } else {
                 QByteArray out;
-                const double r = run(QStringLiteral("rclone"),
-                                     rcloneArgs(config, port, pass, local, QStringLiteral("/rclone")), &out);
+                const double r = runTimed(QStringLiteral("rclone"),
+                                          rcloneArgs(config, port, pass, local, QStringLiteral("/rclone")), &out);
                 if (r < 0)
                     return 1;
                 rclone << r;
