@@ -75,11 +75,22 @@ private:
                 const QString text = QString::fromUtf8(bytes).trimmed();
                 if (!text.isEmpty())
                     postReply(0, text);
+                // libcurl's account of closing the session: "Failed to close libssh2 file: -7 ...".
+                static const QRegularExpression socketFailed(QStringLiteral("libssh2 .*: -(7|13|43)\\b"));
+                if (socketFailed.match(text).hasMatch())
+                    m_sshSocketLost = true;
             }
             break;
         default:
             break;
         }
+    }
+
+    void noteReply(int code, const QString& text)
+    {
+        if (code == 211 && offersMlst(text))
+            m_mlsd = true;
+        postReply(code, text);
     }
 
     // FTP replies: "123 text", or "123-first" ... "123 last" spread over several lines.
@@ -90,7 +101,7 @@ private:
         if (m_replyCode != 0) {
             m_replyText << line;
             if (m.hasMatch() && m.captured(1).toInt() == m_replyCode && m.captured(2) != QLatin1String("-")) {
-                postReply(m_replyCode, m_replyText.join(u'\n'));
+                noteReply(m_replyCode, m_replyText.join(u'\n'));
                 m_replyCode = 0;
                 m_replyText.clear();
             }
@@ -99,7 +110,7 @@ private:
         if (line.trimmed().isEmpty())
             return;
         if (!m.hasMatch()) {
-            postReply(0, line);
+            noteReply(0, line);
             return;
         }
         if (m.captured(2) == QLatin1String("-")) {
@@ -107,7 +118,7 @@ private:
             m_replyText = QStringList{line};
             return;
         }
-        postReply(m.captured(1).toInt(), line);
+        noteReply(m.captured(1).toInt(), line);
     }
 
     QString knownHostsFile() const
@@ -123,6 +134,7 @@ private:
         m_replyCode = 0;
         m_replyText.clear();
         m_body.clear();
+        m_sshSocketLost = false;
         const long timeout = timeoutSecs();
         // Whatever libcurl would print (listings, NOBODY "headers") is kept here instead.
         curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &FtpWorker::collectBody);
@@ -164,7 +176,7 @@ private:
         const CURLcode rc = curl_easy_perform(m_curl);
         m_lastResult = rc;
         if (m_replyCode != 0) { // a multi-line reply cut short
-            postReply(m_replyCode, m_replyText.join(u'\n'));
+            noteReply(m_replyCode, m_replyText.join(u'\n'));
             m_replyCode = 0;
             m_replyText.clear();
         }
@@ -184,7 +196,12 @@ private:
         return rc;
     }
 
-    FtpResult failure(CURLcode rc) const { return resultOf(outcome(rc)); }
+    // libssh2 reports a connection that broke under an SFTP transfer as a fault of the SSH layer,
+    // as it does a refused write (a full disk); only the failed socket tells a cut.
+    bool sshCut(CURLcode rc) const { return rc == CURLE_SSH && m_sshSocketLost; }
+    bool dropped(CURLcode rc) const { return droppedConnection(rc) || sshCut(rc); }
+
+    FtpResult failure(CURLcode rc) const { return resultOf(outcome(sshCut(rc) ? CURLE_RECV_ERROR : rc)); }
 
     // After an operation: a connection that failed underneath is reported as lost. libcurl
     // also closes the connection after a mere refusal of the server (a failed rename, say);
@@ -257,10 +274,18 @@ private:
         setCommonOptions();
         if (isSftp())
             postCommand(QStringLiteral("ls ") + (folder.isEmpty() ? QStringLiteral(".") : folder));
+        // MLSD gives times to the second in UTC and every name; LIST minutes at best.
+        const bool mlsd = m_mlsd && !isSftp();
+        if (mlsd)
+            curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, "MLSD");
         const CURLcode rc = perform(urlFor(folder, true));
+        if (mlsd && rc != CURLE_OK && (m_lastReplyCode == 500 || m_lastReplyCode == 502)) {
+            m_mlsd = false; // offered, yet not understood
+            return listResolved(folder);
+        }
         if (rc != CURLE_OK)
             return failure(rc);
-        postList(folder, parseFtpListing(m_body));
+        postList(folder, mlsd ? parseMlsdListing(m_body) : parseFtpListing(m_body));
         return FtpResult{};
     }
 
@@ -317,13 +342,18 @@ private:
         if (!m_curl)
             return fail(FtpResult{FtpServerError, datelark::CoreText::tr("The FTP library could not be started.")});
         CURLcode rc = CURLE_OK;
+        m_mlsd = false;
         for (int attempt = 0; attempt < 2; ++attempt) {
             m_acceptedThisAttempt = false;
             setCommonOptions();
             curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
-            if (isSftp())
+            if (isSftp()) {
                 postCommand(QStringLiteral("open %1@%2 port %3").arg(m_settings.user, m_settings.host).arg(port()));
-            rc = perform(isSftp() ? baseUrl() + "/~/" : baseUrl() + '/');
+                rc = perform(baseUrl() + "/~/");
+            } else {
+                // Whether the server lists with MLSD; one that does not know FEAT is no failure.
+                rc = performWithCommands(CURLOPT_QUOTE, {"*FEAT"}, baseUrl() + '/');
+            }
             // A question the user took long to answer may outlast the server's patience; the
             // answer is remembered, so one more try does not ask again.
             if (rc == CURLE_OK || !m_acceptedThisAttempt || cancelled())
@@ -419,7 +449,7 @@ private:
                                        urlFor(names.tempPath, false));
         };
         CURLcode rc = send();
-        if (droppedConnection(rc) && !cancelled()) {
+        if (dropped(rc) && !cancelled()) {
             // Only the hidden temporary name was touched; the next connection starts it afresh.
             postReply(0, datelark::CoreText::tr("The connection dropped; sending %1 once more.").arg(names.name));
             rc = send();
@@ -480,14 +510,14 @@ private:
         steps.restoreOld = [=, this](const UploadNames& n, bool overNew) {
             FtpResult r = runCommands(renamePathCommands(p, n.oldPath, n.target), folder);
             // SFTP, and some FTP servers, rename onto no existing file.
-            if (!r.ok() && overNew && !droppedConnection(m_lastResult))
+            if (!r.ok() && overNew && !dropped(m_lastResult))
                 r = runCommands(QByteArrayList{'*' + removePathCommand(p, n.target)} +
                                     renamePathCommands(p, n.oldPath, n.target),
                                 folder);
             return r;
         };
         steps.removeFile = [=, this](const QString& path) { return runCommands({removePathCommand(p, path)}, folder); };
-        steps.dropped = [this] { return droppedConnection(m_lastResult) && !cancelled(); };
+        steps.dropped = [this] { return dropped(m_lastResult) && !cancelled(); };
         steps.note = [this](const QString& text) { postReply(0, text); };
         return steps;
     }
@@ -621,6 +651,8 @@ private:
     QStringList m_replyText;
     QByteArray m_body;
     CURLcode m_lastResult = CURLE_OK;
+    bool m_mlsd = false;          // the server offered MLST in its FEAT reply
+    bool m_sshSocketLost = false; // libssh2 lost the socket during this transfer
 };
 
 CurlFtpClient::CurlFtpClient(CurlFtpClientOptions options, QObject* parent)

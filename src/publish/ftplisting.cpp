@@ -78,7 +78,88 @@ bool parseDos(const QString& line, FtpEntry& e)
     return true;
 }
 
+// "0755" as "rwxr-xr-x", behind the entry's type.
+QString unixPermissions(QChar type, QStringView octal)
+{
+    bool ok = false;
+    const uint mode = octal.toUInt(&ok, 8);
+    if (!ok || octal.isEmpty())
+        return QString();
+    QString text(type);
+    for (int shift = 6; shift >= 0; shift -= 3) {
+        text += (mode >> shift) & 4 ? u'r' : u'-';
+        text += (mode >> shift) & 2 ? u'w' : u'-';
+        text += (mode >> shift) & 1 ? u'x' : u'-';
+    }
+    return text;
+}
+
 } // namespace
+
+QList<FtpEntry> parseMlsdListing(const QByteArray& listing)
+{
+    QList<FtpEntry> entries;
+    const QString text = QString::fromUtf8(listing);
+    for (QString line : text.split(u'\n')) {
+        while (line.endsWith(u'\r'))
+            line.chop(1);
+        // The facts end at the first space; the name is everything after it.
+        const qsizetype space = line.indexOf(u' ');
+        if (space < 0 || (space > 0 && line.at(space - 1) != u';')) // each fact ends in ';'
+            continue;
+        FtpEntry e;
+        e.name = line.mid(space + 1);
+        if (e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String(".."))
+            continue;
+        QString type;
+        QString mode;
+        bool skip = false;
+        for (QStringView fact : QStringView(line).left(space).split(u';', Qt::SkipEmptyParts)) {
+            const qsizetype eq = fact.indexOf(u'=');
+            if (eq <= 0)
+                continue;
+            const QString key = fact.left(eq).toString().toLower();
+            const QStringView value = fact.mid(eq + 1);
+            if (key == QLatin1String("type")) {
+                type = value.toString().toLower();
+                skip = type == QLatin1String("cdir") || type == QLatin1String("pdir");
+            } else if (key == QLatin1String("size")) {
+                bool ok = false;
+                const qint64 size = value.toLongLong(&ok);
+                if (ok && size >= 0)
+                    e.size = size;
+            } else if (key == QLatin1String("modify")) {
+                // YYYYMMDDHHMMSS[.sss]; the fraction is left out as the manifest keeps seconds.
+                QDateTime when = QDateTime::fromString(value.left(14).toString(), QStringLiteral("yyyyMMddHHmmss"));
+                if (when.isValid()) {
+                    when.setTimeSpec(Qt::UTC);
+                    e.modified = when;
+                }
+            } else if (key == QLatin1String("unix.mode")) {
+                mode = value.toString();
+            }
+        }
+        if (skip)
+            continue;
+        e.isFolder = type == QLatin1String("dir");
+        e.isLink = type.startsWith(QLatin1String("os.unix=slink")) || type.startsWith(QLatin1String("os.unix=symlink"));
+        if (e.isFolder)
+            e.size = -1;
+        if (!mode.isEmpty())
+            e.permissions = unixPermissions(e.isFolder ? u'd' : e.isLink ? u'l' : u'-', mode);
+        entries.append(e);
+    }
+    return entries;
+}
+
+bool offersMlst(const QString& featReply)
+{
+    // Features are listed one a line, each behind a space: " MLST type*;size*;modify*;".
+    static const QRegularExpression mlst(QStringLiteral("^\\s+MLST(\\s|$)"),
+                                         QRegularExpression::MultilineOption |
+                                             QRegularExpression::CaseInsensitiveOption);
+    return mlst.match(featReply).hasMatch();
+}
 
 QList<FtpEntry> parseFtpListing(const QByteArray& listing, const QDateTime& now)
 {

@@ -10,4 +10,12 @@ namespace datelark {
 // lie in the future of `now`.
 QList<FtpEntry> parseFtpListing(const QByteArray& listing, const QDateTime& now = QDateTime::currentDateTime());
 
+// Reads an MLSD listing: "fact=value;...; name" lines with the times in UTC to the second (LIST
+// gives minutes at best). The folder itself and its parent are left out, as are lines without
+// a name.
+QList<FtpEntry> parseMlsdListing(const QByteArray& listing);
+
+// The server's FEAT reply offers MLST (and so MLSD).
+bool offersMlst(const QString& featReply);
+
 } // namespace datelark

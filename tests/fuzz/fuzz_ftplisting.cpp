@@ -1,4 +1,4 @@
-// The FTP listing parser: any reply text is read without a crash, and what it lists are
+// The FTP listing parsers (LIST and MLSD): any reply text is read without a crash, and what it lists are
 // real entries (a name, never "." or "..", never a line break in it).
 #include "publish/ftplisting.h"
 
@@ -29,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         crlf.replace("\n", "\r\n");
         if (parseFtpListing(crlf, now).size() != entries.size())
             fail("CR LF line ends changed the listing");
+    }
+    // The same input read as an MLSD listing.
+    for (const FtpEntry& e : parseMlsdListing(listing)) {
+        if (e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String(".."))
+            fail("an MLSD line gave an entry without a usable name", e.name);
+        if (e.name.contains(u'\n'))
+            fail("an MLSD entry name holds a line break", e.name);
+        if (e.modified.isValid() && e.modified.timeSpec() != Qt::UTC)
+            fail("an MLSD time is not in UTC", e.name);
     }
     return 0;
 }

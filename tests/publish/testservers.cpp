@@ -327,6 +327,8 @@ bool PyFtpServer::start(Mode mode, const QString& root, const QString& user, con
         args << QStringLiteral("--fail-uploads") << failUploadsWith;
     if (!m_refuseRenames.isEmpty())
         args << QStringLiteral("--refuse-renames") << m_refuseRenames;
+    if (m_noMlst)
+        args << QStringLiteral("--no-mlst");
     return m_process.start(python, args, m_port, error);
 }
 

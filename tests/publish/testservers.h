@@ -78,11 +78,14 @@ public:
     int port() const { return m_port; }
     // Before start: every rename of an upload's temporary name is refused with reply.
     void refuseRenamesOfUploads(const QString& reply) { m_refuseRenames = reply; }
+    // Before start: the server offers no MLST or MLSD (as vsftpd), so clients list with LIST.
+    void offerNoMlst() { m_noMlst = true; }
 
 private:
     ServerProcess m_process;
     int m_port = 0;
     QString m_refuseRenames;
+    bool m_noMlst = false;
 };
 
 class Vsftpd {

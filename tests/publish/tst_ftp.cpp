@@ -44,6 +44,7 @@ private:
     PyFtpServer m_explicit;      // certificate issued by the test authority
     PyFtpServer m_explicitSelf;  // self-signed certificate
     PyFtpServer m_explicitOther; // issued for another host name
+    PyFtpServer m_noMlst;        // lists with LIST only
 
 private Q_SLOTS:
     void initTestCase();
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void connectListAndChangeFolder();
     void uploadSavedCalendar_data();
     void uploadSavedCalendar();
+    void handEditsOnTheServerAreSeen_data();
+    void handEditsOnTheServerAreSeen();
     void wrongPassword();
     void unknownHost();
     void serverKilledDuringUpload();
@@ -91,6 +94,8 @@ void TestFtp::initTestCase()
     }
     QVERIFY2(m_explicitOther.start(PyFtpServer::Explicit, m_root, m_user, m_password, otherBoth, &error),
              qPrintable(error));
+    m_noMlst.offerNoMlst();
+    QVERIFY2(m_noMlst.start(PyFtpServer::Plain, m_root, m_user, m_password, {}, &error), qPrintable(error));
 }
 
 void TestFtp::connectListAndChangeFolder_data()
@@ -223,6 +228,62 @@ void TestFtp::uploadSavedCalendar()
     QCOMPARE(fileBytes(serverPath(remote + QStringLiteral("/backdrop.jpg"))),
              fileBytes(cal.folder + QStringLiteral("backdrop.jpg")));
     QVERIFY(!rec.dump().contains(m_password));
+}
+
+void TestFtp::handEditsOnTheServerAreSeen_data()
+{
+    QTest::addColumn<bool>("mlst");
+    QTest::addColumn<bool>("sameSize"); // else one byte more
+    // LIST shows minutes: a same-size edit within the minute is seen through MLSD only.
+    QTest::newRow("MLSD, same size in the same minute") << true << true;
+    QTest::newRow("LIST, other size") << false << false;
+}
+
+void TestFtp::handEditsOnTheServerAreSeen()
+{
+    QFETCH(bool, mlst);
+    QFETCH(bool, sameSize);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+    const QString local = m_work.filePath(QStringLiteral("edit-") + tag);
+    const QStringList files{QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("pic.jpg")};
+    for (int i = 0; i < files.size(); ++i)
+        QVERIFY(writePatternFile(local + u'/' + files.at(i), 1000 + i, i));
+    const QString remote = QStringLiteral("/edit-") + tag;
+    QDir().mkpath(serverPath(remote));
+
+    CurlFtpClient client(options());
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(mlst ? m_plain.port() : m_noMlst.port());
+    s.initialFolder = remote;
+    QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
+    const auto upload = [&] {
+        return uploadRequiredFiles(client, files, local, remote, [](const UploadLogLine&) {}).summary();
+    };
+    QCOMPARE(upload(), QStringLiteral("Sent 3 files, 0 unchanged"));
+
+    // Edited by hand: other bytes, and a time in the minute of the upload but another second.
+    const QString onServer = serverPath(remote + QStringLiteral("/cal.xml"));
+    const QDateTime uploaded = QFileInfo(onServer).lastModified().toUTC();
+    const QTime t = uploaded.time();
+    const QDateTime edited(uploaded.date(), QTime(t.hour(), t.minute(), t.second() < 30 ? 45 : 15), Qt::UTC);
+    QVERIFY(writePatternFile(onServer, sameSize ? 1000 : 1001, 7));
+    {
+        QFile f(onServer);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(edited, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(client.waitForDone(client.listFolder(remote)).ok());
+    const auto listed = std::find_if(rec.lastList.cbegin(), rec.lastList.cend(),
+                                     [](const FtpEntry& e) { return e.name == QLatin1String("cal.xml"); });
+    QVERIFY(listed != rec.lastList.cend());
+    const QDateTime listedTime = listed->modified.toUTC();
+
+    QCOMPARE(upload(), QStringLiteral("Sent 1 file, 2 unchanged"));
+    QCOMPARE(fileBytes(onServer), fileBytes(local + QStringLiteral("/cal.xml")));
+    QCOMPARE(upload(), QStringLiteral("Sent 0 files, 3 unchanged"));
+    QCOMPARE(listedTime == edited, mlst); // LIST drops the seconds
+    QCOMPARE(rec.logContains(QStringLiteral("> MLSD")), mlst);
+    QCOMPARE(rec.logContains(QStringLiteral("> LIST")), !mlst);
 }
 
 void TestFtp::wrongPassword()

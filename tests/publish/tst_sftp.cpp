@@ -55,6 +55,8 @@ private Q_SLOTS:
     void serverKilledDuringUpload();
     void cutWhileSendingLeavesEveryFile_data();
     void cutWhileSendingLeavesEveryFile();
+    void cutOnceIsSentAgain();
+    void fullDiskIsNotRetried();
     void changedHostKeyIsRefused();
 };
 
@@ -293,6 +295,70 @@ void TestSftp::cutWhileSendingLeavesEveryFile()
         QCOMPARE(fileBytes(folder + u'/' + name), fileBytes(local + u'/' + name));
     QCOMPARE(QDir(folder).entryList({QStringLiteral(".*.part"), QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden),
              QStringList());
+}
+
+void TestSftp::cutOnceIsSentAgain()
+{
+    const QString folder = m_home + QStringLiteral("/cutonce");
+    QDir().mkpath(folder);
+    openFolderTo(folder, m_user.name());
+    const QString local = m_work.filePath(QStringLiteral("cutonce"));
+    const QStringList required{QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("pic.jpg")};
+    QVERIFY(writePatternFile(local + QStringLiteral("/cal.xml"), 700000, 1));
+    QVERIFY(writePatternFile(local + QStringLiteral("/cal.html"), 300000, 2));
+    QVERIFY(writePatternFile(local + QStringLiteral("/pic.jpg"), 200000, 3));
+    // The first connection is cut in cal.html (pic.jpg goes first); the next one is let through.
+    CuttingRelay relay;
+    QVERIFY(relay.start(m_sshd.port(), 350000, 1));
+    CurlFtpClient client(options());
+    int asked = 0;
+    acceptKeys(client, &asked);
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings(relay.port());
+    s.initialFolder = folder;
+    QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
+    QStringList log;
+    const UploadReport r =
+        uploadRequiredFiles(client, required, local, folder, [&log](const UploadLogLine& l) { log << l.text; });
+    QVERIFY2(r.failed == 0, qPrintable(log.join(u'\n') + u'\n' + rec.dump()));
+    QCOMPARE(relay.cuts(), 1);
+    QCOMPARE(rec.log.filter(QStringLiteral("The connection dropped; sending cal.html once more.")).size(), 1);
+    QCOMPARE(r.summary(), QStringLiteral("Sent 3 files, 0 unchanged"));
+    for (const QString& name : required)
+        QCOMPARE(fileBytes(folder + u'/' + name), fileBytes(local + u'/' + name));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral(".*.part"), QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void TestSftp::fullDiskIsNotRetried()
+{
+    // A server refusal that libcurl reports like a cut (a failed SFTP write): a folder on a
+    // small file system of its own.
+    const QString folder = m_home + QStringLiteral("/small");
+    QDir().mkpath(folder);
+    if (QProcess::execute(QStringLiteral("/bin/mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=256k"), QStringLiteral("tmpfs"), folder}) != 0)
+        QSKIP("a small tmpfs could not be mounted here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("/bin/umount"), {folder}); });
+    openFolderTo(folder, m_user.name());
+    const QString local = m_work.filePath(QStringLiteral("big"));
+    QVERIFY(writePatternFile(local + QStringLiteral("/cal.xml"), 700000, 4));
+    CurlFtpClient client(options());
+    int asked = 0;
+    acceptKeys(client, &asked);
+    ClientRecorder rec(client);
+    FtpConnectionSettings s = settings();
+    s.initialFolder = folder;
+    QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
+    QStringList log;
+    const UploadReport r = uploadRequiredFiles(client, {QStringLiteral("cal.xml")}, local, folder,
+                                               [&log](const UploadLogLine& l) { log << l.text; });
+    QCOMPARE(r.failed, 1);
+    QVERIFY2(!rec.logContains(QStringLiteral("connection dropped")), qPrintable(rec.dump()));
+    QVERIFY2(log.filter(QStringLiteral("FAILED: cal.xml: The server reported an error.")).size() == 1,
+             qPrintable(log.join(u'\n')));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/cal.xml")));
 }
 
 void TestSftp::changedHostKeyIsRefused()

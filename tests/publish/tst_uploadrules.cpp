@@ -37,6 +37,10 @@ private Q_SLOTS:
     void listingLines_data();
     void listingLines();
     void listingYearlessDates();
+    void mlsdLines_data();
+    void mlsdLines();
+    void mlstOffered_data();
+    void mlstOffered();
     void fingerprints();
 
     void uploadRunReportsFailuresAndKeepsTheList();
@@ -303,6 +307,74 @@ void TestUploadRules::listingYearlessDates()
     QCOMPARE(e.at(1).modified, QDateTime(QDate(2023, 12, 24), QTime(18, 0)));
 }
 
+void TestUploadRules::mlsdLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::addColumn<QString>("permissions");
+    const QDateTime when(QDate(2026, 12, 13), QTime(16, 52, 37), Qt::UTC);
+    QTest::newRow("pyftpdlib file") << QByteArray("type=file;size=123;modify=20261213165237;perm=radfwMT; cal.xml")
+                                    << QStringLiteral("cal.xml") << false << false << qint64(123) << when << QString();
+    QTest::newRow("folder") << QByteArray("type=dir;sizd=4096;modify=20261213165237;perm=flcdmpe; public_html")
+                            << QStringLiteral("public_html") << true << false << qint64(-1) << when << QString();
+    QTest::newRow("hidden file") << QByteArray("type=file;size=9;modify=20261213165237; .datelark-sums")
+                                 << QStringLiteral(".datelark-sums") << false << false << qint64(9) << when
+                                 << QString();
+    QTest::newRow("spaces and semicolons in the name")
+        << QByteArray("type=file;size=1;modify=20261213165237; my; cal endar.html")
+        << QStringLiteral("my; cal endar.html") << false << false << qint64(1) << when << QString();
+    QTest::newRow("fraction, upper case facts")
+        << QByteArray("Type=File;Size=5;Modify=20261213165237.918;UNIX.mode=0644; a.xml") << QStringLiteral("a.xml")
+        << false << false << qint64(5) << when << QStringLiteral("-rw-r--r--");
+    QTest::newRow("symlink") << QByteArray("type=OS.unix=slink:/srv/www;modify=20261213165237;unix.mode=0777; www")
+                             << QStringLiteral("www") << false << true << qint64(-1) << when
+                             << QStringLiteral("lrwxrwxrwx");
+    QTest::newRow("no time") << QByteArray("type=file;size=3; b.js") << QStringLiteral("b.js") << false << false
+                             << qint64(3) << QDateTime() << QString();
+    QTest::newRow("bad time") << QByteArray("type=file;size=3;modify=2026-12-13; b.js") << QStringLiteral("b.js")
+                              << false << false << qint64(3) << QDateTime() << QString();
+}
+
+void TestUploadRules::mlsdLines()
+{
+    QFETCH(QByteArray, line);
+    // The folder itself, its parent, a line without facts' end and an empty name are left out.
+    const QList<FtpEntry> entries = parseMlsdListing("type=cdir;modify=20261213165237; /site\r\n" + line +
+                                                     "\r\ntype=pdir;modify=20261213165237; ..\r\n"
+                                                     "garbage line\r\ntype=file;size=1; \r\n");
+    QCOMPARE(entries.size(), 1);
+    QTEST(entries.at(0).name, "name");
+    QTEST(entries.at(0).isFolder, "folder");
+    QTEST(entries.at(0).isLink, "link");
+    QTEST(entries.at(0).size, "size");
+    QTEST(entries.at(0).modified, "modified");
+    QTEST(entries.at(0).permissions, "permissions");
+}
+
+void TestUploadRules::mlstOffered_data()
+{
+    QTest::addColumn<QString>("feat");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("pyftpdlib") << QStringLiteral("211-Features supported:\n EPRT\n EPSV\n MDTM\n MLST "
+                                                 "type*;perm*;size*;modify*;unique;unix.mode;\n SIZE\n211 End FEAT.")
+                               << true;
+    QTest::newRow("vsftpd") << QStringLiteral("211-Features:\n EPRT\n EPSV\n MDTM\n PASV\n REST STREAM\n SIZE\n "
+                                              "TVFS\n UTF8\n211 End")
+                            << false;
+    QTest::newRow("bare MLST") << QStringLiteral("211-Extensions supported:\n MLST\n211 END") << true;
+    QTest::newRow("only a name like it") << QStringLiteral("211-Features:\n MLSTX\n211 MLST End") << false;
+}
+
+void TestUploadRules::mlstOffered()
+{
+    QFETCH(QString, feat);
+    QTEST(offersMlst(feat), "offered");
+}
+
 void TestUploadRules::fingerprints()
 {
     QCOMPARE(normalizedFingerprint(QStringLiteral("ab:cd:0f")), QStringLiteral("AB:CD:0F"));
@@ -562,6 +634,9 @@ void TestUploadRules::serverHoldsSameBytes_data()
     QTest::newRow("resized on the server") << true << qint64(6) << QByteArray() << true << sha << 0 << true << false;
     QTest::newRow("replaced by hand, same size")
         << true << qint64(5) << QByteArray() << true << sha << 120 << true << false;
+    // Also what a manifest kept to the minute (from LIST) meets in a listing to the second.
+    QTest::newRow("replaced by hand within the minute")
+        << true << qint64(5) << QByteArray() << true << sha << 25 << true << false;
     QTest::newRow("changed locally") << true << qint64(5) << QByteArray() << true << QByteArray(64, 'c') << 0 << true
                                      << false;
     QTest::newRow("no manifest entry") << true << qint64(5) << QByteArray() << false << sha << 0 << true << false;

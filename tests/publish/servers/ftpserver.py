@@ -47,6 +47,16 @@ def refusing_renames(base, reply):
     return Handler
 
 
+def without_mlst(base):
+    """A handler that knows neither MLST nor MLSD, so its FEAT reply leaves them out (as
+    vsftpd's): clients list with LIST."""
+
+    class Handler(base):
+        proto_cmds = {name: v for name, v in base.proto_cmds.items() if name not in ("MLST", "MLSD")}
+
+    return Handler
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--port", type=int, required=True)
@@ -58,6 +68,7 @@ def main():
     p.add_argument("--throttle", type=int, default=0, help="bytes per second a data connection reads")
     p.add_argument("--fail-uploads", help="the reply that ends every upload in place of 226")
     p.add_argument("--refuse-renames", help="the reply to renames of a .part file")
+    p.add_argument("--no-mlst", action="store_true", help="offer no MLST or MLSD")
     p.add_argument("--verbose", action="store_true")
     a = p.parse_args()
 
@@ -79,6 +90,8 @@ def main():
         handler = failing_uploads(handler, a.fail_uploads)
     if a.refuse_renames:
         handler = refusing_renames(handler, a.refuse_renames)
+    if a.no_mlst:
+        handler = without_mlst(handler)
     handler.authorizer = authorizer
     handler.permit_foreign_addresses = False
     handler.banner = "Datelark test server ready."
