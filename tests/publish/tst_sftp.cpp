@@ -40,6 +40,40 @@ private:
         });
     }
 
+    // A folder in the user's home that the user may write to.
+    QString serverFolder(const QString& name) const
+    {
+        const QString folder = m_home + u'/' + name;
+        QDir().mkpath(folder);
+        openFolderTo(folder, m_user.name());
+        return folder;
+    }
+    // The site of the cut tests; the files go out smallest first: pic.jpg, cal.html, cal.xml.
+    static QStringList cutSite()
+    {
+        return {QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("pic.jpg")};
+    }
+    static bool writeCutSite(const QString& local, int seed)
+    {
+        const QList<qint64> sizes{700000, 300000, 200000};
+        for (int i = 0; i < sizes.size(); ++i) {
+            if (!writePatternFile(local + u'/' + cutSite().at(i), sizes.at(i), seed + i))
+                return false;
+        }
+        return true;
+    }
+    // Every file of the site arrived whole, and no temporary name is left.
+    static bool holdsCutSite(const QString& folder, const QString& local)
+    {
+        for (const QString& name : cutSite()) {
+            if (fileBytes(folder + u'/' + name) != fileBytes(local + u'/' + name))
+                return false;
+        }
+        return QDir(folder)
+            .entryList({QStringLiteral(".*.part"), QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden)
+            .isEmpty();
+    }
+
     QTemporaryDir m_work;
     QString m_home;
     QString m_knownHosts;
@@ -240,23 +274,16 @@ void TestSftp::cutWhileSendingLeavesEveryFile_data()
 void TestSftp::cutWhileSendingLeavesEveryFile()
 {
     QFETCH(qint64, cutAfter);
-    const QString folder = m_home + QStringLiteral("/cut") + QString::number(cutAfter);
-    QDir().mkpath(folder);
-    openFolderTo(folder, m_user.name());
+    const QString folder = serverFolder(QStringLiteral("cut") + QString::number(cutAfter));
     const QString local = m_work.filePath(QStringLiteral("cutsite"));
-    const QStringList required{QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("pic.jpg")};
-    const QList<qint64> sizes{700000, 300000, 200000};
-    const auto writeSite = [&](int seed) {
-        for (int i = 0; i < required.size(); ++i)
-            QVERIFY(writePatternFile(local + u'/' + required.at(i), sizes.at(i), seed + i));
-    };
+    const QStringList required = cutSite();
     const auto site = [&] {
         QMap<QString, QByteArray> files;
         for (const QString& name : QDir(folder).entryList(QDir::Files))
             files.insert(name, fileBytes(folder + u'/' + name));
         return files;
     };
-    writeSite(1);
+    QVERIFY(writeCutSite(local, 1));
     FtpConnectionSettings s = settings();
     s.initialFolder = folder;
     {
@@ -269,7 +296,7 @@ void TestSftp::cutWhileSendingLeavesEveryFile()
     const QMap<QString, QByteArray> before = site();
     QCOMPARE(before.size(), 3);
 
-    writeSite(7);
+    QVERIFY(writeCutSite(local, 7));
     CuttingRelay relay;
     QVERIFY(relay.start(m_sshd.port(), cutAfter));
     CurlFtpClient client(options());
@@ -291,23 +318,15 @@ void TestSftp::cutWhileSendingLeavesEveryFile()
     QVERIFY(direct.waitForDone(direct.connectToServer(s)).ok());
     QCOMPARE(uploadRequiredFiles(direct, required, local, folder, [](auto&) {}).summary(),
              QStringLiteral("Sent 3 files, 0 unchanged"));
-    for (const QString& name : required)
-        QCOMPARE(fileBytes(folder + u'/' + name), fileBytes(local + u'/' + name));
-    QCOMPARE(QDir(folder).entryList({QStringLiteral(".*.part"), QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden),
-             QStringList());
+    QVERIFY(holdsCutSite(folder, local));
 }
 
 void TestSftp::cutOnceIsSentAgain()
 {
-    const QString folder = m_home + QStringLiteral("/cutonce");
-    QDir().mkpath(folder);
-    openFolderTo(folder, m_user.name());
+    const QString folder = serverFolder(QStringLiteral("cutonce"));
     const QString local = m_work.filePath(QStringLiteral("cutonce"));
-    const QStringList required{QStringLiteral("cal.xml"), QStringLiteral("cal.html"), QStringLiteral("pic.jpg")};
-    QVERIFY(writePatternFile(local + QStringLiteral("/cal.xml"), 700000, 1));
-    QVERIFY(writePatternFile(local + QStringLiteral("/cal.html"), 300000, 2));
-    QVERIFY(writePatternFile(local + QStringLiteral("/pic.jpg"), 200000, 3));
-    // The first connection is cut in cal.html (pic.jpg goes first); the next one is let through.
+    QVERIFY(writeCutSite(local, 1));
+    // The first connection is cut in cal.html; the next one is let through.
     CuttingRelay relay;
     QVERIFY(relay.start(m_sshd.port(), 350000, 1));
     CurlFtpClient client(options());
@@ -319,29 +338,28 @@ void TestSftp::cutOnceIsSentAgain()
     QVERIFY(client.waitForDone(client.connectToServer(s)).ok());
     QStringList log;
     const UploadReport r =
-        uploadRequiredFiles(client, required, local, folder, [&log](const UploadLogLine& l) { log << l.text; });
+        uploadRequiredFiles(client, cutSite(), local, folder, [&log](const UploadLogLine& l) { log << l.text; });
     QVERIFY2(r.failed == 0, qPrintable(log.join(u'\n') + u'\n' + rec.dump()));
     QCOMPARE(relay.cuts(), 1);
     QCOMPARE(rec.log.filter(QStringLiteral("The connection dropped; sending cal.html once more.")).size(), 1);
     QCOMPARE(r.summary(), QStringLiteral("Sent 3 files, 0 unchanged"));
-    for (const QString& name : required)
-        QCOMPARE(fileBytes(folder + u'/' + name), fileBytes(local + u'/' + name));
-    QCOMPARE(QDir(folder).entryList({QStringLiteral(".*.part"), QStringLiteral(".*.old")}, QDir::Files | QDir::Hidden),
-             QStringList());
+    QVERIFY(holdsCutSite(folder, local));
 }
 
 void TestSftp::fullDiskIsNotRetried()
 {
     // A server refusal that libcurl reports like a cut (a failed SFTP write): a folder on a
     // small file system of its own.
-    const QString folder = m_home + QStringLiteral("/small");
-    QDir().mkpath(folder);
+    const QString folder = serverFolder(QStringLiteral("small"));
     if (QProcess::execute(QStringLiteral("/bin/mount"),
                           {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                            QStringLiteral("size=256k"), QStringLiteral("tmpfs"), folder}) != 0)
         QSKIP("a small tmpfs could not be mounted here");
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("/bin/umount"), {folder}); });
-    openFolderTo(folder, m_user.name());
+    const QString live = folder + QStringLiteral("/cal.xml");
+    QVERIFY(writePatternFile(live, 1000, 5));
+    const QByteArray before = fileBytes(live);
+    openFolderTo(folder, m_user.name()); // the new file system's root is root's
     const QString local = m_work.filePath(QStringLiteral("big"));
     QVERIFY(writePatternFile(local + QStringLiteral("/cal.xml"), 700000, 4));
     CurlFtpClient client(options());
@@ -358,7 +376,7 @@ void TestSftp::fullDiskIsNotRetried()
     QVERIFY2(!rec.logContains(QStringLiteral("connection dropped")), qPrintable(rec.dump()));
     QVERIFY2(log.filter(QStringLiteral("FAILED: cal.xml: The server reported an error.")).size() == 1,
              qPrintable(log.join(u'\n')));
-    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/cal.xml")));
+    QCOMPARE(fileBytes(live), before);
 }
 
 void TestSftp::changedHostKeyIsRefused()
