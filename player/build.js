@@ -134,8 +134,11 @@ function renameLocals(toks) {
   }
   // keys: where a name stands as an object key or a method name, and so is never shortened.
   const declared = new Set(), property = new Set(), seen = new Set(), keys = new Set();
-  const params = (k) => { // k: index in sig of "("
+  // bodies: the "{" of each function's and method's body.
+  const bodies = new Set();
+  const params = (k, body) => { // k: index in sig of "("
     for (k++; at(k) && at(k).v !== ')'; k++) if (isId(at(k))) declared.add(at(k).v);
+    if (body && at(k + 1) && at(k + 1).v === '{') bodies.add(at(k + 1));
   };
   let classDepth = [], depth = 0;
   for (let k = 0; k < sig.length; k++) {
@@ -147,7 +150,7 @@ function renameLocals(toks) {
       if (p.v === 'function') {
         let j = k + 1;
         if (isId(at(j))) { declared.add(at(j).v); j++; }
-        params(j);
+        params(j, true);
       } else if (p.v === 'class' && isId(next)) {
         declared.add(next.v);
         classDepth.push(depth);
@@ -171,7 +174,7 @@ function renameLocals(toks) {
     else if (classDepth.length && classDepth[classDepth.length - 1] === depth - 1 && next && next.v === '(') {
       property.add(p.v);
       keys.add(k);
-      params(k + 1);
+      params(k + 1, true);
     }
   }
   const names = [...declared].filter((n) => !KEEP.has(n) && !(n in globalThis));
@@ -188,6 +191,8 @@ function renameLocals(toks) {
       if (!seen.has(s) && !KEYWORDS.has(s) && !KEEP.has(s) && !(s in globalThis)) return s;
     }
   };
+  // The player reads "this" more than any name it declares: it gets the first short name.
+  const self = nextName();
   for (const name of names) if (name.length > 1) short.set(name, nextName());
   // Members whose names start with "_" are the player's own and shortened wherever they stand.
   // The most used get the shortest names.
@@ -236,10 +241,33 @@ function renameLocals(toks) {
       p.v = '[' + aliases.get(p.v) + ']';
     }
   }
+  aliasThis(sig.map((i) => pieces[i]).filter((p) => p.code), bodies, self);
   joinVars(pieces);
   // After the "use strict" directive, which must come first.
   if (decl.length) pieces.splice(pieces.findIndex((p) => p.v === ';') + 1, 0, { v: 'var ' + decl.join(',') + ';', code: true });
   return pieces;
+}
+
+// A function that reads "this" often reads it from a variable of one letter set at its start
+// ("var a=this;"). Arrow functions are not used, so "this" belongs to the innermost function.
+// code: the code pieces in order; bodies: the "{" pieces that open a function's body.
+function aliasThis(code, bodies, name) {
+  const stack = [];
+  for (const [k, p] of code.entries()) {
+    if (p.v === '{') {
+      stack.push(bodies.has(p) ? { open: p, next: code[k + 1], uses: [] } : null);
+    } else if (p.v === '}') {
+      // A "var" that starts the body takes the variable in: "{var a=this,b=1;".
+      const fn = stack.pop(), join = fn && fn.next.v === 'var';
+      if (fn && fn.uses.length * 3 > (join ? 7 : 11)) {
+        fn.open.v = '{var ' + name + '=this' + (join ? '' : ';');
+        if (join) fn.next.v = ',';
+        for (const use of fn.uses) use.v = name;
+      }
+    } else if (p.v === 'this') {
+      for (let i = stack.length - 1; i >= 0; i--) if (stack[i]) { stack[i].uses.push(p); break; }
+    }
+  }
 }
 
 // "var a = 1; var b = 2;" becomes "var a = 1, b = 2;". A statement is followed to its ";" at

@@ -20,7 +20,7 @@ var BASE_CSS =
   '~names{display:flex;flex:none}' +
   '~names div{flex:1 1 0;min-width:0;text-align:center;overflow:hidden;white-space:nowrap}' +
   '~clip{flex:1;position:relative;overflow:hidden;min-height:0}' +
-  '~page{position:absolute;inset:0;display:flex;flex-direction:column}' +
+  '~page{position:absolute;inset:0;display:flex;flex-direction:column}~pre{visibility:hidden}' +
   '~w{flex:1 1 0;display:flex;min-height:0}' +
   '~d{flex:1 1 0;min-width:0;display:flex;align-items:center;border:1px solid;cursor:pointer;' +
   'overflow:hidden;padding:0 2px;outline:none;contain:strict}' +
@@ -53,7 +53,7 @@ var BASE_CSS =
   '~batch{margin:6px 0;font:inherit;cursor:pointer}' +
   '~ag{flex-direction:column;flex-wrap:nowrap;align-items:stretch;gap:0}~ag ~list{flex:1;width:auto}' +
   '@media print{.dlk{overflow:visible!important;background:#fff!important;color:#000!important}' +
-  '~nav button{visibility:hidden}~drop,~view,~batch,~le ~add{display:none!important}' +
+  '~nav button{visibility:hidden}~drop,~view,~batch,~le ~add,~pre{display:none!important}' +
   '.dlk ~d{background:#fff!important;color:#000!important;border-color:#000!important}' +
   '.dlk ~d~dis{color:#595959!important;border-color:#999!important}' +
   '~event ~n,~hday ~n{font-weight:bold;text-decoration:underline}' +

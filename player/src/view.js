@@ -145,29 +145,15 @@ class Calendar {
       if (!fullNames) attr(n, 'aria-label', d);
     }
     this._clip = el('div', 'dlk-clip', grid);
-    this._page = el('div', 'dlk-page', this._clip);
-    attr(this._page, 'role', 'rowgroup');
-    this._cells = [];
-    for (var r = 0; r < 6; r++) {
-      var week = el('div', 'dlk-w', this._page);
-      attr(week, 'role', 'row');
-      for (var i = 0; i < 7; i++) {
-        var cell = el('div', 'dlk-d', week);
-        attr(cell, 'role', 'gridcell');
-        cell.tabIndex = -1;
-        var n = el('span', 'dlk-n', cell);
-        n.appendChild(document.createTextNode(''));
-        // With titles the cell is named by its content (a label would hide the titles from the
-        // name, and name other words than the cell shows): the date for screen readers, then the titles.
-        if (s.daytitles) {
-          attr(n, 'aria-hidden', 'true');
-          el('span', 'dlk-sr', cell).appendChild(document.createTextNode(''));
-          // Titles keep their own direction on a right-to-left page, and their ellipsis at their end.
-          el('div', 'dlk-t', cell).dir = 'auto';
-        }
-        this._cells.push(cell);
-      }
-    }
+    // The shown page of days, and a spare one laid out with the next month while the visitor
+    // reads: a switch to it swaps the two instead of laying out new texts.
+    this._spare = this._newPage();
+    this._hidePage(this._spare.page, true);
+    var shown = this._newPage();
+    this._page = shown.page;
+    this._cells = shown.cells;
+    this._cellDays = shown.days;
+    this._dir = 1;
 
     this._live = el('div', 'dlk-sr', this._box);
     attr(this._live, 'aria-live', 'polite');
@@ -184,6 +170,40 @@ class Calendar {
     this._fit();
     attr(root, 'data-state', 'ready');
     this._listen();
+  }
+
+  _newPage() {
+    var page = el('div', 'dlk-page', this._clip), cells = [];
+    attr(page, 'role', 'rowgroup');
+    for (var r = 0; r < 6; r++) {
+      var week = el('div', 'dlk-w', page);
+      attr(week, 'role', 'row');
+      for (var i = 0; i < 7; i++) {
+        var cell = el('div', 'dlk-d', week);
+        attr(cell, 'role', 'gridcell');
+        cell.tabIndex = -1;
+        var n = el('span', 'dlk-n', cell);
+        n.appendChild(document.createTextNode(''));
+        // With titles the cell is named by its content (a label would hide the titles from the
+        // name, and name other words than the cell shows): the date for screen readers, then the titles.
+        if (this._s.daytitles) {
+          attr(n, 'aria-hidden', 'true');
+          el('span', 'dlk-sr', cell).appendChild(document.createTextNode(''));
+          // Titles keep their own direction on a right-to-left page, and their ellipsis at their end.
+          el('div', 'dlk-t', cell).dir = 'auto';
+        }
+        cells.push(cell);
+      }
+    }
+    return { page: page, cells: cells, days: [], at: 0 };
+  }
+
+  // The spare page is out of sight, of the keyboard, of screen readers and of print.
+  _hidePage(page, hide) {
+    page.classList.toggle('dlk-pre', hide);
+    page.inert = hide;
+    if (hide) attr(page, 'aria-hidden', 'true');
+    else page.removeAttribute('aria-hidden');
   }
 
   _buildTitle(parent) {
@@ -203,7 +223,7 @@ class Calendar {
     if (this._s.daytitles && titles !== this._titles) {
       this._titles = titles;
       this._root.classList.toggle('dlk-dots', !titles);
-      this._cellDays = [];
+      this._cellDays.length = this._spare.days.length = this._spare.at = 0;
       if (this._y) this._show(this._y, this._m);
     }
     if (Math.abs(k - this._scale) < 1e-4) return;
@@ -228,28 +248,28 @@ class Calendar {
         e.preventDefault();
       }
     }));
-    var grid = this._page;
-    on(this._clip, 'pointerdown', guard(function (e) { this._pointer = e.pointerType; }));
-    on(this._clip, 'click', guard(function (e) {
+    var clip = this._clip;
+    on(clip, 'pointerdown', guard(function (e) { this._pointer = e.pointerType; }));
+    on(clip, 'click', guard(function (e) {
       var cell = e.target.closest ? e.target.closest('.dlk-d') : null;
-      if (cell && grid.contains(cell)) this._clickDay(this._dayOf(cell));
+      if (cell && this._page.contains(cell)) this._clickDay(this._dayOf(cell));
     }));
-    on(this._clip, 'mouseover', guard(function (e) {
+    on(clip, 'mouseover', guard(function (e) {
       var cell = e.target.closest ? e.target.closest('.dlk-d') : null;
-      if (cell && grid.contains(cell)) this._showDrop(this._dayOf(cell));
+      if (cell && this._page.contains(cell)) this._showDrop(this._dayOf(cell));
     }));
-    on(this._clip, 'mouseleave', guard(function () {
+    on(clip, 'mouseleave', guard(function () {
       if (document.activeElement && this._page.contains(document.activeElement)) return;
       this._hideDrop();
     }));
-    on(this._page, 'focusin', guard(function (e) {
+    on(clip, 'focusin', guard(function (e) {
       var dn = this._dayOf(e.target);
       if (dn) this._showDrop(dn);
     }));
-    on(this._page, 'focusout', guard(function (e) {
+    on(clip, 'focusout', guard(function (e) {
       if (!e.relatedTarget || !this._page.contains(e.relatedTarget)) this._hideDrop();
     }));
-    on(this._page, 'keydown', guard(this._key));
+    on(clip, 'keydown', guard(this._key));
     if (window.ResizeObserver) new ResizeObserver(guard(this._fit)).observe(this._root);
     else on(window, 'resize', guard(this._fit));
   }
@@ -340,16 +360,31 @@ class Calendar {
         : today >= r.first && today <= r.last ? today : r.first;
     }
     this._focusDay = focus;
+    this._draw(this._cells, this._cellDays, r, view, focus);
+    // Japanese names the year first: 2027年5月.
+    var heading = this._s.texts.code === 'ja' ? y + '年' + this._s.months[m - 1] : this._s.months[m - 1] + ' ' + y;
+    if (this._heading.textContent !== heading) this._heading.textContent = heading;
+    if (this._list && this._listFirst !== r.first) {
+      this._listFirst = r.first;
+      this._list._showMonth(r.first, view.items.slice(r.first - r.start, r.last - r.start + 1));
+    }
+    this._prefill();
+  }
+
+  // Writes view, the days of range r, into the cells of a page (days: the day each cell shows
+  // now); focus: the day that takes the tab stop.
+  _draw(cells, days, r, view, focus) {
+    var today = todayNumber();
     for (var i = 0; i < 42; i++) {
-      var dn = r.start + i, cell = this._cells[i], cls = view.cls[i];
+      var dn = r.start + i, cell = cells[i], cls = view.cls[i];
       var inMonth = cls !== ' dlk-dis', selected = dn === this._selected;
       if (inMonth && dn === today) cls = ' dlk-special';
       if (inMonth && selected) cls += ' dlk-sel';
       cls = 'dlk-d' + cls;
       if (cell.className !== cls) cell.className = cls;
       // A cell shows the same day only within the same month, with the same texts.
-      if (this._cellDays[i] !== dn) {
-        this._cellDays[i] = dn;
+      if (days[i] !== dn) {
+        days[i] = dn;
         setData(cell.firstChild.firstChild, view.number[i]);
         attr(cell, 'data-date', view.date[i]);
         if (this._s.daytitles) this._fillTitles(cell, view.label[i], view.titles[i]);
@@ -365,13 +400,34 @@ class Calendar {
       var tab = dn === focus ? 0 : -1;
       if (cell.tabIndex !== tab) cell.tabIndex = tab;
     }
-    // Japanese names the year first: 2027年5月.
-    var heading = this._s.texts.code === 'ja' ? y + '年' + this._s.months[m - 1] : this._s.months[m - 1] + ' ' + y;
-    if (this._heading.textContent !== heading) this._heading.textContent = heading;
-    if (this._list && this._listFirst !== r.first) {
-      this._listFirst = r.first;
-      this._list._showMonth(r.first, view.items.slice(r.first - r.start, r.last - r.start + 1));
-    }
+  }
+
+  // Lays out the spare page with the month the visitor is likely to ask for next (the next in
+  // the direction of the last move), in time the browser has to spare.
+  _prefill() {
+    if (this._idle) return;
+    var run = guarded(this, function () {
+      this._idle = 0;
+      var to = monthIndex(this._y, this._m) + this._dir, sp = this._spare, t = monthAt(to);
+      if (sp.at === to || t.y < 1 || t.y > 9999 || !this._root.isConnected) return;
+      var r = monthRange(t.y, t.m, this._s.weekstart);
+      this._draw(sp.cells, sp.days, r, this._monthView(r), 0);
+      sp.at = to;
+      void sp.page.offsetWidth;
+    });
+    this._idle = window.requestIdleCallback ? requestIdleCallback(run, { timeout: 1000 }) : setTimeout(run, 200);
+  }
+
+  // Shows the spare page; the page shown before becomes the spare.
+  _swap() {
+    var sp = this._spare, cell = this._cellOf(this._focusDay);
+    if (cell) cell.tabIndex = -1;
+    this._spare = { page: this._page, cells: this._cells, days: this._cellDays, at: monthIndex(this._y, this._m) };
+    this._hidePage(this._page, true);
+    this._hidePage(sp.page, false);
+    this._page = sp.page;
+    this._cells = sp.cells;
+    this._cellDays = sp.days;
   }
 
   // A title per line as far as the cell holds them, "+N more" for the rest; or a dot per event,
@@ -427,6 +483,8 @@ class Calendar {
       old.inert = true;
       this._clip.appendChild(old);
     }
+    this._dir = delta > 0 ? 1 : -1;
+    if (this._spare.at === monthIndex(to.y, to.m)) this._swap();
     this._focusDay = focusDay === undefined ? sameDayIn(this._focusDay, delta) : focusDay;
     this._show(to.y, to.m);
     this._live.textContent = this._heading.textContent;

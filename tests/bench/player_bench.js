@@ -119,19 +119,22 @@ async function main() {
     await page.goto('http://127.0.0.1:' + server.address().port + '/bench.html');
     await page.waitForSelector('.dlk[data-state=ready]');
     const load = await page.evaluate(() => performance.now() - window.loadStart);
-    const measure = (animate, on = page) => on.evaluate(({ n, animate }) => {
+    // idle: a visitor's clicks, each after the browser has drawn the month before and had
+    // time to spare (a visitor does not click twice within a frame); else back to back.
+    const measure = (animate, on = page, idle = false) => on.evaluate(async ({ n, animate, idle }) => {
       window.DATELARK_ANIMATE = animate ? undefined : false;
       const next = document.querySelector('.dlk-next'), prev = document.querySelector('.dlk-prev');
       const root = document.querySelector('.dlk');
       const times = [];
       for (let i = 0; i < n; i++) {
+        if (idle) await new Promise((r) => requestAnimationFrame(() => setTimeout(() => requestIdleCallback(r, { timeout: 3000 }))));
         const t0 = performance.now();
         (i < n / 2 ? next : prev).click();
         void root.querySelector('.dlk-d').getBoundingClientRect().width; // style and layout
         times.push(performance.now() - t0);
       }
       return times;
-    }, { n: SWITCHES, animate });
+    }, { n: SWITCHES, animate, idle });
     const stats = (t) => {
       const s = [...t].sort((a, b) => a - b);
       const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
@@ -142,14 +145,22 @@ async function main() {
     const warm = await measure(false);
     // A slow phone: Chromium's CPU throttling, 6x being the usual stand-in for a low-end one.
     const throttled = [];
-    for (const [rate, file] of [[4, 'bench'], [6, 'bench'], [1, 'views'], [6, 'views']]) {
+    const open = async (file, rate) => {
       const tpage = await context.newPage();
       await tpage.addInitScript(() => { window.DATELARK_TODAY = '2025-01-15'; });
       await tpage.goto('http://127.0.0.1:' + server.address().port + '/' + file + '.html');
       await tpage.waitForSelector('.dlk[data-state=ready]');
       const cdp = await context.newCDPSession(tpage);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-      throttled.push({ rate, file, cold: await measure(false, tpage), warm: await measure(false, tpage) });
+      return { tpage, cdp };
+    };
+    for (const [rate, file] of [[4, 'bench'], [6, 'bench'], [1, 'views'], [6, 'views']]) {
+      // A visitor's clicks on a page of its own, so that each month is a first visit.
+      const visit = await open(file, rate);
+      const visitor = await measure(false, visit.tpage, true);
+      await visit.tpage.close();
+      const { tpage, cdp } = await open(file, rate);
+      throttled.push({ rate, file, visitor, cold: await measure(false, tpage), warm: await measure(false, tpage) });
       // The main thread's own time per switch, from a trace: wall times above grow with the
       // machine's load, thread times far less. Throttling stretches it by its rate.
       if (file === 'views' && rate === 1) throttled[throttled.length - 1].cpu = await threadTimes(cdp, tpage);
@@ -206,8 +217,9 @@ async function main() {
     for (const t of throttled) {
       const what = 'month switch' + (t.file === 'views' ? ' with titles and the month\'s list' : '') +
         (t.rate > 1 ? ', CPU throttled ' + t.rate + 'x' : '');
-      console.log(what + ', first visit: ' + stats(t.cold));
-      console.log(what + ', months seen before: ' + stats(t.warm));
+      console.log(what + ', a visitor\'s clicks (idle time between), first visit: ' + stats(t.visitor));
+      console.log(what + ', back to back, first visit: ' + stats(t.cold));
+      console.log(what + ', back to back, months seen before: ' + stats(t.warm));
       if (t.cpu) console.log('  main thread time per switch (trace of 40 switches, months seen before): ' + t.cpu);
       if (t.history) console.log('  its history entry, made after the frame' + (t.rate > 1 ? ' (' + t.rate + 'x)' : '') + ': ' + stats(t.history));
     }

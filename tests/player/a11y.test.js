@@ -52,7 +52,7 @@ async function violations(page) {
   return found;
 }
 
-const cell = (date) => '.dlk-d[data-date="' + date + '"]';
+const cell = (date) => '.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]';
 
 describe('axe-core', () => {
   for (const name of ['plain', 'titled']) {
@@ -100,7 +100,7 @@ describe('axe-core', () => {
       assert.deepEqual(await violations(page), []);
       // Selected, today, holiday, event, weekend event, weekend and the neighbouring months.
       await page.click(cell('2027-05-03'));
-      const kinds = await page.$$eval('.dlk-d', (l) => [...new Set(l.map((c) => c.className.replace('dlk-d', '').trim()))].sort());
+      const kinds = await page.$$eval('.dlk-page:not(.dlk-pre) .dlk-d', (l) => [...new Set(l.map((c) => c.className.replace('dlk-d', '').trim()))].sort());
       assert.deepEqual(kinds, ['', 'dlk-dis', 'dlk-event', 'dlk-event dlk-sel', 'dlk-hday', 'dlk-special', 'dlk-weekend']);
       assert.equal(await page.$eval('.dlk-view', (v) => v.hidden), false);
       assert.deepEqual(await violations(page), []);
@@ -114,7 +114,7 @@ describe('axe-core', () => {
     await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
     const printed = await page.evaluate(() => {
       const style = (sel) => getComputedStyle(document.querySelector(sel));
-      const event = style('.dlk-d.dlk-event'), n = style('.dlk-d.dlk-event .dlk-n'), list = style('.dlk-list');
+      const event = style('.dlk-page:not(.dlk-pre) .dlk-d.dlk-event'), n = style('.dlk-page:not(.dlk-pre) .dlk-d.dlk-event .dlk-n'), list = style('.dlk-list');
       const inside = document.querySelector('.dlk').getBoundingClientRect().bottom >=
         document.querySelector('.dlk-list').getBoundingClientRect().bottom;
       return { arrows: style('.dlk-next').visibility, cell: [event.backgroundImage, event.backgroundColor, event.color],

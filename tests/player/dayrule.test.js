@@ -25,7 +25,7 @@ for (const [month, dates] of months) {
   it('shows the events of the table on the days of ' + month, async () => {
     const page = await h.open(env.browser, env.server.url + 'days.html', { today: month + '-15' });
     for (const date of dates) {
-      const label = await page.$eval('.dlk-d[data-date="' + date + '"]:not(.dlk-dis)', (c) => c.getAttribute('aria-label'));
+      const label = await page.$eval('.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]:not(.dlk-dis)', (c) => c.getAttribute('aria-label'));
       const cut = label.indexOf(': ');
       const shown = cut < 0 ? [] : label.slice(cut + 2).split('; ');
       assert.deepEqual({ date, texts: shown.sort() }, { date, texts: [...table.dates[date]].sort() });

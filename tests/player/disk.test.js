@@ -58,7 +58,7 @@ ROWS.forEach(([name, , , used], i) => {
     await page.goto(folder + 'cal.html');
     await page.waitForSelector('.dlk[data-state=ready]');
     const image = await page.$eval('.dlk', (e) => getComputedStyle(e).backgroundImage);
-    await page.click('.dlk-d[data-date="2027-05-05"]');
+    await page.click('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-05"]');
     const played = await page.evaluate(() => window.played);
     if (used) {
       assert.equal(image, 'url("' + folder + 'bg.png")');

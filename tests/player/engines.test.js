@@ -40,7 +40,7 @@ const env = h.useEngineSite('dlk-engine-', (site) => {
     '<script>new SWFObject("events.swf", "events.xml", "400", "440").write("c");</script></body></html>');
 });
 
-const cell = (date) => '.dlk-d[data-date="' + date + '"]';
+const cell = (date) => '.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]';
 const heading = (page) => page.eval(() => document.querySelector('.dlk-my').textContent);
 const focused = (page) => page.eval(() => document.activeElement.getAttribute('data-date'));
 const viewer = (page) => page.eval(() => {
@@ -55,12 +55,12 @@ describe(env.name, () => {
       const root = document.querySelector('.dlk[data-state=ready]');
       const r = root.getBoundingClientRect();
       const labels = {};
-      for (const c of root.querySelectorAll('.dlk-d')) {
+      for (const c of root.querySelectorAll('.dlk-page:not(.dlk-pre) .dlk-d')) {
         labels[c.getAttribute('data-date')] = c.getAttribute('aria-label').replace(/^[^:]*:? ?/, '') + '|' +
           c.className.replace('dlk-d', '').trim();
       }
       return { size: [r.width, r.height], host: root.parentElement.id, heading: root.querySelector('.dlk-my').textContent,
-        cells: root.querySelectorAll('.dlk-d').length, labels, errors: window.pageErrors };
+        cells: root.querySelectorAll('.dlk-page:not(.dlk-pre) .dlk-d').length, labels, errors: window.pageErrors };
     });
     assert.deepEqual(drawn.size, [400, 440]);
     assert.match(drawn.host, /^QM\d+$/);

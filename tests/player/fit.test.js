@@ -33,7 +33,7 @@ const env = h.useSite('dlk-fit-', (site) => {
     '</body></html>');
 });
 
-const cell = (date) => '.dlk-d[data-date="' + date + '"]';
+const cell = (date) => '.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]';
 const rect = (page, sel) => page.$eval(sel, (e) => {
   const r = e.getBoundingClientRect();
   return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
@@ -88,9 +88,9 @@ describe('on phones', () => {
         const page = await h.open(context, env.server.url + 'phone-titles.html');
         const shown = await page.evaluate(() => ({
           dots: document.querySelector('.dlk').classList.contains('dlk-dots'),
-          day: document.querySelectorAll('.dlk-d[data-date="2027-05-20"] .dlk-t i').length,
+          day: document.querySelectorAll('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-20"] .dlk-t i').length,
           // Beside the dots the name tells every title.
-          label: [...document.querySelector('.dlk-d[data-date="2027-05-20"]').children]
+          label: [...document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-20"]').children]
             .filter((e) => e.getAttribute('aria-hidden') !== 'true').map((e) => e.textContent).join('').trim(),
           list: [...document.querySelectorAll('.dlk-list .dlk-ev')].map((e) => e.textContent),
           scroll: document.documentElement.scrollWidth <= innerWidth
@@ -157,9 +157,9 @@ describe('in a narrow box on a desktop page', () => {
     assert.ok(after.top >= cal.bottom && after.top < cal.bottom + 40, JSON.stringify({ after, cal }));
 
     // Every day's centre hits that day.
-    const hits = await page.$$eval('.dlk-d', (cells) => cells.filter((c) => {
+    const hits = await page.$$eval('.dlk-page:not(.dlk-pre) .dlk-d', (cells) => cells.filter((c) => {
       const r = c.getBoundingClientRect();
-      return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).closest('.dlk-d') !== c;
+      return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).closest('.dlk-page:not(.dlk-pre) .dlk-d') !== c;
     }).length);
     assert.equal(hits, 0);
 

@@ -142,7 +142,7 @@ async function open(context, url, { count = 1, today } = {}) {
 
 // The CSS values of the day cell of an ISO date (the first one when it shows twice).
 function cellStyle(page, date, scope = '') {
-  return page.$eval(scope + ' .dlk-d[data-date="' + date + '"]', (c) => {
+  return page.$eval(scope + ' .dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]', (c) => {
     const s = getComputedStyle(c);
     return { background: s.backgroundImage !== 'none' ? s.backgroundImage : s.backgroundColor,
       border: s.borderTopColor, color: s.color, classes: c.className, label: c.getAttribute('aria-label') };

@@ -183,7 +183,7 @@ const env = h.useSite('dlk-ical-site-', (site) => {
   }
 });
 
-const cell = (date) => '.dlk-d[data-date="' + date + '"]';
+const cell = (date) => '.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]';
 
 // The files behind the viewer's "Add to my calendar" links, read in the page.
 async function addLinks(page) {

@@ -25,7 +25,7 @@ const env = h.useSite('dlk-interact-', (site) => {
   for (const t of [0, 1, 2, 3]) h.makeCalendar(site, 'slide' + t, { settings: ['transition=' + t] });
 });
 
-const cell = (date) => '.dlk-d[data-date="' + date + '"]';
+const cell = (date) => '.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]';
 const visible = (page, sel) => page.$eval(sel, (e) => !e.hidden && e.getBoundingClientRect().height > 0);
 
 describe('months', () => {
@@ -119,10 +119,10 @@ describe('drop-down and viewer', () => {
 describe('keyboard', () => {
   it('moves by day and week, to the week ends and by month, and opens the viewer', async () => {
     const page = await h.open(env.browser, env.server.url + 'cal.html');
-    assert.equal(await page.$eval('.dlk-d[tabindex="0"]', (c) => c.getAttribute('data-date')), '2027-05-10');
+    assert.equal(await page.$eval('.dlk-page:not(.dlk-pre) .dlk-d[tabindex="0"]', (c) => c.getAttribute('data-date')), '2027-05-10');
     assert.equal(await page.$eval('.dlk-grid', (g) => g.getAttribute('role') + ' ' +
       document.getElementById(g.getAttribute('aria-labelledby')).textContent), 'grid May 2027');
-    await page.focus('.dlk-d[tabindex="0"]');
+    await page.focus('.dlk-page:not(.dlk-pre) .dlk-d[tabindex="0"]');
     const steps = [
       ['ArrowRight', '2027-05-11'], ['ArrowDown', '2027-05-18'], ['Home', '2027-05-16'], ['End', '2027-05-22'],
       ['ArrowUp', '2027-05-15'], ['ArrowLeft', '2027-05-14'], ['PageDown', '2027-06-14'], ['PageUp', '2027-05-14'],
@@ -131,7 +131,7 @@ describe('keyboard', () => {
     for (const [key, date] of steps) {
       await page.keyboard.press(key);
       const focused = await page.evaluate(() => [document.activeElement.getAttribute('data-date'),
-        document.querySelectorAll('.dlk-d[tabindex="0"]').length]);
+        document.querySelectorAll('.dlk-page:not(.dlk-pre) .dlk-d[tabindex="0"]').length]);
       assert.deepEqual(focused, [date, 1], key);
     }
     assert.equal(await page.textContent('.dlk-my'), 'April 2027');
@@ -190,16 +190,16 @@ describe('transition', () => {
       const cdp = await motion.newCDPSession(page);
       await cdp.send('Animation.enable');
       await cdp.send('Animation.setPlaybackRate', { playbackRate: 0.01 });
-      const startOf = () => page.$eval('.dlk-clip > .dlk-page[role=rowgroup]',
+      const startOf = () => page.$eval('.dlk-clip > .dlk-page:not(.dlk-pre)[role=rowgroup]',
         (p) => p.getAnimations().map((a) => a.effect.getKeyframes()[0].transform));
       await page.click('.dlk-next');
       assert.deepEqual(await startOf(), [from]);
-      assert.equal(await page.$$eval('.dlk-clip > .dlk-page[aria-hidden=true]', (l) => l.length), 1);
+      assert.equal(await page.$$eval('.dlk-clip > .dlk-page:not(.dlk-pre)[aria-hidden=true]', (l) => l.length), 1);
       await page.click('.dlk-prev');
       assert.deepEqual(await startOf(), [back]);
-      assert.equal(await page.$$eval('.dlk-clip > .dlk-page', (l) => l.length), 2);
+      assert.equal(await page.$$eval('.dlk-clip > .dlk-page:not(.dlk-pre)', (l) => l.length), 2);
       await page.evaluate(() => document.getAnimations().forEach((a) => a.finish()));
-      await page.waitForFunction(() => document.querySelectorAll('.dlk-clip > .dlk-page').length === 1);
+      await page.waitForFunction(() => document.querySelectorAll('.dlk-clip > .dlk-page:not(.dlk-pre)').length === 1);
       assert.equal(await page.textContent('.dlk-my'), 'May 2027');
     });
   }
@@ -207,7 +207,7 @@ describe('transition', () => {
   it('does not slide when the visitor prefers reduced motion', async () => {
     const page = await h.open(env.browser, env.server.url + 'slide0.html');
     await page.click('.dlk-next');
-    const state = await page.$$eval('.dlk-clip > .dlk-page', (l) => l.map((p) => p.getAnimations().length));
+    const state = await page.$$eval('.dlk-clip > .dlk-page:not(.dlk-pre)', (l) => l.map((p) => p.getAnimations().length));
     assert.deepEqual(state, [0]);
   });
 });

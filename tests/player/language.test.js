@@ -85,7 +85,7 @@ async function texts(page) {
     const root = document.querySelector('.dlk');
     const more = [];
     for (let d = 1; d <= days; d++) {
-      const rows = document.querySelector('.dlk-d[data-date="2027-05-' + String(d).padStart(2, '0') + '"] .dlk-t').textContent.split('\n');
+      const rows = document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-' + String(d).padStart(2, '0') + '"] .dlk-t').textContent.split('\n');
       const last = rows[rows.length - 1];
       if (!last.startsWith('Event ')) more.push([d + 2 - (rows.length - 1), last]);
     }
@@ -96,7 +96,7 @@ async function texts(page) {
       list: root.querySelector('.dlk-days').getAttribute('aria-label'), more
     };
   }, DAYS);
-  await page.click('.dlk-d[data-date="2027-05-04"]');
+  await page.click('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-04"]');
   await page.waitForSelector('.dlk-view:not([hidden])');
   shown.close = await page.$eval('.dlk-vh button', (b) => b.getAttribute('aria-label'));
   shown.add = await page.$eval('.dlk-vl .dlk-add', (a) => a.firstChild.textContent);

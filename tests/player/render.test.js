@@ -53,7 +53,7 @@ const env = h.useSite('dlk-render-', (site) => {
 });
 
 function labelOf(page, date) {
-  return page.$eval('.dlk-d[data-date="' + date + '"]', (c) => c.getAttribute('aria-label'));
+  return page.$eval('.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]', (c) => c.getAttribute('aria-label'));
 }
 
 async function showMonth(page, heading) {
@@ -81,8 +81,8 @@ describe('script form', () => {
     assert.equal(await page.textContent('.dlk-my'), 'May 2027');
     assert.deepEqual(await page.$$eval('.dlk-names [role=columnheader]', (l) => l.map((e) => e.textContent)),
       ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat']);
-    assert.equal(await page.$$eval('.dlk-d', (l) => l.length), 42);
-    assert.equal(await page.$eval('.dlk-d', (c) => c.getAttribute('data-date')), '2027-04-25');
+    assert.equal(await page.$$eval('.dlk-page:not(.dlk-pre) .dlk-d', (l) => l.length), 42);
+    assert.equal(await page.$eval('.dlk-page:not(.dlk-pre) .dlk-d', (c) => c.getAttribute('data-date')), '2027-04-25');
     assert.deepEqual(page.errors, []);
   });
 });
@@ -118,12 +118,12 @@ describe('events', () => {
     assert.match((await h.cellStyle(page, '2027-05-10')).classes, /dlk-special/);
     assert.match((await h.cellStyle(page, '2027-05-09')).classes, /dlk-weekend/);
     assert.match((await h.cellStyle(page, '2027-04-30')).classes, /dlk-dis/);
-    assert.equal(await page.$eval('.dlk-d[data-date="2027-05-10"]', (c) => c.getAttribute('aria-current')), 'date');
+    assert.equal(await page.$eval('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-10"]', (c) => c.getAttribute('aria-current')), 'date');
   });
 
   it('repeats monthly only on months that have the day, yearly on its month and day, after a month switch', async () => {
     await showMonth(page, 'June 2027');
-    assert.equal(await page.$$eval('.dlk-d[aria-label*="Payday"]', (l) => l.length), 0);
+    assert.equal(await page.$$eval('.dlk-page:not(.dlk-pre) .dlk-d[aria-label*="Payday"]', (l) => l.length), 0);
     assert.match(await labelOf(page, '2027-06-02'), /Choir/);
     await showMonth(page, 'February 2028');
     assert.doesNotMatch(await labelOf(page, '2028-02-29'), /Spring/);
@@ -153,16 +153,16 @@ describe('cell families', () => {
   }
 
   it('paints the over and selected states', async () => {
-    await page.hover('.dlk-d[data-date="2027-05-06"]');
+    await page.hover('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-06"]');
     let s = await h.cellStyle(page, '2027-05-06');
     assert.deepEqual([s.background, s.border], ['rgb(18, 52, 86)', 'rgb(254, 220, 186)']);
-    await page.hover('.dlk-d[data-date="2027-05-04"]');
+    await page.hover('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-04"]');
     assert.equal((await h.cellStyle(page, '2027-05-04')).background, 'rgb(101, 67, 33)');
-    await page.click('.dlk-d[data-date="2027-05-07"]');
+    await page.click('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-07"]');
     await page.mouse.move(0, 0);
     s = await h.cellStyle(page, '2027-05-07');
     assert.deepEqual([s.background, s.color], ['rgb(204, 0, 204)', 'rgb(0, 255, 255)']);
-    assert.equal(await page.$eval('.dlk-d[data-date="2027-05-07"]', (c) => c.getAttribute('aria-selected')), 'true');
+    assert.equal(await page.$eval('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-07"]', (c) => c.getAttribute('aria-selected')), 'true');
   });
 
   it('draws the background image and the solid border of the calendar', async () => {

@@ -37,8 +37,8 @@ describe('hostile event texts', () => {
     const shown = [];
     for (let i = 0; i < HOSTILE.length; i++) {
       const date = '2027-05-' + String(i + 1).padStart(2, '0');
-      await page.hover('.dlk-d[data-date="' + date + '"]');
-      await page.click('.dlk-d[data-date="' + date + '"]');
+      await page.hover('.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]');
+      await page.click('.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]');
       await page.waitForSelector('.dlk-view:not([hidden])');
       shown.push(await page.$eval('.dlk-vb', (vb) => {
         const bad = [];
@@ -62,7 +62,7 @@ describe('control characters', () => {
     const page = await h.open(env.browser, env.server.url + 'control.html');
     assert.equal(await page.$eval('.dlk', (e) => e.getAttribute('data-state')), 'ready');
     assert.equal(await page.textContent('.dlk-title'), 'Club');
-    const label = (date) => page.$eval('.dlk-d[data-date="' + date + '"]', (c) => c.getAttribute('aria-label'));
+    const label = (date) => page.$eval('.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]', (c) => c.getAttribute('aria-label'));
     assert.equal(await label('2027-05-03'), 'Monday, May 3, 2027: Linebreak and end');
     assert.equal(await label('2027-05-04'), 'Tuesday, May 4, 2027: Plain');
     assert.deepEqual(page.errors, []);

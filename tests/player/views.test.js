@@ -48,6 +48,7 @@ const env = h.useEngineSite('dlk-views-', (site) => {
   make(site, 'past', { events: [{ date: '5/3/2027', text: 'Gone' }], attributes: 'eventlist="upcoming"' });
   // Values the player does not know read as the defaults.
   make(site, 'broken', { attributes: 'daytitles="yes" eventlist="calendar" listcount="500"' });
+  make(site, 'ahead', { attributes: views });
   make(site, 'rtl', { attributes: views, edit: (html) => html.replace('<html', '<html dir="rtl"') });
   // Two calendars on one page, each in its own container.
   const two = make(site, 'two', {});
@@ -58,7 +59,7 @@ const env = h.useEngineSite('dlk-views-', (site) => {
   assert.ok(fs.existsSync(two));
 });
 
-const cell = (date, scope = '') => scope + ' .dlk-d[data-date="' + date + '"]';
+const cell = (date, scope = '') => scope + ' .dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"]';
 const heading = (page, n = 0) => page.eval((i) => document.querySelectorAll('.dlk-my')[i].textContent, n);
 const open = (name) => env.engine.open(env.server.url + name);
 // The address follows once the new month is drawn.
@@ -74,13 +75,13 @@ describe(env.name, () => {
       await page.waitFor(() => document.querySelectorAll('.dlk-list .dlk-le').length === 10);
       const drawn = await page.eval(() => {
         // One line per title, each cut on its own.
-        const titles = (date) => document.querySelector('.dlk-d[data-date="' + date + '"] .dlk-t').textContent.split('\n')
+        const titles = (date) => document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"] .dlk-t').textContent.split('\n')
           .filter((line) => line !== '');
         return {
-          first: document.querySelector('.dlk-d').getAttribute('data-date'),
+          first: document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d').getAttribute('data-date'),
           may3: titles('2027-05-03'), may14: titles('2027-05-14'), may25: titles('2027-05-25'), may4: titles('2027-05-04'),
           // The name comes from the content: the date for screen readers, then the titles.
-          name: [...document.querySelector('.dlk-d[data-date="2027-05-03"]').children]
+          name: [...document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-03"]').children]
             .filter((e) => e.getAttribute('aria-hidden') !== 'true').map((e) => e.textContent).join(' '),
           dots: document.querySelector('.dlk').classList.contains('dlk-dots'),
           days: [...document.querySelectorAll('.dlk-list .dlk-ld')].map((e) => e.textContent),
@@ -129,7 +130,7 @@ describe(env.name, () => {
     const page = await open('agenda.html');
     await ready(page);
     const agenda = () => page.eval(() => ({
-      grid: document.querySelectorAll('.dlk-d').length,
+      grid: document.querySelectorAll('.dlk-page:not(.dlk-pre) .dlk-d').length,
       days: [...document.querySelectorAll('.dlk-lday')].map((d) => d.querySelector('.dlk-ld').textContent + ': ' +
         [...d.querySelectorAll('.dlk-ev')].map((e) => e.textContent).join(', ')),
       more: !document.querySelector('.dlk-batch').hidden
@@ -146,7 +147,7 @@ describe(env.name, () => {
   it('reads values it does not know as the defaults', async () => {
     const page = await open('broken.html');
     await ready(page);
-    assert.deepEqual(await page.eval(() => [document.querySelectorAll('.dlk-d').length, document.querySelectorAll('.dlk-t').length,
+    assert.deepEqual(await page.eval(() => [document.querySelectorAll('.dlk-page:not(.dlk-pre) .dlk-d').length, document.querySelectorAll('.dlk-t').length,
       document.querySelectorAll('.dlk-list').length]), [42, 0, 0]);
   });
 
@@ -168,7 +169,7 @@ describe(env.name, () => {
     await day.waitFor(() => !document.querySelector('.dlk-view').hidden);
     assert.deepEqual(await day.eval(() => [document.querySelector('.dlk-my').textContent,
       document.querySelector('.dlk-view .dlk-vb').textContent,
-      document.querySelector('.dlk-d[data-date="2027-05-14"]').getAttribute('aria-selected')]), ['May 2027', 'Tripto the sea', 'true']);
+      document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-14"]').getAttribute('aria-selected')]), ['May 2027', 'Tripto the sea', 'true']);
   });
 
   it('leaves the page\'s own anchors alone and keeps each calendar of a page to its own part', async () => {
@@ -192,19 +193,75 @@ describe(env.name, () => {
     assert.deepEqual([await heading(linked, 0), await heading(linked, 1)], ['February 2027', 'September 2027']);
   });
 
+  it('swaps in the month laid out ahead with its days, titles, list, today and tab stop, and never a stale one', async () => {
+    // What the shown page holds, its titles and dots on the day date, and how the page ahead is hidden.
+    const pages = (page, date) => page.eval((d) => {
+      const shown = document.querySelector('.dlk-page:not(.dlk-pre)'), ahead = document.querySelector('.dlk-pre');
+      const titles = shown.querySelector('.dlk-d[data-date="' + d + '"] .dlk-t');
+      const dates = (sel) => [...shown.querySelectorAll(sel)].map((c) => c.getAttribute('data-date'));
+      return { first: dates('.dlk-d')[0], titles: titles.textContent, dots: titles.querySelectorAll('i').length,
+        today: dates('.dlk-special[aria-current=date]'), tab: dates('[tabindex="0"]'), swapped: shown === window.ahead,
+        heading: document.querySelector('.dlk-my').textContent,
+        list: [...document.querySelectorAll('.dlk-list .dlk-le')].slice(0, 6).map((e) => e.firstChild.textContent),
+        hidden: [getComputedStyle(ahead).visibility, ahead.inert, ahead.getAttribute('aria-hidden')] };
+    }, date);
+    // Waits until the page ahead holds the day date, and marks that page.
+    const ahead = (page, date) => page.waitFor((d) => {
+      const c = document.querySelector('.dlk-pre .dlk-d[data-date="' + d + '"]');
+      window.ahead = c && c.closest('.dlk-pre');
+      return !!c;
+    }, date);
+
+    const page = await open('ahead.html#2027-05');
+    await ready(page);
+    await ahead(page, '2027-06-22');
+    await page.click('.dlk-next');
+    assert.deepEqual(await pages(page, '2027-06-22'), { first: '2027-05-30', titles: 'Solstice', dots: 0, today: [], tab: ['2027-06-10'],
+      swapped: true, heading: 'June 2027', list: ['Choir', 'Choir', 'Choir', 'Solstice', 'Choir', 'Choir'], hidden: ['hidden', true, 'true'] });
+    // Backwards the page ahead holds the month before, once a move went that way.
+    await ahead(page, '2027-07-15');
+    await page.click('.dlk-prev');
+    await ahead(page, '2027-04-15');
+    await page.click('.dlk-prev');
+    let now = await pages(page, '2027-05-03');
+    assert.deepEqual([now.swapped, now.heading, now.first, now.titles, now.today, now.tab, now.list],
+      [true, 'April 2027', '2027-03-28', '', [], ['2027-04-10'], []]);
+
+    // Too narrow for titles the days show dots, the month laid out ahead with titles too.
+    const narrow = await open('ahead.html#2027-05');
+    await ready(narrow);
+    await ahead(narrow, '2027-06-22');
+    await narrow.eval(() => { document.body.style.width = '150px'; });
+    await narrow.waitFor(() => !!document.querySelector('.dlk.dlk-dots'));
+    await narrow.click('.dlk-next');
+    now = await pages(narrow, '2027-06-22');
+    assert.deepEqual([now.heading, now.titles, now.dots], ['June 2027', '', 1]);
+
+    // The program writes the file anew and reloads its preview at the month shown.
+    const xml = path.join(env.site, 'ahead.xml');
+    fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace('Solstice', 'Midsummer').replace(/<calendar\b/, '<calendar weekstart="monday"'));
+    const again = await open('ahead.html#2027-05');
+    await ready(again);
+    await ahead(again, '2027-06-22');
+    await again.click('.dlk-next');
+    now = await pages(again, '2027-06-22');
+    assert.deepEqual([now.swapped, now.first, now.titles, now.list[3]], [true, '2027-05-31', 'Midsummer', 'Midsummer']);
+    for (const p of [page, narrow, again]) assert.deepEqual(await p.eval(() => window.pageErrors), []);
+  });
+
   it('mirrors the grid, the arrows, the keys, the list and the viewer on a right-to-left page', async () => {
     const page = await open('rtl.html');
     await ready(page);
     const laid = await page.eval(() => {
       const x = (sel) => document.querySelector(sel).getBoundingClientRect().left;
       return {
-        sunday: x('.dlk-d[data-date="2027-05-02"]') > x('.dlk-d[data-date="2027-05-03"]'),
+        sunday: x('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-02"]') > x('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-03"]'),
         prev: x('.dlk-prev') > x('.dlk-next'), arrows: [document.querySelector('.dlk-prev').textContent, document.querySelector('.dlk-next').textContent],
         list: x('.dlk-list') < x('.dlk-f'), direction: getComputedStyle(document.querySelector('.dlk-list')).direction
       };
     });
     assert.deepEqual(laid, { sunday: true, prev: true, arrows: ['\u203a', '\u2039'], list: true, direction: 'rtl' });
-    await page.eval(() => document.querySelector('.dlk-d[data-date="2027-05-10"]').focus());
+    await page.eval(() => document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-10"]').focus());
     await page.press('ArrowLeft');
     assert.equal(await page.eval(() => document.activeElement.getAttribute('data-date')), '2027-05-11');
     await page.press('ArrowRight');

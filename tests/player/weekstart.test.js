@@ -52,7 +52,7 @@ describe(env.name, () => {
         const root = document.querySelector('.dlk[data-state=ready]');
         const names = [...root.querySelectorAll('.dlk-names [role=columnheader]')]
           .map((n) => n.getAttribute('aria-label') || n.textContent);
-        const rows = [...root.querySelectorAll('.dlk-page > .dlk-w')].map((row) => [...row.children].map((cell) => ({
+        const rows = [...root.querySelectorAll('.dlk-page:not(.dlk-pre) > .dlk-w')].map((row) => [...row.children].map((cell) => ({
           date: cell.getAttribute('data-date'), cls: cell.className, label: cell.getAttribute('aria-label')
         })));
         return { heading: root.querySelector('.dlk-my').textContent, names, rows };
@@ -72,7 +72,7 @@ describe(env.name, () => {
       assert.deepEqual(choir, [['2027-05-19', c.choir], ['2027-05-26', c.choir]]);
       assert.deepEqual([...weekend].sort(), c.weekend);
       // Home and End go to the first and last day of the week as laid out.
-      await page.eval((sel) => document.querySelector(sel).focus(), '.dlk-d[data-date="' + c.keys.from + '"]');
+      await page.eval((sel) => document.querySelector(sel).focus(), '.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + c.keys.from + '"]');
       const focused = () => page.eval(() => document.activeElement.getAttribute('data-date'));
       await page.press('Home');
       assert.equal(await focused(), c.keys.Home);
