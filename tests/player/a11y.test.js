@@ -108,6 +108,21 @@ describe('axe-core', () => {
     });
   }
 
+  it('keeps the month laid out ahead out of the accessibility tree, of the keyboard and of print', async () => {
+    const page = await h.open(env.browser, env.server.url + 'views.html');
+    await page.waitForSelector('.dlk-pre .dlk-d[data-date="2027-06-15"]', { state: 'attached' });
+    assert.deepEqual(await violations(page), []);
+    // Only the shown month's 42 days are cells of the grid a screen reader finds.
+    const tree = await page.locator('.dlk-grid').ariaSnapshot();
+    assert.equal((tree.match(/gridcell "/g) || []).length, 42, tree);
+    assert.doesNotMatch(tree, /June 1[0-9], 2027/);
+    assert.deepEqual(await page.$$eval('.dlk-pre [tabindex="0"]', (l) => l.length), 0);
+    await page.emulateMedia({ media: 'print' });
+    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.querySelector('.dlk-pre')).display,
+      getComputedStyle(document.querySelector('.dlk-page:not(.dlk-pre)')).display]), ['none', 'flex']);
+    assert.deepEqual(page.errors, []);
+  });
+
   it('prints the month with its titles and list in black and white, without the arrows', async () => {
     const page = await h.open(env.browser, env.server.url + 'views.html');
     await page.emulateMedia({ media: 'print' });
