@@ -2,7 +2,8 @@
 // Benchmark of the calendar player: a calendar file with 10,000 events (one-day events,
 // ranges and repeats of every kind), drawn in headless Chromium; prints the time of a month
 // switch (the click on the next-month button up to a laid-out grid), also under CPU throttling
-// of 4x and 6x; the same with titles in the days and the month's list (daytitles=t,
+// of 4x and 6x, both as a visitor clicks (the browser idle between clicks, so the month ahead is
+// laid out) and back to back; the same with titles in the days and the month's list (daytitles=t,
 // eventlist=month), their main thread time from a trace, and the history entry a switch makes after its
 // frame; a batch of the upcoming agenda (eventlist=upcoming); and the player's size.
 //   node tests/bench/player_bench.js [--app-dir build/bin]
