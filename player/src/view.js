@@ -413,6 +413,7 @@ class Calendar {
       var r = monthRange(t.y, t.m, this._s.weekstart);
       this._draw(sp.cells, sp.days, r, this._monthView(r), 0);
       sp.at = to;
+      // Laid out now, not in the frame of the click that shows it.
       void sp.page.offsetWidth;
     });
     this._idle = window.requestIdleCallback ? requestIdleCallback(run, { timeout: 1000 }) : setTimeout(run, 200);
