@@ -241,6 +241,25 @@ function renameLocals(toks) {
       p.v = '[' + aliases.get(p.v) + ']';
     }
   }
+  // So is a string written often ('div', 'px}'); never an object key, whose quotes are its name.
+  const strings = new Map(), asKey = new Set();
+  for (let k = 1; k < sig.length; k++) {
+    const p = at(k), v = p.v;
+    if (p.code || !/^['"]/.test(v) || v === "'use strict'") continue;
+    if (/^[{,]$/.test(at(k - 1).v) && at(k + 1) && at(k + 1).v === ':') asKey.add(v);
+    if (!strings.has(v)) strings.set(v, []);
+    strings.get(v).push(p);
+  }
+  for (const [text, found] of [...strings].sort((a, b) => b[1].length * b[0].length - a[1].length * a[0].length)) {
+    if (asKey.has(text)) continue;
+    const alias = nextName();
+    if (found.length * (text.length - alias.length) > alias.length + text.length + 2) {
+      decl.push(alias + '=' + text);
+      for (const p of found) Object.assign(p, { v: alias, code: true });
+    } else {
+      n--;
+    }
+  }
   aliasThis(sig.map((i) => pieces[i]).filter((p) => p.code), bodies, self);
   joinVars(pieces);
   // After the "use strict" directive, which must come first.

@@ -29,6 +29,15 @@ function on(target, type, handler) {
   target.addEventListener(type, handler);
 }
 
+// What is laid out ahead (a page of days, a list) is out of sight, of the keyboard, of screen
+// readers and of print.
+function hideAhead(node, hide) {
+  node.classList.toggle('dlk-pre', hide);
+  node.inert = hide;
+  if (hide) attr(node, 'aria-hidden', 'true');
+  else node.removeAttribute('aria-hidden');
+}
+
 // Faults of the player go to the console, never to the page's own scripts.
 function report(e) {
   if (window.console) console.error('Calendar:', e);

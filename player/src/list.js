@@ -1,6 +1,8 @@
 // The events of the shown month beside or under the grid, or the agenda of upcoming events in
 // its place. Days are drawn a batch at a time as the end of the list comes into view, so a
-// month of thousands of events switches as fast as one of a few; printing draws them all.
+// month of thousands of events switches as fast as one of a few; printing draws them all. The
+// month's first batch of the month the grid lays out ahead is laid out ahead as well, in a hidden
+// list of its own that a switch to that month swaps in.
 
 var LIST_BATCH = 8;
 // The agenda looks this many days ahead for the next event before it stops.
@@ -19,11 +21,17 @@ class EventList {
     var box = this._box = el('div', 'dlk-list', parent);
     this._days = el('ul', 'dlk-days', box);
     attr(this._days, 'aria-label', cal._s.texts.list);
-    this._empty = el('p', 'dlk-empty', box);
-    this._end = el('div', 'dlk-endl', box);
     this._blobs = [];
     this._queue = [];
     this._lastDay = null;
+    if (!agenda) {
+      // What the shown list keeps of its own, here for the list laid out ahead; _at: its month's first day.
+      var ahead = this._ahead = { _days: this._days.cloneNode(), _blobs: [], _queue: [], _lastDay: null, _at: 0 };
+      box.appendChild(ahead._days);
+      hideAhead(ahead._days, true);
+    }
+    this._empty = el('p', 'dlk-empty', box);
+    this._end = el('div', 'dlk-endl', box);
     if (agenda) {
       this._moreButton = button('dlk-batch', box, cal._s.texts.more);
       on(this._moreButton, 'click', guarded(this, this._nextBatch));
@@ -42,15 +50,46 @@ class EventList {
     this._lastDay = null;
   }
 
-  // items: the lists of days first, first + 1, ...
-  _showMonth(first, items) {
+  // The month of range r; view: the events of its 42 days. The list laid out ahead is swapped
+  // in when it holds that month.
+  _showMonth(r, view) {
+    if (this._ahead._at === r.first) {
+      this._swapLists();
+      hideAhead(this._days, false);
+      hideAhead(this._ahead._days, true);
+    } else {
+      this._fill(r, view);
+    }
+    this._setEmpty(this._cal._s.texts.noneInMonth);
+  }
+
+  // Lays out the first batch of the month of range r in the hidden list, unless it holds it.
+  _layAhead(r, view) {
+    if (this._ahead._at === r.first) return;
+    this._swapLists();
+    this._fill(r, view);
+    this._swapLists();
+    void this._ahead._days.offsetWidth;
+  }
+
+  _fill(r, view) {
     this._clear();
-    for (var i = 0; i < items.length; i++) {
-      var list = withText(items[i]);
-      if (list.length) this._queue.push([first + i, list]);
+    this._at = r.first;
+    for (var dn = r.first; dn <= r.last; dn++) {
+      var list = withText(view.items[dn - r.start]);
+      if (list.length) this._queue.push([dn, list]);
     }
     this._drawQueued(LIST_BATCH);
-    this._setEmpty(this._cal._s.texts.noneInMonth);
+  }
+
+  // Trades what the shown list keeps for what the list laid out ahead keeps.
+  _swapLists() {
+    var a = this._ahead, k, v;
+    for (k in a) {
+      v = a[k];
+      a[k] = this[k];
+      this[k] = v;
+    }
   }
 
   _showUpcoming(from) {

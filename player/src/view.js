@@ -148,7 +148,7 @@ class Calendar {
     // The shown page of days, and a spare one laid out with the next month while the visitor
     // reads: a switch to it swaps the two instead of laying out new texts.
     this._spare = this._newPage();
-    this._hidePage(this._spare.page, true);
+    hideAhead(this._spare.page, true);
     var shown = this._newPage();
     this._page = shown.page;
     this._cells = shown.cells;
@@ -196,14 +196,6 @@ class Calendar {
       }
     }
     return { page: page, cells: cells, days: [], at: 0 };
-  }
-
-  // The spare page is out of sight, of the keyboard, of screen readers and of print.
-  _hidePage(page, hide) {
-    page.classList.toggle('dlk-pre', hide);
-    page.inert = hide;
-    if (hide) attr(page, 'aria-hidden', 'true');
-    else page.removeAttribute('aria-hidden');
   }
 
   _buildTitle(parent) {
@@ -366,7 +358,7 @@ class Calendar {
     if (this._heading.textContent !== heading) this._heading.textContent = heading;
     if (this._list && this._listFirst !== r.first) {
       this._listFirst = r.first;
-      this._list._showMonth(r.first, view.items.slice(r.first - r.start, r.last - r.start + 1));
+      this._list._showMonth(r, view);
     }
     this._prefill();
   }
@@ -409,12 +401,15 @@ class Calendar {
     var run = guarded(this, function () {
       this._idle = 0;
       var to = monthIndex(this._y, this._m) + this._dir, sp = this._spare, t = monthAt(to);
-      if (sp.at === to || t.y < 1 || t.y > 9999 || !this._root.isConnected) return;
-      var r = monthRange(t.y, t.m, this._s.weekstart);
-      this._draw(sp.cells, sp.days, r, this._monthView(r), 0);
-      sp.at = to;
-      // Laid out now, not in the frame of the click that shows it.
-      void sp.page.offsetWidth;
+      if (t.y < 1 || t.y > 9999 || !this._root.isConnected) return;
+      var r = monthRange(t.y, t.m, this._s.weekstart), view = this._monthView(r);
+      if (sp.at !== to) {
+        this._draw(sp.cells, sp.days, r, view, 0);
+        sp.at = to;
+        // Laid out now, not in the frame of the click that shows it.
+        void sp.page.offsetWidth;
+      }
+      if (this._list) this._list._layAhead(r, view);
     });
     this._idle = window.requestIdleCallback ? requestIdleCallback(run, { timeout: 1000 }) : setTimeout(run, 200);
   }
@@ -424,8 +419,8 @@ class Calendar {
     var sp = this._spare, cell = this._cellOf(this._focusDay);
     if (cell) cell.tabIndex = -1;
     this._spare = { page: this._page, cells: this._cells, days: this._cellDays, at: monthIndex(this._y, this._m) };
-    this._hidePage(this._page, true);
-    this._hidePage(sp.page, false);
+    hideAhead(this._page, true);
+    hideAhead(sp.page, false);
     this._page = sp.page;
     this._cells = sp.cells;
     this._cellDays = sp.days;

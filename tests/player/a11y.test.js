@@ -72,10 +72,10 @@ describe('axe-core', () => {
   it('finds no violation with titles and the month\'s list, in the agenda, and in the list under the grid on a phone', async () => {
     const views = await h.open(env.browser, env.server.url + 'views.html');
     assert.equal(await views.$$eval('.dlk-t', (l) => l.some((t) => t.textContent.trim() !== '')), true);
-    assert.equal(await views.$$eval('.dlk-list .dlk-le', (l) => l.length), 6);
+    assert.equal(await views.$$eval('.dlk-days:not(.dlk-pre) .dlk-le', (l) => l.length), 6);
     assert.deepEqual(await violations(views), []);
     const agenda = await h.open(env.browser, env.server.url + 'agenda.html');
-    assert.equal(await agenda.$$eval('.dlk-list .dlk-le', (l) => l.length), 2);
+    assert.equal(await agenda.$$eval('.dlk-days:not(.dlk-pre) .dlk-le', (l) => l.length), 2);
     assert.deepEqual(await violations(agenda), []);
     const browser = await h.launchBrowser();
     try {
@@ -93,7 +93,7 @@ describe('axe-core', () => {
   for (const theme of ['dark', 'high-contrast']) {
     it('finds no violation under the ' + theme + ' theme in any kind of day, the drop-down, the viewer and the list', async () => {
       const page = await h.open(env.browser, env.server.url + theme + '.html');
-      assert.equal(await page.$$eval('.dlk-list .dlk-le', (l) => l.length), 7);
+      assert.equal(await page.$$eval('.dlk-days:not(.dlk-pre) .dlk-le', (l) => l.length), 7);
       assert.deepEqual(await violations(page), []);
       await page.hover(cell('2027-05-03'));
       assert.equal(await page.$eval('.dlk-drop', (d) => d.hidden), false);
@@ -117,9 +117,13 @@ describe('axe-core', () => {
     assert.equal((tree.match(/gridcell "/g) || []).length, 42, tree);
     assert.doesNotMatch(tree, /June 1[0-9], 2027/);
     assert.deepEqual(await page.$$eval('.dlk-pre [tabindex="0"]', (l) => l.length), 0);
+    // The list shows May's days only; June's, laid out ahead, are not found.
+    const list = await page.locator('.dlk-list').ariaSnapshot();
+    assert.match(list, /5\/3\/2027/);
+    assert.doesNotMatch(list, /6\/\d+\/2027/);
     await page.emulateMedia({ media: 'print' });
-    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.querySelector('.dlk-pre')).display,
-      getComputedStyle(document.querySelector('.dlk-page:not(.dlk-pre)')).display]), ['none', 'flex']);
+    assert.deepEqual(await page.evaluate(() => ['.dlk-page.dlk-pre', '.dlk-page:not(.dlk-pre)', '.dlk-days.dlk-pre', '.dlk-days:not(.dlk-pre)']
+      .map((sel) => getComputedStyle(document.querySelector(sel)).display)), ['none', 'flex', 'none', 'block']);
     assert.deepEqual(page.errors, []);
   });
 
@@ -134,7 +138,7 @@ describe('axe-core', () => {
         document.querySelector('.dlk-list').getBoundingClientRect().bottom;
       return { arrows: style('.dlk-next').visibility, cell: [event.backgroundImage, event.backgroundColor, event.color],
         marked: [n.fontWeight, n.textDecorationLine], list: [list.maxHeight, list.color], inside,
-        titles: [...document.querySelectorAll('.dlk-t')].some((t) => t.textContent.trim() !== ''), entries: document.querySelectorAll('.dlk-le').length };
+        titles: [...document.querySelectorAll('.dlk-t')].some((t) => t.textContent.trim() !== ''), entries: document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-le').length };
     });
     assert.deepEqual(printed, { arrows: 'hidden', cell: ['none', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)'], marked: ['700', 'underline'],
       list: ['none', 'rgb(0, 0, 0)'], inside: true, titles: true, entries: 6 });
@@ -151,7 +155,7 @@ describe('axe-core', () => {
     await german.click(cell('2027-05-03'));
     assert.deepEqual(await violations(german), []);
     const names = await german.evaluate(() => [...document.querySelectorAll('.dlk, .dlk [aria-label]')]
-      .filter((e) => e.matches('.dlk, button, ul')).map((e) => e.getAttribute('aria-label')));
+      .filter((e) => e.matches('.dlk, button, ul') && !e.closest('[aria-hidden]')).map((e) => e.getAttribute('aria-label')));
     assert.deepEqual(names, ['Veranstaltungskalender', 'Vorheriger Monat', 'Nächster Monat', 'Schließen', 'Termine']);
     assert.equal(await german.$eval('.dlk', (r) => r.lang), 'de');
     const japanese = await h.open(env.browser, env.server.url + 'japanese.html');

@@ -92,7 +92,7 @@ describe('on phones', () => {
           // Beside the dots the name tells every title.
           label: [...document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-20"]').children]
             .filter((e) => e.getAttribute('aria-hidden') !== 'true').map((e) => e.textContent).join('').trim(),
-          list: [...document.querySelectorAll('.dlk-list .dlk-ev')].map((e) => e.textContent),
+          list: [...document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-ev')].map((e) => e.textContent),
           scroll: document.documentElement.scrollWidth <= innerWidth
         }));
         assert.deepEqual(shown, { dots: true, day: 2, label: 'Thursday, May 20, 2027: Harbour festival; Fair', list: ['Harbour festival', 'Fair'],

@@ -72,7 +72,7 @@ describe(env.name, () => {
       const page = await open(form);
       await ready(page);
       // The list draws a batch at a time as its end comes into view.
-      await page.waitFor(() => document.querySelectorAll('.dlk-list .dlk-le').length === 10);
+      await page.waitFor(() => document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-le').length === 10);
       const drawn = await page.eval(() => {
         // One line per title, each cut on its own.
         const titles = (date) => document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="' + date + '"] .dlk-t').textContent.split('\n')
@@ -84,9 +84,9 @@ describe(env.name, () => {
           name: [...document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date="2027-05-03"]').children]
             .filter((e) => e.getAttribute('aria-hidden') !== 'true').map((e) => e.textContent).join(' '),
           dots: document.querySelector('.dlk').classList.contains('dlk-dots'),
-          days: [...document.querySelectorAll('.dlk-list .dlk-ld')].map((e) => e.textContent),
-          entries: [...document.querySelectorAll('.dlk-list .dlk-le')].map((e) => e.querySelector('.dlk-ev').innerHTML),
-          adds: [...document.querySelectorAll('.dlk-list .dlk-le a.dlk-add')].map((a) => a.textContent),
+          days: [...document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-ld')].map((e) => e.textContent),
+          entries: [...document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-le')].map((e) => e.querySelector('.dlk-ev').innerHTML),
+          adds: [...document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-le a.dlk-add')].map((a) => a.textContent),
           errors: window.pageErrors
         };
       });
@@ -109,7 +109,7 @@ describe(env.name, () => {
 
       // Its file is made when the link is first touched.
       const file = await page.eval(() => {
-        const a = document.querySelector('.dlk-list a.dlk-add');
+        const a = document.querySelector('.dlk-days:not(.dlk-pre) a.dlk-add');
         a.dispatchEvent(new Event('pointerdown'));
         return [a.href.slice(0, 5), a.download];
       });
@@ -120,7 +120,7 @@ describe(env.name, () => {
       await page.press('Escape');
       await page.click('.dlk-next');
       assert.equal(await heading(page), 'June 2027');
-      assert.deepEqual(await page.eval(() => [...document.querySelectorAll('.dlk-list .dlk-ld')].map((e) => e.textContent)),
+      assert.deepEqual(await page.eval(() => [...document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-ld')].map((e) => e.textContent)),
         ['Wednesday 6/2/2027', 'Wednesday 6/9/2027', 'Wednesday 6/16/2027', 'Tuesday 6/22/2027', 'Wednesday 6/23/2027',
           'Wednesday 6/30/2027']);
     });
@@ -194,21 +194,25 @@ describe(env.name, () => {
   });
 
   it('swaps in the month laid out ahead with its days, titles, list, today and tab stop, and never a stale one', async () => {
-    // What the shown page holds, its titles and dots on the day date, and how the page ahead is hidden.
+    // What the shown page and list hold, its titles and dots on the day date, and how the page and list ahead are hidden.
     const pages = (page, date) => page.eval((d) => {
-      const shown = document.querySelector('.dlk-page:not(.dlk-pre)'), ahead = document.querySelector('.dlk-pre');
+      const shown = document.querySelector('.dlk-page:not(.dlk-pre)'), ahead = document.querySelector('.dlk-page.dlk-pre');
+      const list = document.querySelector('.dlk-days:not(.dlk-pre)'), aheadList = document.querySelector('.dlk-days.dlk-pre');
       const titles = shown.querySelector('.dlk-d[data-date="' + d + '"] .dlk-t');
       const dates = (sel) => [...shown.querySelectorAll(sel)].map((c) => c.getAttribute('data-date'));
+      const hidden = (e) => [getComputedStyle(e).visibility, e.inert, e.getAttribute('aria-hidden'), e.getBoundingClientRect().height];
       return { first: dates('.dlk-d')[0], titles: titles.textContent, dots: titles.querySelectorAll('i').length,
-        today: dates('.dlk-special[aria-current=date]'), tab: dates('[tabindex="0"]'), swapped: shown === window.ahead,
+        today: dates('.dlk-special[aria-current=date]'), tab: dates('[tabindex="0"]'), swapped: shown === window.ahead && list === window.aheadList,
         heading: document.querySelector('.dlk-my').textContent,
-        list: [...document.querySelectorAll('.dlk-list .dlk-le')].slice(0, 6).map((e) => e.firstChild.textContent),
-        hidden: [getComputedStyle(ahead).visibility, ahead.inert, ahead.getAttribute('aria-hidden')] };
+        list: [...list.querySelectorAll('.dlk-le')].map((e) => e.closest('.dlk-lday').firstChild.textContent + ': ' + e.firstChild.textContent),
+        empty: document.querySelector('.dlk-empty').hidden ? '' : document.querySelector('.dlk-empty').textContent,
+        hidden: [hidden(ahead).slice(0, 3), hidden(aheadList)] };
     }, date);
-    // Waits until the page ahead holds the day date, and marks that page.
+    // Waits until the page ahead holds the day date, and marks that page and the list ahead.
     const ahead = (page, date) => page.waitFor((d) => {
       const c = document.querySelector('.dlk-pre .dlk-d[data-date="' + d + '"]');
       window.ahead = c && c.closest('.dlk-pre');
+      window.aheadList = document.querySelector('.dlk-days.dlk-pre');
       return !!c;
     }, date);
 
@@ -216,16 +220,20 @@ describe(env.name, () => {
     await ready(page);
     await ahead(page, '2027-06-22');
     await page.click('.dlk-next');
+    // The list shows June's entries, and only those; the list ahead takes no room.
     assert.deepEqual(await pages(page, '2027-06-22'), { first: '2027-05-30', titles: 'Solstice', dots: 0, today: [], tab: ['2027-06-10'],
-      swapped: true, heading: 'June 2027', list: ['Choir', 'Choir', 'Choir', 'Solstice', 'Choir', 'Choir'], hidden: ['hidden', true, 'true'] });
+      swapped: true, heading: 'June 2027', empty: '',
+      list: ['Wednesday 6/2/2027: Choir', 'Wednesday 6/9/2027: Choir', 'Wednesday 6/16/2027: Choir', 'Tuesday 6/22/2027: Solstice',
+        'Wednesday 6/23/2027: Choir', 'Wednesday 6/30/2027: Choir'],
+      hidden: [['hidden', true, 'true'], ['hidden', true, 'true', 0]] });
     // Backwards the page ahead holds the month before, once a move went that way.
     await ahead(page, '2027-07-15');
     await page.click('.dlk-prev');
     await ahead(page, '2027-04-15');
     await page.click('.dlk-prev');
     let now = await pages(page, '2027-05-03');
-    assert.deepEqual([now.swapped, now.heading, now.first, now.titles, now.today, now.tab, now.list],
-      [true, 'April 2027', '2027-03-28', '', [], ['2027-04-10'], []]);
+    assert.deepEqual([now.swapped, now.heading, now.first, now.titles, now.today, now.tab, now.list, now.empty],
+      [true, 'April 2027', '2027-03-28', '', [], ['2027-04-10'], [], 'No events this month']);
 
     // Too narrow for titles the days show dots, the month laid out ahead with titles too.
     const narrow = await open('ahead.html#2027-05');
@@ -245,7 +253,7 @@ describe(env.name, () => {
     await ahead(again, '2027-06-22');
     await again.click('.dlk-next');
     now = await pages(again, '2027-06-22');
-    assert.deepEqual([now.swapped, now.first, now.titles, now.list[3]], [true, '2027-05-31', 'Midsummer', 'Midsummer']);
+    assert.deepEqual([now.swapped, now.first, now.titles, now.list[3]], [true, '2027-05-31', 'Midsummer', 'Tuesday 6/22/2027: Midsummer']);
     for (const p of [page, narrow, again]) assert.deepEqual(await p.eval(() => window.pageErrors), []);
   });
 
