@@ -229,7 +229,7 @@ function renameLocals(toks) {
     const alias = nextName();
     if (count * (name.length + 1) > count * (alias.length + 2) + alias.length + name.length + 4) {
       aliases.set(name, alias);
-      decl.push(alias + "='" + name + "'");
+      decl.push([alias, "'" + name + "'"]);
     } else {
       n--;
     }
@@ -254,7 +254,7 @@ function renameLocals(toks) {
     if (asKey.has(text)) continue;
     const alias = nextName();
     if (found.length * (text.length - alias.length) > alias.length + text.length + 2) {
-      decl.push(alias + '=' + text);
+      decl.push([alias, text]);
       for (const p of found) Object.assign(p, { v: alias, code: true });
     } else {
       n--;
@@ -263,7 +263,10 @@ function renameLocals(toks) {
   aliasThis(sig.map((i) => pieces[i]).filter((p) => p.code), bodies, self);
   joinVars(pieces);
   // After the "use strict" directive, which must come first.
-  if (decl.length) pieces.splice(pieces.findIndex((p) => p.v === ';') + 1, 0, { v: 'var ' + decl.join(',') + ';', code: true });
+  // The strings stay strings, so that squeezing the code leaves their blanks alone.
+  const head = [];
+  decl.forEach(([alias, text], i) => head.push({ v: (i ? ',' : 'var ') + alias + '=', code: true }, { v: text, code: false }));
+  if (decl.length) pieces.splice(pieces.findIndex((p) => p.v === ';') + 1, 0, ...head, { v: ';', code: true });
   return pieces;
 }
 

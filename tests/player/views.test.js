@@ -248,7 +248,8 @@ describe(env.name, () => {
     // The program writes the file anew and reloads its preview at the month shown.
     const xml = path.join(env.site, 'ahead.xml');
     fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace('Solstice', 'Midsummer').replace(/<calendar\b/, '<calendar weekstart="monday"'));
-    const again = await open('ahead.html#2027-05');
+    // A query of its own, so that the page is loaded anew, not just moved to another month by its address.
+    const again = await open('ahead.html?again#2027-05');
     await ready(again);
     await ahead(again, '2027-06-22');
     await again.click('.dlk-next');
