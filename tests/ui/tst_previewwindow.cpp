@@ -60,6 +60,8 @@ fetch('temp.xml').then(function (r) { return r.text(); }).then(function (t) {
 )";
 
 const QString Attr = QStringLiteral("document.documentElement.getAttribute('%1')");
+// The month sliding out during a switch: inert, like the month laid out ahead, which stays hidden.
+const QString Outgoing = QStringLiteral("'.dlk-clip > [inert]:not(.dlk-pre)'");
 
 } // namespace
 
@@ -141,8 +143,10 @@ void TestPreview::shippedPlayerDrawsCalendar()
     QVERIFY(
         waitFor(live, ready + QStringLiteral(" && document.querySelector('.dlk-names [role=columnheader]').textContent"
                                              ".indexOf('Mon') === 0")));
-    QCOMPARE(evaluate(live, QStringLiteral("new Date(document.querySelector('.dlk-d').getAttribute('data-date'))"
-                                           ".getUTCDay()"))
+    QCOMPARE(evaluate(live,
+                      QStringLiteral(
+                          "new Date(document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d').getAttribute('data-date'))"
+                          ".getUTCDay()"))
                  .toInt(),
              1);
 }
@@ -179,7 +183,7 @@ void TestPreview::pictureAndSoundBesideThePage()
     const QString click = QStringLiteral("window.played = [];"
                                          "HTMLMediaElement.prototype.play = function () {"
                                          " window.played.push(this.src); return Promise.resolve(); };"
-                                         "document.querySelector('.dlk-d[data-date]').click();"
+                                         "document.querySelector('.dlk-page:not(.dlk-pre) .dlk-d[data-date]').click();"
                                          "window.played.join(',')");
     for (PreviewBrowser* browser : {live, static_cast<PreviewBrowser*>(nullptr)}) {
         if (!browser) {
@@ -293,15 +297,17 @@ void TestPreview::dayDoubleClickAddsEvent()
     QVERIFY(waitFor(live, QStringLiteral("location.hash.length === 8")));
     const QString month = evaluate(live, QStringLiteral("location.hash.slice(1)")).toString();
     // The month slides in under the old one, which takes no clicks; the user clicks once it is gone.
-    QVERIFY(waitFor(live, QStringLiteral("!document.querySelector('[inert]')")));
+    QVERIFY(waitFor(live, QStringLiteral("!document.querySelector(%1)").arg(Outgoing)));
 
     // The 15th is always a day of the month shown.
     const QStringList where =
-        evaluate(live, QStringLiteral("(function () { var c = document.querySelector('[data-date$=\"-15\"]');"
-                                      " c.scrollIntoView({block: 'center', inline: 'center'});"
-                                      " var r = c.getBoundingClientRect(); return c.getAttribute('data-date') + ','"
-                                      " + Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2);"
-                                      " })()"))
+        evaluate(live,
+                 QStringLiteral(
+                     "(function () { var c = document.querySelector('.dlk-page:not(.dlk-pre) [data-date$=\"-15\"]');"
+                     " c.scrollIntoView({block: 'center', inline: 'center'});"
+                     " var r = c.getBoundingClientRect(); return c.getAttribute('data-date') + ','"
+                     " + Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2);"
+                     " })()"))
             .toString()
             .split(u',');
     QCOMPARE(where.size(), 3);
@@ -341,10 +347,11 @@ void TestPreview::dayDoubleClickAddsEvent()
     QCOMPARE(f.doc()->eventAt(0)->startDate, day);
     QCOMPARE(f.doc()->eventAt(0)->text, QStringLiteral("Rehearsal"));
     QCOMPARE(f.main->eventsPage()->calendarDate(), day);
-    QVERIFY(waitFor(live, ready + QStringLiteral(" && location.hash === '#%1' && document.querySelector("
-                                                 "'[data-date=\"%2\"]').getAttribute('aria-label')"
-                                                 ".indexOf('Rehearsal') >= 0")
-                                      .arg(month, where.at(0))));
+    QVERIFY(
+        waitFor(live, ready + QStringLiteral(" && location.hash === '#%1' && document.querySelector("
+                                             "'.dlk-page:not(.dlk-pre) [data-date=\"%2\"]').getAttribute('aria-label')"
+                                             ".indexOf('Rehearsal') >= 0")
+                                  .arg(month, where.at(0))));
 }
 
 // A double click while the next month slides in opens the editor for the day drawn under the
@@ -374,15 +381,16 @@ void TestPreview::dayDoubleClickDuringSlide()
     QVERIFY(evaluate(live, QStringLiteral("document.querySelector('.dlk-next').click();"
                                           " document.getAnimations().forEach(function (a) {"
                                           " a.pause(); a.currentTime = 175; });"
-                                          " !!document.querySelector('[inert]')"))
+                                          " !!document.querySelector(%1)")
+                               .arg(Outgoing))
                 .toBool());
     // A day whose middle shows inside the box the months slide in.
     const QStringList where =
-        evaluate(live, QStringLiteral("(function () { var old = document.querySelector('[inert]');"
+        evaluate(live, QStringLiteral("(function () { var old = document.querySelector(%2);"
                                       " var box = old.parentElement.getBoundingClientRect();"
                                       " var cells = document.querySelectorAll('[data-date]');"
                                       " for (var i = 0; i < cells.length; ++i) {"
-                                      "   if (old.contains(cells[i]) !== %1) continue;"
+                                      "   if (old.contains(cells[i]) !== %1 || cells[i].closest('.dlk-pre')) continue;"
                                       "   var r = cells[i].getBoundingClientRect();"
                                       "   var x = r.left + r.width / 2, y = r.top + r.height / 2;"
                                       "   if (x > box.left + 4 && x < box.right - 4 && y > box.top && y < box.bottom)"
@@ -390,7 +398,7 @@ void TestPreview::dayDoubleClickDuringSlide()
                                       "       + Math.round(y);"
                                       " }"
                                       " return ''; })()")
-                           .arg(outgoing ? QStringLiteral("true") : QStringLiteral("false")))
+                           .arg(outgoing ? QStringLiteral("true") : QStringLiteral("false"), Outgoing))
             .toString()
             .split(u',');
     QCOMPARE(where.size(), 3);
@@ -408,7 +416,7 @@ void TestPreview::dayDoubleClickDuringSlide()
     evaluate(live, QStringLiteral("(%3 || document.body).dispatchEvent(new MouseEvent('dblclick',"
                                   " { bubbles: true, clientX: %1, clientY: %2 }))")
                        .arg(where.at(1), where.at(2),
-                            moved ? QStringLiteral("document.querySelector('[inert]').parentElement")
+                            moved ? QStringLiteral("document.querySelector(%1).parentElement").arg(Outgoing)
                                   : QStringLiteral("document.elementFromPoint(%1, %2)").arg(where.at(1), where.at(2))));
     QTRY_COMPARE_WITH_TIMEOUT(days.count(), 1, 10000);
     QCOMPARE(days.at(0).at(0).toDate(), day);
