@@ -730,7 +730,9 @@ private:
              p = icalcomponent_get_next_property(e, ICAL_RDATE_PROPERTY)) {
             const icaldatetimeperiodtype r = icalproperty_get_rdate(p);
             const icaltimetype when = icaltime_is_null_time(r.time) ? r.period.start : r.time;
-            if (!icaltime_is_null_time(when))
+            // libical keeps a date such as month 44 as written; such an extra date is left out.
+            if (!icaltime_is_null_time(when) && icaltime_is_valid_time(when) &&
+                QDate(when.year, when.month, when.day).isValid())
                 rdates << timeOf(p, e, when);
         }
         if (rules.isEmpty() && rdates.isEmpty()) {

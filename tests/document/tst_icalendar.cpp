@@ -80,6 +80,7 @@ private Q_SLOTS:
     void longLineReadsWhole();
     void hostileRulesAreBounded_data();
     void hostileRulesAreBounded();
+    void extraDateThatIsNoDateIsLeftOut();
     void timesInTheZoneShown_data();
     void timesInTheZoneShown();
     void exportReadsBackAsTheSameEvents();
@@ -379,6 +380,10 @@ void TestICalendar::hostileRulesAreBounded_data()
     QTest::newRow("interval 0") << at10 + "RRULE:FREQ=DAILY;INTERVAL=0\r\n"
                                 << 0 << ""
                                 << "1 invalid repeat rule";
+    // Month 44: the extra date is left out, the event's own day stays.
+    QTest::newRow("extra date that is no date") << at10 + "RDATE;VALUE=DATE:62844435\r\n"
+                                                << 1 << ""
+                                                << "";
 }
 
 void TestICalendar::hostileRulesAreBounded()
@@ -403,6 +408,21 @@ void TestICalendar::hostileRulesAreBounded()
         days.insert(e->startDate);
     }
     QCOMPARE(int(days.size()), added); // one a day
+}
+
+// Month 44 in an extra date (RDATE) of a two-day event: that date is left out, the event's own
+// days stay.
+void TestICalendar::extraDateThatIsNoDateIsLeftOut()
+{
+    auto doc = fresh();
+    const ICalendarImport import = readICalendarImport(
+        feedWith("DTSTART;VALUE=DATE:20270612\r\nDTEND;VALUE=DATE:20270614\r\nRDATE;VALUE=DATE:62844435\r\n"
+                 "SUMMARY:Regatta\r\n"),
+        *doc, {QDate(2026, 1, 1), QDate(2030, 12, 31)}, "f");
+    QCOMPARE(import.summary.added, 1);
+    QCOMPARE(import.events.size(), size_t(1));
+    QCOMPARE(import.events.front()->startDate, QDate(2027, 6, 12));
+    QCOMPARE(import.events.front()->endDate, QDate(2027, 6, 13));
 }
 
 void TestICalendar::timesInTheZoneShown_data()
