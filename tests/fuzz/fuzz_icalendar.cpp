@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool inputHasReplacement = feed.contains("\xEF\xBF\xBD");
     QMap<QDate, int> perDay;
     for (const auto& e : import.events) {
-        const QDate last = e->isRange ? e->endDate : e->startDate;
+        // A repeat kept as such may start before the window: its days reach into it.
+        const QDate last = e->recurrent ? window.to : e->isRange ? e->endDate : e->startDate;
         if (!e->startDate.isValid() || last < window.from || e->startDate > window.to || last < e->startDate)
             fail("an imported event lies outside the window", e->dateText + u' ' + e->endDateText);
         if (!inputHasReplacement && e->text.contains(QChar::ReplacementCharacter))
