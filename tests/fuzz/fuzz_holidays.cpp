@@ -6,6 +6,8 @@
 
 #include "fuzzsupport.h"
 
+#include <algorithm>
+
 using namespace datelark;
 using namespace datelark::fuzz;
 
@@ -50,11 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const DatelarkError& e) {
         fail("a calendar with holidays added does not open again", e.message() + u'\n' + saved);
     }
-    // A name with characters XML cannot hold is written without them (and so no longer matches).
+    // A name with characters XML cannot hold is written without them: it no longer matches, and
+    // may then match another set's name ("A\x02B" comes back as "AB").
     for (int i = 0; i < list.count() && i < 8; ++i) {
-        if (xmlCharacters(list.name(i)) == list.name(i) &&
-            list.isPresentIn(i, document) != list.isPresentIn(i, reopened))
-            fail("a holiday category was lost on saving", list.name(i) + u'\n' + saved);
+        const QString name = list.name(i);
+        if (xmlCharacters(name) != name)
+            continue;
+        const bool written = std::any_of(document.eventList().begin(), document.eventList().end(),
+                                         [&name](const auto& e) { return xmlCharacters(e->category) == name; });
+        if (written != list.isPresentIn(i, reopened))
+            fail("a holiday category was lost or made up on saving", name + u'\n' + saved);
     }
     // Removing takes every holiday of the category's name away.
     for (int i = 0; i < list.count() && i < 8; ++i) {
