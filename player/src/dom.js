@@ -30,12 +30,34 @@ function on(target, type, handler) {
 }
 
 // What is laid out ahead (a page of days, a list) is out of sight, of the keyboard, of screen
-// readers and of print.
+// readers and of print, with nothing inherited changed: showing it restyles the page or list
+// alone, not each of its descendants. A page's contents are skipped; a list is 0 px high and
+// its links leave the tab order, to come back after the frame that shows it.
 function hideAhead(node, hide) {
   node.classList.toggle('dlk-pre', hide);
-  node.inert = hide;
-  if (hide) attr(node, 'aria-hidden', 'true');
-  else node.removeAttribute('aria-hidden');
+  if (hide) {
+    attr(node, 'aria-hidden', 'true');
+    tabStops(node, false);
+  } else {
+    node.removeAttribute('aria-hidden');
+    afterFrame(function () {
+      if (!node.classList.contains('dlk-pre')) tabStops(node, true);
+    });
+  }
+}
+
+function tabStops(node, on) {
+  node.querySelectorAll('a').forEach(function (a) {
+    if (on) a.removeAttribute('tabindex');
+    else a.tabIndex = -1;
+  });
+}
+
+// Runs fn once the next frame is drawn: what a switch need not show waits for it.
+function afterFrame(fn) {
+  var later = function () { setTimeout(fn); };
+  if (window.requestAnimationFrame && !document.hidden) requestAnimationFrame(later);
+  else later();
 }
 
 // Faults of the player go to the console, never to the page's own scripts.

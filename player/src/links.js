@@ -60,9 +60,7 @@ var pendingMonths = null;
 function recordMonth(cal, before) {
   if (pendingMonths) return;
   pendingMonths = shownMonths(cal, before);
-  var later = function () { setTimeout(guarded(null, pushMonths)); };
-  if (window.requestAnimationFrame && !document.hidden) requestAnimationFrame(later);
-  else later();
+  afterFrame(guarded(null, pushMonths));
 }
 
 function pushMonths() {

@@ -69,6 +69,7 @@ class EventList {
     this._swapLists();
     this._fill(r, view);
     this._swapLists();
+    hideAhead(this._ahead._days, true);
     void this._ahead._days.offsetWidth;
   }
 

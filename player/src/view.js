@@ -406,8 +406,11 @@ class Calendar {
       if (sp.at !== to) {
         this._draw(sp.cells, sp.days, r, view, 0);
         sp.at = to;
-        // Laid out now, not in the frame of the click that shows it.
+        // Laid out now, not in the frame of the click that shows it; skipped contents are not
+        // laid out, so they are shown for the moment of one forced layout, which no frame sees.
+        sp.page.classList.remove('dlk-pre');
         void sp.page.offsetWidth;
+        sp.page.classList.add('dlk-pre');
       }
       if (this._list) this._list._layAhead(r, view);
     });

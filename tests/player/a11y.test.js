@@ -23,7 +23,9 @@ const env = h.useSite('dlk-a11y-', (site) => {
   for (const [name, attributes] of [['views', 'daytitles="t" eventlist="month"'], ['agenda', 'eventlist="upcoming" listcount="2"'],
     ['german', 'daytitles="t" eventlist="month" language="de"'], ['japanese', 'eventlist="upcoming" listcount="2" language="ja"']]) {
     // Without a title the region is named in the calendar's language.
-    h.makeCalendar(site, name, { events: EVENTS, settings: ['size=large', ...(/language/.test(attributes) ? ['calendarlabel='] : [])] });
+    // June's event gives the list laid out ahead a link that must stay out of reach.
+    const events = name === 'views' ? [...EVENTS, { date: '6/15/2027', text: 'Summer <a href="https://example.org/fair">fair</a>' }] : EVENTS;
+    h.makeCalendar(site, name, { events, settings: ['size=large', ...(/language/.test(attributes) ? ['calendarlabel='] : [])] });
     const xml = path.join(site, name + '.xml');
     fs.writeFileSync(xml, fs.readFileSync(xml, 'utf8').replace(/<calendar\b/, '<calendar ' + attributes));
   }
@@ -110,13 +112,21 @@ describe('axe-core', () => {
 
   it('keeps the month laid out ahead out of the accessibility tree, of the keyboard and of print', async () => {
     const page = await h.open(env.browser, env.server.url + 'views.html');
-    await page.waitForSelector('.dlk-pre .dlk-d[data-date="2027-06-15"]', { state: 'attached' });
+    await page.waitForSelector('.dlk-days.dlk-pre a[href="https://example.org/fair"]', { state: 'attached' });
     assert.deepEqual(await violations(page), []);
     // Only the shown month's 42 days are cells of the grid a screen reader finds.
     const tree = await page.locator('.dlk-grid').ariaSnapshot();
     assert.equal((tree.match(/gridcell "/g) || []).length, 42, tree);
     assert.doesNotMatch(tree, /June 1[0-9], 2027/);
     assert.deepEqual(await page.$$eval('.dlk-pre [tabindex="0"]', (l) => l.length), 0);
+    // Tab walks every link of the shown list and never one of the list laid out ahead.
+    const stops = [];
+    for (let i = 0; i < 30; i++) {
+      await page.keyboard.press('Tab');
+      stops.push(await page.evaluate(() => (document.activeElement.closest('.dlk-pre') ? 'ahead ' : '') + document.activeElement.className));
+    }
+    assert.ok(stops.includes('dlk-add'), stops.join(', '));
+    assert.deepEqual(stops.filter((s) => s.startsWith('ahead')), []);
     // The list shows May's days only; June's, laid out ahead, are not found.
     const list = await page.locator('.dlk-list').ariaSnapshot();
     assert.match(list, /5\/3\/2027/);

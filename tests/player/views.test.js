@@ -194,19 +194,23 @@ describe(env.name, () => {
   });
 
   it('swaps in the month laid out ahead with its days, titles, list, today and tab stop, and never a stale one', async () => {
-    // What the shown page and list hold, its titles and dots on the day date, and how the page and list ahead are hidden.
+    // What the shown page and list hold, its titles and dots on the day date, how the page and list ahead are
+    // hidden, and whether a click on that day reaches the shown page.
     const pages = (page, date) => page.eval((d) => {
       const shown = document.querySelector('.dlk-page:not(.dlk-pre)'), ahead = document.querySelector('.dlk-page.dlk-pre');
       const list = document.querySelector('.dlk-days:not(.dlk-pre)'), aheadList = document.querySelector('.dlk-days.dlk-pre');
       const titles = shown.querySelector('.dlk-d[data-date="' + d + '"] .dlk-t');
+      const box = titles.parentNode.getBoundingClientRect(), hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
       const dates = (sel) => [...shown.querySelectorAll(sel)].map((c) => c.getAttribute('data-date'));
-      const hidden = (e) => [getComputedStyle(e).visibility, e.inert, e.getAttribute('aria-hidden'), e.getBoundingClientRect().height];
+      const hidden = (e) => [getComputedStyle(e).contentVisibility, e.getAttribute('aria-hidden')];
+      const links = [...aheadList.querySelectorAll('a')];
+      const hiddenList = [aheadList.getAttribute('aria-hidden'), aheadList.getBoundingClientRect().height, links.length > 0, links.filter((a) => a.tabIndex >= 0).length];
       return { first: dates('.dlk-d')[0], titles: titles.textContent, dots: titles.querySelectorAll('i').length,
         today: dates('.dlk-special[aria-current=date]'), tab: dates('[tabindex="0"]'), swapped: shown === window.ahead && list === window.aheadList,
         heading: document.querySelector('.dlk-my').textContent,
         list: [...list.querySelectorAll('.dlk-le')].map((e) => e.closest('.dlk-lday').firstChild.textContent + ': ' + e.firstChild.textContent),
         empty: document.querySelector('.dlk-empty').hidden ? '' : document.querySelector('.dlk-empty').textContent,
-        hidden: [hidden(ahead).slice(0, 3), hidden(aheadList)] };
+        hidden: [hidden(ahead), hiddenList], clicks: hit.closest('.dlk-page') === shown };
     }, date);
     // Waits until the page ahead holds the day date, and marks that page and the list ahead.
     const ahead = (page, date) => page.waitFor((d) => {
@@ -225,7 +229,12 @@ describe(env.name, () => {
       swapped: true, heading: 'June 2027', empty: '',
       list: ['Wednesday 6/2/2027: Choir', 'Wednesday 6/9/2027: Choir', 'Wednesday 6/16/2027: Choir', 'Tuesday 6/22/2027: Solstice',
         'Wednesday 6/23/2027: Choir', 'Wednesday 6/30/2027: Choir'],
-      hidden: [['hidden', true, 'true'], ['hidden', true, 'true', 0]] });
+      hidden: [['hidden', 'true'], ['true', 0, true, 0]], clicks: true });
+    // Its links are back in the tab order once the month is drawn.
+    await page.waitFor(() => {
+      const links = [...document.querySelectorAll('.dlk-days:not(.dlk-pre) a')];
+      return links.length === 6 && links.every((a) => a.tabIndex === 0);
+    });
     // Backwards the page ahead holds the month before, once a move went that way.
     await ahead(page, '2027-07-15');
     await page.click('.dlk-prev');
