@@ -34,30 +34,28 @@ function on(target, type, handler) {
 // alone, not each of its descendants. A page's contents are skipped; a list is 0 px high and
 // its links leave the tab order, to come back after the frame that shows it.
 function hideAhead(node, hide) {
+  var links = function () {
+    node.querySelectorAll('a').forEach(function (a) {
+      if (node.classList.contains('dlk-pre')) a.tabIndex = -1;
+      else a.removeAttribute('tabindex');
+    });
+  };
   node.classList.toggle('dlk-pre', hide);
   if (hide) {
     attr(node, 'aria-hidden', 'true');
-    tabStops(node, false);
+    links();
   } else {
     node.removeAttribute('aria-hidden');
-    afterFrame(function () {
-      if (!node.classList.contains('dlk-pre')) tabStops(node, true);
-    });
+    afterFrame(links);
   }
 }
 
-function tabStops(node, on) {
-  node.querySelectorAll('a').forEach(function (a) {
-    if (on) a.removeAttribute('tabindex');
-    else a.tabIndex = -1;
-  });
-}
-
-// Runs fn once the next frame is drawn: what a switch need not show waits for it.
+// Runs fn once the next frame is drawn (at once in a hidden tab, which draws none): what a
+// switch need not show waits for it.
 function afterFrame(fn) {
   var later = function () { setTimeout(fn); };
-  if (window.requestAnimationFrame && !document.hidden) requestAnimationFrame(later);
-  else later();
+  if (document.hidden) later();
+  else requestAnimationFrame(later);
 }
 
 // Faults of the player go to the console, never to the page's own scripts.

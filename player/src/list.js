@@ -37,7 +37,12 @@ class EventList {
       on(this._moreButton, 'click', guarded(this, this._nextBatch));
     }
     if (window.IntersectionObserver) {
-      this._watch = new IntersectionObserver(guarded(this, function () { if (this._queue.length) this._drawQueued(LIST_BATCH); }));
+      this._watch = new IntersectionObserver(guarded(this, function (seen) {
+        if (seen.pop().isIntersecting && this._queue.length) {
+          this._drawQueued(LIST_BATCH);
+          this._rewatch();
+        }
+      }));
       this._watch.observe(this._end);
     }
     on(window, 'beforeprint', guarded(this, function () { this._drawQueued(Infinity); }));
@@ -61,6 +66,16 @@ class EventList {
       this._fill(r, view);
     }
     this._setEmpty(this._cal._s.texts.noneInMonth);
+    this._rewatch();
+  }
+
+  // The observer tells only of the end coming into view or leaving it: when it stays in view
+  // across a batch or a switch, a new observation reports it, and the next batch is drawn.
+  _rewatch() {
+    if (this._watch) {
+      this._watch.unobserve(this._end);
+      this._watch.observe(this._end);
+    }
   }
 
   // Lays out the first batch of the month of range r in the hidden list, unless it holds it.

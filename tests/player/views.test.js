@@ -49,6 +49,8 @@ const env = h.useEngineSite('dlk-views-', (site) => {
   // Values the player does not know read as the defaults.
   make(site, 'broken', { attributes: 'daytitles="yes" eventlist="calendar" listcount="500"' });
   make(site, 'ahead', { attributes: views });
+  // Room below the calendar, so that the list under it can be scrolled to the top of the window.
+  make(site, 'tall', { settings: ['size=large'], attributes: views, edit: (html) => html.replace('</body>', '<div style="height:2000px"></div></body>') });
   make(site, 'rtl', { attributes: views, edit: (html) => html.replace('<html', '<html dir="rtl"') });
   // Two calendars on one page, each in its own container.
   const two = make(site, 'two', {});
@@ -72,6 +74,8 @@ describe(env.name, () => {
       const page = await open(form);
       await ready(page);
       // The list draws a batch at a time as its end comes into view.
+      await page.waitFor(() => document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-le').length >= 8);
+      await page.eval(() => document.querySelector('.dlk-endl').scrollIntoView());
       await page.waitFor(() => document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-le').length === 10);
       const drawn = await page.eval(() => {
         // One line per title, each cut on its own.
@@ -265,6 +269,25 @@ describe(env.name, () => {
     now = await pages(again, '2027-06-22');
     assert.deepEqual([now.swapped, now.first, now.titles, now.list[3]], [true, '2027-05-31', 'Midsummer', 'Tuesday 6/22/2027: Midsummer']);
     for (const p of [page, narrow, again]) assert.deepEqual(await p.eval(() => window.pageErrors), []);
+  });
+
+  it('draws the rest of a month\'s list when its end stays in view across a switch', async () => {
+    const page = await open('tall.html#2027-04');
+    await ready(page);
+    const shown = (n) => page.waitFor((k) => document.querySelectorAll('.dlk-days:not(.dlk-pre) .dlk-le').length === k, n);
+    // The list under the grid at the top of the window: its end is in view in April (no events)
+    // and stays in view after May's first batch.
+    await page.eval(() => document.querySelector('.dlk-list').scrollIntoView());
+    await page.waitFor(() => document.querySelectorAll('.dlk-days.dlk-pre .dlk-le').length === 8);
+    // Clicked from the page's script: a click of the engine would scroll the arrow into view.
+    await page.eval(() => document.querySelector('.dlk-next').click());
+    await shown(10);
+    // On to June (six entries), and back to May drawn on the click.
+    await page.eval(() => document.querySelector('.dlk-next').click());
+    await shown(6);
+    await page.eval(() => document.querySelector('.dlk-prev').click());
+    await shown(10);
+    assert.deepEqual(await page.eval(() => window.pageErrors), []);
   });
 
   it('mirrors the grid, the arrows, the keys, the list and the viewer on a right-to-left page', async () => {
