@@ -34,7 +34,8 @@ const QString DayMessage = QStringLiteral("datelark-day:");
 // While a month slides in, the cells move under the pointer (the browser then sends the double
 // click to what holds both presses) and the month going out takes no clicks: the day is the
 // cell drawn under the pointer, within the box that clips the sliding months. The month laid
-// out ahead lies hidden under the shown one and never counts.
+// out ahead (class dlk-pre) lies under the shown one with its contents skipped, which leaves
+// them "visible" to getComputedStyle; it never counts.
 const QString DayScript = QStringLiteral(
     "document.addEventListener('dblclick', function (e) {"
     "  var cell = e.target && e.target.closest ? e.target.closest('[data-date]') : null;"
@@ -50,7 +51,8 @@ const QString DayScript = QStringLiteral(
     "  if (!cell) {"
     "    var cells = document.querySelectorAll('[data-date]');"
     "    for (var i = 0; i < cells.length && !cell; ++i)"
-    "      if (getComputedStyle(cells[i]).visibility === 'visible' && under(cells[i]) && shown(cells[i]))"
+    "      if (getComputedStyle(cells[i]).visibility === 'visible' && !cells[i].closest('.dlk-pre') &&"
+    "          under(cells[i]) && shown(cells[i]))"
     "        cell = cells[i];"
     "  }"
     "  if (cell) console.info('%1' + cell.getAttribute('data-date'));"
