@@ -23,7 +23,7 @@ var BASE_CSS =
   '~page{position:absolute;inset:0;display:flex;flex-direction:column}~page~pre{content-visibility:hidden;z-index:-1}@supports not (content-visibility:hidden){~page~pre{visibility:hidden}}~list ~pre{height:0;overflow:hidden}' +
   '~w{flex:1 1 0;display:flex;min-height:0}' +
   '~d{flex:1 1 0;min-width:0;display:flex;align-items:center;border:1px solid;cursor:pointer;' +
-  'overflow:hidden;padding:0 2px;outline:none;contain:strict}' +
+  'overflow:hidden;padding:0 2px;outline:none;contain:size layout}' +
   '~d:focus-visible{box-shadow:inset 0 0 0 2px currentColor}' +
   '~tt ~d{display:block;padding:1px 2px}~tt ~n{display:block}' +
   '~t{position:absolute;left:2px;right:2px;bottom:1px;overflow:hidden;text-align:start;line-height:1.25;font-weight:normal;font-style:normal}' +
