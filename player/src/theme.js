@@ -20,10 +20,10 @@ var BASE_CSS =
   '~names{display:flex;flex:none}' +
   '~names div{flex:1 1 0;min-width:0;text-align:center;overflow:hidden;white-space:nowrap}' +
   '~clip{flex:1;position:relative;overflow:hidden;min-height:0}' +
-  '~page{position:absolute;inset:0;display:flex;flex-direction:column}~page~pre{content-visibility:hidden;z-index:-1}@supports not (content-visibility:hidden){~page~pre{visibility:hidden}}~list ~pre{height:0;overflow:hidden}' +
+  '~page{position:absolute;inset:0 0 1px;display:flex;flex-direction:column}~page~pre{content-visibility:hidden;z-index:-1}@supports not (content-visibility:hidden){~page~pre{visibility:hidden}}~list ~pre{height:0;overflow:hidden}' +
   '~w{flex:1 1 0;display:flex;min-height:0}' +
   '~d{flex:1 1 0;min-width:0;display:flex;align-items:center;border:1px solid;cursor:pointer;' +
-  'overflow:hidden;padding:0 2px;outline:none;contain:size layout}' +
+  'overflow:hidden;padding:0 2px;outline:none;contain:strict}' +
   '~d:focus-visible{box-shadow:inset 0 0 0 2px currentColor}' +
   '~tt ~d{display:block;padding:1px 2px}~tt ~n{display:block}' +
   '~t{position:absolute;left:2px;right:2px;bottom:1px;overflow:hidden;text-align:start;line-height:1.25;font-weight:normal;font-style:normal}' +
